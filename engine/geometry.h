@@ -88,6 +88,7 @@ struct Transform {
             origin.x,
             origin.y};
   }
+  constexpr bool operator==(const Transform&) const = default;
   constexpr double Determinant() const { return xx * yy - xy * yx; }
   // A map that squashes everything flat has no inverse; it gives one that sends all to the origin.
   constexpr Transform Inverse() const {

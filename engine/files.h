@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ashenveil {
+
+// Somewhere that assets come from: a folder, or an archive.
+class AssetSource {
+ public:
+  virtual ~AssetSource() = default;
+  // Paths lie below "assets/", given without it. May be called from any thread.
+  virtual bool Exists(const std::string& path) const = 0;
+  virtual std::optional<std::string> Read(const std::string& path) const = 0;
+};
+
+// All reading and writing goes through here. A path begins with "assets/" or "save/" and can never
+// leave that root.
+class Files {
+ public:
+  Files(const std::string& asset_folder, std::string save_folder);
+
+  void AddSource(std::unique_ptr<AssetSource> source);  // looked at before the earlier ones
+
+  bool Exists(const std::string& path) const;
+  std::optional<std::string> Read(const std::string& path) const;  // from any thread
+
+  // Only below "save/". Writes a temporary file, syncs it and renames it, so that the file is
+  // always whole; false when that failed, and then the old file is untouched.
+  [[nodiscard]] bool Write(const std::string& path, std::string_view bytes);
+  bool Remove(const std::string& path);
+  // Gives an unreadable file a name that is not taken; false when it is still in the way.
+  [[nodiscard]] bool MoveAside(const std::string& path);
+
+ private:
+  std::vector<std::unique_ptr<AssetSource>> sources_;
+  std::string save_folder_;
+};
+
+}  // namespace ashenveil
