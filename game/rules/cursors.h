@@ -4,9 +4,31 @@
 
 namespace ashenveil {
 
+enum Cursor {
+  CURSOR_NULL,
+  CURSOR_DEFAULT,
+  CURSOR_LOUPE,  // leads into a close-up, a scene or a mini-game
+  CURSOR_GET,
+  CURSOR_HAND,
+  CURSOR_USE,
+  CURSOR_DOWN,  // closes
+  CURSOR_UP,    // leads to another location
+  CURSOR_LEFT,
+  CURSOR_RIGHT,
+  CURSOR_LOCK,
+  CURSOR_TALK,
+};
+
 class Cursors : public Service {
  public:
   using Service::Service;
+  void Init() override;
+
+  void SetCursor(Cursor cursor) { engine.display.SetCursor(cursor); }
+  // For shapes that help the player: a custom game mode may have them switched off.
+  void ShCur(Cursor cursor);
+  // Shows the shape, as ShCur does, while the pointer is over the object.
+  void ShowOver(const Obj& object, Cursor cursor);
 };
 
 }  // namespace ashenveil

@@ -1,12 +1,37 @@
 #pragma once
 
+#include <string>
+
 #include "game/session.h"
 
 namespace ashenveil {
 
+// Records the finds of a hidden-object scene and runs its end. A scene is named without "ho_".
 class HiddenObjects : public Service {
  public:
   using Service::Service;
+  void Init() override;
+
+  void InitHo(const std::string& name);          // on the first entry
+  void ProcessHoStart(const std::string& name);  // on a later one: deletes what was found
+
+  // A marked task needs an extra action before its object can be found.
+  void SetMarkedTask(const std::string& name, const std::string& task);
+  void UnmarkTask(const std::string& name, const std::string& task);
+  bool IsUnmarkedTask(const std::string& name, const std::string& task) const;
+
+  // Finds in the scene on screen. Both tell the scene through Place::ItemFound.
+  void HoTaskFind(const std::string& object, const std::string& task);  // `object` may be ""
+  void HoItemFind(const std::string& sprite, const std::string& silhouette);
+
+  void DialogHo_Show();
+  void DialogHo_Hide();
+
+  Callback go_back;  // set by the replay chapter: ends a finished replay
+
+ private:
+  std::string ShownScene() const;
+  void TellScene(const std::string& found);
 };
 
 }  // namespace ashenveil

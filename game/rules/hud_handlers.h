@@ -1,12 +1,46 @@
 #pragma once
 
+#include <string>
+
 #include "game/session.h"
 
 namespace ashenveil {
 
+class Place;
+
+// What the buttons of the tutorial box ask of the chapter that shows it.
+class TutorialSteps {
+ public:
+  virtual ~TutorialSteps() = default;
+  virtual void Click() = 0;    // of the step on screen
+  virtual bool ClickNo() = 0;  // false when that step has no answer of its own to "no"
+  virtual void TutorialDisable() = 0;
+  virtual void TutorialSpecialDisable() = 0;
+};
+
+// What the HUD's buttons do in the place that is on screen.
 class HudHandlers : public Service {
  public:
   using Service::Service;
+  void Init() override;
+
+  void ButtonInfo_Click();
+  void ButtonReset_Click();
+  void ButtonSkip_Click(bool skip_ready);
+  void ButtonMap_Click();
+  void Tutorial_Click(const std::string& button_id);
+  void PanelNotification_Click(const std::string& notification_type);
+  void CheaterKeyPress(int key);
+
+  // Fades the widgets that the player acts on, around a dialogue.
+  void InterfaceSetVisible(bool visible);
+  // Hides and shows the same widgets around a story video; their input stays as it is.
+  void SetWidgetsVisible(bool visible, bool fast = false);
+
+  TutorialSteps* tutorial = nullptr;  // set by the main chapter
+
+ private:
+  Place* PuzzleOwner() const;
 };
 
 }  // namespace ashenveil

@@ -1,12 +1,33 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "game/session.h"
 
 namespace ashenveil {
 
+// Shuts out the player's input while a sequence runs. The blockers are switches, not counters, and
+// are independent of each other.
 class Locks : public Service {
  public:
   using Service::Service;
+  void Init() override;
+
+  // Raising answers false when the lock was up already: whoever raised it will lower it.
+  bool Lock(bool locked);
+  void LockRm(bool locked);
+  void LockCustom(const std::string& name, bool locked);
+
+  // Whether any blocker, tap block or transition keeps the player waiting.
+  bool IsBusy() const;
+
+ private:
+  void TintIndicator(const std::string& sprite, bool locked);
+
+  bool locked_ = false;
+  bool room_locked_ = false;
+  std::set<std::string> custom_;
 };
 
 }  // namespace ashenveil

@@ -1,12 +1,37 @@
 #pragma once
 
+#include <string>
+
 #include "game/session.h"
 
 namespace ashenveil {
 
+// Who speaks the line in the black bar. All is empty for the heroine's own remarks.
+struct Speaker {
+  std::string bbt_character;          // the portrait
+  std::string bbt_voice;              // the voice sound, and with it a lip-sync video
+  std::string bbt_voice_vid_changer;  // fades out while that video plays
+  Callback bbt_voice_func_end;        // runs when it has ended
+};
+
+// The lines in the black bar. The remark "locked" has the text key "bbt_locked", and its variants
+// "bbt_locked_1" and so on.
 class Remarks : public Service {
  public:
   using Service::Service;
+  void Init() override;
+
+  void ShowBbt(const std::string& name);
+  void ShowBbt(const std::string& name, Speaker who);  // shown in every game mode
+  void ShowBbtInTurn(const std::string& name, int variants);
+  void ShowBbtAtRandom(const std::string& name, int variants);  // never the same twice running
+  // The first-visit remark of a location ("rm_mansion"); false when it has none.
+  bool ShowBbtOpn(const std::string& location);
+
+  Speaker speaker;  // read and cleared by the black bar
+
+ private:
+  bool Accept(const std::string& name);
 };
 
 }  // namespace ashenveil

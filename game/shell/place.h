@@ -29,6 +29,8 @@ class Place : public Service {
   virtual void Reset() {}
   virtual void Skip() {}
 
+  // Of a hidden-object scene: a task, or the sprite of an item, was found.
+  virtual void ItemFound(const std::string& /*found*/) {}
   // Of a hidden-object scene: its last find was made.
   virtual void HoComplete() {}
   // Of a hidden-object scene with a hint of its own: shows it and answers true.
