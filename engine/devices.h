@@ -59,6 +59,8 @@ class Display {
   }
   void SetWideScreen(bool on) { wide_screen_ = on; }
   void SetGamma(double gamma) { gamma_ = gamma; }  // from 0 to 1; 0.5 leaves pictures as they are
+  void SetPerformanceMode(bool on) { performance_mode_ = on; }  // draws every other frame
+  bool performance_mode() const { return performance_mode_; }
   virtual bool ForcedFullScreen() const { return false; }
   bool full_screen() const { return full_screen_; }
   bool wide_screen() const { return wide_screen_; }
@@ -79,6 +81,7 @@ class Display {
   bool full_screen_ = false;
   bool wide_screen_ = true;
   double gamma_ = 0.5;
+  bool performance_mode_ = false;
   int cursor_ = 0;
   bool system_cursors_ = false;
 };

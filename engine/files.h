@@ -1,12 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ashenveil {
+
+// Whether a relative path is plain steps down, so that it cannot leave the folder it is joined to.
+bool StaysInside(std::string_view relative_path);
+
+// Writes a file of the machine's, and its folders, so that it is either whole or as it was.
+[[nodiscard]] bool WriteWhole(const std::string& file, std::string_view bytes);
 
 // Somewhere that assets come from: a folder, or an archive.
 class AssetSource {
@@ -36,6 +43,9 @@ class Files {
   [[nodiscard]] bool MoveAside(const std::string& path);
 
  private:
+  const AssetSource* SourceOf(const std::string& asset) const;
+
+  mutable std::mutex sources_mutex_;
   std::vector<std::unique_ptr<AssetSource>> sources_;
   std::string save_folder_;
 };

@@ -59,6 +59,9 @@ std::string Substitute(std::string_view pattern, const TextParams& params);
 // Makes a text stand for itself in markup and patterns.
 std::string EscapeMarkup(std::string_view text);
 
+// What markup says, without its tags, as sound UTF-8.
+std::string PlainText(std::string_view markup);
+
 // Breaks at "\n" and the style's width, and follows <color r='1' g='0' b='0'>...</color>.
 // Bad UTF-8 and broken markup are shown as well as they can be.
 TextLayout LayOut(std::string_view markup, const TextStyle& style, Fonts& fonts);

@@ -12,8 +12,10 @@ class Trace {
   enum class Level { kInfo, kWarning, kError };
   using Sink = std::function<void(Level level, const std::string& line)>;
 
-  Trace();  // writes to standard error
+  Trace();  // writes warnings and errors to standard error
 
+  // The sink becomes standard error, for lines of this level and graver ones.
+  void PrintFrom(Level least);
   void SetSink(Sink sink) { sink_ = std::move(sink); }
   void Info(const std::string& line) const { sink_(Level::kInfo, line); }
   void Warning(const std::string& line) const { sink_(Level::kWarning, line); }

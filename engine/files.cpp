@@ -1,0 +1,162 @@
+#include "engine/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <ranges>
+
+namespace ashenveil {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kAssetRoot = "assets/";
+constexpr std::string_view kSaveRoot = "save/";
+
+using FileHandle = std::unique_ptr<std::FILE, decltype([](std::FILE* f) { std::fclose(f); })>;
+
+std::optional<std::string> Below(std::string_view root, const std::string& path) {
+  if (!path.starts_with(root)) return std::nullopt;
+  std::string rest = path.substr(root.size());
+  if (!StaysInside(rest)) return std::nullopt;
+  return rest;
+}
+
+std::optional<fs::path> SaveFile(const std::string& folder, const std::string& path) {
+  const auto rest = Below(kSaveRoot, path);
+  if (!rest || folder.empty()) return std::nullopt;
+  return fs::path(folder) / *rest;
+}
+
+// What cannot be looked at counts as there, so that nobody takes its place for free.
+bool IsTaken(const fs::path& file) {
+  std::error_code error;
+  return fs::symlink_status(file, error).type() != fs::file_type::not_found;
+}
+
+std::optional<std::string> ReadWhole(const fs::path& file) {
+  std::error_code error;
+  const auto size = fs::file_size(file, error);
+  if (error) return std::nullopt;
+  const FileHandle handle(std::fopen(file.c_str(), "rb"));
+  std::string bytes(size, '\0');
+  if (!handle || std::fread(bytes.data(), 1, size, handle.get()) != size) return std::nullopt;
+  return bytes;
+}
+
+bool WriteAndSync(const fs::path& file, std::string_view bytes) {
+  const FileHandle handle(std::fopen(file.c_str(), "wb"));
+  if (!handle) return false;
+  if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, handle.get()) != 1) return false;
+  return std::fflush(handle.get()) == 0 && fsync(fileno(handle.get())) == 0;
+}
+
+// Makes a rename outlast a power cut.
+void SyncFolder(const fs::path& folder) {
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (handle < 0) return;
+  fsync(handle);
+  close(handle);
+}
+
+class FolderSource : public AssetSource {
+ public:
+  explicit FolderSource(fs::path folder) : folder_(std::move(folder)) {}
+
+  bool Exists(const std::string& path) const override {
+    std::error_code error;
+    return fs::is_regular_file(folder_ / path, error);
+  }
+  std::optional<std::string> Read(const std::string& path) const override {
+    return ReadWhole(folder_ / path);
+  }
+
+ private:
+  fs::path folder_;
+};
+
+}  // namespace
+
+bool StaysInside(std::string_view relative_path) {
+  if (relative_path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) {
+    return false;
+  }
+  const std::string steps = "/" + std::string(relative_path) + "/";
+  for (const char* step : {"//", "/./", "/../"}) {
+    if (steps.find(step) != std::string::npos) return false;
+  }
+  return true;
+}
+
+bool WriteWhole(const std::string& file, std::string_view bytes) {
+  const fs::path folder = fs::path(file).parent_path();
+  const fs::path temporary = file + ".tmp" + std::to_string(getpid());
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!WriteAndSync(temporary, bytes) || std::rename(temporary.c_str(), file.c_str()) != 0) {
+    fs::remove(temporary, error);
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+Files::Files(const std::string& asset_folder, std::string save_folder)
+    : save_folder_(std::move(save_folder)) {
+  AddSource(std::make_unique<FolderSource>(asset_folder));
+}
+
+void Files::AddSource(std::unique_ptr<AssetSource> source) {
+  const std::unique_lock lock(sources_mutex_);
+  sources_.push_back(std::move(source));
+}
+
+const AssetSource* Files::SourceOf(const std::string& asset) const {
+  const std::unique_lock lock(sources_mutex_);
+  for (const auto& source : sources_ | std::views::reverse) {
+    if (source->Exists(asset)) return source.get();
+  }
+  return nullptr;
+}
+
+bool Files::Exists(const std::string& path) const {
+  if (const auto asset = Below(kAssetRoot, path)) return SourceOf(*asset) != nullptr;
+  const auto file = SaveFile(save_folder_, path);
+  return file && IsTaken(*file);
+}
+
+std::optional<std::string> Files::Read(const std::string& path) const {
+  if (const auto asset = Below(kAssetRoot, path)) {
+    const AssetSource* source = SourceOf(*asset);
+    return source ? source->Read(*asset) : std::nullopt;
+  }
+  const auto file = SaveFile(save_folder_, path);
+  return file ? ReadWhole(*file) : std::nullopt;
+}
+
+bool Files::Write(const std::string& path, std::string_view bytes) {
+  const auto file = SaveFile(save_folder_, path);
+  return file && WriteWhole(*file, bytes);
+}
+
+bool Files::Remove(const std::string& path) {
+  const auto file = SaveFile(save_folder_, path);
+  std::error_code error;
+  return file && fs::remove(*file, error);
+}
+
+bool Files::MoveAside(const std::string& path) {
+  constexpr int kMostCopies = 1000;
+  const auto file = SaveFile(save_folder_, path);
+  if (!file) return false;
+  if (!IsTaken(*file)) return true;
+  for (int number = 1; number <= kMostCopies; ++number) {
+    const std::string aside = file->string() + ".damaged" + std::to_string(number);
+    if (!IsTaken(aside)) return std::rename(file->c_str(), aside.c_str()) == 0;
+  }
+  return false;
+}
+
+}  // namespace ashenveil

@@ -1,0 +1,32 @@
+#include "engine/strings.h"
+
+#include "engine/engine.h"
+
+namespace ashenveil {
+
+void Strings::Load(const std::string& path) {
+  if (!loaded_.insert(path).second) return;
+  const auto table = Value::Parse(engine_.files.Read(path + ".json").value_or(""));
+  if (!table || !table->IsMap()) {
+    engine_.trace.Error("the string table " + path + " is missing or damaged");
+    return;
+  }
+  for (const auto& [key, text] : table->entries()) texts_[key] = text.AsString(key);
+}
+
+std::string Strings::Get(const std::string& key) const {
+  if (const auto found = texts_.find(key); found != texts_.end()) return found->second;
+  if (!key.empty()) engine_.trace.ErrorOnce("no text for the key " + key);
+  return key;
+}
+
+std::vector<std::string> Strings::KeysWithPrefix(const std::string& prefix) const {
+  std::vector<std::string> keys;
+  for (auto at = texts_.lower_bound(prefix); at != texts_.end(); ++at) {
+    if (!at->first.starts_with(prefix)) break;
+    keys.push_back(at->first);
+  }
+  return keys;
+}
+
+}  // namespace ashenveil

@@ -1,0 +1,64 @@
+#include "engine/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "tests/engine/temporary_folder.h"
+
+namespace ashenveil {
+namespace {
+
+class FilesTest : public testing::Test {
+ protected:
+  TemporaryFolder folder;
+  Files files{folder / "assets", folder / "save"};
+};
+
+TEST_F(FilesTest, NoPathLeavesItsRoot) {
+  ASSERT_TRUE(WriteWhole(folder / "secret", "kept"));
+  ASSERT_TRUE(WriteWhole(folder / "assets/a/picture", "paint"));
+  ASSERT_TRUE(files.Write("save/a/profile", "saved"));
+  for (const std::string& path : std::vector<std::string>{
+           "save/../secret", "save/a/../../secret", "assets/../secret", "save/" + folder / "secret",
+           folder / "secret", "secret", "save/", "save/..", std::string("save/a/profile\0x", 16)}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(files.Exists(path));
+    EXPECT_FALSE(files.Read(path));
+    EXPECT_FALSE(files.Write(path, "spoilt"));
+    EXPECT_FALSE(files.Remove(path));
+    EXPECT_FALSE(files.MoveAside(path));
+  }
+  EXPECT_FALSE(files.Write("assets/a/picture", "spoilt"));
+  EXPECT_EQ(files.Read("assets/a/picture"), "paint");
+}
+
+TEST_F(FilesTest, AWriteThatRunsOutOfRoomIsReportedAndLeavesTheOldFile) {
+  ASSERT_TRUE(files.Write("save/profile", "old"));
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{8, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  const bool written = files.Write("save/profile", std::string(100, 'n'));
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(files.Read("save/profile"), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "save"), {}), 1);
+}
+
+TEST_F(FilesTest, MovingAsideKeepsEveryEarlierCopy) {
+  for (const char* content : {"first", "second"}) {
+    ASSERT_TRUE(files.Write("save/profile", content));
+    EXPECT_TRUE(files.MoveAside("save/profile"));
+  }
+  EXPECT_FALSE(files.Exists("save/profile"));
+  EXPECT_EQ(files.Read("save/profile.damaged1"), "first");
+  EXPECT_EQ(files.Read("save/profile.damaged2"), "second");
+}
+
+}  // namespace
+}  // namespace ashenveil
