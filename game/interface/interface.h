@@ -1,12 +1,205 @@
 #pragma once
 
-#include "game/session.h"
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/interface/ho_list.h"
+#include "game/interface/widget.h"
+#include "game/interface/widget_id.h"
 
 namespace ashenveil {
 
+// Above the HUD's panels and below its windows, with the field's coordinates: for what flies.
+inline constexpr char int_top[] = "int_top";
+
+struct TutorialArrow {
+  Vec pos;  // from the box
+  double ang = 0;
+};
+
+// How a close-up and its frame fly in or out.
+struct CloseUpFlight {
+  Keys alp;
+  Keys pos;
+  Keys scale;
+};
+
+enum class NotificationKind { kAchievement, kMorphing };
+
+struct Notification {
+  std::string text;  // a key
+  std::optional<int> count;
+  std::optional<int> num;
+};
+
+// What has happened to the task that the note announces.
+enum class TaskState { kCurrentTask, kNewTask, kDoneTask };
+
+// The HUD: its widgets, and the operations through which the game reaches them. An operation on a
+// widget that the level has not added does nothing.
 class Interface : public Service {
  public:
   using Service::Service;
+  void Init() override;
+
+  // ---- Adding and finding widgets ----
+  void AddChapterWidgets();
+  void AddReplayWidgets();
+  void AddMenuWidgets();
+  // Without a layer the n-th widget gets layer n. A second add of a widget is ignored.
+  void WidgetAdd(WidgetId id, std::optional<double> layer = std::nullopt);
+
+  // Null when the level has not added it.
+  Widget* Find(WidgetId id) const;
+  template <class WidgetClass>
+  WidgetClass* Find() const {
+    for (const auto& [id, widget] : widgets_) {
+      if (auto* found = dynamic_cast<WidgetClass*>(widget.get())) return found;
+    }
+    return nullptr;
+  }
+
+  // ---- Whole widgets, and the whole HUD ----
+  void InterfaceSetVisible(bool visible, bool fade = false);
+  void InterfaceSetInput(bool on);  // the pause overlay stays usable
+  void WidgetSetVisible(WidgetId id, bool visible, bool fade = false);
+  void WidgetSetInput(WidgetId id, bool on);
+  void EnableZoom(bool on);
+  std::string GetGameModeDesc() const;  // "casual" or "adv": which recharge times apply
+
+  // ---- The inventory bar. Items are named as their objects are: "inv_carrot". ----
+  // `from` is the scene object that flies into the bar and is then deleted.
+  void InventoryItemAdd(const std::string& item, const std::string& from = "",
+                        Callback arrived = {});
+  void InventoryItemRemove(const std::string& item);
+  void InventoryShowObject(const std::string& item);
+  void InventoryOpen();
+  void InventoryClose();
+  void InventoryAutoHideSet(bool autohide, bool force = false);
+  bool InventoryAutoHideGet() const;
+  void InventoryAutoHideSave();
+  void InventoryAutoHideLoad();
+
+  // ---- The close-up of a complex item: "inv_complex_wallet" ----
+  void ComplexInvShow(const std::string& content);
+  void ComplexInvHide();
+  std::string GetCurrentComplexInv() const;  // "" unless it is fully shown
+
+  // ---- Hidden-object lists. `ho` is a scene's name without its prefix: "bearho". ----
+  static void TaskPanelTaskAdd(HoTaskList& list, const std::string& key, int count, bool marked,
+                               HintGroups hint);
+  static std::string TaskPanelGetTaskId(const std::string& ho, const std::string& key);
+  void TaskPanelShow(HoTaskList list);  // less what was found on earlier visits
+  void TaskPanelHide();
+  // Without an object the find is only counted; the scene must then ask for the dialog itself.
+  void TaskPanelTaskComplete(const std::string& ho, const std::string& key,
+                             const std::optional<std::string>& object);
+  void TaskPanelTaskUnmark(const std::string& ho, const std::string& key);
+  void TaskPanelHoHintShow();
+
+  // Both leave out an item that was found on an earlier visit. See HoItem for the hints.
+  void ItemPanelItemAdd(HoItemList& list, const std::string& key, HintGroups hint = {}) const;
+  void ItemPanelItemAddAny(HoItemList& list, const std::string& key, HintGroup hint_any) const;
+  void ItemPanelShow(HoItemList list);
+  void ItemPanelHide();
+  void ItemPanelItemRemove(const std::string& silhouette);
+  void ItemPanelHoHintShow();
+  void ItemShowObject(const std::string& silhouette);
+  void ItemPanelTryToComplete();
+
+  // ---- Buttons, the map and the level's tasks: interface_buttons.cpp ----
+  // `part_left` is how much of a recharge is still to run: 0 is ready.
+  void ButtonHintShow();
+  void ButtonHintHide();
+  void ButtonHintReload(double part_left);
+  double ButtonHintGetTime() const;
+  void ButtonSkipShow();
+  void ButtonSkipHide();
+  void ButtonSkipReload(double part_left, double multiplier = 1);
+  double ButtonSkipGetTime() const;
+  void ButtonInfoShow(const std::string& minigame = "");
+  void ButtonInfoHide();  // and the information dialog
+  void ButtonResetShow();
+  void ButtonResetHide();
+  void MapShow();
+
+  void DialogHintShow(const std::string& room);
+  void DialogHintHide();
+  // An empty task is the current one.
+  void DialogTaskShow(const std::string& task = "", TaskState state = TaskState::kCurrentTask,
+                      Callback end = {});
+  void DialogTaskHide(bool force = false);
+  void SetTask(const std::string& task);
+  void KeyTaskAdd(const std::string& task, Callback end = {});
+  void KeyTaskDone(bool announce = false);
+  void KeyUpdate();
+
+  // ---- Dialogs, overlays and blockers: interface_dialogs.cpp ----
+  void LockShow();
+  void LockHide();
+  void LockShowRm();
+  void LockHideRm();
+  void LockShowTask();
+  void LockHideTask();
+  void LockShowCustom(const std::string& name);
+  void LockHideCustom(const std::string& name);
+
+  void BBTShow(const std::string& key);
+  void DialogShow(const std::string& key, Vec pos = kFieldCentre);
+  void DialogHide();
+  void DialogHoShow();  // with the reward of the scene on screen
+  void PopupShow(const std::string& key, const TextParams& params = {});
+  void PopupHide();
+  void DialogCharacterShow(const std::string& speaker, Callback click = {}, Callback skip = {});
+  void DialogCharacterHide();
+  void DialogStoryShow(const std::string& picture, const std::string& key, Callback click,
+                       Callback skip, double skip_delay = 0);
+  void DialogStoryHide();
+  void DialogVideoShow(const std::string& video, bool block = false, Callback skip = {},
+                       double skip_delay = 0);
+  void DialogVideoHide();
+  void DialogVideoSubtitleShow(const std::string& key);
+  void DialogVideoSubtitleHide();
+  // Waits until a box that is still up has gone.
+  void TutorialShow(const std::string& key, bool block = false, Vec pos = kFieldCentre,
+                    std::vector<TutorialArrow> arrows = {});
+  void TutorialHide();
+  void WindowShow(const std::string& window, Callback open = {}, Vec from = kFieldCentre,
+                  Vec to = kFieldCentre);
+  void WindowHide(const std::string& window);
+  void ConstructFrameSubroom(Vec size);
+  void ShowFrameSubroom(const CloseUpFlight& flight);
+  void HideFrameSubroom(const CloseUpFlight& flight);
+  void BlockSubroomClose(bool block);
+  void PanelNotificationShow(NotificationKind kind, const Notification& data);
+  void PanelNotificationHide();
+  void StrategyGuideShow(std::optional<int> page = std::nullopt);  // default: where it was left
+  // Nothing more will happen until the player answers a dialog.
+  bool DialogWaitsForPlayer() const;
+
+ private:
+  // Each of the three files makes its own widgets, giving null for any other id, and registers the
+  // actions of its own operations.
+  std::unique_ptr<Widget> MakeItemWidget(WidgetId id);
+  std::unique_ptr<Widget> MakeButtonWidget(WidgetId id);
+  std::unique_ptr<Widget> MakeDialogWidget(WidgetId id);
+  void AddItemActions();
+  void AddButtonActions();
+  void AddDialogActions();
+
+  std::string CurrentHo() const;
+  void AddUnlessFound(HoItemList& list, const std::string& key, HoItem item) const;
+  void GiveWayToPanel(bool panel_up);
+  void WinHo(const std::string& ho);
+
+  std::map<WidgetId, std::unique_ptr<Widget>> widgets_;
+  int add_count_ = 0;
+  // The finds still missing in the hidden-object scene.
+  int taskpanel_countdown_ = 0;
+  int itempanel_countdown_ = 0;
 };
 
 }  // namespace ashenveil

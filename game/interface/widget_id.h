@@ -1,0 +1,47 @@
+#pragma once
+
+namespace ashenveil {
+
+// The widgets that a level can add to its HUD.
+enum class WidgetId {
+  // Items and hidden-object lists.
+  kInventory,
+  kComplexInv,
+  kTaskPanel,
+  kTaskHeader,
+  kItemPanel,
+  kEffects,
+
+  // Buttons, the map and the level's tasks.
+  kBtnHint,
+  kBtnSkip,
+  kBtnInfo,
+  kBtnReset,
+  kBtnGuide,
+  kBtnMenu,
+  kBtnMap,
+  kBtnLock,
+  kMap,
+  kDialogHint,
+  kButtonTask,
+  kDialogTask,
+  kPanelHoPair,
+
+  // Dialogs, overlays and blockers.
+  kLock,
+  kWindow,
+  kFrameSubroom,
+  kBlackBarText,
+  kPopup,
+  kDialog,
+  kDialogHo,
+  kDialogVideo,
+  kDialogStory,
+  kDialogCharacter,
+  kTutorial,
+  kPanelNotification,
+  kPause,
+  kStrategyGuide,
+};
+
+}  // namespace ashenveil
