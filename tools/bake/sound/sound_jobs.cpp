@@ -1,7 +1,133 @@
 #include "tools/bake/sound/sound_jobs.h"
 
-namespace ashenveil::bake {
+#include <fmt/format.h>
 
-std::vector<Job> SoundJobs(const std::filesystem::path&) { return {}; }
+#include <algorithm>
+#include <fstream>
+#include <future>
+#include <set>
+#include <sstream>
+
+#include "tools/bake/sound/effect.h"
+#include "tools/bake/sound/fingerprint.h"
+#include "tools/bake/sound/ogg.h"
+#include "tools/bake/sound/score.h"
+
+namespace ashenveil::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Rough seconds of work.
+constexpr double kEffectCost = 0.03;
+constexpr double kLoopCost = 0.4;
+constexpr double kMusicCostPerSecond = 0.03;
+
+// A way to get a sound's file.
+struct Maker {
+  std::string recipe;
+  std::function<std::string()> encode;
+  double cost;
+};
+
+std::vector<fs::path> YamlFilesBelow(const fs::path& folder) {
+  std::vector<fs::path> files;
+  if (!fs::is_directory(folder)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".yaml") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+Maker Recording(const fs::path& file) {
+  std::ostringstream bytes;
+  if (!(bytes << std::ifstream(file, std::ios::binary).rdbuf())) {
+    throw SourceError(file.string() + ":1: cannot be read");
+  }
+  return {fmt::format("recording {}", std::hash<std::string>()(bytes.str())),
+          [bytes = bytes.str()] { return bytes; }, kEffectCost};
+}
+
+void Save(const std::string& bytes, const fs::path& file) {
+  std::ofstream out(file, std::ios::binary);
+  if (!(out << bytes << std::flush)) throw std::runtime_error("cannot write " + file.string());
+}
+
+class JobList {
+ public:
+  explicit JobList(fs::path root) : root_(std::move(root)) {}
+
+  void AddSoundList(const fs::path& file) {
+    const Source list = Load(file);
+    for (const auto& [name, source] : list.Entries()) {
+      const sound::Effect effect(name, source);
+      Add(name, source,
+          {fmt::format("{} {} {}", sound::Fingerprint(), name, source.Canonical()),
+           [effect] { return sound::EncodeOgg(effect.Render()); },
+           effect.IsLoop() ? kLoopCost : kEffectCost});
+    }
+  }
+
+  void AddScores(const fs::path& folder) {
+    const fs::path common_file = folder / "common.yaml";
+    const Source common = fs::exists(common_file) ? Load(common_file) : Source();
+    for (const fs::path& file : YamlFilesBelow(folder)) {
+      if (file != common_file) AddScore(Load(file), common);
+    }
+  }
+
+  std::vector<Job> Take() { return std::move(jobs_); }
+
+ private:
+  Source Load(const fs::path& file) const {
+    return Source::Load(file, file.lexically_relative(root_).generic_string());
+  }
+
+  void AddScore(const Source& source, const Source& common) {
+    const sound::Score score = sound::ReadScore(source, common);
+    // Played once, by whichever of its names is baked first.
+    const std::shared_future<std::string> bytes = std::async(
+        std::launch::deferred, [score] { return sound::EncodeOgg(sound::Perform(score)); });
+    Maker maker{
+        fmt::format("{} {} {}", sound::Fingerprint(), source.Canonical(), common.Canonical()),
+        [bytes] { return bytes.get(); }, score.seconds * kMusicCostPerSecond};
+    for (const std::string& name : score.names) {
+      Add(name, source["names"], maker);
+      maker.cost = 0;  // the copies go last, when there is nothing to wait for
+    }
+  }
+
+  void Add(const std::string& name, const Source& source, Maker maker) {
+    if (name.empty() || name.find("..") != name.npos)
+      source.Fail("'" + name + "' cannot name a sound");
+    const std::string output =
+        (name.starts_with('/') ? "levels" : "levels/common/audio/") + name + ".ogg";
+    if (!outputs_.insert(output).second) return;
+    const fs::path recording = (root_ / source.file()).parent_path() / fs::path(output).filename();
+    if (fs::exists(recording)) maker = Recording(recording);
+    jobs_.push_back(
+        {output, std::move(maker.recipe),
+         [encode = std::move(maker.encode)](const fs::path& file) { Save(encode(), file); },
+         maker.cost});
+  }
+
+  fs::path root_;
+  std::set<std::string> outputs_;
+  std::vector<Job> jobs_;
+};
+
+}  // namespace
+
+std::vector<Job> SoundJobs(const fs::path& root) {
+  JobList jobs(root);
+  // Scores come first, so that no sound list can put an effect in a track's place.
+  jobs.AddScores(root / "media/music");
+  for (const fs::path& file : YamlFilesBelow(root / "game")) {
+    if (file.filename() == "sounds.yaml") jobs.AddSoundList(file);
+  }
+  for (const fs::path& file : YamlFilesBelow(root / "media/sounds")) jobs.AddSoundList(file);
+  return jobs.Take();
+}
 
 }  // namespace ashenveil::bake

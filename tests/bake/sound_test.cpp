@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "tools/bake/sound/effect.h"
+#include "tools/bake/sound/ogg.h"
+#include "tools/bake/sound/score.h"
+#include "tools/bake/sound/sound_jobs.h"
+
+namespace ashenveil::bake::sound {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Audio Render(const std::string& name, std::string_view yaml) {
+  return Effect(name, Source::Parse(std::string(yaml))).Render();
+}
+
+Source Common() { return Source::Load("media/music/common.yaml", "common.yaml"); }
+
+void ExpectAudibleAndUnclipped(const Audio& audio) {
+  EXPECT_GT(audio.Loudness(0.15), 0.01);
+  EXPECT_LT(audio.Peak(), 0.81);
+}
+
+// Across the seam the wave moves no faster than on either side of it, and does not fall silent.
+void ExpectSeamless(const Audio& loop) {
+  const auto near = static_cast<ptrdiff_t>(ToFrames(0.01)) * loop.channels;
+  std::vector<float> seam(loop.samples.end() - near, loop.samples.end());
+  seam.insert(seam.end(), loop.samples.begin(), loop.samples.begin() + near);
+  const auto step = [&](ptrdiff_t i) { return std::abs(seam[i] - seam[i - loop.channels]); };
+  float steepest = 0;
+  for (ptrdiff_t i = loop.channels; i < 2 * near; ++i) {
+    if (i != near) steepest = std::max(steepest, step(i));
+  }
+  EXPECT_GT(steepest, 0);
+  EXPECT_LE(step(near), steepest * 1.5);
+}
+
+TEST(Sound, EveryRecipeIsAudibleUnclippedAndFreeOfClicks) {
+  for (const Recipe& recipe : AllRecipes()) {
+    SCOPED_TRACE(recipe.name);
+    const Audio audio = Render("aud_test", recipe.name);
+    ASSERT_GT(audio.Seconds(), 0.02);
+    ExpectAudibleAndUnclipped(audio);
+    EXPECT_NEAR(audio.samples.front(), 0, 1e-4);
+    EXPECT_NEAR(audio.samples.back(), 0, 1e-4);
+  }
+}
+
+TEST(Sound, AmbiencesLoopSeamlessly) {
+  for (const Recipe& recipe : AmbienceRecipes()) {
+    SCOPED_TRACE(recipe.name);
+    const Audio loop = Render("aud_test_env", recipe.name);
+    ExpectAudibleAndUnclipped(loop);
+    ExpectSeamless(loop);
+  }
+}
+
+TEST(Sound, LayersStartOnTimeAndNeverAddUpToClipping) {
+  const Audio audio = Render("aud_test", "[{recipe: boom, at: 2, gain: 4}, {recipe: thud, at: 2}]");
+  ExpectAudibleAndUnclipped(audio);
+  const auto first =
+      std::ranges::find_if(audio.samples, [](float x) { return std::abs(x) > 0.01; });
+  EXPECT_NEAR(first - audio.samples.begin(), ToFrames(2), ToFrames(0.005));
+}
+
+TEST(Sound, ANameAlwaysGivesTheSameFileAndAnotherNameAnother) {
+  const std::string door = EncodeOgg(Render("aud_door", "creak"));
+  EXPECT_TRUE(door == EncodeOgg(Render("aud_door", "creak")));
+  EXPECT_FALSE(door == EncodeOgg(Render("aud_gate", "creak")));
+}
+
+TEST(Music, TracksHaveTheLengthsTheGameWaitsFor) {
+  const std::map<std::string, double> expected = {
+      {"aud_track1_mus_env", 82}, {"aud_track2_mus_env", 96},   {"aud_track3_mus_env", 136.6},
+      {"aud_track4_mus_env", 93}, {"aud_track5_mus_env", 156},  {"aud_track6_mus_env", 173.1},
+      {"aud_track7_mus_env", 85}, {"aud_track8_mus_env", 62.5}, {"aud_track9_mus_env", 49},
+      {"aud_ho_mus", 62},         {"aud_danger1_mus", 51.7},    {"aud_tention1_mus", 13.5},
+      {"aud_tention2_mus", 19.5}, {"aud_tention3_mus", 38.5},   {"aud_maintheme_mus", 65},
+      {"aud_dramatic1_mus", 59},  {"aud_dramatic2_mus", 120},   {"aud_shot_mus", 120}};
+  std::map<std::string, double> lengths;
+  for (const auto& file : fs::directory_iterator("media/music")) {
+    if (file.path().extension() != ".yaml" || file.path().stem() == "common") continue;
+    const Score score = ReadScore(Source::Load(file, file.path()), Common());
+    lengths[score.names.front()] = score.seconds;
+  }
+  EXPECT_THAT(lengths, testing::IsSupersetOf(expected));
+}
+
+TEST(Music, APieceFillsItsLengthAndEndsInSilenceOrLoops) {
+  const std::string piece =
+      "names: [x]\nseconds: 12.5\nform: [{play: veil, flute: melody, strings: pad}]\n";
+  const Audio once = Perform(ReadScore(Source::Parse(piece), Common()));
+  const Audio loop = Perform(ReadScore(Source::Parse(piece + "loop: true"), Common()));
+  for (const Audio* audio : {&once, &loop}) {
+    EXPECT_DOUBLE_EQ(audio->Seconds(), 12.5);
+    ExpectAudibleAndUnclipped(*audio);
+  }
+  EXPECT_EQ(once.samples.back(), 0);
+  ExpectSeamless(loop);
+}
+
+class SoundSources : public testing::Test {
+ protected:
+  void TearDown() override { fs::remove_all(root_); }
+
+  void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories((root_ / file).parent_path());
+    std::ofstream(root_ / file) << text;
+  }
+
+  std::string Bake(const Job& job) {
+    job.make(root_ / "out.ogg");
+    return (std::ostringstream() << std::ifstream(root_ / "out.ogg").rdbuf()).str();
+  }
+
+  const fs::path root_ =
+      fs::temp_directory_path() / ("ashenveil_sound_" + std::to_string(getpid()));
+};
+
+TEST_F(SoundSources, TheFirstListHoldsAndARecordingReplacesTheRecipe) {
+  Write("game/a/sounds.yaml", "aud_door: creak\n/menu/aud_owl: hoot");
+  Write("game/a/aud_owl.ogg", "a real owl");
+  Write("media/sounds/shared.yaml", "aud_door: thud");
+  const std::vector<Job> jobs = SoundJobs(root_);
+  ASSERT_EQ(jobs.size(), 2U);
+  EXPECT_EQ(jobs[0].output, "levels/common/audio/aud_door.ogg");
+  EXPECT_TRUE(Bake(jobs[0]) == EncodeOgg(Render("aud_door", "creak")));
+  EXPECT_EQ(jobs[1].output, "levels/menu/aud_owl.ogg");
+  EXPECT_EQ(Bake(jobs[1]), "a real owl");
+}
+
+TEST_F(SoundSources, MistakesAreReportedWithFileAndLine) {
+  for (const std::string mistake : {"b: kazoo", "b: {recipe: thud, pich: 2}", "b: []", "../b: thud",
+                                    "b: {recipe: thud, length: -1}"}) {
+    Write("game/sounds.yaml", "a: click\n" + mistake);
+    EXPECT_THAT([&] { SoundJobs(root_); },
+                ThrowsMessage<SourceError>(HasSubstr("game/sounds.yaml:2:")))
+        << mistake;
+  }
+}
+
+TEST(Music, MistakesInAPhraseAreNamed) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"chords: C, melody: 'C4:1 D4'", "has 2 beats"},
+      {"chords: C, melody: 'H4:3'", "'H4' is not a note"},
+      {"chords: Cx, melody: 'C4:3'", "'Cx' is not a chord"},
+      {"chords: C G, melody: 'C4:3'", "number of bars"}};
+  for (const auto& [phrase, message] : cases) {
+    const Source score = Source::Parse(
+        "{names: [x], seconds: 9, form: [{play: a, harp: melody}], phrases: {a: {bar: 3, " +
+        phrase + "}}}");
+    EXPECT_THAT([&] { ReadScore(score, Common()); },
+                ThrowsMessage<SourceError>(HasSubstr(message)));
+  }
+}
+
+}  // namespace
+}  // namespace ashenveil::bake::sound

@@ -1,0 +1,97 @@
+#include "tools/bake/sound/effect.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "tools/bake/sound/notation.h"
+
+namespace ashenveil::bake::sound {
+namespace {
+
+constexpr double kLoopSeconds = 24;
+constexpr double kLongestSeconds = 180;
+constexpr double kVariation = 0.05;
+
+constexpr double kEffectLoudness = 0.12;
+constexpr double kEffectWindow = 0.15;
+constexpr double kAmbienceLoudness = 0.03;
+constexpr double kAmbienceWindow = 2;
+
+bool IsAmbience(const Recipe& recipe) {
+  return std::ranges::count(AmbienceRecipes(), recipe.name, &Recipe::name) > 0;
+}
+
+Recipe ReadRecipe(const Source& name) {
+  for (const Recipe& recipe : AllRecipes()) {
+    if (recipe.name == name.Text()) return recipe;
+  }
+  name.Fail(fmt::format("no sound recipe is called '{}' (see docs/sound.md)", name.Text()));
+}
+
+std::optional<double> ReadNumber(const Source& source, double low, double high) {
+  if (!source) return std::nullopt;
+  if (source.Number() >= low && source.Number() <= high) return source.Number();
+  source.Fail(fmt::format("expected a number from {} to {}", low, high));
+}
+
+// A factor, or a note's name, which counts from middle C.
+std::optional<double> ReadPitch(const Source& source) {
+  if (const auto key = ParseKey(source.Text(""))) return KeyHz(*key) / KeyHz(kMiddleC);
+  return ReadNumber(source, 0.1, 10);
+}
+
+}  // namespace
+
+Effect::Effect(std::string name, const Source& source) : name_(std::move(name)) {
+  for (const Source& layer : source.IsList() ? source.Items() : std::vector{source}) {
+    layers_.push_back(ReadLayer(layer));
+  }
+  if (layers_.empty()) source.Fail("a sound needs at least one recipe");
+}
+
+Effect::Layer Effect::ReadLayer(const Source& source) {
+  if (!source.IsMap()) return {.recipe = ReadRecipe(source)};
+  source.AllowOnly({"recipe", "at", "gain", "pitch", "length"});
+  return {.recipe = ReadRecipe(source["recipe"]),
+          .at = ReadNumber(source["at"], 0, kLongestSeconds).value_or(0),
+          .gain = ReadNumber(source["gain"], 0.01, 4).value_or(1),
+          .pitch = ReadPitch(source["pitch"]),
+          .length = ReadNumber(source["length"], 0.01, kLongestSeconds)};
+}
+
+Audio Effect::RenderLayer(const Layer& layer, Dice dice) const {
+  const Recipe& recipe = layer.recipe;
+  const auto vary = [&] { return recipe.tuned ? 1 : 1 + dice.Between(-kVariation, kVariation); };
+  const double pitch = layer.pitch.value_or(vary());
+  const bool ambience = IsAmbience(recipe);
+  double length = layer.length.value_or(recipe.length * vary());
+  if (ambience && IsLoop()) length = kLoopSeconds;
+
+  Synth synth(pitch, length, dice);
+  recipe.play(synth);
+  Audio audio = synth.Finish(recipe.reverb);
+  if (ambience) {
+    audio.FoldIntoLoop(length);
+    audio.Level(kAmbienceLoudness * recipe.level, std::min(length, kAmbienceWindow));
+    if (!IsLoop()) audio.Fade(std::min(1.0, length / 4), std::min(2.0, length / 3));
+  } else {
+    audio.Level(kEffectLoudness * recipe.level, kEffectWindow);
+    audio.TrimSilentTail();
+    audio.Fade(0, 0.01);
+  }
+  audio.Amplify(layer.gain);
+  return audio;
+}
+
+Audio Effect::Render() const {
+  Audio mix;
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    mix.Mix(RenderLayer(layers_[i], Dice(fmt::format("{} {}", i, name_))), layers_[i].at);
+  }
+  if (IsLoop()) mix.FoldIntoLoop(kLoopSeconds);
+  mix.LimitPeak();
+  return mix;
+}
+
+}  // namespace ashenveil::bake::sound
