@@ -1,12 +1,71 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "game/session.h"
 
 namespace ashenveil {
 
+// Seconds for a hover highlight to fade all the way.
+inline constexpr double kHoverTime = 0.3;
+
+// Drives the window "wnd_dialog_<name>".
+class Dialog : public Service {
+ public:
+  Dialog(Session& owner, std::string name) : Service(owner), name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+  // Prepares the window: before it appears, and whenever it is opened again while it is up.
+  virtual void Open(const std::string& /*param*/) {}
+  virtual void ButtonMouseDown(const std::string& /*button*/, const std::string& /*param*/) {}
+  // Leaves without choosing anything, as the back key does.
+  virtual void Close();
+
+ private:
+  std::string name_;
+};
+
+// A message box shows "str_dialog_common_<row>" with up to three buttons.
+struct MessageRow {
+  struct Button {
+    std::string text;  // its label is "str_common_<text>"
+    Callback func;     // runs after the box has closed; may be empty
+  };
+  std::optional<Button> left;
+  std::optional<Button> center;
+  std::optional<Button> right;
+};
+
+// The standard dialogs by name: common (the message box), gdpr, addprofile, profile, playchoice,
+// gamemode, gamemode_custom, options and togglescreen.
 class Dialogs : public Service {
  public:
   using Service::Service;
+  void Init() override;
+
+  void Add(std::unique_ptr<Dialog> dialog);     // initialises it; replaces one of its name
+  Dialog* Find(const std::string& name) const;  // null when there is none
+
+  void DialogWindowShow(const std::string& name, const std::string& param = "");
+  void DialogWindowHide(const std::string& name);
+  // Runs after every Open of that dialog.
+  void AfterOpen(const std::string& name, Callback action);
+  // The router of all dialog buttons: the click sound, then the dialog's own handler.
+  void ButtonMouseDown(const std::string& name, const std::string& button,
+                       const std::string& param = "");
+
+  std::map<std::string, MessageRow> message_rows;
+  void ShowMessage(const std::string& row) { DialogWindowShow("common", row); }
+
+  void button_click_sound();
+
+ private:
+  std::map<std::string, std::unique_ptr<Dialog>> dialogs_;
+  std::multimap<std::string, Callback> after_open_;
 };
 
 }  // namespace ashenveil

@@ -1,12 +1,43 @@
 #pragma once
 
-#include "game/session.h"
+#include <map>
+#include <vector>
+
+#include "game/shell/level_module.h"
 
 namespace ashenveil {
 
+// Answers the HUD's and the engine's messages, and carries state between the HUD and the profile.
 class ShellEvents : public Service {
  public:
   using Service::Service;
+  void Init() override;
+
+  // Tells the rules and the HUD the saved game mode.
+  void UpdateGameMode();
+  // Copies the hint and skip buttons' recharge into the saved state.
+  void SaveInterfaceTimers();
+  // In a chapter: copies those, the achievements' timers and the inventory's auto-hide state.
+  void ApplicationClose();
+
+  // In a developer build, the function key of that number starts the level at the jump.
+  void SetCheaterKeyF(int number, LevelId level, Jump jump);
+
+ private:
+  struct JumpKey {
+    LevelId level = LevelId::kLevel;
+    Jump jump;
+  };
+
+  void On(const char* message, Bus::Handler handler);
+  void SubscribeHudEvents();
+  void SubscribeApplicationEvents();
+  void OnCheatKey(int key);
+  void OnScreenModeChange(const Value& result);
+  void OnClosing();
+
+  std::map<int, JumpKey> cheater_key_f_;
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace ashenveil

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/files.h"
+#include "engine/value.h"
+
+namespace ashenveil {
+
+// The players' profiles: a list of names, the current one, and a saved state for each. Files are
+// named by number, never by what a player typed, and an unreadable one is never overwritten.
+class Profiles {
+ public:
+  enum class LoadResult {
+    kLoaded,
+    kAbsent,   // there is no profile, or it has never been saved
+    kDamaged,  // its file will be moved aside
+  };
+
+  explicit Profiles(Files& files) : files_(files) {}
+
+  void ReadList();
+  // The list was there but unreadable. It counts as empty, and is damaged until it is next saved.
+  bool list_damaged() const { return list_damaged_; }
+
+  std::vector<std::string> names() const;  // in order of creation
+  std::optional<std::string> current() const;
+  bool Add(const std::string& name);  // false for an empty name or one that is taken
+  bool SetCurrent(const std::string& name);
+  void Delete(const std::string& name);  // the first one left takes a current one's place
+
+  // Hands the current profile's state to `accept`, which answers whether it makes sense.
+  LoadResult Load(const std::function<bool(const Value&)>& accept);
+  // Takes the current profile's state for the next Save. Until that succeeds, Load gives this copy.
+  void Commit(Value state);
+  // Writes all that has changed; false when something could not be written.
+  [[nodiscard]] bool Save();
+
+ private:
+  struct Profile {
+    int id = 0;
+    std::string name;
+    std::optional<Value> unsaved;
+    bool damaged = false;
+  };
+
+  Profile* Find(const std::string& name);
+  bool ParseList(const Value& list);
+  int FreeId() const;
+  bool SaveList();
+  bool Replace(const std::string& path, const Value& content, bool& damaged);
+
+  Files& files_;
+  std::vector<Profile> profiles_;
+  std::string current_;
+  std::vector<int> deleted_;  // their files go once the list no longer names them
+  bool list_damaged_ = false;
+  bool list_changed_ = false;
+};
+
+}  // namespace ashenveil

@@ -1,0 +1,10 @@
+#include "game/levels/levels.h"
+
+namespace ashenveil {
+
+LevelCatalog AllLevels() {
+  LevelCatalog catalog;
+  return catalog;
+}
+
+}  // namespace ashenveil

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/shell/level_module.h"
+
+namespace ashenveil {
+
+// The levels of the game.
+LevelCatalog AllLevels();
+
+}  // namespace ashenveil

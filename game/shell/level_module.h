@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/shell/place.h"
+#include "game/state/ids.h"
+
+namespace ashenveil {
+
+// A developer's start in the middle of a chapter.
+struct Jump {
+  std::string prg_elem;   // every event before this one is done; empty starts the chapter over
+  std::string startroom;  // empty for the event's own location
+};
+
+// What a level is started with.
+struct StartParam {
+  bool from_game = false;    // the menu: it is entered from a chapter
+  std::optional<Jump> jump;  // a chapter
+  std::string scene;         // the replay mode: what to replay
+};
+
+// Sets a level up: adds its widgets, fills the tables of `session.level`, and calls its LevelLoad
+// or MenuLoad. It lives as long as the level.
+class LevelModule : public Service {
+ public:
+  using Service::Service;
+  virtual void Start(const StartParam& param) = 0;
+};
+
+// A location, hidden-object scene, mini-game or menu room, and how to make it.
+struct RoomEntry {
+  std::string name;
+  std::function<std::unique_ptr<Place>(Session&)> make;
+};
+
+// For a place whose constructor takes the session, its name, and whatever else is given here.
+template <class RoomType, class... Args>
+RoomEntry RoomOf(const std::string& name, Args... args) {
+  return {name,
+          [=](Session& session) { return std::make_unique<RoomType>(session, name, args...); }};
+}
+
+// The levels that a game can start.
+struct LevelCatalog {
+  std::map<LevelId, std::function<std::unique_ptr<LevelModule>(Session&)>> modules;
+  // Menu rooms that a chapter may also show: the credits, achievements and collectibles.
+  std::vector<RoomEntry> guest_rooms;
+
+  template <class Module>
+  void Add(LevelId level) {
+    modules[level] = [](Session& session) { return std::make_unique<Module>(session); };
+  }
+};
+
+}  // namespace ashenveil
