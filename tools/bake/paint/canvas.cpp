@@ -1,0 +1,249 @@
+#include "tools/bake/paint/canvas.h"
+
+#include <cairo.h>
+
+#include <utility>
+
+#include "tools/bake/paint/effects.h"
+#include "tools/bake/paint/relief.h"
+
+namespace ashenveil::bake {
+namespace {
+
+constexpr double kOverscan = 48;
+
+Rect WholePixels(Rect box) {
+  const Vec low{std::floor(box.x), std::floor(box.y)};
+  return {low.x, low.y, std::ceil(Right(box)) - low.x, std::ceil(Bottom(box)) - low.y};
+}
+
+// Cairo only writes to the surfaces that it is asked to draw on.
+cairo_surface_t* SurfaceOver(const Image& image) {
+  auto* bytes = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.pixels.data()));
+  return cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, image.width, image.height,
+                                             image.width * 4);
+}
+
+cairo_operator_t OperatorFor(Blend blend) {
+  constexpr cairo_operator_t kOperators[] = {CAIRO_OPERATOR_OVER, CAIRO_OPERATOR_SCREEN,
+                                             CAIRO_OPERATOR_MULTIPLY, CAIRO_OPERATOR_DEST_OUT,
+                                             CAIRO_OPERATOR_ATOP};
+  return kOperators[static_cast<int>(blend)];
+}
+
+}  // namespace
+
+struct Canvas::Sheet {
+  explicit Sheet(Rect window)
+      : image(BlankImage(window)), surface(SurfaceOver(image)), cairo(cairo_create(surface)) {
+    cairo_translate(cairo, -window.x, -window.y);
+    cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+  }
+  Sheet(const Sheet&) = delete;
+  ~Sheet() {
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+  }
+
+  void Trace(const Path& path, const Transform& transform) const {
+    cairo_set_fill_rule(cairo, path.even_odd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    for (const auto& [points, closed] : path.contours) {
+      cairo_new_sub_path(cairo);
+      for (const Vec point : points) cairo_line_to(cairo, transform(point).x, transform(point).y);
+      if (closed) cairo_close_path(cairo);
+    }
+  }
+
+  void Dip(Rgba color) const { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); }
+
+  void Dip(const Gradient& gradient, const Transform& transform) const {
+    const auto& [from, to, colors, radial] = gradient;
+    const Transform t = transform.Inverse();
+    if (t.Determinant() == 0) return Dip(colors.front());
+    cairo_pattern_t* pattern = radial ? cairo_pattern_create_radial(from.x, from.y, 0, from.x,
+                                                                    from.y, (to - from).Length())
+                                      : cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+    for (size_t i = 0; i < colors.size(); ++i) {
+      const auto [r, g, b, a] = colors[i];
+      cairo_pattern_add_color_stop_rgba(pattern, i / std::max(colors.size() - 1.0, 1.0), r, g, b,
+                                        a);
+    }
+    const cairo_matrix_t matrix{t.xx, t.yx, t.xy, t.yy, t.dx, t.dy};
+    cairo_pattern_set_matrix(pattern, &matrix);
+    cairo_set_source(cairo, pattern);
+    cairo_pattern_destroy(pattern);
+  }
+
+  Image image;
+  cairo_surface_t* surface;
+  cairo_t* cairo;
+};
+
+Image BlankImage(Rect window) {
+  const int width = static_cast<int>(window.w);
+  const int height = static_cast<int>(window.h);
+  return {width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height), window};
+}
+
+Canvas::Canvas(std::optional<Rect> window, const Transform& to_pixels)
+    : sheet_(window ? std::make_unique<Sheet>(*window) : nullptr),
+      to_pixels_(to_pixels),
+      base_scale_(PixelsPerUnit()) {}
+
+Canvas::~Canvas() = default;
+
+double Canvas::PixelsPerUnit() const { return std::sqrt(std::abs(to_pixels_.Determinant())); }
+
+double Canvas::InkPixels(double width) const {
+  return width * base_scale_ * std::min(std::sqrt(PixelsPerUnit() / base_scale_), 1.3);
+}
+
+Rect Canvas::Claim(const Path& path, double margin) {
+  if (path.contours.empty()) return {};
+  const Rect pixels = WholePixels(Grown(path.Mapped(to_pixels_).Bounds(), margin + 1));
+  if (measuring()) {
+    measured_ = Union(measured_, pixels);
+    return {};
+  }
+  return Overlap(pixels, Grown(sheet_->image.bounds, kOverscan));
+}
+
+Plane Canvas::Mask(const Path& path, Rect window) const {
+  const Sheet sheet(window);
+  sheet.Trace(path, to_pixels_);
+  cairo_fill(sheet.cairo);
+  cairo_surface_flush(sheet.surface);
+  return ChannelOf(sheet.image, kAlphaShift);
+}
+
+void Canvas::Fill(const Path& path, Rgba color) {
+  if (Claim(path, 0).Empty()) return;
+  sheet_->Trace(path, to_pixels_);
+  sheet_->Dip(color);
+  cairo_fill(sheet_->cairo);
+}
+
+void Canvas::Fill(const Path& path, const Gradient& gradient) {
+  if (Claim(path, 0).Empty()) return;
+  sheet_->Trace(path, to_pixels_);
+  sheet_->Dip(gradient, to_pixels_);
+  cairo_fill(sheet_->cairo);
+}
+
+void Canvas::Line(const Path& path, double width, Rgba color) {
+  const double pixels = width * PixelsPerUnit();
+  if (Claim(path, pixels / 2).Empty()) return;
+  sheet_->Trace(path, to_pixels_);
+  sheet_->Dip(color);
+  cairo_set_line_width(sheet_->cairo, pixels);
+  cairo_stroke(sheet_->cairo);
+}
+
+void Canvas::Shade(const Path& path, const Shader& shader) {
+  const Rect window = Claim(path, 0);
+  if (window.Empty()) return;
+  const Plane mask = Mask(path, window);
+  const Transform to_units = to_pixels_.Inverse();
+  Image image = BlankImage(window);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (mask.At(x, y) == 0) continue;
+      const Vec at = to_units({window.x + x + 0.5, window.y + y + 0.5});
+      image.pixels[y * image.width + x] = Pack(shader(at).Faded(mask.At(x, y)));
+    }
+  }
+  Lay(image);
+}
+
+void Canvas::Solid(const Path& path, const Material& material, const Finish& finish) {
+  const double ink = InkPixels(finish.ink);
+  const Rect window = Claim(path, ink * 1.5 + Relief::Margin(path, *this, finish));
+  if (window.Empty()) return;
+  const Plane mask = Mask(path, window);
+  const Relief relief(mask, mask, window, path, *this, finish);
+  Image image = BlankImage(window);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (mask.At(x, y) == 0) continue;
+      const Rgba color = ColorAt(material, relief.At(x, y));
+      image.pixels[y * image.width + x] = Pack(color.Faded(mask.At(x, y)));
+    }
+  }
+  if (ink > 0) AddOutline(image, mask, ink, InkFor(material.color));
+  Lay(image);
+}
+
+void Canvas::Soft(Vec centre, Vec radii, Rgba color, Blend blend) {
+  constexpr int kStops = 12;
+  Gradient fade{{0, 0}, {1, 0}, {}, true};
+  for (int i = 0; i <= kStops; ++i) {
+    const double rest = Ease(1, 0, 1.0 * i / kStops);
+    fade.colors.push_back(color.Faded(blend == Blend::kAdd ? rest * rest : rest));
+  }
+  if (sheet_) cairo_set_operator(sheet_->cairo, OperatorFor(blend));
+  Transformed(Transform::Of(centre, 0, radii), [&] { Fill(BoxPath({-1, -1, 2, 2}), fade); });
+  if (sheet_) cairo_set_operator(sheet_->cairo, CAIRO_OPERATOR_OVER);
+}
+
+void Canvas::Transformed(const Transform& transform, const Work& work) {
+  const Transform outer = std::exchange(to_pixels_, to_pixels_ * transform);
+  work();
+  to_pixels_ = outer;
+}
+
+void Canvas::Clipped(const Path& path, const Work& work) {
+  if (measuring()) {
+    const Rect before = std::exchange(measured_, {});
+    work();
+    measured_ = Union(before, Overlap(measured_, WholePixels(path.Mapped(to_pixels_).Bounds())));
+    return;
+  }
+  cairo_save(sheet_->cairo);
+  sheet_->Trace(path, to_pixels_);
+  cairo_clip(sheet_->cairo);
+  work();
+  cairo_restore(sheet_->cairo);
+}
+
+void Canvas::Layered(const Effects& effects, const Work& work) {
+  std::unique_ptr<Sheet> below = std::move(sheet_);
+  const Rect before = std::exchange(measured_, {});
+  work();
+  const double reach = std::ceil(ReachOf(effects) * base_scale_);
+  const Rect covered = measured_.Empty() ? Rect{} : Grown(measured_, reach);
+  measured_ = Union(before, covered);
+  if (!below) return;
+
+  const Rect window = Overlap(covered, Grown(below->image.bounds, reach));
+  if (window.Empty()) {
+    sheet_ = std::move(below);
+    return;
+  }
+  sheet_ = std::make_unique<Sheet>(window);
+  work();
+  const std::unique_ptr<Sheet> layer = std::exchange(sheet_, std::move(below));
+  cairo_surface_flush(layer->surface);
+  ApplyEffects(layer->image, effects, base_scale_);
+  Lay(layer->image, effects.blend, effects.opacity);
+}
+
+void Canvas::Lay(const Image& image, Blend blend, double opacity) {
+  cairo_t* cairo = sheet_->cairo;
+  cairo_surface_t* surface = SurfaceOver(image);
+  cairo_save(cairo);
+  cairo_set_operator(cairo, OperatorFor(blend));
+  cairo_set_source_surface(cairo, surface, image.bounds.x, image.bounds.y);
+  cairo_paint_with_alpha(cairo, opacity);
+  cairo_restore(cairo);
+  cairo_surface_destroy(surface);
+}
+
+void Canvas::Rework(const std::function<void(Image&)>& change) {
+  if (measuring()) return;
+  cairo_surface_flush(sheet_->surface);
+  change(sheet_->image);
+  cairo_surface_mark_dirty(sheet_->surface);
+}
+
+}  // namespace ashenveil::bake

@@ -1,0 +1,101 @@
+#include "tools/bake/paint/effects.h"
+
+namespace ashenveil::bake {
+namespace {
+
+uint32_t Over(uint32_t front, uint32_t back) {
+  const uint32_t rest = 255 - (front >> kAlphaShift);
+  uint32_t pixel = front;
+  for (int shift = 0; shift <= kAlphaShift; shift += 8) {
+    pixel += (back >> shift & 255) * rest / 255 << shift;
+  }
+  return pixel;
+}
+
+void PaintBehind(Image& image, const Plane& mask, Vec offset, Rgba color) {
+  const int dx = static_cast<int>(std::lround(offset.x));
+  const int dy = static_cast<int>(std::lround(offset.y));
+  for (int y = std::max(dy, 0); y < image.height + std::min(dy, 0); ++y) {
+    for (int x = std::max(dx, 0); x < image.width + std::min(dx, 0); ++x) {
+      const float cover = mask.At(x - dx, y - dy);
+      uint32_t& pixel = image.pixels[y * image.width + x];
+      if (cover > 0.002f && pixel >> kAlphaShift < 255)
+        pixel = Over(pixel, Pack(color.Faded(cover)));
+    }
+  }
+}
+
+void Blur(Image& image, double radius) {
+  std::vector<uint32_t> blurred(image.pixels.size());
+  for (int shift = kAlphaShift; shift >= 0; shift -= 8) {
+    const Plane channel = ChannelOf(image, shift).Blurred(radius);
+    for (size_t i = 0; i < blurred.size(); ++i) {
+      const auto value = static_cast<uint32_t>(Unit(channel.values[i]) * 255 + 0.5);
+      blurred[i] |= std::min(value, shift == kAlphaShift ? 255 : blurred[i] >> kAlphaShift)
+                    << shift;
+    }
+  }
+  image.pixels = std::move(blurred);
+}
+
+void Recolor(Image& image, const Effects& effects) {
+  const Rgba tint = Mix(Rgba{1, 1, 1}, effects.tint, effects.tint.a);
+  for (uint32_t& pixel : image.pixels) {
+    if (pixel == 0) continue;
+    const Rgba old = Unpack(pixel);
+    const Rgba tinted = Tone({old.r * tint.r, old.g * tint.g, old.b * tint.b}, -effects.shade);
+    Rgba color = Mix(tinted, effects.haze, effects.haze.a);
+    color.a = old.a;
+    pixel = Pack(color);
+  }
+}
+
+}  // namespace
+
+bool Effects::Any() const {
+  return opacity < 1 || blur > 0 || tint.a > 0 || shade != 0 || haze.a > 0 ||
+         blend != Blend::kOver || shadow > 0 || glow.a > 0;
+}
+
+Plane ChannelOf(const Image& image, int shift) {
+  Plane plane(image.width, image.height);
+  for (size_t i = 0; i < plane.values.size(); ++i) {
+    plane.values[i] = static_cast<float>(image.pixels[i] >> shift & 255) / 255;
+  }
+  return plane;
+}
+
+void AddOutline(Image& image, const Plane& mask, double pixels, Rgba ink) {
+  const Plane near = mask.Spread(pixels * 0.8);
+  Plane line = near;
+  for (int y = 1; y < mask.height; ++y) {
+    for (int x = 1; x < mask.width; ++x) {
+      const double heavier = near.At(x - 1, y - 1) * std::min(pixels * 0.4, 1.0);
+      line.At(x, y) = mask.At(x, y) < 1 ? std::max<float>(near.At(x, y), heavier) : 0;
+    }
+  }
+  PaintBehind(image, line, {}, {ink.r, ink.g, ink.b, std::sqrt(ink.a)});
+}
+
+double ReachOf(const Effects& effects) {
+  const double shadow = effects.shadow > 0 ? effects.shadow_offset.Length() * 2.2 + 4 : 0;
+  return effects.blur * 2 + std::max(shadow, effects.glow.a > 0 ? effects.glow_size * 2 : 0) + 1;
+}
+
+void ApplyEffects(Image& image, const Effects& effects, double pixels_per_unit) {
+  if (effects.tint.a > 0 || effects.shade != 0 || effects.haze.a > 0) Recolor(image, effects);
+  if (effects.blur > 0) Blur(image, effects.blur * pixels_per_unit * 0.8);
+  if (effects.shadow <= 0 && effects.glow.a <= 0) return;
+  const Plane cover = ChannelOf(image, kAlphaShift);
+  if (effects.shadow > 0) {
+    const Vec offset = effects.shadow_offset * pixels_per_unit;
+    PaintBehind(image, cover.Blurred(offset.Length() * 0.55 + 2), offset,
+                kShadow.Faded(effects.shadow));
+  }
+  if (effects.glow.a > 0) {
+    PaintBehind(image, cover.Blurred(effects.glow_size * pixels_per_unit * 0.9), {},
+                effects.glow.Faded(1.5));
+  }
+}
+
+}  // namespace ashenveil::bake

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tools/bake/paint/canvas.h"
+
+namespace ashenveil::bake {
+
+inline constexpr int kAlphaShift = 24;
+
+// One byte of every pixel, from 0 to 1.
+Plane ChannelOf(const Image& image, int shift);
+
+// Inks round the mask, behind the image and a little heavier on the side away from the light.
+void AddOutline(Image& image, const Plane& mask, double pixels, Rgba ink);
+
+// How many units the effects spread beyond what was painted.
+double ReachOf(const Effects& effects);
+// All but the opacity and the blend, which belong to laying the image down.
+void ApplyEffects(Image& image, const Effects& effects, double pixels_per_unit);
+
+}  // namespace ashenveil::bake

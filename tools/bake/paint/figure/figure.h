@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/bake/paint/library.h"
+#include "tools/bake/paint/painter.h"
+
+namespace ashenveil::bake {
+
+// The keys of a character that hold drawings of its own.
+inline constexpr const char* kCharacterDrawings[] = {"on_head", "on_body", "behind", "holds"};
+
+std::vector<FigurePart> FigureParts(const Library& library, const Source& figure);
+
+}  // namespace ashenveil::bake

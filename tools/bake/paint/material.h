@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/geometry.h"
+#include "tools/bake/paint/rgba.h"
+
+namespace ashenveil::bake {
+
+enum class Texture {
+  kPaint,
+  kGrain,
+  kBark,
+  kStone,
+  kMarble,
+  kMetal,
+  kGem,
+  kPaper,
+  kWeave,
+  kTwist,
+  kFur,
+  kRipple,
+  kFlame,
+  kSmooth
+};
+
+// What a thing is made of (media/materials.yaml).
+struct Material {
+  Rgba color;
+  Texture texture = Texture::kPaint;
+  double shine = 0;
+
+  Material Toned(double tone) const { return {Tone(color, tone), texture, shine}; }
+  Material Dyed(Rgba dye) const { return {dye, texture, shine}; }
+};
+
+// One point of a thing's surface. The light always comes from the upper left.
+struct SurfacePoint {
+  Vec at;        // in the texture, whose grain runs along x
+  Vec facing;    // which way the surface leans; nought where it faces the viewer
+  double sweep;  // from 1 at the thing's lit corner to -1 at the opposite one
+  double depth;  // from 0 at its edge to 1 well inside
+};
+
+// How much lighter or darker the texture is at a point.
+double TextureTone(Texture texture, Vec at);
+Rgba ColorAt(const Material& material, const SurfacePoint& point);
+
+}  // namespace ashenveil::bake
