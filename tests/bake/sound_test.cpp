@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "tests/engine/temporary_folder.h"
 #include "tools/bake/sound/effect.h"
 #include "tools/bake/sound/ogg.h"
 #include "tools/bake/sound/score.h"
@@ -110,8 +110,6 @@ TEST(Music, APieceFillsItsLengthAndEndsInSilenceOrLoops) {
 
 class SoundSources : public testing::Test {
  protected:
-  void TearDown() override { fs::remove_all(root_); }
-
   void Write(const fs::path& file, const std::string& text) {
     fs::create_directories((root_ / file).parent_path());
     std::ofstream(root_ / file) << text;
@@ -122,8 +120,8 @@ class SoundSources : public testing::Test {
     return (std::ostringstream() << std::ifstream(root_ / "out.ogg").rdbuf()).str();
   }
 
-  const fs::path root_ =
-      fs::temp_directory_path() / ("ashenveil_sound_" + std::to_string(getpid()));
+  const TemporaryFolder folder_;
+  const fs::path root_ = folder_.path();
 };
 
 TEST_F(SoundSources, TheFirstListHoldsAndARecordingReplacesTheRecipe) {

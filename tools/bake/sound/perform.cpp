@@ -14,6 +14,7 @@ constexpr double kTailSeconds = 4;
 constexpr double kLastFadeSeconds = 1.5;
 constexpr double kLoudness = 0.075;
 constexpr double kLoudnessWindow = 6;
+constexpr int kVolumeControl = 7;
 constexpr int kPanControl = 10;
 constexpr int kReverbControl = 91;
 constexpr int kReverbSend = 90;
@@ -54,6 +55,7 @@ class Orchestra {
     for (int channel = 0; const Score::Player& player : players) {
       fluid_synth_set_channel_type(synth_.get(), channel, CHANNEL_TYPE_MELODIC);
       fluid_synth_program_select(synth_.get(), channel, font, 0, player.program);
+      fluid_synth_cc(synth_.get(), channel, kVolumeControl, player.volume);
       fluid_synth_cc(synth_.get(), channel, kPanControl, static_cast<int>(64 + 63 * player.pan));
       fluid_synth_cc(synth_.get(), channel, kReverbControl, kReverbSend);
       ++channel;

@@ -19,7 +19,7 @@ constexpr double kSlowingBeats = 6;
 constexpr double kSlowing = 0.2;
 constexpr double kLoosenessSeconds = 0.012;
 constexpr double kLeadVelocity = 84;
-constexpr double kBackingVelocity = 60;
+constexpr double kBackingVelocity = 56;
 
 struct Phrase {
   double bar;
@@ -107,8 +107,9 @@ class Arranger {
   }
 
   int Seat(const Source& instrument, bool leads) {
-    instrument.AllowOnly({"program", "pan", "level", "rings"});
+    instrument.AllowOnly({"program", "volume", "pan", "level", "rings"});
     const Score::Player player{static_cast<int>(instrument["program"].Number()),
+                               static_cast<int>(instrument["volume"].Number()),
                                instrument["pan"].Number(0), leads};
     auto& players = score_.players;
     if (std::ranges::count(players, player) == 0) players.push_back(player);

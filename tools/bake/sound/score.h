@@ -19,6 +19,7 @@ struct Score {
   // One instrument; the tune and the accompaniment never share a player.
   struct Player {
     int program;  // General MIDI
+    int volume;   // 0 to 127
     double pan;   // -1 to 1
     bool leads;
     bool operator==(const Player&) const = default;
