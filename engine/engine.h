@@ -86,6 +86,7 @@ class Engine {
  private:
   void Guarded(const Callback& code);
   void CarryOutSwitch();
+  void AnnounceScreenMode(bool full_changed, bool wide_changed);
 
   int64_t ticks_ = 0;
   int depth_ = 0;
