@@ -116,6 +116,7 @@ class Interface : public Service {
   void ButtonHintHide();
   void ButtonHintReload(double part_left);
   double ButtonHintGetTime() const;
+  void StartAnimReloadBegin();  // the hint button's light goes out: right after a reload from 1
   void ButtonSkipShow();
   void ButtonSkipHide();
   void ButtonSkipReload(double part_left, double multiplier = 1);
@@ -124,7 +125,13 @@ class Interface : public Service {
   void ButtonInfoHide();  // and the information dialog
   void ButtonResetShow();
   void ButtonResetHide();
+  void ButtonLockSet(bool autohide);  // the padlock on the bar
+  // A padlock on the map button, while the player must not travel. Not counted, and not saved.
+  void ButtonMapLock();
+  void ButtonMapUnLock();
   void MapShow();
+  void MapClose();
+  bool is_in_map() const;
 
   void DialogHintShow(const std::string& room);
   void DialogHintHide();
@@ -136,6 +143,7 @@ class Interface : public Service {
   void KeyTaskAdd(const std::string& task, Callback end = {});
   void KeyTaskDone(bool announce = false);
   void KeyUpdate();
+  void Update_FromSetEventDone(const std::string& event);  // moves the task on, if the event does
 
   // ---- Dialogs, overlays and blockers: interface_dialogs.cpp ----
   void LockShow();
