@@ -156,6 +156,9 @@ class Interface : public Service {
   void LockHideCustom(const std::string& name);
 
   void BBTShow(const std::string& key);
+  void BBTHide();
+  void HideLipSink();  // ends the voiced line of the black bar, if one plays
+  bool GetIntShown();  // the back key: true when a window or an overlay took it
   void DialogShow(const std::string& key, Vec pos = kFieldCentre);
   void DialogHide();
   void DialogHoShow();  // with the reward of the scene on screen

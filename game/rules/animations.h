@@ -65,6 +65,10 @@ class Animations : public Service {
   // Lifts a found object out of the scene and lets it vanish in sparkles.
   void FxAnmObj(const std::string& object);
 
+  // A puff of dust where the player clicked the scenery.
+  void MicroClick(const std::string& type, double depth = 39, double interval = 0.2,
+                  double lifetime = 2);
+
  private:
   void SwayOnce(const std::string& object, const Sway& sway, int first_quarter);
 

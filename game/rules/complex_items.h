@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "game/rules/progress.h"
@@ -17,8 +18,9 @@ class ComplexItems : public Service {
 
   void ShowComplexItem(const std::string& item);  // closes instead, when any is open
   void HideComplexItem();
+  bool IsOpen() const;  // fully shown, neither fading in nor out
 
-  void ArrInvPlus();  // lists the pending actions, once the chapter is loaded
+  void ArrInvPlus();  // lists the actions in each item, once the chapter is loaded
   void CheckInvPlus();
   void CheckInvPlusOnOff(const std::string& item, bool lit);
   // Refreshes the markers behind the event's own handlers.
@@ -30,7 +32,10 @@ class ComplexItems : public Service {
   std::string ObjGetOwnerZzRmMgHo(const std::string& object) const;
 
  private:
-  std::map<std::string, EventList> pending_;  // by item, without "inv_"
+  Obj Marker(const std::string& item) const;
+
+  std::set<std::string> watched_;            // the events that refresh the markers
+  std::map<std::string, EventList> events_;  // by item, without "inv_"
 };
 
 }  // namespace ashenveil

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/session.h"
 
 namespace ashenveil {
@@ -18,6 +20,9 @@ enum Cursor {
   CURSOR_LOCK,
   CURSOR_TALK,
 };
+
+// The cursor that an action names by its number.
+std::optional<Cursor> ToCursor(const Value& number);
 
 class Cursors : public Service {
  public:

@@ -26,7 +26,7 @@ class Exits : public Service {
   using ExitList = std::map<std::string, bool>;  // whether each highlight pulses
 
   ExitList& GetCurListGates();
-  void Pulse(const Obj& focus);
+  void MaskSparkles(const Obj& gate);
 
   ExitList list_gates_1_;
   ExitList list_gates_2_;

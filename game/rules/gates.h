@@ -35,6 +35,7 @@ class Gates : public Service {
   void CloseSubRoom();
 
  private:
+  bool IsReplaying() const;
   void GotoRoom(const std::string& room);
 };
 

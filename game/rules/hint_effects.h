@@ -7,6 +7,8 @@
 
 namespace ashenveil {
 
+inline constexpr char kFrameCloseButton[] = "obj_int_frame_subroom_button";
+
 // The sparkles with which a hint points at something.
 class HintEffects : public Service {
  public:

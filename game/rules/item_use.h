@@ -43,6 +43,7 @@ class ItemUse : public Service {
   bool TryPendingUses(const std::string& item);
   bool TryGate(const std::string& item, const HintRecord& record);
   bool TryWrongUses(const std::string& item);
+  std::vector<std::string> UsesOf(const std::string& item) const;
   bool IsDroppedOn(const std::string& item, const std::string& place, const std::string& zz,
                    bool in_subroom) const;
   void Calm(const std::string& item);

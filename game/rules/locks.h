@@ -23,7 +23,7 @@ class Locks : public Service {
   bool IsBusy() const;
 
  private:
-  void TintIndicator(const std::string& sprite, bool locked);
+  void TellDeveloper() const;
 
   bool locked_ = false;
   bool room_locked_ = false;

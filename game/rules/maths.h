@@ -22,6 +22,9 @@ struct Bearing {
 };
 Bearing AngGip(Vec from, Vec to);
 
+// A number from 1 to `count`, which is at least 2, other than `last`.
+int DrawAnother(Random& random, int count, int last);
+
 // A random order that differs from the given one, where there is such an order.
 template <class List>
 List TableShuffle(const List& list, Random& random) {

@@ -18,6 +18,8 @@ class MiniGames : public Service {
   // Call it before the win is marked done. True when it closed a started, unsolved game.
   bool MiniGameHide(const std::string& name, bool with_win_sound = false);
 
+  // Whether a close-up or a complex item lies over the room: a puzzle there is a minor one.
+  bool InCloseUp() const;
   const std::string& current_mg() const { return current_mg_; }  // "" when none is up
 
   std::string ShowForGame;  // the game whose buttons are up; the info button clears it as it hides
@@ -31,6 +33,7 @@ class MiniGames : public Service {
   bool InMiniGameRoom() const;
   void NarrowBackGate(const std::string& name);
   void RestoreBackGate();
+  void SetInventoryUsable(bool usable);
   void ShowButtons(bool for_minigame);
 
   std::string current_mg_;

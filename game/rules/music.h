@@ -25,7 +25,6 @@ class Music : public Service {
 
  private:
   void SwitchSceneTheme(bool& playing, const std::string& name, bool on);
-  Callback FollowUp();
 
   std::string theme_;
   bool ho_theme_playing_ = false;

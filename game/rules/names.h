@@ -23,6 +23,9 @@ std::string GetObjectName(std::string_view name);
 // The text with its beginning `from` replaced; unchanged when it begins otherwise.
 std::string ReplacePrefix(std::string_view text, std::string_view from, std::string_view to);
 
+// "carrot" and "inv_carrot" both give "carrot".
+inline std::string BareItemName(std::string_view item) { return ReplacePrefix(item, "inv_", ""); }
+
 // The number written by the last digits of the text, at most ten of them.
 std::optional<long long> NumberFromString(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/session.h"
 
@@ -40,7 +41,7 @@ class Notes : public Service {
     Obj small;
     Obj large;
     Vec reading_pos;
-    std::string place;
+    std::string place;  // the one that it keeps from closing
     NoteOptions options;
     bool holds_place = true;
     bool resets_with_place = false;
@@ -48,12 +49,13 @@ class Notes : public Service {
   };
 
   void Bind(Note& note, const Obj& object);
-  void CreateBack();
   void NoteMDown(Note& note);
   void Open(Note& note);
   void Close(Note& note);
   void Reset(Note& note);
-  void ShowBack(const Note& note);
+  void ShowBack(const Note& note, const std::string& place);
+  static void PutAway(const Note& note);
+  void AfterFlight(Callback then);
 
   std::map<std::pair<std::string, std::string>, Note> notes_;  // by small and large note
   std::string opened_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -43,6 +44,9 @@ class Port : public Service {
 
  private:
   void BackFromLocation(const std::string& room);
+  void CheckHalfSizeVideos();
+
+  bool videos_checked_ = false;
 };
 
 }  // namespace ashenveil

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +9,8 @@
 #include "game/session.h"
 
 namespace ashenveil {
+
+struct EventRecord;
 
 using EventList = std::vector<std::string>;
 
@@ -30,6 +32,12 @@ class Progress : public Service {
   bool IsEventDone(const std::string& event) const;
   void SetEventStart(const std::string& event);
   bool IsEventStart(const std::string& event) const;
+  // Null, and traced, for an event that the chapter doesn't list.
+  EventRecord* RecordOf(const std::string& event) const;
+
+  bool IsReplay() const;
+  // Makes a replayed scene or mini-game ("bearhoscr") start afresh the next time.
+  void ForgetScene(const std::string& name);
 
   // A requirement is an event, or "puzzle<n>" for a collected piece. An unknown one is not met.
   bool IsMet(const std::string& requirement) const;

@@ -38,6 +38,8 @@ class PuzzleOverlays : public Service {
 
   void Open(const std::string& win_event, const Puzzle& puzzle);
   void Close(const std::string& win_event, const Puzzle& puzzle);
+  void SetOpen(const Puzzle& puzzle, bool open);
+  void AfterFade(Callback then);
 
   std::map<std::string, Puzzle> puzzles_;  // by win event
 };

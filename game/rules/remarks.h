@@ -31,7 +31,8 @@ class Remarks : public Service {
   Speaker speaker;  // read and cleared by the black bar
 
  private:
-  bool Accept(const std::string& name);
+  bool Accept(const std::string& name);  // false when the game mode hides remarks
+  void TellDeveloper(const std::string& name);
 };
 
 }  // namespace ashenveil

@@ -46,6 +46,7 @@ class SmartHints : public Service {
   Found SmartHint_GetNearestPrg_InSubRoom(const std::string& close_up) const;
   Found SearchBeyond(const std::string& location, std::set<std::string>& visited) const;
   bool IsEntranceOpen(const std::string& place) const;
+  size_t StoryPosition(const std::string& event) const;
   bool TakesInput(const std::string& object) const { return scene.Maybe(object).input(); }
 
   std::map<std::string, EventList> smart_hint_;  // pending events by place, in story order

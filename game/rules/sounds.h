@@ -19,6 +19,7 @@ inline constexpr char SoundPath[] = "assets/levels/common/audio/";
 class Sounds : public Service {
  public:
   using Service::Service;
+  ~Sounds() override { VolumeFadingOff(); }  // the volumes outlast the level
   void Init() override;
 
   // Plays over a running sound of that name. A name ending in "_mus" plays as a theme.

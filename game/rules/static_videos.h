@@ -43,7 +43,8 @@ class StaticVideos : public Service {
     std::optional<size_t> now;  // the current video
     std::string sfx_rnd_now;
     std::string root_last;  // where a detached video came from
-    bool paused = false;
+    bool started = false;
+    bool resumable = false;  // it has been paused since it started
   };
 
   Loop* Find(const std::string& video);

@@ -135,6 +135,10 @@ struct SavedState {
   bool SwitchedOff(bool CustomMode::*which) const {
     return gamemode == GameMode::kCustom && !(gamemode_custom.*which);
   }
+  // The same for a help that the hardcore mode denies as well.
+  bool Allows(bool CustomMode::*which) const {
+    return gamemode != GameMode::kHardcore && !SwitchedOff(which);
+  }
 
   // Starts one progress afresh; only that it was once won is kept.
   void ProgressReset(ProgressType type);

@@ -1,0 +1,65 @@
+#include "game/rules/locks.h"
+
+#include <utility>
+
+#include "game/interface/interface.h"
+#include "game/rules/port.h"
+#include "game/shell/game.h"
+#include "game/shell/room_switcher.h"
+#include "game/shell/subroom_switcher.h"
+
+namespace ashenveil {
+
+void Locks::Init() {
+  engine.actions.Add("common_impl.Lock", [this](const Value& args) { Lock(args.At(0).AsBool()); });
+  engine.actions.Add("common_impl.LockRm",
+                     [this](const Value& args) { LockRm(args.At(0).AsBool()); });
+  engine.actions.Add("common_impl.LockCustom", [this](const Value& args) {
+    LockCustom(args.At(0).AsString(), args.At(1).AsBool());
+  });
+}
+
+bool Locks::Lock(bool locked) {
+  const bool was_locked = std::exchange(locked_, locked);
+  if (locked) {
+    session.interface.LockShow();
+  } else {
+    session.interface.LockHide();
+  }
+  TellDeveloper();
+  return !(locked && was_locked);
+}
+
+void Locks::LockRm(bool locked) {
+  room_locked_ = locked;
+  if (locked) {
+    session.interface.LockShowRm();
+  } else {
+    session.interface.LockHideRm();
+  }
+  TellDeveloper();
+}
+
+void Locks::LockCustom(const std::string& name, bool locked) {
+  if (locked) {
+    custom_.insert(name);
+    session.interface.LockShowCustom(name);
+  } else {
+    custom_.erase(name);
+    session.interface.LockHideCustom(name);
+  }
+  TellDeveloper();
+}
+
+bool Locks::IsBusy() const {
+  return locked_ || room_locked_ || !custom_.empty() || session.port.IsTapBlocked() ||
+         session.room.IsSwitching() || session.subroom.IsAnim();
+}
+
+void Locks::TellDeveloper() const {
+  if (DeveloperHooks* developer = session.game.developer_hooks) {
+    developer->CheaterUpdateLocks(locked_, room_locked_ || !custom_.empty());
+  }
+}
+
+}  // namespace ashenveil

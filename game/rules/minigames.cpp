@@ -1,0 +1,116 @@
+#include "game/rules/minigames.h"
+
+#include "game/interface/achievements/achievements.h"
+#include "game/interface/interface.h"
+#include "game/rules/names.h"
+#include "game/rules/progress.h"
+#include "game/rules/smart_hints.h"
+#include "game/rules/sounds.h"
+#include "game/shell/navigation.h"
+#include "game/shell/room_switcher.h"
+#include "game/state/saved_state.h"
+
+namespace ashenveil {
+
+void MiniGames::Init() {
+  engine.actions.Add("common_impl.MiniGameShow",
+                     [this](const Value& args) { MiniGameShow(args.At(0).AsString()); });
+  engine.actions.Add("common_impl.MiniGameHide", [this](const Value& args) {
+    MiniGameHide(args.At(0).AsString(current_mg_), args.At(1).AsBool());
+  });
+}
+
+bool MiniGames::MiniGameShow(const std::string& name) {
+  EventRecord* win = session.progress.RecordOf("win_" + name);
+  if (!win) return false;
+  current_mg_ = name;
+  if (InMiniGameRoom()) {
+    if (!session.navigation.IsInSubRoom() && !session.progress.IsReplay()) {
+      session.achievements.StartMgAchievements(name);
+    }
+    SetInventoryUsable(false);
+    NarrowBackGate(name);
+  }
+
+  const bool first_entry = !win->start;
+  if (first_entry) {
+    win->start = true;
+    win->skiptimer = 1;
+    if (!InMiniGameRoom()) session.sounds.SoundSfx("reserved/aud_mmg_enter");
+  }
+  if (ShowForGame.empty()) ShowButtons(/*for_minigame=*/true);
+  ShowForGame = name;
+  session.interface.ButtonSkipReload(win->skiptimer.value_or(1));
+  return first_entry;
+}
+
+bool MiniGames::MiniGameHide(const std::string& name, bool with_win_sound) {
+  if (current_mg_.empty()) return false;
+  // Copied first: the caller may have passed `current_mg` itself.
+  const std::string game = name;
+  current_mg_.clear();
+  if (InMiniGameRoom()) {
+    SetInventoryUsable(true);
+    RestoreBackGate();
+  }
+  // Whatever the record says, the buttons must not outlast the game.
+  EventRecord* win = session.progress.RecordOf("win_" + game);
+  const bool unsolved = win && win->start && !win->done;
+  if (unsolved) win->skiptimer = session.interface.ButtonSkipGetTime();
+  ShowButtons(/*for_minigame=*/false);
+  ShowForGame.clear();
+  if (!unsolved) return false;
+
+  if (with_win_sound) {
+    session.sounds.SoundSfx(InCloseUp() ? "reserved/aud_mmg_win" : "reserved/aud_mg_win");
+  }
+  if (!InCloseUp() && !session.progress.IsReplay()) {
+    session.achievements.SaveAchievementsTimers("mg_" + game);
+  }
+  return true;
+}
+
+bool MiniGames::InCloseUp() const {
+  return session.navigation.IsInSubRoom() || !session.interface.GetCurrentComplexInv().empty();
+}
+
+bool MiniGames::InMiniGameRoom() const { return session.room.GetCurrent().starts_with("mg_"); }
+
+// With the bar gone, the way back slides down into its place and leaves more room for the board.
+void MiniGames::NarrowBackGate(const std::string& name) {
+  RestoreBackGate();
+  const std::string location = session.smart_hints.LocationOf("mg_" + name);
+  const Obj gate = scene.Maybe("grm_" + name + "_" + GetObjectName(location));
+  std::optional<Rect> area = gate.props().input_rect;
+  if (!area) return;
+  narrowed_gate_ = {gate.name(), *area};
+  area->y += area->h / 2;
+  gate.SetInputRect(area);
+}
+
+void MiniGames::RestoreBackGate() {
+  if (narrowed_gate_) scene[narrowed_gate_->name].SetInputRect(narrowed_gate_->area);
+  narrowed_gate_.reset();
+}
+
+void MiniGames::SetInventoryUsable(bool usable) {
+  session.interface.WidgetSetInput(WidgetId::kInventory, usable);
+  session.interface.WidgetSetVisible(WidgetId::kInventory, usable, /*fade=*/true);
+}
+
+void MiniGames::ShowButtons(bool for_minigame) {
+  Interface& hud = session.interface;
+  if (for_minigame) {
+    hud.ButtonHintHide();
+    hud.ButtonInfoShow(current_mg_);
+    hud.ButtonResetShow();
+    hud.ButtonSkipShow();
+  } else {
+    hud.ButtonInfoHide();
+    hud.ButtonResetHide();
+    hud.ButtonSkipHide();
+    hud.ButtonHintShow();
+  }
+}
+
+}  // namespace ashenveil

@@ -1,0 +1,87 @@
+#include "game/rules/music.h"
+
+#include <string_view>
+#include <utility>
+
+#include "game/rules/sounds.h"
+#include "game/rules/timers.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr char kFollowUpTimer[] = "tmr_sound_theme";
+constexpr double kThemeFade = 1;
+constexpr double kUnknownLength = 120;
+
+struct Theme {
+  std::string_view name;
+  double seconds;
+};
+
+constexpr int kBackgroundTracks = 8;  // the first themes of the table
+constexpr Theme SoundThemeTimes[] = {
+    {"aud_track1_mus_env", 82}, {"aud_track2_mus_env", 96},   {"aud_track3_mus_env", 136.6},
+    {"aud_track4_mus_env", 93}, {"aud_track5_mus_env", 156},  {"aud_track6_mus_env", 173.1},
+    {"aud_track7_mus_env", 85}, {"aud_track8_mus_env", 62.5}, {"aud_track9_mus_env", 49},
+    {"aud_ho_mus", 62},         {"aud_danger1_mus", 51.7},    {"aud_tention1_mus", 13.5},
+    {"aud_tention2_mus", 19.5}, {"aud_tention3_mus", 38.5},   {"aud_maintheme_mus", 65},
+    {"aud_dramatic1_mus", 59},
+};
+
+double LengthOf(std::string_view name) {
+  for (const Theme& theme : SoundThemeTimes) {
+    if (theme.name == name) return theme.seconds;
+  }
+  return kUnknownLength;
+}
+
+}  // namespace
+
+void Music::Init() {
+  engine.actions.Add("common_impl.SoundTheme", [this](const Value& args) {
+    SoundTheme(args.At(0).AsString(), args.At(1).AsBool());
+  });
+}
+
+void Music::SoundTheme(const std::string& name, bool loop) {
+  session.timers.Cancel(kFollowUpTimer);
+  if (name == theme_) return;
+  if (!theme_.empty()) engine.audio.Stop(SoundPath + theme_, kThemeFade);
+  theme_ = name;
+  if (name.empty()) return;
+
+  session.sounds.Start(name, SoundChannel::kSoundtrack, {.loop = loop, .fade_in = kThemeFade});
+  if (loop) return;
+  session.timers.StartTimer(kFollowUpTimer, LengthOf(name), [this] {
+    back_theme_playing_ = false;
+    SoundBackTheme();
+  });
+}
+
+void Music::SoundThemeStop() {
+  SoundTheme("");
+  back_theme_playing_ = false;
+}
+
+void Music::SoundHoTheme(bool on) { SwitchSceneTheme(ho_theme_playing_, "aud_ho_mus", on); }
+
+void Music::SoundMgTheme(bool on) { SwitchSceneTheme(mg_theme_playing_, "aud_mg_mus", on); }
+
+void Music::SoundBackTheme() {
+  if (ho_theme_playing_ || mg_theme_playing_ || back_theme_playing_) return;
+  SoundThemeStop();
+  back_theme_playing_ = true;
+  SoundTheme(std::string(SoundThemeTimes[engine.random.Int(0, kBackgroundTracks - 1)].name));
+}
+
+void Music::SwitchSceneTheme(bool& playing, const std::string& name, bool on) {
+  const bool was_playing = std::exchange(playing, on);
+  if (!on) {
+    SoundThemeStop();
+    SoundBackTheme();
+  } else if (!was_playing) {
+    SoundTheme(name, /*loop=*/true);
+  }
+}
+
+}  // namespace ashenveil

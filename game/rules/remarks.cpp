@@ -1,0 +1,94 @@
+#include "game/rules/remarks.h"
+
+#include <utility>
+
+#include "game/interface/interface.h"
+#include "game/rules/maths.h"
+#include "game/rules/names.h"
+#include "game/shell/game.h"
+
+namespace ashenveil {
+namespace {
+
+std::string KeyOf(const std::string& name) { return "bbt_" + name; }
+
+std::string VariantKey(const std::string& name, int variant) {
+  return KeyOf(name) + "_" + std::to_string(variant);
+}
+
+// The saved position among a remark's variants, counted from 1.
+int& PositionOf(SavedState& state, const std::string& name, int variants) {
+  int& position = state.bbt[KeyOf(name)];
+  if (position < 1 || position > variants) position = 1;
+  return position;
+}
+
+}  // namespace
+
+void Remarks::Init() {
+  engine.actions.Add("common_impl.ShowBbt", [this](const Value& args) {
+    const std::string name = args.At(0).AsString();
+    if (args.At(1).IsString()) {
+      ShowBbt(name, {args.At(1).AsString(), args.At(2).AsString()});
+    } else if (args.At(2).AsBool()) {
+      ShowBbtAtRandom(name, args.At(1).AsInt(1));
+    } else {
+      ShowBbtInTurn(name, args.At(1).AsInt(1));
+    }
+  });
+}
+
+void Remarks::ShowBbt(const std::string& name) {
+  if (Accept(name)) session.interface.BBTShow(KeyOf(name));
+}
+
+void Remarks::ShowBbt(const std::string& name, Speaker who) {
+  TellDeveloper(name);
+  session.interface.HideLipSink();
+  speaker = std::move(who);
+  session.interface.BBTShow(KeyOf(name));
+}
+
+void Remarks::ShowBbtInTurn(const std::string& name, int variants) {
+  if (variants <= 1) return ShowBbt(name);
+  if (!Accept(name)) return;
+  int& next = PositionOf(session.kx_global, name, variants);
+  session.interface.BBTShow(VariantKey(name, std::exchange(next, next % variants + 1)));
+}
+
+void Remarks::ShowBbtAtRandom(const std::string& name, int variants) {
+  if (variants <= 1) return ShowBbt(name);
+  if (!Accept(name)) return;
+  int& last = PositionOf(session.kx_global, name, variants);
+  last = DrawAnother(engine.random, variants, last);
+  session.interface.BBTShow(VariantKey(name, last));
+}
+
+bool Remarks::ShowBbtOpn(const std::string& location) {
+  const std::string subject = NamePiece(location, 1);
+  const std::string name = "opn_" + (subject.empty() ? location : subject);
+  if (!engine.strings.Has(KeyOf(name))) return false;
+  ShowBbt(name);
+  return true;
+}
+
+bool Remarks::Accept(const std::string& name) {
+  if (session.kx_global.SwitchedOff(&CustomMode::text)) return false;
+  TellDeveloper(name);
+  return true;
+}
+
+// The remark "need_key" stands for the event "use_key".
+void Remarks::TellDeveloper(const std::string& name) {
+  DeveloperHooks* developer = session.game.developer_hooks;
+  if (!developer) return;
+  const std::string event = ReplacePrefix(name, "need_", "use_");
+  if (developer->InsertFastExecuter()) {
+    engine.trace.Info("cheater.InsertFastExecuterFunc; " + event);
+    developer->InsertFastExecuterFunc(event);
+  } else if (event != name && session.kx_global.Current().FindEvent(event)) {
+    developer->BbtPrg(event);
+  }
+}
+
+}  // namespace ashenveil
