@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/sdl/bitmap.h"
+
+struct SDL_Window;
+
+namespace ashenveil {
+
+// Whole pixels; the right and bottom edges lie outside.
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  bool Empty() const { return right <= left || bottom <= top; }
+  bool operator==(const PixelBox&) const = default;
+};
+
+// A piece of a bitmap, stretched between four points of a canvas.
+struct Quad {
+  std::array<Vec, 4> corners;  // clockwise from the piece's top left
+  Rect source{0, 0, 1, 1};     // in parts of the bitmap's size
+  Pixel tint = 0xFFFFFFFF;     // one without alpha adds light instead of covering
+  PixelBox clip;               // lies within the canvas
+
+  std::array<Vec, 4> SourceCorners() const { return CornersOf(source); }
+  static std::array<Vec, 4> CornersOf(const Rect& r) {
+    return {{{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}};
+  }
+};
+
+void DrawOn(Bitmap& target, const Bitmap& bitmap, const Quad& quad);
+
+// Where a frame is drawn.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  // Starts from black. `lift` bends the mid-tones: each channel v ends as v + lift * v * (1 - v).
+  virtual void Begin(int width, int height, double lift) = 0;
+  virtual void Draw(Bitmap& bitmap, const Quad& quad) = 0;
+  virtual void Finish() = 0;
+};
+
+// Draws in memory. SDL's own software renderer cannot smooth a turned picture's pixels.
+class SoftCanvas : public Canvas {
+ public:
+  void Begin(int width, int height, double lift) override;
+  void Draw(Bitmap& bitmap, const Quad& quad) override { DrawOn(frame_, bitmap, quad); }
+  void Finish() override;
+
+  Bitmap& frame() { return frame_; }
+
+ private:
+  Bitmap frame_;
+  double lift_ = 0;
+};
+
+// Draws with the graphics card, or in memory where there is none. Finish shows the frame.
+std::unique_ptr<Canvas> CanvasOf(SDL_Window* window);
+
+}  // namespace ashenveil

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/devices.h"
+#include "engine/files.h"
+#include "engine/sdl/sound_stream.h"
+#include "engine/trace.h"
+
+namespace ashenveil {
+
+// Sums all that plays. The sound device's thread calls Mix; the game calls the rest.
+class Mixer : public Audio {
+ public:
+  Mixer(const Files& files, Trace& trace) : files_(files), trace_(trace) {}
+
+  void Play(const std::string& path, SoundChannel channel, Options options) override;
+  void Stop(const std::string& path, double fade_out) override;
+  void Pause(const std::string& path, bool paused) override;
+  // Holds the plays that exist now; a dialog over the paused game can still click.
+  void PauseAll(bool paused) override;
+  void StopAll() override;
+  void SetVolume(SoundChannel channel, double volume) override;
+
+  void Mix(std::span<StereoSample> output);
+
+ private:
+  struct Voice {
+    bool Silenced() const { return paused || held; }
+    void FadeOut(double seconds);
+    void AddTo(std::span<StereoSample> output, double volume);
+
+    std::string path;
+    SoundChannel channel = SoundChannel::kSfx;
+    bool loop = false;
+    std::unique_ptr<SoundStream> stream;  // null once it is over
+    double level = 1;
+    double slope = 0;  // of the level, a sample
+    bool paused = false;
+    bool held = false;  // by PauseAll
+  };
+
+  const Files& files_;
+  Trace& trace_;
+  std::mutex mutex_;  // guards the voices and the volumes
+  std::vector<Voice> voices_;
+};
+
+// A mixer on the machine's sound device. Without one it plays nothing.
+class Speakers : public Mixer {
+ public:
+  Speakers(const Files& files, Trace& trace);
+  ~Speakers() override;
+
+  bool HasDevice() const override { return device_ != 0; }
+  // Stops the device itself, whatever the game has paused or not.
+  void Suspend(bool suspended) const;
+
+ private:
+  uint32_t device_ = 0;
+};
+
+}  // namespace ashenveil

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/files.h"
+#include "engine/sdl/bitmap.h"
+#include "engine/sdl/frame_cache.h"
+#include "engine/trace.h"
+
+namespace ashenveil {
+
+// Decoded pictures by file, within a memory budget.
+class PictureCache {
+ public:
+  static constexpr size_t kDefaultBudget = 80 << 20;
+
+  PictureCache(const Files& files, Trace& trace, size_t budget = kDefaultBudget);
+
+  // Decodes at once what is not there yet. A missing or damaged file is traced once and gives an
+  // empty mipmap.
+  Mipmap& Get(const std::string& file);
+
+  // Decodes on another thread, in order, as many of the files as fit into half of the budget.
+  void Preload(const std::vector<std::string>& files);
+  void Unload(const std::vector<std::string>& files);
+
+  void NextFrame();
+  size_t bytes() const { return cache_.bytes(); }
+
+ private:
+  Mipmap Decode(const std::string& file) const;
+  Mipmap& Keep(const std::string& file, Mipmap mipmap);
+  void KeepPreloaded();
+  void DecodeAhead(const std::stop_token& stop);
+
+  const Files& files_;
+  Trace& trace_;
+  const size_t preload_budget_;
+  FrameCache<Mipmap> cache_;
+
+  std::mutex mutex_;  // guards the four members below it
+  std::deque<std::string> wanted_;
+  std::string decoding_;
+  std::map<std::string, Mipmap> preloaded_;
+  size_t preloaded_bytes_ = 0;  // since the last request
+
+  std::condition_variable_any changed_;
+  std::jthread decoder_;
+};
+
+}  // namespace ashenveil

@@ -1,0 +1,131 @@
+#include "engine/sdl/renderer.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace ashenveil {
+namespace {
+
+constexpr size_t kLetteringBudget = 8 << 20;
+constexpr double kNeutralGamma = 0.5;
+constexpr double kLiftPerGamma = 1.6;
+
+// A text that grows or shrinks is lettered anew only at these steps of its scale.
+constexpr double kTextScaleStep = 0.125;
+constexpr double kLargestTextScale = 4;
+
+PixelBox Within(const PixelBox& outer, const Rect& field, const View& view) {
+  const Vec from = view.to_pixels({field.x, field.y});
+  const Vec to = from + field.Size() * view.scale;
+  const auto edge = [](double at, int least, int most) {
+    return static_cast<int>(std::clamp<double>(std::round(at), least, most));
+  };
+  return {edge(from.x, outer.left, outer.right), edge(from.y, outer.top, outer.bottom),
+          edge(to.x, outer.left, outer.right), edge(to.y, outer.top, outer.bottom)};
+}
+
+bool MayShow(const Quad& quad) {
+  const auto [left, right] = std::ranges::minmax(quad.corners, {}, &Vec::x);
+  const auto [top, bottom] = std::ranges::minmax(quad.corners, {}, &Vec::y);
+  return right.x > quad.clip.left && left.x < quad.clip.right && bottom.y > quad.clip.top &&
+         top.y < quad.clip.bottom;
+}
+
+bool OnlyMoves(const Transform& map) {
+  constexpr double kSlack = 1e-3;
+  return std::abs(map.xx - 1) + std::abs(map.yy - 1) + std::abs(map.xy) + std::abs(map.yx) < kSlack;
+}
+
+}  // namespace
+
+View::View(const Display& display)
+    : screen(display.ScreenSize()),
+      seen(Rect::Around(kFieldCentre, {display.ApplicationWidth(), kFieldHeight})),
+      gamma(display.gamma()) {
+  // The width is rounded to whole units, which must not cost the picture a row of pixels.
+  const bool fills_screen = std::abs(screen.x * seen.h / screen.y - seen.w) <= 1;
+  scale = fills_screen ? screen.y / seen.h : std::min(screen.x / seen.w, screen.y / seen.h);
+  to_pixels = Transform::Of(screen / 2 - kFieldCentre * scale, 0, {scale, scale});
+}
+
+Renderer::Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canvas& canvas)
+    : typefaces_(typefaces),
+      canvas_(canvas),
+      pictures_(files, trace),
+      letterings_(kLetteringBudget) {}
+
+void Renderer::Draw(const std::vector<DrawItem>& items, const View& view) {
+  pictures_.NextFrame();
+  letterings_.NextFrame();
+  const PixelBox screen{0, 0, static_cast<int>(view.screen.x), static_cast<int>(view.screen.y)};
+  const PixelBox field = Within(screen, view.seen, view);
+  canvas_.Begin(screen.right, screen.bottom,
+                (std::clamp(view.gamma, 0.0, 1.0) - kNeutralGamma) * kLiftPerGamma);
+  for (const DrawItem& item : items) {
+    Quad quad;
+    quad.tint = Premultiplied(item.color, item.alpha) & (item.additive ? 0x00FFFFFF : 0xFFFFFFFF);
+    quad.clip = item.clip ? Within(field, *item.clip, view) : field;
+    if (quad.tint == 0 || quad.clip.Empty()) continue;
+    if (item.picture) {
+      DrawPicture(item, view, quad);
+    } else {
+      DrawText(item, view, quad);
+    }
+  }
+  canvas_.Finish();
+}
+
+void Renderer::DrawPicture(const DrawItem& item, const View& view, Quad quad) {
+  std::ranges::transform(item.corners, quad.corners.begin(), view.to_pixels);
+  quad.source = item.source;
+  if (!MayShow(quad)) return;
+  Mipmap& mipmap = pictures_.Get(item.picture->file);
+  if (mipmap.empty()) return;
+  const Vec whole = mipmap.front().Size();
+  const double across = (quad.corners[1] - quad.corners[0]).Length() / item.source.w;
+  const double down = (quad.corners[3] - quad.corners[0]).Length() / item.source.h;
+  canvas_.Draw(LevelFor(mipmap, std::max(across, down * whole.x / whole.y)), quad);
+}
+
+void Renderer::DrawText(const DrawItem& item, const View& view, Quad quad) {
+  const double own_scale = std::sqrt(std::abs(item.transform.Determinant()));
+  if (!std::isnormal(own_scale)) return;
+  const double stepped = std::ceil(own_scale / kTextScaleStep - 0.01) * kTextScaleStep;
+  const double scale = view.scale * std::clamp(stepped, kTextScaleStep, kLargestTextScale);
+  Lettering& lettering = LetteringOf(item, scale);
+  if (lettering.bitmap.width == 0) return;
+
+  Transform placement = view.to_pixels * item.transform *
+                        Transform::Of(-lettering.origin / scale, 0, {1 / scale, 1 / scale});
+  // Pixel on pixel, letters stay sharp.
+  if (OnlyMoves(placement))
+    placement = {.dx = std::round(placement.dx), .dy = std::round(placement.dy)};
+  const Vec size = lettering.bitmap.Size();
+  std::ranges::transform(Quad::CornersOf({0, 0, size.x, size.y}), quad.corners.begin(), placement);
+  if (MayShow(quad)) canvas_.Draw(lettering.bitmap, quad);
+}
+
+Lettering& Renderer::LetteringOf(const DrawItem& item, double scale) {
+  const TextStyle& style = item.style;
+  const std::string key =
+      fmt::format("{} {} {} {} {} {} {}", static_cast<int>(style.font), style.size * scale,
+                  style.outline * scale, style.shadow, Premultiplied(style.color, 1),
+                  Premultiplied(style.outline_color, 1), item.text);
+  if (Lettering* known = letterings_.Find(key)) return *known;
+  Lettering lettering = typefaces_.Render(item.text, style, scale);
+  const size_t bytes = lettering.bitmap.Bytes() + key.size();
+  return letterings_.Add(key, std::move(lettering), bytes);
+}
+
+const Bitmap& Camera::Take(const std::vector<DrawItem>& items, const View& view) {
+  renderer_.Draw(items, view);
+  return canvas_.frame();
+}
+
+bool Camera::SavePng(const std::string& file) {
+  return IMG_SavePNG(SurfaceOver(canvas_.frame()).get(), file.c_str()) == 0;
+}
+
+}  // namespace ashenveil

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/devices.h"
+#include "engine/draw_list.h"
+#include "engine/sdl/canvas.h"
+#include "engine/sdl/picture_cache.h"
+#include "engine/sdl/typefaces.h"
+
+namespace ashenveil {
+
+// How the field lies on a screen: as large as fits, centred, with black bars around it.
+struct View {
+  explicit View(const Display& display);
+  bool operator==(const View&) const = default;
+
+  Vec screen;  // in pixels
+  Rect seen;   // of the field
+  double scale = 1;
+  Transform to_pixels;
+  double gamma = 0.5;
+};
+
+// Draws the engine's draw lists, on a window's canvas or on a screenshot's.
+class Renderer {
+ public:
+  Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canvas& canvas);
+
+  void Draw(const std::vector<DrawItem>& items, const View& view);
+  PictureCache& pictures() { return pictures_; }
+
+ private:
+  void DrawPicture(const DrawItem& item, const View& view, Quad quad);
+  void DrawText(const DrawItem& item, const View& view, Quad quad);
+  Lettering& LetteringOf(const DrawItem& item, double scale);
+
+  Typefaces& typefaces_;
+  Canvas& canvas_;
+  PictureCache pictures_;
+  FrameCache<Lettering> letterings_;
+};
+
+// Takes screenshots; it needs no display.
+class Camera {
+ public:
+  Camera(const Files& files, Trace& trace, Typefaces& typefaces)
+      : renderer_(files, trace, typefaces, canvas_) {}
+
+  // The picture is good until the next one is taken.
+  const Bitmap& Take(const std::vector<DrawItem>& items, const View& view);
+  // Of the last picture taken; `file` is a path of the machine's.
+  [[nodiscard]] bool SavePng(const std::string& file);
+
+ private:
+  SoftCanvas canvas_;
+  Renderer renderer_;
+};
+
+}  // namespace ashenveil

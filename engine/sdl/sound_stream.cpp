@@ -1,0 +1,94 @@
+#include "engine/sdl/sound_stream.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "engine/sdl/handle.h"
+
+namespace ashenveil {
+namespace {
+
+// A file's bytes, as the decoder wants to be given them.
+struct MemoryFile {
+  static MemoryFile& Of(void* self) { return *static_cast<MemoryFile*>(self); }
+
+  static sf_count_t Length(void* self) { return std::ssize(Of(self).bytes); }
+  static sf_count_t Tell(void* self) { return Of(self).position; }
+  static sf_count_t Seek(sf_count_t offset, int whence, void* self) {
+    const sf_count_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? Tell(self) : Length(self);
+    return Of(self).position = std::clamp<sf_count_t>(from + offset, 0, Length(self));
+  }
+  static sf_count_t Read(void* into, sf_count_t wanted, void* self) {
+    const sf_count_t count = std::min(wanted, Length(self) - Tell(self));
+    std::memcpy(into, Of(self).bytes.data() + Tell(self), count);
+    Of(self).position += count;
+    return count;
+  }
+
+  std::string bytes;
+  sf_count_t position = 0;
+};
+
+class DecodingStream : public SoundStream {
+ public:
+  DecodingStream(std::string bytes, bool loop) : file_{std::move(bytes)}, loop_(loop) {
+    SF_VIRTUAL_IO access{MemoryFile::Length, MemoryFile::Seek, MemoryFile::Read, nullptr,
+                         MemoryFile::Tell};
+    decoder_.reset(sf_open_virtual(&access, SFM_READ, &format_, &file_));
+  }
+
+  bool Playable() const { return decoder_ && format_.channels <= 2 && format_.samplerate > 0; }
+
+  std::optional<StereoSample> Next() override {
+    for (; between_ >= kOutputRate; between_ -= kOutputRate) {
+      if (next_ == decoded_ && !Refill()) return std::nullopt;
+      const float* frame = &block_[next_++ * format_.channels];
+      earlier_ = later_;
+      later_ = {frame[0], frame[format_.channels - 1]};
+    }
+    const float part = static_cast<float>(between_) / kOutputRate;
+    between_ += format_.samplerate;
+    return StereoSample{std::lerp(earlier_.left, later_.left, part),
+                        std::lerp(earlier_.right, later_.right, part)};
+  }
+
+ private:
+  static constexpr size_t kBlockFrames = 1024;
+
+  bool Refill() {
+    const auto read = [this] {
+      return sf_readf_float(decoder_.get(), block_.data(), kBlockFrames);
+    };
+    next_ = 0;
+    decoded_ = read();
+    if (decoded_ <= 0 && loop_ && sf_seek(decoder_.get(), 0, SEEK_SET) == 0) decoded_ = read();
+    return decoded_ > 0;
+  }
+
+  MemoryFile file_;
+  bool loop_;
+  SF_INFO format_{};
+  Handle<SNDFILE, sf_close> decoder_;
+
+  std::array<float, 2 * kBlockFrames> block_{};
+  sf_count_t decoded_ = 0;
+  sf_count_t next_ = 0;
+
+  // The output lies between two of the file's samples, `between_` / kOutputRate of the way.
+  StereoSample earlier_;
+  StereoSample later_;
+  int between_ = kOutputRate;
+};
+
+}  // namespace
+
+std::unique_ptr<SoundStream> SoundStream::Open(std::string file, bool loop) {
+  auto stream = std::make_unique<DecodingStream>(std::move(file), loop);
+  return stream->Playable() ? std::move(stream) : nullptr;
+}
+
+}  // namespace ashenveil

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/sdl/pointer_shapes.h"
+#include "engine/sdl/renderer.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace ashenveil {
+
+// The game's window: it shows the engine's frames and feeds it the mouse, touches and keys.
+class Window : public Display {
+ public:
+  // It stays hidden until its first frame. Throws std::runtime_error where there is no display.
+  Window(const Files& files, Trace& trace, Typefaces& typefaces);
+
+  // In place of the size that suits the desktop.
+  void Resize(Vec size);
+
+  Vec ScreenSize() const override;
+  bool SetFullScreen(bool on) override;
+  void LoadCursor(int id, const std::string& picture, int system_cursor) override {
+    pointer_shapes_.Define(id, picture, system_cursor);
+  }
+  void Preload(const std::vector<std::string>& files) override {
+    renderer_.pictures().Preload(files);
+  }
+  void Unload(const std::vector<std::string>& files) override {
+    renderer_.pictures().Unload(files);
+  }
+
+  // Hands all that has happened since the last call to the engine.
+  void HandleEvents(Engine& engine);
+  // Draws a frame, unless it would look like the last one.
+  void Present(Engine& engine);
+  // The player has turned to another window.
+  bool away() const { return away_; }
+
+ private:
+  struct VideoSystem {
+    VideoSystem();
+    ~VideoSystem();
+  };
+
+  void Handle(const SDL_Event& event, Engine& engine);
+  void HandleWindowEvent(int what, Engine& engine);
+  void SetAway(bool away, Engine& engine);
+  Vec SizeInPoints() const;
+  Vec FieldPoint(int x, int y) const;
+
+  VideoSystem video_;
+  std::shared_ptr<SDL_Window> window_;
+  std::unique_ptr<Canvas> canvas_;
+  Renderer renderer_;
+  PointerShapes pointer_shapes_;
+
+  std::vector<DrawItem> shown_items_;
+  std::optional<View> shown_view_;  // nothing when the window must be drawn anew
+  bool revealed_ = false;
+  bool away_ = false;
+};
+
+}  // namespace ashenveil

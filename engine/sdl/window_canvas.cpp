@@ -1,0 +1,129 @@
+#include <SDL.h>
+
+#include "engine/sdl/canvas.h"
+#include "engine/sdl/handle.h"
+
+namespace ashenveil {
+namespace {
+
+using SdlRenderer = Handle<SDL_Renderer, SDL_DestroyRenderer>;
+using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
+
+SDL_BlendMode Blending(SDL_BlendFactor of_new, SDL_BlendFactor of_old) {
+  return SDL_ComposeCustomBlendMode(of_new, of_old, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_FPoint Point(Vec at) { return {static_cast<float>(at.x), static_cast<float>(at.y)}; }
+
+SDL_Color SdlColor(Pixel pixel) {
+  return {static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8),
+          static_cast<Uint8>(pixel), static_cast<Uint8>(pixel >> 24)};
+}
+
+class GpuCanvas : public Canvas {
+ public:
+  explicit GpuCanvas(SdlRenderer renderer) : renderer_(std::move(renderer)) {}
+
+  void Begin(int width, int height, double lift) override {
+    lift_ = lift;
+    if (lift == 0 || unbent_size_ != Vec{width, height}) unbent_.reset();
+    if (lift != 0 && !unbent_) {
+      unbent_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_TARGET, width, height));
+      unbent_size_ = {width, height};
+    }
+    SDL_SetRenderTarget(renderer_.get(), unbent_.get());
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+  }
+
+  void Draw(Bitmap& bitmap, const Quad& quad) override {
+    if (!bitmap.texture && !Upload(bitmap)) return;
+    const auto& [left, top, right, bottom] = quad.clip;
+    const SDL_Rect clip{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    const auto source = quad.SourceCorners();
+    SDL_Vertex vertices[4];
+    for (size_t i = 0; i < source.size(); ++i) {
+      const Vec inside{SDL_clamp(source[i].x, 0, 1), SDL_clamp(source[i].y, 0, 1)};
+      vertices[i] = {Point(quad.corners[i]), SdlColor(quad.tint), Point(inside)};
+    }
+    constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_.get(), bitmap.texture.get(), vertices, 4, kTriangles, 6);
+  }
+
+  void Finish() override {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    if (unbent_) BendMidTones();
+    SDL_RenderPresent(renderer_.get());
+  }
+
+ private:
+  bool Upload(Bitmap& bitmap) {
+    Texture texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    if (!texture) return false;
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(),
+                      bitmap.width * static_cast<int>(sizeof(Pixel)));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture.get(),
+                            Blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
+    bitmap.texture = std::move(texture);
+    bitmap.pixels = std::vector<Pixel>();
+    return true;
+  }
+
+  // Many desktops ignore a window's gamma ramp, so the frame is blended with itself instead.
+  void BendMidTones() {
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    CopyUnbent(SDL_BLENDMODE_NONE, 1);
+    CopyUnbent(lift_ > 0 ? Blending(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE)
+                         : Blending(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA),
+               std::abs(lift_));
+  }
+
+  void CopyUnbent(SDL_BlendMode mode, double strength) {
+    const auto share = static_cast<Uint8>(strength * 255);
+    SDL_SetTextureBlendMode(unbent_.get(), mode);
+    SDL_SetTextureColorMod(unbent_.get(), share, share, share);
+    SDL_SetTextureAlphaMod(unbent_.get(), share);
+    SDL_RenderCopy(renderer_.get(), unbent_.get(), nullptr, nullptr);
+  }
+
+  SdlRenderer renderer_;
+  Texture unbent_;  // holds the frame while there is a lift to apply
+  Vec unbent_size_;
+  double lift_ = 0;
+};
+
+class SurfaceCanvas : public SoftCanvas {
+ public:
+  explicit SurfaceCanvas(SDL_Window* window) : window_(window) {}
+
+  void Finish() override {
+    SoftCanvas::Finish();
+    const auto drawn = SurfaceOver(frame());
+    SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(drawn.get(), nullptr, SDL_GetWindowSurface(window_), nullptr);
+    SDL_UpdateWindowSurface(window_);
+  }
+
+ private:
+  SDL_Window* window_;
+};
+
+}  // namespace
+
+std::unique_ptr<Canvas> CanvasOf(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SdlRenderer renderer(
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  SDL_RendererInfo info{};
+  if (renderer) SDL_GetRendererInfo(renderer.get(), &info);
+  if (info.flags & SDL_RENDERER_ACCELERATED)
+    return std::make_unique<GpuCanvas>(std::move(renderer));
+  return std::make_unique<SurfaceCanvas>(window);
+}
+
+}  // namespace ashenveil
