@@ -203,7 +203,8 @@ class Interface : public Service {
 
   std::string CurrentHo() const;
   void AddUnlessFound(HoItemList& list, const std::string& key, HoItem item) const;
-  void GiveWayToPanel(bool panel_up);
+  void BeginHo(bool hide_bar);
+  void EndHo();
   void WinHo(const std::string& ho);
 
   std::map<WidgetId, std::unique_ptr<Widget>> widgets_;

@@ -17,6 +17,7 @@ class DeveloperHooks {
   virtual void AddInGameDoneOrder(const std::string& /*event*/) {}
   virtual void BbtPrg(const std::string& /*event*/) {}
   virtual bool IsLdCheater() const { return false; }
+  virtual bool is_progress_executing_now() const { return false; }  // it is replaying events
   // While the panel runs through events quickly, it collects them through the second call.
   virtual bool InsertFastExecuter() const { return false; }
   virtual void InsertFastExecuterFunc(const std::string& /*event*/) {}

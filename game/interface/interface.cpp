@@ -1,0 +1,172 @@
+#include "game/interface/interface.h"
+
+#include <span>
+
+#include "game/state/saved_state.h"
+
+namespace ashenveil {
+namespace {
+
+using enum WidgetId;
+
+constexpr double kTopLayer = 665;
+constexpr double kWindowLayer = 1444;
+constexpr double kLockLayer = 1490;
+constexpr double kHudFadeTime = 0.6;
+constexpr double kWidgetFadeTime = 0.5;
+
+struct Layered {
+  WidgetId id;
+  std::optional<double> layer;
+};
+
+// The lock and task buttons sit on the bar, so they come after it. A complex item's close-up lies
+// behind the bar, or no item could be dragged into it.
+constexpr Layered kChapterWidgets[] = {
+    {kPause, 1800},
+    {kBtnMenu, 13},
+    {kBtnHint, 11},
+    {kBtnSkip, 11},
+    {kBtnInfo, 9},
+    {kBtnReset, 9},
+    {kInventory, 9},
+    {kTaskPanel, 9},
+    {kEffects},
+    {kDialogHo, 30},
+    {kBtnLock, 0},
+    {kLock, kLockLayer},
+    {kFrameSubroom, 8},
+    {kItemPanel, 9},
+    {kPopup, 17},
+    {kBlackBarText, 1500},
+    {kDialog, 30},
+    {kDialogVideo, 30},
+    {kDialogStory, 30},
+    {kDialogCharacter, 30},
+    {kWindow, kWindowLayer},
+    {kTutorial, 30},
+    {kMap, 16},
+    {kBtnMap, 11},
+    {kPanelNotification, 10},
+    {kStrategyGuide, 30},
+    {kBtnGuide, 12},
+    {kComplexInv, 8.5},
+    {kDialogHint, 20},
+    {kPanelHoPair, 9},
+    {kButtonTask, 20},
+    {kDialogTask, 10},
+};
+
+constexpr Layered kReplayWidgets[] = {
+    {kPause, 1800},
+    {kBtnGuide, 12},
+    {kBtnHint, 11},
+    {kBtnInfo, 9},
+    {kBtnReset, 9},
+    {kTaskPanel, 9},
+    {kEffects},
+    {kDialogHo, 30},
+    {kBtnLock, 0},
+    {kLock, kLockLayer},
+    {kItemPanel, 9},
+    {kPopup},
+    {kBlackBarText, 1500},
+    {kDialog, 30},
+    {kDialogVideo, 30},
+    {kDialogStory, 30},
+    {kDialogCharacter, 30},
+    {kStrategyGuide, 30},
+    {kWindow, kWindowLayer},
+    {kTutorial, 30},
+    {kPanelNotification, 10},
+    {kDialogHint, 20},
+    {kPanelHoPair, 9},
+    {kButtonTask, 20},
+    {kDialogTask, 1000},
+};
+
+constexpr Layered kMenuWidgets[] = {
+    {kWindow, kWindowLayer}, {kPause, 2000},   {kDialogVideo}, {kPopup},
+    {kLock, kLockLayer},     {kStrategyGuide},
+};
+
+void AddAll(Interface& interface, std::span<const Layered> widgets) {
+  for (const auto& [id, layer] : widgets) interface.WidgetAdd(id, layer);
+}
+
+// A new request takes over from a running fade.
+void SetVisible(const Obj& object, bool visible, std::optional<double> fade) {
+  const double alp = visible ? 1 : 0;
+  if (fade) {
+    object.Show().FadeTo(alp, *fade, Ease::kLinear, [=] { object.SetVisible(visible); });
+  } else {
+    object.StopAnimation(Channel::kAlp).SetAlp(alp).SetVisible(visible);
+  }
+}
+
+}  // namespace
+
+void Interface::Init() {
+  scene.Create(int_top, Kind::kHolder, kx_interface_internal).SetZ(kTopLayer);
+  engine.actions.Add("interface.InterfaceSetVisible", [this](const Value& args) {
+    InterfaceSetVisible(args.At(0).AsBool(), args.At(1).AsBool());
+  });
+  engine.actions.Add("interface.InterfaceSetInput",
+                     [this](const Value& args) { InterfaceSetInput(args.At(0).AsBool()); });
+  AddItemActions();
+  AddButtonActions();
+  AddDialogActions();
+}
+
+void Interface::AddChapterWidgets() { AddAll(*this, kChapterWidgets); }
+void Interface::AddReplayWidgets() { AddAll(*this, kReplayWidgets); }
+void Interface::AddMenuWidgets() { AddAll(*this, kMenuWidgets); }
+
+void Interface::WidgetAdd(WidgetId id, std::optional<double> layer) {
+  if (Find(id)) return;
+  ++add_count_;
+  std::unique_ptr<Widget> widget = MakeItemWidget(id);
+  if (!widget) widget = MakeButtonWidget(id);
+  if (!widget) widget = MakeDialogWidget(id);
+  if (!widget) return;
+  widgets_[id] = std::move(widget);
+  widgets_[id]->Add(layer.value_or(id == kWindow ? kWindowLayer : add_count_));
+}
+
+Widget* Interface::Find(WidgetId id) const {
+  const auto found = widgets_.find(id);
+  return found == widgets_.end() ? nullptr : found->second.get();
+}
+
+void Interface::InterfaceSetVisible(bool visible, bool fade) {
+  SetVisible(scene[kx_interface_internal], visible,
+             fade ? std::optional(kHudFadeTime) : std::nullopt);
+}
+
+void Interface::InterfaceSetInput(bool on) {
+  scene[kx_interface_internal].SetInput(on);
+  if (const Widget* pause = Find(kPause)) {
+    pause->root().AttachTo(on ? kx_interface_internal : kx_interface);
+  }
+}
+
+void Interface::WidgetSetVisible(WidgetId id, bool visible, bool fade) {
+  if (const Widget* widget = Find(id)) {
+    SetVisible(widget->root(), visible, fade ? std::optional(kWidgetFadeTime) : std::nullopt);
+  }
+}
+
+void Interface::WidgetSetInput(WidgetId id, bool on) {
+  if (const Widget* widget = Find(id)) widget->root().SetInput(on);
+}
+
+void Interface::EnableZoom(bool on) {
+  if (engine.platform.IsPhone() && !engine.platform.IsTablet()) return;
+  engine.bus.Send(Command_Level_SetZoom, Value::Map({{"zoom", on}}));
+}
+
+std::string Interface::GetGameModeDesc() const {
+  return session.kx_global.gamemode <= GameMode::kAdvanced ? "casual" : "adv";
+}
+
+}  // namespace ashenveil

@@ -1,0 +1,130 @@
+#include "game/interface/itempanel/item_panel.h"
+
+#include <algorithm>
+
+#include "game/interface/messages.h"
+#include "game/rules/names.h"
+#include "game/rules/sounds.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr char kKeptItems[] = "int_itempanel_items_hub";
+constexpr char kParkedHolders[] = "interface_hub";
+constexpr double ITEM_SCALE = 0.68;
+constexpr double ITEM_SCALE_FOCUS = 0.75;
+constexpr int kCompleteSceneKey = ' ';
+
+std::string HolderOf(const std::string& ho) { return "obj_" + ho + "_items"; }
+
+}  // namespace
+
+ItemPanel::ItemPanel(Session& owner)
+    : Widget(owner, "itempanel"),
+      slots_(owner, {.widget = "int_itempanel",
+                     .item_scale = ITEM_SCALE,
+                     .focus_scale = ITEM_SCALE_FOCUS,
+                     .on_arrow = [this](Side side) { ArrowClick(side); }}) {}
+
+void ItemPanel::Init() {
+  slots_.Init();
+  Subscribe(Event_Level_CheatKeyPressed, [this](const Value& params) {
+    if (params["key"].AsInt() == kCompleteSceneKey) engine.bus.Send(Event_DialogHo_Show);
+  });
+}
+
+void ItemPanel::Show(const std::string& ho, HoItemList list) {
+  ReturnSilhouettes();  // the last list may still be on its way out
+  ho_ = ho;
+  items_ = std::move(list);
+  shown_ = true;
+  scene[HolderOf(ho_)].AttachTo(kParkedHolders);
+  for (const HoItem& item : items_) slots_.Append(item.name);
+  slots_.RelayoutAtOnce();
+
+  session.sounds.SoundSfx(kSlideOpenSound);
+  skin().Animate(Channel::kPosY, {{kPanelSlideTime, Ease::kSmooth, SHOW_POS_Y}}, BeginShow());
+}
+
+void ItemPanel::Hide() {
+  if (!shown_) return;
+  shown_ = false;
+  session.sounds.SoundSfx(kSlideCloseSound);
+  skin().Animate(Channel::kPosY, {{kPanelSlideTime, Ease::kSmooth, kPanelHiddenY}},
+                 BeginHide([this] { ReturnSilhouettes(); }));
+}
+
+void ItemPanel::ReturnSilhouettes() {
+  for (const HoItem& item : items_) {
+    slots_.Remove(item.name);
+    scene[item.name].AttachTo(HolderOf(ho_));
+  }
+  items_.clear();
+  for (const std::string& kept : scene[kKeptItems].children()) scene[kept].AttachTo(HolderOf(ho_));
+}
+
+void ItemPanel::ArrowClick(Side side) {
+  if (slots_.Scroll(side)) slots_.Relayout();
+}
+
+void ItemPanel::ShowObject(const std::string& silhouette) {
+  if (slots_.ScrollTo(silhouette)) slots_.Relayout();
+}
+
+void ItemPanel::DeleteObject(const std::string& silhouette) {
+  if (!slots_.Contains(silhouette)) return;
+  const Obj object = scene[silhouette];
+  std::erase_if(items_, [&](const HoItem& item) { return item.name == object.name(); });
+  slots_.Remove(object.name());
+  slots_.Relayout();
+  if (DONT_DELETE_ITEMS) {
+    object.AttachTo(kKeptItems);
+  } else {
+    object.Delete();
+  }
+}
+
+void ItemPanel::AddObject(const std::string& key) {
+  const std::string word = ho_ + "_" + key;
+  const Obj silhouette = scene["itm_" + word];
+  if (!shown_ || slots_.Contains(silhouette.name())) return;
+  items_.push_back({.name = silhouette.name(), .hint = {{"spr_" + word}}});
+  slots_.Append(silhouette.name());
+  silhouette.SetDrag(false).OnEnter({}).OnLeave({});
+  slots_.ScrollTo(silhouette.name());
+  slots_.Relayout();
+}
+
+void ItemPanel::TryCompleteHo() {
+  if (slots_.Count() == 0) engine.bus.Send(Event_DialogHo_Show);
+}
+
+// Empty while the item cannot be hinted.
+HintGroup ItemPanel::SceneTargets(const HoItem& item) const {
+  if (const HintGroup* group = FirstAvailableGroup(scene, item.hint)) return *group;
+
+  constexpr size_t kDeciding = 2;  // the picture, and the zone that frees it
+  HintGroup targets;
+  for (size_t i = 0; i < item.hint_any.size() && (i < kDeciding || !targets.empty()); ++i) {
+    if (IsAvailable(scene, item.hint_any[i])) targets.push_back(item.hint_any[i]);
+  }
+  return targets;
+}
+
+void ItemPanel::ShowHoHint() {
+  if (!shown_) return;
+  HoItemList candidates = items_;
+  std::erase_if(candidates, [this](const HoItem& item) { return SceneTargets(item).empty(); });
+  if (candidates.empty()) return;
+
+  const HoItem& item = engine.random.Pick(candidates);
+  const std::string word = GetObjectName(item.name);
+  std::vector<HoHintTarget> targets;
+  if (IsAvailable(scene, "obj_" + word) || IsAvailable(scene, "spr_" + word)) {
+    targets.push_back({item.name, scene[item.name].ScreenPos(), true});
+  }
+  for (const std::string& object : SceneTargets(item)) targets.push_back(HintAt(scene, object));
+  SendHoHint(engine.bus, targets);
+}
+
+}  // namespace ashenveil

@@ -1,0 +1,253 @@
+#include "game/interface/taskpanel/task_panel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/interface/interface.h"
+#include "game/interface/messages.h"
+#include "game/interface/slot_strip.h"
+#include "game/interface/taskheader/shelf.h"
+#include "game/interface/taskheader/task_header.h"
+#include "game/rules/locks.h"
+#include "game/rules/names.h"
+#include "game/rules/sounds.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr char kRows[] = "obj_int_taskpanel";
+constexpr int kRowCount = 18;  // as many as the scene has
+constexpr int kMaxLines = 3;
+constexpr int kRoomyLine = 4;  // with more tasks than this in a line, a new one is begun
+constexpr double kListWidth = 716;
+constexpr double kLineHeight = 28;
+constexpr double kRowGap = 8;
+
+constexpr char kFindEffect[] = "assets/interface/resources/effects_ho";
+constexpr char kFindSound[] = "reserved/aud_hide";
+constexpr double kFindTime = 0.6;
+constexpr double kSparkleTime = 5;
+constexpr double kSparkleLayer = 39;
+
+constexpr std::string_view kReplaySuffix = "scr";
+
+// The parameters of a row's pattern.
+enum Param { kRed, kGreen, kBlue, kName, kCount };
+
+}  // namespace
+
+void TaskPanel::Init() {
+  ObeyLayerCommands(Command_TaskPanel_DecreaseZ, Command_TaskPanel_IncreaseZ);
+}
+
+// ---- Coming and going ----
+
+void TaskPanel::Show(const HoTaskList& list) {
+  shown_ = true;
+  rows_.clear();
+  for (const HoTask& task : list) {
+    rows_.push_back({task, static_cast<int>(rows_.size()) + 1, task.count == 0});
+  }
+  ShowTextPanel();  // in case the last scene's slide down was cut short
+  for (int number = 1; number <= kRowCount; ++number) RowPart("txt_", number).SetText("");
+  for (const Row& row : rows_) SetTask(row);
+  ArrangeRows();
+  skin().Animate(Channel::kPosY, SlideKeys(true), BeginShow());
+}
+
+void TaskPanel::Hide() {
+  if (!shown_) return;
+  shown_ = false;
+  skin().Animate(Channel::kPosY, SlideKeys(false), BeginHide([this] {
+                   done_suffix_.clear();
+                   ShowTextPanel();
+                 }));
+}
+
+Keys TaskPanel::SlideKeys(bool up) const {
+  const double y = up ? SHOW_POS_Y : kPanelHiddenY;
+  if (session.interface.Find(WidgetId::kTaskHeader)) return DipAndRiseTo(y);
+  return {{kPanelSlideTime, up ? Ease::kDecelerate : Ease::kAccelerate, y}};
+}
+
+void TaskPanel::HideTextPanel(const std::string& ho) {
+  if (!own_list_.empty()) return;
+  own_list_ = "obj_" + ho + "_taskpanel";
+  scene[kRows].Hide();
+  const Obj list = scene[own_list_];
+  list.SetPos(list.pos() - Vec{skin().pos().x, SHOW_POS_Y});
+  list.Show().SetInput(true).AttachTo(skin().name());
+}
+
+void TaskPanel::ShowTextPanel() {
+  if (own_list_.empty()) return;
+  scene[kRows].Show();
+  const Obj list = scene[std::exchange(own_list_, "")];
+  list.SetPos(list.pos() + Vec{skin().pos().x, SHOW_POS_Y});
+  list.Hide().SetInput(false).Detach();
+}
+
+// ---- Rows ----
+
+TaskPanel::Row* TaskPanel::FindRow(const std::string& id) {
+  const auto found = std::ranges::find(rows_, id, [](const Row& row) { return row.task.name; });
+  return found == rows_.end() ? nullptr : &*found;
+}
+
+Obj TaskPanel::RowPart(const std::string& prefix, int number) const {
+  return scene.Maybe(prefix + "int_taskpanel_task_" + std::to_string(number));
+}
+
+// Spreads the tasks evenly over the lines, and gives each room by the length of its text.
+void TaskPanel::ArrangeRows() {
+  const int count = std::min(static_cast<int>(rows_.size()), kRowCount);
+  const int lines = std::min((count + kRoomyLine - 1) / kRoomyLine, kMaxLines);
+  const auto first_of = [&](int line) { return 1 + (line * count + lines / 2) / lines; };
+  const auto width_of = [&](int number) { return RowPart("txt_", number).draw_width() + kRowGap; };
+
+  for (int line = 0; line < lines; ++line) {
+    const int first = first_of(line);
+    const int end = first_of(line + 1);
+    double taken = 0;
+    for (int number = first; number < end; ++number) taken += width_of(number);
+    const double squeeze = std::min(1.0, kListWidth / taken);
+    const double spare = (kListWidth - taken * squeeze) / (end - first);
+
+    Vec left{-kListWidth / 2, (line - (lines - 1) / 2.0) * kLineHeight};
+    for (int number = first; number < end; ++number) {
+      const double width = width_of(number) * squeeze + spare;
+      RowPart("obj_", number).SetPos(left + Vec{width / 2, 0}).SetScale({squeeze, 1});
+      left.x += width;
+    }
+  }
+}
+
+void TaskPanel::SetTask(const Row& row) {
+  const int count = row.task.count;
+  RowPart("txt_", row.number)
+      .SetText(count > 1 ? "str_int_taskpanel_pattern_multiple" : "str_int_taskpanel_pattern")
+      .SetTextParamMarkup(kName, engine.strings.Get(TextKey(row.task)))
+      .SetTextParam(kCount, std::to_string(count));
+  Colour(row);
+}
+
+void TaskPanel::Colour(const Row& row) {
+  const Color color = row.task.marked      ? GetTaskMarkedColors()
+                      : row.task.count < 1 ? GetTaskCompletedColors()
+                                           : GetTaskColors();
+  RowPart("txt_", row.number)
+      .SetTextParamMarkup(kRed, std::to_string(color.r))
+      .SetTextParamMarkup(kGreen, std::to_string(color.g))
+      .SetTextParamMarkup(kBlue, std::to_string(color.b));
+}
+
+// A replayed scene shows the texts of the scene that it replays.
+std::string TaskPanel::TextKey(const HoTask& task) const {
+  const std::string ho = NamePiece(task.name, 1);
+  std::string key = task.name;
+  if (ho.ends_with(kReplaySuffix)) {
+    key = ReplacePrefix(key, "tsk_" + ho, "tsk_" + ho.substr(0, ho.size() - kReplaySuffix.size()));
+  }
+  return task.count < 1 ? key + done_suffix_ : key;
+}
+
+void TaskPanel::SetTaskMark(const std::string& id, bool marked) {
+  Row* row = FindRow(id);
+  if (!row) return;
+  row->task.marked = marked;
+  if (!marked) Colour(*row);
+}
+
+// ---- Finds ----
+
+void TaskPanel::CompleteTask(const std::string& id, const std::optional<std::string>& object) {
+  Row* row = FindRow(id);
+  if (row && row->task.count > 0) --row->task.count;
+  if (!row || !object) {
+    UnlockWhenStill();
+    return;
+  }
+  if (auto* header = session.interface.Find<TaskHeader>()) {
+    header->MouseDown(TaskHeader::Tab::kTaskPanel);
+  }
+  RowPart("spr_", row->number)
+      .Animate(Channel::kAlp, {{0, Ease::kLinear, 0},
+                               {kFindTime / 2, Ease::kDecelerate, 1},
+                               {kFindTime, Ease::kDecelerate, 0}});
+
+  const Obj found = scene.Maybe(*object);
+  if (engine.level_loading()) found.Delete();
+  ++pending_finds_;
+  if (found.Exists()) {
+    CompleteTaskAnim(found, [this, id] { FinishFind(id); });
+  } else {
+    FinishFind(id);
+  }
+}
+
+void TaskPanel::CompleteTaskAnim(const Obj& object, Callback end) {
+  if (session.sounds.SoundSfxTick(kFindSound)) session.sounds.SoundSfx(kFindSound);
+  object.SetInput(false).MoveInto(int_top).Animate(
+      Channel::kAlp,
+      {{0, Ease::kLinear, 1}, {kFindTime / 2, Ease::kLinear, 1}, {kFindTime, Ease::kLinear, 0}});
+
+  const Obj sparkle =
+      scene.Create("pfx_int_taskpanel_collect_" + object.name(), Kind::kParticles, int_top);
+  sparkle.SetRes(kFindEffect).SetInput(false).SetZ(kSparkleLayer).SetAdditive(true);
+  sparkle.SetPos(object.ScreenCentre()).EmitOver(object.name()).StartParticles();
+  sparkle.After(kSparkleTime, [sparkle, object] {
+    sparkle.Delete();
+    if (object.parent() == int_top) object.Detach();
+  });
+
+  // Not on the object's own clock: the scene may delete it, and the lock must lift all the same.
+  scene[int_top].After(kFindTime, [object, end = std::move(end)] {
+    object.Disable().SetAlp(0).SetRes("").SetInputRect(std::nullopt);
+    end();
+  });
+}
+
+void TaskPanel::FinishFind(const std::string& id) {
+  --pending_finds_;
+  if (Row* row = FindRow(id)) {
+    row->completed = row->task.count == 0;
+    SetTask(*row);
+    if (!done_suffix_.empty()) ArrangeRows();
+  }
+  if (shown_ && pending_finds_ == 0 && std::ranges::all_of(rows_, &Row::completed)) {
+    engine.bus.Send(Event_DialogHo_Show);
+  }
+  UnlockWhenStill();
+}
+
+void TaskPanel::UnlockWhenStill() {
+  if (pending_finds_ == 0) session.locks.LockCustom(kLastFindLock, false);
+}
+
+void TaskPanel::ShowHoHint() {
+  if (!shown_) return;
+  std::vector<const HintGroup*> candidates;
+  bool any_out_of_reach = false;
+  for (const Row& row : rows_) {
+    if (row.task.count == 0 || row.task.hint.empty()) continue;
+    if (const HintGroup* group = FirstAvailableGroup(scene, row.task.hint)) {
+      candidates.push_back(group);
+    } else {
+      any_out_of_reach = true;
+    }
+  }
+
+  if (!candidates.empty()) {
+    std::vector<HoHintTarget> targets;
+    for (const std::string& object : *engine.random.Pick(candidates)) {
+      targets.push_back(HintAt(scene, object));
+    }
+    SendHoHint(engine.bus, targets);
+  } else if (any_out_of_reach) {
+    engine.bus.Send(Event_HoHint_NoObjects);
+  } else {
+    engine.trace.Warning("Warning! No available tasks for hinterface.");
+  }
+}
+
+}  // namespace ashenveil

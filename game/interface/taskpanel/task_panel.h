@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/interface/ho_list.h"
+#include "game/interface/widget.h"
+
+namespace ashenveil {
+
+// Keeps clicks away from a scene between its last find and its completion dialog.
+inline constexpr char kLastFindLock[] = "TaskPanelTaskComplete";
+
+// The list of a hidden-object scene in words. Tasks are named by their ids: "tsk_bearho_aaa".
+class TaskPanel : public Widget {
+ public:
+  explicit TaskPanel(Session& owner) : Widget(owner, "taskpanel") {}
+  void Init() override;
+
+  void Show(const HoTaskList& list);
+  void Hide();
+
+  // The object sparkles and fades, and when that was the last one the panel asks for the completion
+  // dialog. Without an object the find is only counted.
+  void CompleteTask(const std::string& id, const std::optional<std::string>& object);
+  void SetTaskMark(const std::string& id, bool marked);
+  void ShowHoHint();
+
+  // Until the panel next hides, a completed task shows the text of its id followed by the suffix.
+  void SetTaskDoneSpecial(std::string suffix) { done_suffix_ = std::move(suffix); }
+  // Carries the scene's own list, `obj_<ho>_taskpanel`, in place of the rows; and gives it back.
+  void HideTextPanel(const std::string& ho);
+  void ShowTextPanel();
+
+  // For scenes that draw their own list.
+  static constexpr Color GetTaskColors() { return {0.918, 0.671, 0.278}; }
+  static constexpr Color GetTaskMarkedColors() { return {0.427, 0.761, 0.996}; }
+  static constexpr Color GetTaskCompletedColors() { return {0.259, 0.259, 0.259}; }
+
+ private:
+  struct Row {
+    HoTask task;  // its count is what is still to find
+    int number = 0;
+    bool completed = false;  // the last find's effect is over
+  };
+
+  Row* FindRow(const std::string& id);
+  Obj RowPart(const std::string& prefix, int number) const;
+  void ArrangeRows();
+  void SetTask(const Row& row);
+  void Colour(const Row& row);
+  std::string TextKey(const HoTask& task) const;
+
+  void CompleteTaskAnim(const Obj& object, Callback end);
+  void FinishFind(const std::string& id);
+  void UnlockWhenStill();
+  Keys SlideKeys(bool up) const;
+
+  std::vector<Row> rows_;
+  bool shown_ = false;
+  int pending_finds_ = 0;
+  std::string done_suffix_;
+  std::string own_list_;  // the scene's list object, while the panel carries it
+};
+
+}  // namespace ashenveil
