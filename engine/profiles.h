@@ -50,7 +50,9 @@ class Profiles {
 
   Profile* Find(const std::string& name);
   bool ParseList(const Value& list);
+  bool HasId(int id) const;
   int FreeId() const;
+  void EnsureCurrent();
   bool SaveList();
   bool Replace(const std::string& path, const Value& content, bool& damaged);
 

@@ -52,6 +52,7 @@ class Dialogs : public Service {
 
   void DialogWindowShow(const std::string& name, const std::string& param = "");
   void DialogWindowHide(const std::string& name);
+  bool IsShown(const std::string& name) const;  // until it has flown away
   // Runs after every Open of that dialog.
   void AfterOpen(const std::string& name, Callback action);
   // The router of all dialog buttons: the click sound, then the dialog's own handler.

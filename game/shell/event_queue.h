@@ -22,7 +22,7 @@ class EventQueue : public Service {
   void AddSubscriber(const std::string& channel, Callback func, std::string room = kInstant);
   void AddSubscribersToQueue(const std::string& channel);
   // One pass: takes out and runs, in order, what waits for this room or is instant.
-  void CallRoomEventHandlers(const std::string& room);
+  void CallRoomEventHandlers(std::string room);
   // Queues the channel, then makes a pass for the room now shown.
   void CallEventHandler(const std::string& channel);
 

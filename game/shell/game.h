@@ -19,7 +19,7 @@ class Game {
   Game(Engine& engine, LevelCatalog levels, std::string version = "");
   ~Game();
 
-  // The first start: reads the settings and the profiles, and opens the menu.
+  // The first start: reads the settings and opens the menu.
   void Start();
   // Saves, and starts that level once the running handler has returned. A level that the catalog
   // lacks changes nothing and gives false.
@@ -43,8 +43,12 @@ class Game {
 
   // Adds a profile and makes it current, with a new saved state; false when the name is taken.
   bool AddProfile(const std::string& name);
-  // Reads the current profile's state into kx_global. When that fails kx_global is a new state.
-  Profiles::LoadResult LoadProfile();
+  // After these two, kx_global may belong to nobody until LoadProfile.
+  void SelectProfile(const std::string& name);
+  void DeleteProfile(const std::string& name);
+  // Reads the current profile's state into kx_global, unless it is there. False when there is no
+  // profile, or its state was lost: then it has been given a new one.
+  bool LoadProfile();
   // Whether kx_global is the state of a profile.
   bool has_state() const { return has_state_; }
   // Writes the profile list and kx_global. A failure is told to the player, and gives false.
@@ -58,7 +62,9 @@ class Game {
  private:
   void StartLevel(LevelId level, const StartParam& param);
   bool ExpansionFilesReady();
+  void AddActions();
   void ProfileInit();
+  bool NoteSave(bool& failed, bool saved);
   void ReportSaveFailure();
 
   Engine& engine_;
@@ -66,6 +72,8 @@ class Game {
   std::string version_;
   LevelId level_ = LevelId::kMenu;
   bool has_state_ = false;
+  bool profiles_failed_ = false;  // at their last save
+  bool settings_failed_ = false;
   bool save_failure_told_ = false;
   std::unique_ptr<Session> session_;
   std::unique_ptr<LevelModule> module_;

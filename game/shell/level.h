@@ -61,13 +61,15 @@ class Level : public Service {
   void LoadLevelModules();
   Place& AddRoom(const RoomEntry& entry);
   void ApplyJump(const Jump& jump);
+  std::string PlaceOf(const std::string& event) const;
   std::string LocationOf(const std::string& event) const;
   void QueueReplay();
-  void CheaterReset();
+  void CheaterReset() const;
 
   std::vector<std::unique_ptr<Place>> rooms_;
   std::vector<Place*> places_;
   bool is_fromgame_ = false;
+  bool first_checks_due_ = false;
 };
 
 }  // namespace ashenveil

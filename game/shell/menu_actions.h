@@ -37,9 +37,6 @@ class MenuActions : public Service {
   void SoundDeviceCheck();  // does nothing the second time
   void ProfileCheck();      // loads the current profile, or asks for one
 
-  // Makes a profile the current one and loads it.
-  void ProfileSet(const std::string& name);
-
   // Whether a failed change of the screen mode may show its notice.
   bool is_enabled_show_window = true;
 

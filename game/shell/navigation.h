@@ -60,10 +60,10 @@ class Navigation : public Service {
   void ZRMeventAdd(HookEvent event, const std::string& place, Callback func);
   void ZRMeventRun(HookEvent event, const std::string& place);
   // Runs a place's hook between its before and after handlers, which run also without a place.
-  void RunHook(Hook hook, const std::string& place);
+  void RunHook(Hook hook, std::string place);
 
  private:
-  void EnterRoom(const std::string& room, bool record);
+  void EnterRoom(std::string room, bool record);
 
   std::string current_room_;
   std::string current_zz_;

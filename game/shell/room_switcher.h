@@ -35,7 +35,7 @@ class RoomSwitcher : public Service {
   void HideInventory(bool fade);
 
   std::string current_;
-  std::string next_;
+  std::string next_;  // from a request until the screen is black
   bool switching_ = false;
   bool is_autosave_ = false;
   bool inventory_hidden_ = false;  // by the running switch

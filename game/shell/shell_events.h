@@ -19,6 +19,8 @@ class ShellEvents : public Service {
   void SaveInterfaceTimers();
   // In a chapter: copies those, the achievements' timers and the inventory's auto-hide state.
   void ApplicationClose();
+  // Does that, and switches to the main menu.
+  void ExitToMenu();
 
   // In a developer build, the function key of that number starts the level at the jump.
   void SetCheaterKeyF(int number, LevelId level, Jump jump);
@@ -33,7 +35,6 @@ class ShellEvents : public Service {
   void SubscribeHudEvents();
   void SubscribeApplicationEvents();
   void OnCheatKey(int key);
-  void OnScreenModeChange(const Value& result);
   void OnClosing();
 
   std::map<int, JumpKey> cheater_key_f_;

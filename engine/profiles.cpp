@@ -1,0 +1,147 @@
+#include "engine/profiles.h"
+
+#include <algorithm>
+
+namespace ashenveil {
+namespace {
+
+constexpr char kListFile[] = "save/profiles.json";
+
+std::string StateFile(int id) { return "save/profile_" + std::to_string(id) + ".json"; }
+
+std::optional<Value> ReadJson(const Files& files, const std::string& path) {
+  const auto bytes = files.Read(path);
+  return bytes ? Value::Parse(*bytes) : std::nullopt;
+}
+
+}  // namespace
+
+void Profiles::ReadList() {
+  profiles_.clear();
+  current_.clear();
+  if (!files_.Exists(kListFile)) return;
+  const auto list = ReadJson(files_, kListFile);
+  list_damaged_ = !list || !ParseList(*list);
+  if (list_damaged_) profiles_.clear();
+}
+
+bool Profiles::ParseList(const Value& list) {
+  if (!list["profiles"].IsList()) return false;
+  for (const Value& entry : list["profiles"].items()) {
+    const Profile profile{.id = entry["id"].AsInt(), .name = entry["name"].AsString()};
+    if (profile.id < 1 || HasId(profile.id) || profile.name.empty() || Find(profile.name)) {
+      return false;
+    }
+    profiles_.push_back(profile);
+  }
+  current_ = list["current"].AsString();
+  EnsureCurrent();
+  return true;
+}
+
+std::vector<std::string> Profiles::names() const {
+  std::vector<std::string> names;
+  for (const Profile& profile : profiles_) names.push_back(profile.name);
+  return names;
+}
+
+std::optional<std::string> Profiles::current() const {
+  return current_.empty() ? std::nullopt : std::optional(current_);
+}
+
+bool Profiles::Add(const std::string& name) {
+  if (name.empty() || Find(name)) return false;
+  profiles_.push_back({.id = FreeId(), .name = name});
+  EnsureCurrent();
+  list_changed_ = true;
+  return true;
+}
+
+bool Profiles::SetCurrent(const std::string& name) {
+  if (!Find(name)) return false;
+  list_changed_ |= name != current_;
+  current_ = name;
+  return true;
+}
+
+void Profiles::Delete(const std::string& name) {
+  const Profile* profile = Find(name);
+  if (!profile) return;
+  const int id = profile->id;
+  deleted_.push_back(id);
+  std::erase_if(profiles_, [id](const Profile& other) { return other.id == id; });
+  EnsureCurrent();
+  list_changed_ = true;
+}
+
+Profiles::LoadResult Profiles::Load(const std::function<bool(const Value&)>& accept) {
+  Profile* profile = Find(current_);
+  if (!profile) return LoadResult::kAbsent;
+  if (profile->unsaved && accept(*profile->unsaved)) return LoadResult::kLoaded;
+  const std::string file = StateFile(profile->id);
+  if (!files_.Exists(file)) return LoadResult::kAbsent;
+  const auto state = ReadJson(files_, file);
+  profile->damaged = !state || !accept(*state);
+  return profile->damaged ? LoadResult::kDamaged : LoadResult::kLoaded;
+}
+
+void Profiles::Commit(Value state) {
+  if (Profile* profile = Find(current_)) profile->unsaved = std::move(state);
+}
+
+bool Profiles::Save() {
+  bool saved = true;
+  // States go first, so that an interruption never leaves a listed profile without one.
+  for (Profile& profile : profiles_) {
+    if (!profile.unsaved) continue;
+    if (Replace(StateFile(profile.id), *profile.unsaved, profile.damaged)) {
+      profile.unsaved.reset();
+    } else {
+      saved = false;
+    }
+  }
+  return SaveList() && saved;
+}
+
+bool Profiles::SaveList() {
+  if (!list_changed_ && !list_damaged_) return true;
+  Value entries = Value::List();
+  for (const Profile& profile : profiles_) {
+    entries.Push(Value::Map({{"id", profile.id}, {"name", profile.name}}));
+  }
+  const Value list = Value::Map({{"current", current_}, {"profiles", entries}});
+  list_changed_ = !Replace(kListFile, list, list_damaged_);
+  if (list_changed_) return false;
+  for (const int id : deleted_) files_.Remove(StateFile(id));
+  deleted_.clear();
+  return true;
+}
+
+bool Profiles::Replace(const std::string& path, const Value& content, bool& damaged) {
+  if (damaged && !files_.MoveAside(path)) return false;
+  damaged = false;
+  return files_.Write(path, content.Dump() + "\n");
+}
+
+Profiles::Profile* Profiles::Find(const std::string& name) {
+  const auto found = std::ranges::find(profiles_, name, &Profile::name);
+  return found == profiles_.end() ? nullptr : &*found;
+}
+
+bool Profiles::HasId(int id) const { return std::ranges::count(profiles_, id, &Profile::id) > 0; }
+
+void Profiles::EnsureCurrent() {
+  if (!Find(current_)) current_ = profiles_.empty() ? "" : profiles_.front().name;
+}
+
+// A file that no profile claims belonged to a list that was lost, and is left alone. The search is
+// bounded because in a folder that cannot be read every file seems to be there.
+int Profiles::FreeId() const {
+  constexpr int kMostFilesTried = 1000;
+  for (int id = 1;; ++id) {
+    if (HasId(id) || std::ranges::count(deleted_, id) > 0) continue;
+    if (id > kMostFilesTried || !files_.Exists(StateFile(id))) return id;
+  }
+}
+
+}  // namespace ashenveil

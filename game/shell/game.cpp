@@ -1,0 +1,194 @@
+#include "game/shell/game.h"
+
+#include <fmt/format.h>
+
+#include "game/shell/dialogs.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr char kCommonScene[] = "assets/levels/common";
+constexpr char kDefaultProfile[] = "PLAYER";
+constexpr double kReportDelay = 0.5;
+
+// The parameter of the LevelSwitch action, as each level understands it.
+StartParam ParamFor(LevelId level, const std::string& text) {
+  if (level == LevelId::kMenu) return {.from_game = text == "game"};
+  if (level == LevelId::kLevelScr) return {.scene = text};
+  if (text.empty()) return {};
+  return {.jump = Jump{.prg_elem = text}};
+}
+
+}  // namespace
+
+Game::Game(Engine& engine, LevelCatalog levels, std::string version)
+    : profiles(engine.files),
+      engine_(engine),
+      catalog_(std::move(levels)),
+      version_(std::move(version)) {
+  profiles.ReadList();
+  engine_.strings.Load("assets/strings");
+}
+
+Game::~Game() = default;
+
+void Game::Start() {
+  engine_.LoadSettings();
+  engine_.trace.Info(fmt::format("Project < {} > version: {} ( COLLECTORS {}).",
+                                 engine_.strings.Get("window_title_ce"), version_,
+                                 engine_.developer ? "CHEATER " : ""));
+  LevelSwitch(LevelId::kMenu);
+}
+
+bool Game::LevelSwitch(LevelId level, StartParam param) {
+  if (!catalog_.modules.contains(level)) {
+    engine_.trace.Warning("there is no level " + ToString(level));
+    return false;
+  }
+  engine_.bus.Send(Command_Level_CanShowLoading, Value::Map({{"visible", true}}));
+  const auto leave = [this] {
+    if (has_state_) SaveProfiles();
+    module_.reset();
+    session_.reset();
+  };
+  engine_.SwitchLevel(leave, [this, level, param] { StartLevel(level, param); });
+  return true;
+}
+
+bool Game::Play(ProgressType type) {
+  if (!LevelSwitch(ChapterOf(type))) return false;
+  kx_global.Of(type).common.gamestart = true;
+  return true;
+}
+
+bool Game::JumpTo(LevelId level, const std::string& event) {
+  const auto type = ProgressOf(level);
+  if (!type || !LevelSwitch(level, ParamFor(level, event))) return false;
+  if (!profiles.current()) AddProfile(kDefaultProfile);
+  LoadProfile();
+  kx_global.gamemode = GameMode::kAdvanced;
+  kx_global.Of(*type).common.gamestart = true;
+  return true;
+}
+
+bool Game::Resume(LevelId level) {
+  if (!profiles.current()) return false;
+  LoadProfile();
+  return LevelSwitch(level, {.from_game = true, .scene = kx_global.MOD_MASTERSCR_GOTO_ROOM});
+}
+
+void Game::StartLevel(LevelId level, const StartParam& param) {
+  if (const auto type = ProgressOf(level)) {
+    if (!LoadProfile()) {
+      engine_.trace.Warning("FATAL ERROR!!! Save doesn't exist!");
+      LevelSwitch(LevelId::kMenu);
+      return;
+    }
+    kx_global.currentprogress = *type;
+  }
+  engine_.trace.Info("starting level " + ToString(level));
+  level_ = level;
+  engine_.scene.Load(kCommonScene);
+  if (!ExpansionFilesReady()) return;
+
+  AddActions();
+  session_ = std::make_unique<Session>(engine_, *this, kx_global);
+  session_->Init();
+  module_ = catalog_.modules.at(level)(*session_);
+  module_->Start(param);
+  ReportSaveFailure();
+}
+
+// Until an Android build has all its data it shows only the loading picture.
+bool Game::ExpansionFilesReady() {
+  if (engine_.platform.Name() != "android") return true;
+  const std::string state = engine_.platform.ExpansionState();
+  if (state != "download" && state != "error") return true;
+  engine_.scene["spr_common_loading"].AttachTo(kx_level_internal).Enable();
+  if (state == "download") engine_.bus.Send(Command_Level_SetZoom, Value::Map({{"zoom", false}}));
+  return false;
+}
+
+void Game::AddActions() {
+  engine_.actions.Add("common.LevelSwitch", [this](const Value& args) {
+    const std::string name = args.At(0).AsString();
+    if (const auto level = ParseLevelId(name)) {
+      LevelSwitch(*level, ParamFor(*level, args.At(1).AsString()));
+    } else {
+      engine_.trace.Warning("there is no level " + name);
+    }
+  });
+  engine_.actions.Add("common.SaveProfiles", [this](const Value&) { SaveProfiles(); });
+  engine_.actions.Add("common.LogTrace",
+                      [this](const Value& args) { engine_.trace.Info(args.Dump()); });
+}
+
+bool Game::AddProfile(const std::string& name) {
+  if (!profiles.Add(name)) return false;
+  SelectProfile(name);
+  ProfileInit();
+  SaveProfiles();
+  return true;
+}
+
+void Game::SelectProfile(const std::string& name) {
+  if (profiles.current() == name) return;
+  if (has_state_) profiles.Commit(kx_global.ToValue());
+  if (profiles.SetCurrent(name)) has_state_ = false;
+}
+
+void Game::DeleteProfile(const std::string& name) {
+  if (profiles.current() == name) has_state_ = false;
+  profiles.Delete(name);
+  SaveProfiles();
+}
+
+bool Game::LoadProfile() {
+  if (has_state_) return true;
+  const auto current = profiles.current();
+  if (!current) return false;
+  profiles.Load([this](const Value& stored) {
+    const auto state = SavedState::FromValue(stored);
+    if (state) kx_global = *state;
+    return has_state_ = state.has_value();
+  });
+  if (has_state_) return true;
+  engine_.trace.Warning("the saved state of " + *current + " cannot be read; it starts over");
+  ProfileInit();
+  SaveProfiles();
+  return false;
+}
+
+void Game::ProfileInit() {
+  kx_global = {.project = {engine_.strings.Get("window_title_ce"), version_}};
+  has_state_ = true;
+}
+
+bool Game::SaveProfiles() {
+  if (has_state_) profiles.Commit(kx_global.ToValue());
+  return NoteSave(profiles_failed_, profiles.Save());
+}
+
+bool Game::SaveSettings() { return NoteSave(settings_failed_, engine_.SaveSettings()); }
+
+bool Game::NoteSave(bool& failed, bool saved) {
+  failed = !saved;
+  if (failed) engine_.trace.Warning("the save folder cannot be written to");
+  if (!profiles_failed_ && !settings_failed_) save_failure_told_ = false;
+  ReportSaveFailure();
+  return saved;
+}
+
+// Tells the player once for each run of failures, when the message box is free.
+void Game::ReportSaveFailure() {
+  const auto due = [this] { return (profiles_failed_ || settings_failed_) && !save_failure_told_; };
+  if (!due() || !session_) return;
+  engine_.scene[kx_interface_internal].After(kReportDelay, [this, due] {
+    if (!due() || !session_) return;
+    if (session_->dialogs.IsShown("common")) return ReportSaveFailure();
+    save_failure_told_ = true;
+    session_->dialogs.ShowMessage("savefailed");
+  });
+}
+
+}  // namespace ashenveil

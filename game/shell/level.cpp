@@ -1,0 +1,178 @@
+#include "game/shell/level.h"
+
+#include <algorithm>
+
+#include "game/interface/interface.h"
+#include "game/rules/cursors.h"
+#include "game/rules/names.h"
+#include "game/rules/progress.h"
+#include "game/rules/smart_hints.h"
+#include "game/shell/event_queue.h"
+#include "game/shell/game.h"
+#include "game/shell/menu_actions.h"
+#include "game/shell/navigation.h"
+#include "game/shell/room_switcher.h"
+#include "game/shell/shell_events.h"
+
+namespace ashenveil {
+
+Level::Level(Session& owner)
+    : Service(owner), MenuLoad([this](bool from_game) { LoadMenu(from_game); }) {}
+
+void Level::Init() {
+  session.navigation.ZRMeventAdd(HookEvent::kOpenBefore, "rm_menu", [this] {
+    if (std::exchange(first_checks_due_, false)) session.menu.CheckForceFullScreen();
+  });
+}
+
+LevelId Level::id() const { return session.game.level(); }
+
+void Level::LevelLoad(const std::string& start_room, const std::optional<Jump>& jump) {
+  InitLevelModules();
+  ProgressRecord& progress = session.kx_global.Current();
+  for (const std::string& event : progress_names) progress.events.try_emplace(event);
+
+  session.shell_events.UpdateGameMode();
+  session.interface.InventoryAutoHideLoad();
+  session.interface.ButtonHintReload(progress.common.hinttimer);
+  if (jump) ApplyJump(*jump);
+  QueueReplay();
+  LoadLevelModules();
+
+  session.cursors.SetCursor(CURSOR_DEFAULT);
+  session.room.SetAutosave(true);
+  session.smart_hints.SmartHint_Init();
+  if (id() != LevelId::kLevelScr) {
+    session.navigation.GotoStartRoom(start_room);
+  } else if (HasRoom(start_room)) {
+    session.navigation.GotoRoom(start_room);
+  } else {
+    engine.trace.Warning("there is no scene to replay named " + start_room);
+    session.game.ReturnToMenu();
+  }
+  CheaterReset();
+}
+
+void Level::LoadMenu(bool from_game) {
+  session.game.LoadProfile();
+  is_fromgame_ = from_game;
+  InitLevelModules();
+  session.cursors.SetCursor(CURSOR_DEFAULT);
+  session.menu.is_enabled_show_window = from_game;
+
+  // A game that was closed just after a replay starts like any other.
+  const bool from_replay = std::exchange(session.kx_global.is_scr, false) && from_game;
+  first_checks_due_ = !from_game;
+  session.navigation.GotoRoom(from_replay ? "rm_extra" : from_game ? "rm_menu" : "rm_intro");
+  CheaterReset();
+}
+
+void Level::InitLevelModules() {
+  for (const RoomEntry& entry : room_names) {
+    relations.try_emplace(entry.name);
+    AddRoom(entry);
+  }
+}
+
+void Level::LoadLevelModules() {
+  // By index: a place may register another while it loads.
+  for (size_t i = 0; i < places_.size(); ++i) places_[i]->Load();
+}
+
+Place& Level::AddRoom(const RoomEntry& entry) {
+  Place& room = *rooms_.emplace_back(entry.make(session));
+  Register(room);
+  room.Init();
+  session.room.Define(room.name());
+  return room;
+}
+
+bool Level::LoadGuestRoom(const std::string& name) {
+  if (FindPlace(name)) return true;
+  const auto& guests = session.game.catalog().guest_rooms;
+  const auto found = std::ranges::find(guests, name, &RoomEntry::name);
+  if (found == guests.end()) return false;
+  AddRoom(*found);
+  return true;
+}
+
+void Level::Register(Place& place) {
+  if (FindPlace(place.name())) {
+    engine.trace.Error("two places are named " + place.name());
+    return;
+  }
+  places_.push_back(&place);
+}
+
+Place* Level::FindPlace(const std::string& name) const {
+  const auto found = std::ranges::find(places_, name, &Place::name);
+  return found == places_.end() ? nullptr : *found;
+}
+
+bool Level::HasRoom(const std::string& name) const {
+  return std::ranges::count(room_names, name, &RoomEntry::name) > 0;
+}
+
+bool Level::HasEvent(const std::string& event) const {
+  return std::ranges::count(progress_names, event) > 0;
+}
+
+void Level::QueueReplay() {
+  const ProgressRecord& progress = session.kx_global.Current();
+  for (const std::string& event : progress_names) {
+    const EventRecord& record = progress.events.at(event);
+    if (record.done || record.start) session.queue.AddSubscribersToQueue(event);
+  }
+}
+
+void Level::ApplyJump(const Jump& jump) {
+  if (!jump.prg_elem.empty() && !HasEvent(jump.prg_elem)) {
+    engine.trace.Warning("there is no event to jump to named " + jump.prg_elem);
+    return;
+  }
+  ProgressRecord& progress = session.kx_global.Current();
+  session.kx_global.achievements.data.clear();
+  progress.task_current.clear();
+  progress.common.currentroom = jump.startroom;
+  if (jump.startroom.empty() && !jump.prg_elem.empty()) {
+    progress.common.currentroom = LocationOf(jump.prg_elem);
+  }
+
+  for (const std::string& event : progress_names) progress.events[event] = {};
+  if (jump.prg_elem.empty()) return;
+  for (const std::string& event : progress_names) {
+    if (event == jump.prg_elem) break;
+    progress.events[event] = {.done = true, .start = true};
+    session.interface.Update_FromSetEventDone(event);
+  }
+}
+
+// The room in which the event happens; empty when it has none of its own.
+std::string Level::PlaceOf(const std::string& event) const {
+  if (const HintRecord* hint = session.progress.FindHint(event)) {
+    return HasRoom(hint->room) ? hint->room : "";
+  }
+  if (GetObjectPrefix(event) != "opn") return "";
+  const std::string subject = GetObjectName(event);
+  for (const RoomEntry& room : room_names) {
+    if (GetObjectName(room.name) == subject) return room.name;
+  }
+  const EventList& in_close_up = session.progress.EventsInZone("zz_" + subject);
+  return in_close_up.empty() ? "" : PlaceOf(in_close_up.front());
+}
+
+// That room, or else the location in which the story last was.
+std::string Level::LocationOf(const std::string& event) const {
+  if (const std::string own = PlaceOf(event); !own.empty()) return own;
+  for (auto earlier = std::ranges::find(progress_names, event);
+       earlier != progress_names.begin();) {
+    if (const std::string room = PlaceOf(*--earlier); room.starts_with("rm_")) return room;
+  }
+  return "";
+}
+
+void Level::CheaterReset() const {
+  if (DeveloperHooks* hooks = session.game.developer_hooks) hooks->CheaterReset();
+}
+
+}  // namespace ashenveil
