@@ -1,17 +1,15 @@
 #pragma once
 
-#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/session.h"
 
 namespace ashenveil {
-
-// Seconds for a hover highlight to fade all the way.
-inline constexpr double kHoverTime = 0.3;
 
 // Drives the window "wnd_dialog_<name>".
 class Dialog : public Service {
@@ -24,6 +22,22 @@ class Dialog : public Service {
   virtual void ButtonMouseDown(const std::string& /*button*/, const std::string& /*param*/) {}
   // Leaves without choosing anything, as the back key does.
   virtual void Close();
+
+  void SetFrameSize(Vec size);  // of "grd_dialog_<name>"
+
+ protected:
+  enum class Buttons { kCenter, kLeftAndRight };
+
+  // "dialog_<name>_<part>". A control's glow is "spr_<control>_focus", its label "txt_<control>".
+  std::string Part(const std::string& part) const { return "dialog_" + name_ + "_" + part; }
+  // Gives a control its hover effects, and sends its presses through the router.
+  void BindRouted(const std::string& object, const std::string& button,
+                  const std::string& param = "");
+  void BindButtons(std::initializer_list<const char*> buttons);  // "left", "center", ...
+  void ButtonsSet(Buttons shown);
+  // A check box reports the button "check", with its own name as the parameter.
+  void BindCheck(const std::string& check);
+  void SetCheckLight(const std::string& check, bool lit);
 
  private:
   std::string name_;
@@ -66,7 +80,7 @@ class Dialogs : public Service {
 
  private:
   std::map<std::string, std::unique_ptr<Dialog>> dialogs_;
-  std::multimap<std::string, Callback> after_open_;
+  std::map<std::string, std::vector<Callback>> after_open_;
 };
 
 }  // namespace ashenveil

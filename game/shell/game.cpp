@@ -56,24 +56,22 @@ bool Game::LevelSwitch(LevelId level, StartParam param) {
 }
 
 bool Game::Play(ProgressType type) {
-  if (!LevelSwitch(ChapterOf(type))) return false;
   kx_global.Of(type).common.gamestart = true;
-  return true;
+  return LevelSwitch(ChapterOf(type));
 }
 
 bool Game::JumpTo(LevelId level, const std::string& event) {
   const auto type = ProgressOf(level);
-  if (!type || !LevelSwitch(level, ParamFor(level, event))) return false;
+  if (!type || !catalog_.modules.contains(level)) return false;
   if (!profiles.current()) AddProfile(kDefaultProfile);
   LoadProfile();
   kx_global.gamemode = GameMode::kAdvanced;
   kx_global.Of(*type).common.gamestart = true;
-  return true;
+  return LevelSwitch(level, ParamFor(level, event));
 }
 
 bool Game::Resume(LevelId level) {
-  if (!profiles.current()) return false;
-  LoadProfile();
+  if (!LoadProfile()) return false;
   return LevelSwitch(level, {.from_game = true, .scene = kx_global.MOD_MASTERSCR_GOTO_ROOM});
 }
 
@@ -81,8 +79,7 @@ void Game::StartLevel(LevelId level, const StartParam& param) {
   if (const auto type = ProgressOf(level)) {
     if (!LoadProfile()) {
       engine_.trace.Warning("FATAL ERROR!!! Save doesn't exist!");
-      LevelSwitch(LevelId::kMenu);
-      return;
+      return StartLevel(LevelId::kMenu, {});
     }
     kx_global.currentprogress = *type;
   }

@@ -32,7 +32,7 @@ class Game {
   // the level with all events before this one done, in its location. An event that the level lacks
   // (see Level::HasEvent) leaves the progress as it is.
   bool JumpTo(LevelId level, const std::string& event);
-  // Goes on with the current profile's game in that level; false without a profile.
+  // Goes on with the current profile's game in that level; false when there is none.
   bool Resume(LevelId level);
 
   bool has_session() const { return session_ != nullptr; }  // false before the first level
