@@ -172,6 +172,7 @@ class Interface : public Service {
   void DialogVideoShow(const std::string& video, bool block = false, Callback skip = {},
                        double skip_delay = 0);
   void DialogVideoHide();
+  std::string GetDialogVideoActive() const;  // the video that it shows, or ""
   void DialogVideoSubtitleShow(const std::string& key);
   void DialogVideoSubtitleHide();
   // Waits until a box that is still up has gone.

@@ -69,7 +69,7 @@ void SubroomSwitcher::Close() {
   session.navigation.RunHook(Hook::kPreClose, current_);
   FlyOut();
   LeavePuzzle();
-  session.interface.HideLipSink(current_);
+  session.interface.HideLipSink();
 }
 
 // One that is still growing has less far to go, and takes less time.
