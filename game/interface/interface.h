@@ -76,6 +76,7 @@ class Interface : public Service {
                         Callback arrived = {});
   void InventoryItemRemove(const std::string& item);
   void InventoryShowObject(const std::string& item);
+  std::vector<std::string> InventoryItems() const;  // in the order of the bar
   void InventoryOpen();
   void InventoryClose();
   void InventoryAutoHideSet(bool autohide, bool force = false);

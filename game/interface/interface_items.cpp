@@ -117,6 +117,11 @@ void Interface::InventoryAutoHideSet(bool autohide, bool force) {
   ButtonLockSet(autohide);
 }
 
+std::vector<std::string> Interface::InventoryItems() const {
+  const auto* bar = Find<Inventory>();
+  return bar ? bar->Items() : std::vector<std::string>();
+}
+
 bool Interface::InventoryAutoHideGet() const {
   const auto* bar = Find<Inventory>();
   return !bar || bar->GetAutohide();

@@ -47,6 +47,12 @@ std::string SlotStrip::Arrow(Side side) const {
   return options_.widget + (side == Side::kLeft ? "_btn_left" : "_btn_right");
 }
 
+std::vector<std::string> SlotStrip::Items() const {
+  std::vector<std::string> items;
+  for (const Entry& entry : entries_) items.push_back(entry.name);
+  return items;
+}
+
 bool SlotStrip::IsMoving() const {
   return std::ranges::any_of(
       entries_, [this](const Entry& entry) { return Hub(entry.name).IsAnimating(Channel::kPosX); });

@@ -41,6 +41,7 @@ class SlotStrip : public Service {
 
   bool Contains(const std::string& item) const { return IndexOf(item) < Count(); }
   int Count() const { return static_cast<int>(entries_.size()); }
+  std::vector<std::string> Items() const;  // from left to right
   bool IsMoving() const;
   bool IsAnyReturning() const;
   const std::string& carried() const { return carried_; }

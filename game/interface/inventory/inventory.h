@@ -22,6 +22,7 @@ class Inventory : public Widget {
   void DeleteObject(const std::string& item);
   void ShowObject(const std::string& item);  // turns the page to it
   bool Contains(const std::string& item) const { return slots_.Contains(item); }
+  std::vector<std::string> Items() const { return slots_.Items(); }
   // Where the item's slot is on screen; nothing when the item is not in the bar.
   std::optional<Vec> SlotOf(const std::string& item) const;
   // How many of the item's flights with an `arrived` are in the air; nothing before the first one.

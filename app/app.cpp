@@ -1,0 +1,142 @@
+#include "app/app.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/sdl/desktop.h"
+#include "engine/sdl/mixer.h"
+#include "engine/sdl/window.h"
+
+namespace ashenveil {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kTickLength = Clock::duration(std::chrono::seconds(1)) / kTicksPerSecond;
+// After a longer stall the game goes on from where it was instead of racing to catch up.
+constexpr auto kMostLag = 12 * kTickLength;
+constexpr auto kNapWhileAway = std::chrono::milliseconds(50);
+
+class HeadlessDisplay : public Display {
+ public:
+  Vec ScreenSize() const override { return size_; }
+  void Resize(Vec size) { size_ = size; }
+
+ private:
+  Vec size_{kFieldWidth, kFieldHeight};
+};
+
+class PhonePlatform : public Platform {
+ public:
+  explicit PhonePlatform(std::string name) : name_(std::move(name)) {}
+  std::string Name() const override { return name_; }
+
+ private:
+  std::string name_;
+};
+
+std::unique_ptr<Platform> PlatformFor(const Options& options) {
+  if (options.platform != "linux") return std::make_unique<PhonePlatform>(options.platform);
+  return std::make_unique<DesktopPlatform>(
+      options.documents_folder.empty() ? DocumentsFolder() : options.documents_folder);
+}
+
+std::optional<Vec> ConfiguredScreenSize(const Config& config) {
+  const Value& width = config["window.width"];
+  const Value& height = config["window.height"];
+  if (!width.IsNumber() && !height.IsNumber()) return std::nullopt;
+  const auto pixels = [](double number) { return std::clamp(std::round(number), 64.0, 8192.0); };
+  return Vec{pixels(width.AsNumber(kFieldWidth)), pixels(height.AsNumber(kFieldHeight))};
+}
+
+// A script gets the same game every time; a player never does.
+uint64_t SeedFor(const Options& options) {
+  const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+  return options.seed.value_or(options.drive ? 1 : now);
+}
+
+}  // namespace
+
+struct App::Machine {
+  Machine(const Options& options, Trace& trace)
+      : files(asset_folder,
+              options.save_folder.empty() ? DefaultSaveFolder() : options.save_folder),
+        typefaces(files, trace),
+        platform(PlatformFor(options)) {
+    if (!files.Exists("assets/index.bin")) {
+      throw std::runtime_error("the game's assets are not in " + asset_folder +
+                               "; ./play makes them");
+    }
+    if (options.headless) return;
+    window.emplace(files, trace, typefaces);
+    speakers.emplace(files, trace);
+  }
+
+  Engine::Devices Devices(Audio* other_audio) {
+    Audio& own_audio = speakers ? *speakers : silence;
+    Display& display = window ? static_cast<Display&>(*window) : headless_display;
+    return {other_audio ? *other_audio : own_audio, display, typefaces, *platform};
+  }
+
+  const std::string asset_folder = ProgramFolder() + "assets";
+  Files files;
+  Typefaces typefaces;
+  std::unique_ptr<Platform> platform;
+  HeadlessDisplay headless_display;
+  Audio silence;
+  std::optional<Window> window;
+  std::optional<Speakers> speakers;
+  std::optional<Camera> camera;
+};
+
+App::App(const Options& options, LevelCatalog levels, Trace& trace, Audio* audio)
+    : machine_(std::make_unique<Machine>(options, trace)),
+      engine_(machine_->files, trace, machine_->Devices(audio)),
+      game_(engine_, std::move(levels), ASHENVEIL_VERSION) {
+  engine_.developer = options.developer;
+  engine_.test_mode = options.drive;
+  engine_.random = Random(SeedFor(options));
+  for (const auto& [key, value] : options.config) engine_.config.Set(key, value);
+  if (const auto size = ConfiguredScreenSize(engine_.config)) {
+    machine_->headless_display.Resize(*size);
+    if (machine_->window) machine_->window->Resize(*size);
+  }
+  engine_.Run([this] { game_.Start(); });
+}
+
+App::~App() = default;
+
+void App::Play() {
+  std::optional<Window>& window = machine_->window;
+  Clock::time_point next_tick = Clock::now();
+  while (!engine_.closing()) {
+    if (window) window->HandleEvents(engine_);
+    const bool away = window && window->away();
+    if (machine_->speakers) machine_->speakers->Suspend(away);
+
+    const Clock::time_point now = Clock::now();
+    next_tick = away ? now + kNapWhileAway : std::max(next_tick, now - kMostLag);
+    for (; next_tick <= now && !engine_.closing(); next_tick += kTickLength) engine_.Tick();
+
+    if (window) window->Present(engine_);
+    std::this_thread::sleep_until(next_tick);
+    if (engine_.display.performance_mode()) std::this_thread::sleep_until(next_tick + kTickLength);
+  }
+}
+
+void App::Refresh() {
+  if (!machine_->window) return;
+  machine_->window->HandleEvents(engine_);
+  machine_->window->Present(engine_);
+}
+
+bool App::SaveScreenshot(const std::string& file) {
+  std::optional<Camera>& camera = machine_->camera;
+  if (!camera) camera.emplace(machine_->files, engine_.trace, machine_->typefaces);
+  camera->Take(DrawList(engine_), View(engine_.display));
+  return camera->SavePng(file);
+}
+
+}  // namespace ashenveil

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "engine/engine.h"
+#include "game/shell/game.h"
+
+namespace ashenveil {
+
+// The devices, the engine and the game, put together. The program, the tests and the benchmarks
+// all run one of these.
+class App {
+ public:
+  // Starts the game. `audio`, if given, takes the place of the sound device. Throws
+  // std::runtime_error when the assets or the display are missing.
+  App(const Options& options, LevelCatalog levels, Trace& trace, Audio* audio = nullptr);
+  ~App();
+
+  // Plays in real time until the game closes.
+  void Play();
+  // Lets the window, if there is one, take its events and catch up with the game.
+  void Refresh();
+  [[nodiscard]] bool SaveScreenshot(const std::string& file);
+
+  Engine& engine() { return engine_; }
+  Game& game() { return game_; }
+
+ private:
+  struct Machine;
+
+  std::unique_ptr<Machine> machine_;
+  Engine engine_;
+  Game game_;
+};
+
+}  // namespace ashenveil

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/app.h"
+
+namespace ashenveil {
+
+// Plays the game by commands, through the same input as a player's: see docs/driver.md.
+class Driver {
+ public:
+  explicit Driver(App& app) : app_(app), engine_(app.engine()) {}
+
+  // {"ok": true, ...} or {"ok": false, "error": "..."}; null for a line without a command.
+  Value Run(std::string_view line);
+  // As JSON, with "ok" in front.
+  static std::string AnswerLine(Value answer);
+
+ private:
+  struct Request;
+  struct Command;
+  static const Command& CommandNamed(std::string_view name);
+
+  // These throw std::runtime_error when they cannot do as they are asked.
+  void Move(Request& request);
+  void Down(Request& request);
+  void Up(Request& request);
+  void Click(Request& request);
+  void Drag(Request& request);
+  void Key(Request& request);
+  void Type(Request& request);
+  void Wait(Request& request);
+  void Settle(Request& request);
+  void Get(Request& request);
+  void State(Request& request);
+  void Events(Request& request);
+  void Call(Request& request);
+  void Jump(Request& request);
+  void Resume(Request& request);
+  void Shot(Request& request);
+  void Quit(Request& request);
+
+  void Tick();
+  void MoveAndPress(const std::string& target);
+  void Release(Vec point);
+  LevelId LevelNamed(const std::string& name) const;
+  Session& session() const;
+
+  App& app_;
+  Engine& engine_;
+};
+
+}  // namespace ashenveil
