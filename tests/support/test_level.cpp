@@ -21,16 +21,6 @@ constexpr Color kSilver{0.8, 0.8, 0.9};
 
 Rect Square(double side) { return Rect::Around({}, {side, side}); }
 
-// A sprite of one colour.
-Obj AddBlock(Session& session, const std::string& name, const std::string& parent, Rect bounds,
-             Color color = {}) {
-  Assets& assets = session.engine.assets;
-  const std::string path = "assets/test/" + name;
-  const Picture* white = assets.FindPicture(session.scene["spr_common_ghomask"].props().res);
-  assets.Add({.pictures = {{path, white ? white->file : "", bounds}}});
-  return session.scene.Create(name, Kind::kSprite, parent).SetRes(path).SetColor(color);
-}
-
 class TestRoom : public Place {
  public:
   using Place::Place;
@@ -169,6 +159,15 @@ class TestChapter : public LevelModule {
 };
 
 }  // namespace
+
+Obj AddBlock(Session& session, const std::string& name, const std::string& parent, Rect bounds,
+             Color color) {
+  Assets& assets = session.engine.assets;
+  const std::string path = "assets/test/" + name;
+  const Picture* white = assets.FindPicture(session.scene["spr_common_ghomask"].props().res);
+  assets.Add({.pictures = {{path, white ? white->file : "", bounds}}});
+  return session.scene.Create(name, Kind::kSprite, parent).SetRes(path).SetColor(color);
+}
 
 LevelCatalog TestLevels(std::function<void(Session&)> extend) {
   LevelCatalog catalog;

@@ -19,4 +19,8 @@ namespace ashenveil {
 // `extend` runs just before the chapter loads, to add rooms, events, objects or widgets.
 LevelCatalog TestLevels(std::function<void(Session&)> extend = {});
 
+// A sprite of one colour.
+Obj AddBlock(Session& session, const std::string& name, const std::string& parent, Rect bounds,
+             Color color = {});
+
 }  // namespace ashenveil
