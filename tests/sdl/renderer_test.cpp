@@ -1,0 +1,138 @@
+#include "engine/sdl/renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/engine/temporary_folder.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr Pixel kBlack = 0xFF000000;
+constexpr Pixel kWhite = 0xFFFFFFFF;
+constexpr Rect kEverywhere{-500, 0, 2000, kFieldHeight};
+
+struct Screen : Display {
+  explicit Screen(Vec pixels) : size(pixels) {}
+  Vec ScreenSize() const override { return size; }
+  Vec size;
+};
+
+class RendererTest : public testing::Test {
+ protected:
+  RendererTest() {
+    trace.SetSink([this](Trace::Level, const std::string& line) { traced.push_back(line); });
+  }
+
+  // Writes a square picture that repeats these straight-alpha pixels.
+  const Picture* AddPicture(const std::string& name, std::vector<Pixel> pattern, int side = 2) {
+    // A top-down 32-bit BMP, which needs no encoder.
+    const std::vector<uint32_t> header{
+        0, 0, 122, 108, uint32_t(side), uint32_t(-side), 32 << 16 | 1, 3,         0,
+        0, 0, 0,   0,   0xFF0000,       0xFF00,          0xFF,         0xFF000000};
+    std::string bytes = "BM" + std::string(reinterpret_cast<const char*>(header.data()), 68);
+    bytes.resize(122);
+    for (int i = 0; i < side * side; ++i) {
+      bytes.append(reinterpret_cast<const char*>(&pattern[i % pattern.size()]), sizeof(Pixel));
+    }
+    EXPECT_TRUE(WriteWhole(folder / name, bytes));
+    return &pictures.emplace_back(Picture{name, "assets/" + name});
+  }
+
+  static DrawItem Item(const Picture* picture, Rect where) {
+    return {.picture = picture, .corners = Quad::CornersOf(where)};
+  }
+
+  const Bitmap& Take(const std::vector<DrawItem>& items) {
+    return camera.Take(items, View(screen));
+  }
+
+  TemporaryFolder folder;
+  Files files{folder.path(), ""};
+  Trace trace;
+  std::vector<std::string> traced;
+  Typefaces typefaces{files, trace};
+  Camera camera{files, trace, typefaces};
+  Screen screen{{kFieldWidth, kFieldHeight}};
+  std::deque<Picture> pictures;
+};
+
+TEST_F(RendererTest, TheFieldIsCentredBetweenBlackBars) {
+  const std::vector items{Item(AddPicture("white", {kWhite}), kEverywhere)};
+  const struct {
+    Vec screen;
+    bool wide;
+    int bar_width;
+    int bar_height;
+  } cases[] = {{{320, 180}, true, 0, 0},
+               {{320, 180}, false, 40, 0},
+               {{420, 180}, true, 50, 0},
+               {{200, 250}, true, 0, 50}};
+  for (const auto& [size, wide, bar_width, bar_height] : cases) {
+    screen.size = size;
+    screen.SetWideScreen(wide);
+    const Bitmap& frame = Take(items);
+    EXPECT_EQ(frame.Row(bar_height)[bar_width], kWhite);
+    EXPECT_EQ(std::ranges::count(frame.pixels, kWhite),
+              (size.x - 2 * bar_width) * (size.y - 2 * bar_height));
+  }
+}
+
+TEST_F(RendererTest, ClearPixelsLendNoColourToTheirNeighbours) {
+  const Bitmap& frame = Take({Item(AddPicture("white", {kWhite}), kEverywhere),
+                              Item(AddPicture("edge", {kWhite, 0x00000000}), {0, 0, 400, 400})});
+  EXPECT_THAT(std::vector(frame.Row(200), frame.Row(201)), testing::Each(kWhite));
+}
+
+TEST_F(RendererTest, PiecesMeetWithoutASeamAndKeepToTheirClip) {
+  DrawItem left = Item(AddPicture("white", {kWhite}), {0, 0, 100.5, 300});
+  left.alpha = 0.5;
+  left.clip = Rect{20, 20, 200, 200};
+  DrawItem right = left;
+  right.corners = Quad::CornersOf({100.5, 0, 200, 300});
+  const Bitmap& frame = Take({left, right});
+  EXPECT_EQ(std::ranges::count(frame.pixels, 0xFF808080), 200 * 200);
+  EXPECT_EQ(frame.Row(19)[20], kBlack);
+}
+
+TEST_F(RendererTest, LightAddsUpAndGammaBendsOnlyTheMidTones) {
+  DrawItem glow = Item(AddPicture("white", {kWhite}), kEverywhere);
+  glow.additive = true;
+  glow.color = {1, 0.25, 0};
+  EXPECT_EQ(Take({glow, glow}).pixels[0], 0xFFFF8000);
+  screen.SetGamma(1);
+  EXPECT_EQ(Take({glow, glow}).pixels[0], 0xFFFFB300);
+}
+
+TEST_F(RendererTest, WhatIsDamagedOrMissingIsTracedOnceAndLeftOut) {
+  const Picture* damaged = AddPicture("damaged", {kWhite});
+  ASSERT_TRUE(WriteWhole(folder / "damaged", "\x89PNG\r\n\x1a\nand then nothing"));
+  DrawItem flat = Item(AddPicture("white", {kWhite}), {10, 10, 0, 50});
+  const std::vector items{Item(damaged, kEverywhere), DrawItem{.text = "no font"}, flat};
+  Take(items);
+  EXPECT_EQ(std::ranges::count(Take(items).pixels, kBlack), kFieldWidth * kFieldHeight);
+  EXPECT_THAT(traced, testing::ElementsAre(testing::HasSubstr("assets/damaged"),
+                                           testing::HasSubstr("regular.ttf")));
+}
+
+TEST_F(RendererTest, TheCacheKeepsToItsBudgetButHoldsWhatIsOnScreen) {
+  constexpr size_t kPictureBytes = 8 * 8 * sizeof(Pixel);
+  PictureCache cache(files, trace, 2 * kPictureBytes);
+  std::vector<std::string> names;
+  for (const char* name : {"a", "b", "c", "d"})
+    names.push_back(AddPicture(name, {kWhite}, 8)->file);
+
+  cache.Preload(names);
+  for (const std::string& name : names) EXPECT_FALSE(cache.Get(name).empty());
+  cache.NextFrame();
+  EXPECT_EQ(cache.bytes(), 4 * kPictureBytes);
+
+  cache.Get(names[0]);
+  cache.NextFrame();
+  EXPECT_EQ(cache.bytes(), 2 * kPictureBytes);
+  cache.Get(names[0]);
+  cache.Unload(names);
+  EXPECT_EQ(cache.bytes(), kPictureBytes);
+}
+
+}  // namespace
+}  // namespace ashenveil
