@@ -192,7 +192,9 @@ void Driver::Settle(Request&) {
   for (int tick = 0; tick < kLongestSettle * kTicksPerSecond; ++tick) {
     Tick();
     if (engine_.closing() || session().interface.DialogWaitsForPlayer()) return;
-    quiet_ticks = session().locks.IsBusy() || engine_.scene.AnyFlight() ? 0 : quiet_ticks + 1;
+    const bool busy =
+        session().locks.IsBusy() || session().interface.DialogIsBusy() || engine_.scene.AnyFlight();
+    quiet_ticks = busy ? 0 : quiet_ticks + 1;
     if (quiet_ticks >= kSettledTicks) return;
   }
   throw Failure(fmt::format("still busy after {} s; at the centre of the screen lies \"{}\"",

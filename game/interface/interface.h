@@ -16,8 +16,9 @@ namespace ashenveil {
 inline constexpr char int_top[] = "int_top";
 
 struct TutorialArrow {
-  Vec pos;  // from the box
-  double ang = 0;
+  Vec pos;             // from the box
+  double ang = 0;      // at 0 it points up
+  std::string target;  // an object that carries it in place of the box
 };
 
 // How a close-up and its frame fly in or out.
@@ -162,6 +163,9 @@ class Interface : public Service {
   bool GetIntShown();  // the back key: true when a window or an overlay took it
   void DialogShow(const std::string& key, Vec pos = kFieldCentre);
   void DialogHide();
+  // Pictures for the column under that text; `spr_x` has the caption `txt_x`, if any.
+  void PicturesAdd(const std::string& key, const std::string& picture);
+  void PicturesClear(const std::string& key);
   void DialogHoShow();  // with the reward of the scene on screen
   void PopupShow(const std::string& key, const TextParams& params = {});
   void PopupHide();
@@ -192,6 +196,8 @@ class Interface : public Service {
   void StrategyGuideShow(std::optional<int> page = std::nullopt);  // default: where it was left
   // Nothing more will happen until the player answers a dialog.
   bool DialogWaitsForPlayer() const;
+  // A dialog is coming or going, or frames a video that is still playing.
+  bool DialogIsBusy() const;
 
  private:
   // Each of the three files makes its own widgets, giving null for any other id, and registers the

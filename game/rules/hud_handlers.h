@@ -16,6 +16,11 @@ class TutorialSteps {
   virtual bool ClickNo() = 0;  // false when that step has no answer of its own to "no"
   virtual void TutorialDisable() = 0;
   virtual void TutorialSpecialDisable() = 0;
+  // Shows the step if it is due. The notification panel asks for "tutorial_ach", "tutorial_coll"
+  // and "tutorial_morph".
+  virtual void first(const std::string& /*step*/) {}
+
+  bool tutorial_sp_skiped = false;  // the basic tips were skipped, so the box no longer offers it
 };
 
 // What the HUD's buttons do in the place that is on screen.

@@ -1,0 +1,127 @@
+#include "game/interface/blackbartext/black_bar_text.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/interface/dialog_widget.h"
+#include "game/interface/frame_grid.h"
+#include "game/rules/names.h"
+#include "game/rules/sounds.h"
+#include "game/rules/timers.h"
+#include "game/shell/navigation.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr double SHOW_ANIM_TIME = 0.3;
+constexpr double HIDE_ANIM_TIME = 0.3;
+constexpr double kLipSyncFade = 0.3;
+constexpr double kVoiceGuard = 1;
+
+// Narrow enough to leave the buttons in the screen's corners free.
+constexpr double kTextWidth = 740;
+constexpr double kPortraitWidth = 100;
+constexpr double kPortraitHeight = 64;
+constexpr Vec kPadding{70, 32};
+constexpr Vec kCorner{40, 28};
+
+constexpr char kText[] = "txt_int_blackbartext";
+constexpr char kClickZone[] = "obj_int_blackbartext_transpanent";
+constexpr char kPortraitHolder[] = "obj_int_blackbartext_character_root";
+
+std::string RemovalTimer(const std::string& video) { return "tmr_int_blackbartext_" + video; }
+
+}  // namespace
+
+void BlackBarText::Init() {
+  scene[kClickZone].OnDown([this] { Hide(); });
+}
+
+void BlackBarText::Show(const std::string& key, Speaker speaker) {
+  if (!shown_) return PutUp(key, speaker);
+  HideAnim([this, key, speaker = std::move(speaker)] { PutUp(key, speaker); });
+}
+
+void BlackBarText::Hide() {
+  if (std::exchange(shown_, false)) HideAnim({});
+}
+
+void BlackBarText::HideAnim(Callback end) {
+  root().SetInput(false);
+  FadeAtPace(skin(), 0, HIDE_ANIM_TIME, Ease::kSmooth, std::move(end));
+  HideLipSink();
+}
+
+void BlackBarText::PutUp(const std::string& key, const Speaker& speaker) {
+  shown_ = true;
+  LayOutLine(key, speaker.bbt_character);
+  if (!speaker.bbt_character.empty() && !speaker.bbt_voice.empty()) StartVoice(speaker);
+  // A speaker can be cut short from the first word.
+  root().SetInput(!lip_video_.empty());
+  skin().SetAlp(0).FadeTo(1, SHOW_ANIM_TIME, Ease::kSmooth, BeginShow());
+}
+
+void BlackBarText::LayOutLine(const std::string& key, const std::string& character) {
+  for (const std::string& child : scene[kPortraitHolder].children()) scene[child].Detach();
+  const Obj portrait = scene.Maybe("spr_int_blackbartext_character_" + character);
+  portrait.AttachTo(kPortraitHolder);
+  const Vec room = portrait.Exists() ? Vec{kPortraitWidth, kPortraitHeight} : Vec{};
+
+  const Obj text = scene[kText];
+  TextStyle style = text.props().style;
+  style.width = kTextWidth - room.x;
+  text.SetTextStyle(style).SetText(key).SetX(-room.x / 2);
+
+  // The band hugs its line, so that it takes as few of the scene's clicks as it can.
+  const Vec content{text.draw_width() + room.x, std::max(text.draw_height(), room.y)};
+  const Vec size =
+      FrameGridSet(scene, "int_blackbartext", {.size = content + kPadding, .corner = kCorner});
+  scene[kPortraitHolder].SetX((size.x - kPadding.x / 2 - room.x) / 2);
+  scene[kClickZone].SetInputRect(Rect::Around({}, size));
+  skin().SetY(size.y / 2);
+}
+
+void BlackBarText::StartVoice(const Speaker& speaker) {
+  const std::string guard = "tmr_int_blackbartext_voice_" + speaker.bbt_voice;
+  const bool just_heard = session.timers.IsRunning(guard);
+  session.timers.StartTimer(guard, kVoiceGuard);
+  if (just_heard) return;
+
+  voiced_ = speaker;
+  StartLipSync();
+  session.sounds.SoundVoice(ReplacePrefix(speaker.bbt_voice, "vid_", "aud_"));
+}
+
+void BlackBarText::StartLipSync() {
+  const Navigation& navigation = session.navigation;
+  const std::string& place =
+      navigation.IsInSubRoom() ? navigation.GetCurrentSubRoom() : navigation.GetCurrentRoom();
+  const Obj video = scene.Maybe("vid_" + GetObjectName(place) + "_" +
+                                ReplacePrefix(voiced_.bbt_voice, "aud_", "vid_"));
+  if (!video.Exists()) return;
+
+  lip_video_ = video.name();
+  session.timers.Cancel(RemovalTimer(lip_video_));
+  video.AttachTo(place).FadeTo(1, kLipSyncFade, Ease::kDecelerate).PlayVideo([this] { Hide(); });
+  scene.Maybe(voiced_.bbt_voice_vid_changer).FadeTo(0, kLipSyncFade, Ease::kAccelerate);
+}
+
+void BlackBarText::HideLipSink() {
+  const Speaker speaker = std::exchange(voiced_, {});
+  if (speaker.bbt_voice.empty()) return;
+  session.sounds.SoundVoiceStop();
+  if (lip_video_.empty()) return;
+
+  const Obj video = scene.Maybe(std::exchange(lip_video_, ""));
+  const Obj stand_in = scene.Maybe(speaker.bbt_voice_vid_changer);
+  video.Pause().FadeTo(0, kLipSyncFade, Ease::kAccelerate);
+  stand_in.FadeTo(1, kLipSyncFade, Ease::kDecelerate);
+  // The fades freeze when their place closes, so a timer sees them through.
+  session.timers.StartTimer(RemovalTimer(video.name()), kLipSyncFade, [video, stand_in] {
+    video.Detach().Stop();
+    stand_in.SetAlp(1);
+  });
+  if (stand_in.Exists() && speaker.bbt_voice_func_end) speaker.bbt_voice_func_end();
+}
+
+}  // namespace ashenveil

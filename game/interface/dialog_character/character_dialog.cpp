@@ -1,0 +1,78 @@
+#include "game/interface/dialog_character/character_dialog.h"
+
+#include "game/interface/frame_grid.h"
+#include "game/rules/dialogue.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr FrameGrid kFrame{.size = {600, 300}, .corner = {87, 63}, .mid = {4, 2}};
+constexpr double kHalfChangeTime = 0.4;
+constexpr double kFontSize = 22;
+constexpr double kMaxTextHeight = 100;
+
+constexpr char kPhraseHolder[] = "obj_int_dialog_character";
+constexpr char kPhrase[] = "txt_int_dialog_character";
+
+}  // namespace
+
+void CharacterDialog::Init() {
+  CutsceneDialog::Init();
+  FrameGridSet(scene, "int_dialog_character", kFrame);
+  Part("obj", "input").OnDown([this] { ContinueClick(); });
+}
+
+void CharacterDialog::Show(const std::string& speaker, Callback click, Callback skip) {
+  const std::string key = session.dialogue.answer_text;
+  if (IsShowing(speaker)) return ChangeBeginAnim(key);
+
+  click_ = std::move(click);
+  skip_ = std::move(skip);
+  Open(speaker, /*skip_delay=*/0);
+  CancelChange();
+  SetPhrase(key);
+}
+
+void CharacterDialog::SetPhrase(const std::string& key) {
+  FitText(scene[kPhrase].SetText(key), kFontSize, kMaxTextHeight);
+  Part("txt", "continue")
+      .SetText(session.dialogue.continue_visible ? "str_int_dialog_character_continue"
+                                                 : "str_int_dialog_character_choise_question");
+  FitButton("continue");
+}
+
+void CharacterDialog::ChangeBeginAnim(const std::string& key) {
+  changing_ = true;
+  UpdateInput();
+  const Obj holder = scene[kPhraseHolder];
+  const bool same_words =
+      engine.strings.Get(key) == engine.strings.Get(scene[kPhrase].props().text);
+  FadeAtPace(holder, same_words ? holder.alp() : 0, kHalfChangeTime, Ease::kAccelerate,
+             [this, key] { ChangeProcAnim(key); });
+}
+
+void CharacterDialog::ChangeProcAnim(const std::string& key) {
+  SetPhrase(key);
+  FadeAtPace(scene[kPhraseHolder], 1, kHalfChangeTime, Ease::kDecelerate, [this] {
+    changing_ = false;
+    UpdateInput();
+  });
+}
+
+void CharacterDialog::CancelChange() {
+  changing_ = false;
+  scene[kPhraseHolder].StopAnimation(Channel::kAlp).SetAlp(1);
+  UpdateInput();
+}
+
+void CharacterDialog::ContinueClick() {
+  if (const Callback click = click_) click();
+  session.dialogue.ContinueClick();
+}
+
+void CharacterDialog::Skip() {
+  if (const Callback skip = skip_) skip();
+  session.dialogue.SkipClick();
+}
+
+}  // namespace ashenveil

@@ -1,0 +1,49 @@
+#include "game/interface/frame_subroom/close_up_frame.h"
+
+#include "game/interface/button.h"
+#include "game/interface/dialog_widget.h"
+#include "game/interface/frame_grid.h"
+#include "game/interface/messages.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr Vec kCorner{114, 114};
+constexpr Vec kBorder{40, 40};
+
+}  // namespace
+
+void CloseUpFrame::Init() {
+  const Callback close = [this] { ButtonCloseClick(); };
+  BindButton(session, {.name = "obj_int_frame_subroom_button", .on_press = close, .sound = ""});
+  for (const char* side : {"top", "bot", "left", "right"}) {
+    BindCloseZone(session, Margin(side), close);
+  }
+}
+
+void CloseUpFrame::Construct(Vec size) {
+  const Vec half = size / 2;
+  Margin("top").SetY(-half.y).SetInputRect(Rect{-half.x, -kFieldHeight, size.x, kFieldHeight});
+  Margin("bot").SetY(half.y).SetInputRect(Rect{-half.x, 0, size.x, kFieldHeight});
+  Margin("left").SetX(-half.x);
+  Margin("right").SetX(half.x);
+  FrameGridSet(scene, "int_frame_subroom", {.size = size + kBorder, .corner = kCorner});
+}
+
+void CloseUpFrame::Show(const CloseUpFlight& flight) {
+  root().SetInput(false);
+  Fly(flight, BeginShow());
+}
+
+void CloseUpFrame::Hide(const CloseUpFlight& flight) { Fly(flight, BeginHide()); }
+
+void CloseUpFrame::Fly(const CloseUpFlight& flight, Callback end) {
+  root().Animate(Channel::kAlp, flight.alp, std::move(end));
+  root().Animate(Channel::kScale, flight.scale).Animate(Channel::kPos, flight.pos);
+}
+
+void CloseUpFrame::ButtonCloseClick() {
+  if (!blocked_) engine.bus.Send(Event_FrameSubroom_Click);
+}
+
+}  // namespace ashenveil

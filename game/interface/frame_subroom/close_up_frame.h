@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/interface/interface.h"
+
+namespace ashenveil {
+
+// The frame around an open close-up. Its button, and a click anywhere outside, ask to close it.
+class CloseUpFrame : public Widget {
+ public:
+  explicit CloseUpFrame(Session& owner) : Widget(owner, "frame_subroom") {}
+  void Init() override;
+
+  void Construct(Vec size);  // of the close-up
+  void Show(const CloseUpFlight& flight);
+  void Hide(const CloseUpFlight& flight);
+  void BlockClose(bool block) { blocked_ = block; }
+
+ private:
+  void Fly(const CloseUpFlight& flight, Callback end);
+  void ButtonCloseClick();
+  Obj Margin(const std::string& side) const { return scene["obj_int_frame_subroom_" + side]; }
+
+  bool blocked_ = false;
+};
+
+}  // namespace ashenveil

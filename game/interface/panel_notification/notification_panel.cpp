@@ -1,0 +1,115 @@
+#include "game/interface/panel_notification/notification_panel.h"
+
+#include "game/interface/button.h"
+#include "game/interface/dialog_widget.h"
+#include "game/interface/messages.h"
+#include "game/rules/hud_handlers.h"
+#include "game/rules/names.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr double DELAY_TIME = 2.5;
+constexpr double kSlideTime = 0.6;
+constexpr double kSlideX = 219;
+constexpr Vec kIconBox{84, 84};
+constexpr double kFontSize = 20;
+constexpr double kMaxTextHeight = 78;
+
+constexpr char kSlider[] = "int_panel_notification_impl_root";
+constexpr char kGotoButton[] = "btn_int_panel_notification_achievement_goto";
+constexpr char kIconFolder[] = "assets/interface/int_achievements/img_achiev/std/";
+
+// How a notification is presented.
+struct Card {
+  std::string key;
+  std::string icon;
+  std::string tutorial_step;
+  int set_size = 0;  // of a collection
+  std::string leads_to = "achievement";
+  bool has_button = true;
+};
+
+Card CardFor(const Notification& data) {
+  if (data.text == "str_achievement_morphing") {
+    return {.key = data.text,
+            .icon = "mouse_" + std::to_string(data.num.value_or(1)),
+            .tutorial_step = "tutorial_coll",
+            .set_size = 12,
+            .leads_to = "morphing"};
+  }
+  if (data.text == "str_achievement_morphtrash") {
+    return {.key = data.text,
+            .icon = "simple",
+            .tutorial_step = "tutorial_morph",
+            .set_size = 28,
+            .has_button = false};
+  }
+  const std::string key = data.text + (data.count ? "_" + std::to_string(*data.count) : "");
+  return {.key = key,
+          .icon = ReplacePrefix(key, "str_achievement_", ""),
+          .tutorial_step = "tutorial_ach"};
+}
+
+}  // namespace
+
+void NotificationPanel::Init() {
+  BindButton(session, {.name = kGotoButton,
+                       .on_press = [this] { MouseDown(); },
+                       .label = "txt_int_panel_notification_achievement_goto"});
+  Subscribe(Event_Level_Pause, [this](const Value& message) {
+    root().SetActive(state_ != State::kHidden && !message["pause"].AsBool());
+  });
+}
+
+void NotificationPanel::Show(const Notification& data) {
+  queue_.push_back(data);
+  if (state_ == State::kHidden) ShowNext();
+}
+
+void NotificationPanel::ShowNext() {
+  state_ = State::kShowing;
+  const Notification data = std::move(queue_.front());
+  queue_.pop_front();
+  Fill(data);
+
+  const Callback arrived = BeginShow([this] {
+    state_ = State::kShown;
+    scene[kDisplayTimer].StartTimer(DELAY_TIME, [this] { Hide(); });
+  });
+  scene[kSlider].Animate(Channel::kPosX, {{kSlideTime, Ease::kDecelerate, kSlideX}}, arrived);
+}
+
+void NotificationPanel::Fill(const Notification& data) {
+  const Card card = CardFor(data);
+  type_nfction_ = card.leads_to;
+  scene[kGotoButton].SetEnabled(card.has_button);
+  FitPicture(scene["spr_int_panel_notification_achievement_icon"].SetRes(kIconFolder + card.icon),
+             kIconBox);
+
+  const Obj text = scene["txt_int_panel_notification_achievement"].SetText(card.key);
+  text.SetTextParam(0, "\n" + std::to_string(data.count.value_or(0)));
+  text.SetTextParam(1, std::to_string(card.set_size));
+  FitText(text, kFontSize, kMaxTextHeight);
+
+  if (TutorialSteps* steps = session.hud_handlers.tutorial) steps->first(card.tutorial_step);
+}
+
+void NotificationPanel::Hide() {
+  if (state_ != State::kShown) return;
+  state_ = State::kHiding;
+  scene[kDisplayTimer].StopTimer();
+  const Callback gone = BeginHide([this] {
+    state_ = State::kHidden;
+    if (!queue_.empty()) ShowNext();
+  });
+  scene[kSlider].Animate(Channel::kPosX, {{kSlideTime, Ease::kAccelerate, -kSlideX}}, gone);
+}
+
+void NotificationPanel::MouseDown() {
+  Hide();
+  engine.bus.Send(Event_PanelNotification_Click,
+                  Value::Map({{"notification_type", type_nfction_}}));
+}
+
+}  // namespace ashenveil

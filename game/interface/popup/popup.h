@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "game/interface/widget.h"
+
+namespace ashenveil {
+
+// The small label that names what the pointer is on.
+class Popup : public Widget {
+ public:
+  // For captions that are made like the popup.
+  static constexpr Vec kCorner{38, 32};
+  static constexpr Vec kBorder{50, 20};
+
+  explicit Popup(Session& owner) : Widget(owner, "popup") {}
+  void Init() override;
+
+  // After a moment; at once when the first parameter is "fast".
+  void Show(const std::string& key, const TextParams& params);
+  void Hide();
+
+  // Where a label of that size goes, to be clear of the point and on the screen.
+  static Vec PlaceBeside(Vec point, Vec size, double side_margin);
+
+ private:
+  void PutUp(const std::string& key, const TextParams& params);
+
+  bool hidden_ = true;
+};
+
+}  // namespace ashenveil
