@@ -211,7 +211,9 @@ void Canvas::Layered(const Effects& effects, const Work& work) {
   const Rect before = std::exchange(measured_, {});
   work();
   const double reach = std::ceil(ReachOf(effects) * base_scale_);
-  const Rect covered = measured_.Empty() ? Rect{} : Grown(measured_, reach);
+  Rect covered = measured_.Empty() ? Rect{} : Grown(measured_, reach);
+  const Vec vanish = to_pixels_(effects.toward.value_or(Vec{}));
+  if (effects.toward) covered = Union(covered, {covered.x, std::floor(vanish.y), covered.w, 1});
   measured_ = Union(before, covered);
   if (!below) return;
 
@@ -224,6 +226,9 @@ void Canvas::Layered(const Effects& effects, const Work& work) {
   work();
   const std::unique_ptr<Sheet> layer = std::exchange(sheet_, std::move(below));
   cairo_surface_flush(layer->surface);
+  if (effects.toward) {
+    Recede(layer->image, vanish, vanish.x > covered.Centre().x ? covered.x : Right(covered));
+  }
   ApplyEffects(layer->image, effects, base_scale_);
   Lay(layer->image, effects.blend, effects.opacity);
 }

@@ -45,6 +45,7 @@ struct Effects {
   Vec shadow_offset{3, 5};
   Rgba glow{0, 0, 0, 0};
   double glow_size = 10;
+  std::optional<Vec> toward;  // a vanishing point that the layer recedes to, as on a side wall
 
   bool Any() const;
 };

@@ -54,7 +54,7 @@ void Recolor(Image& image, const Effects& effects) {
 
 bool Effects::Any() const {
   return opacity < 1 || blur > 0 || tint.a > 0 || shade != 0 || haze.a > 0 ||
-         blend != Blend::kOver || shadow > 0 || glow.a > 0;
+         blend != Blend::kOver || shadow > 0 || glow.a > 0 || toward;
 }
 
 Plane ChannelOf(const Image& image, int shift) {
@@ -75,6 +75,28 @@ void AddOutline(Image& image, const Plane& mask, double pixels, Rgba ink) {
     }
   }
   PaintBehind(image, line, {}, {ink.r, ink.g, ink.b, std::sqrt(ink.a)});
+}
+
+void Recede(Image& image, Vec vanish, double near_x) {
+  const Image flat = image;
+  const double eye = vanish.y - image.bounds.y;
+  for (int x = 0; x < image.width; ++x) {
+    const double size = std::max((image.bounds.x + x - vanish.x) / (near_x - vanish.x), 0.05);
+    const auto row = [&](int y) {
+      return y < 0 || y >= flat.height ? 0 : flat.pixels[y * flat.width + x];
+    };
+    for (int y = 0; y < image.height; ++y) {
+      const double from = eye + (y - eye) / size;
+      const int above = static_cast<int>(std::floor(from));
+      uint32_t pixel = 0;
+      for (int shift = 0; shift <= kAlphaShift; shift += 8) {
+        const double value =
+            Mix(row(above) >> shift & 255, row(above + 1) >> shift & 255, from - above);
+        pixel |= static_cast<uint32_t>(value + 0.5) << shift;
+      }
+      image.pixels[y * image.width + x] = pixel;
+    }
+  }
 }
 
 double ReachOf(const Effects& effects) {

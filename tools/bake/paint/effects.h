@@ -12,6 +12,9 @@ Plane ChannelOf(const Image& image, int shift);
 // Inks round the mask, behind the image and a little heavier on the side away from the light.
 void AddOutline(Image& image, const Plane& mask, double pixels, Rgba ink);
 
+// Shrinks each column towards the vanishing point, from full size at `near_x`. All in pixels.
+void Recede(Image& image, Vec vanish, double near_x);
+
 // How many units the effects spread beyond what was painted.
 double ReachOf(const Effects& effects);
 // All but the opacity and the blend, which belong to laying the image down.

@@ -42,8 +42,12 @@ constexpr Rgba Mix(Rgba from, Rgba to, double part) {
 // The colour in shade (-1) or in light (1). As in a painting, shade leans to violet and light to
 // yellow; beyond 1 it burns out to white.
 constexpr Rgba Tone(Rgba c, double tone) {
-  if (tone < 0) return Mix(c, {c.r * 0.17, c.g * 0.14, c.b * 0.22 + 0.03, c.a}, Unit(-tone));
-  const Rgba lit{Unit(c.r * 1.55 + 0.19), Unit(c.g * 1.55 + 0.16), Unit(c.b * 1.4 + 0.09), c.a};
+  if (tone < 0) {
+    const Rgba deep{c.r * (0.1 + 0.14 * c.r), c.g * 0.13, c.b * 0.2 + 0.03, c.a};
+    return Mix(c, deep, Unit(-tone));
+  }
+  const auto lift = [](double v, double rest) { return 1 - (1 - v) * (1 - v * 0.8) * rest; };
+  const Rgba lit{lift(c.r, 0.77), lift(c.g, 0.82), lift(c.b, 0.87), c.a};
   return tone <= 1 ? Mix(c, lit, tone) : Mix(lit, {1, 1, 0.95, c.a}, Unit(tone - 1));
 }
 

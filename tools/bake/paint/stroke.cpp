@@ -6,7 +6,7 @@ namespace ashenveil::bake {
 namespace {
 
 constexpr std::string_view kCommonKeys =
-    "at turn scale flip opacity blur tint shade haze blend shadow glow seed";
+    "at turn scale skew toward flip opacity blur tint shade haze blend shadow glow seed";
 constexpr std::string_view kShapeKeys = "box circle ellipse poly blob d";
 constexpr int kDeepestNesting = 32;
 constexpr int kLargestCount = 20000;
@@ -64,12 +64,13 @@ Transform PlacementOf(const Source& keys) {
   Vec scale = keys["scale"].Size({1, 1});
   if (keys["flip"].Flag(false)) scale.x = -scale.x;
   const double turn = Radians(keys["turn"].Number(0));
-  if (keys["at"]) return Transform::Of(keys["at"].Point(), turn, scale);
-  if (turn == 0 && scale == Vec{1, 1}) return {};
+  const Vec skew = keys["skew"].Point({});
+  const Transform lean{.yx = -std::tan(Radians(skew.y)), .xy = -std::tan(Radians(skew.x))};
+  if (keys["at"]) return Transform::Of(keys["at"].Point(), turn, scale) * lean;
   Vec pivot;
   if (HasRegion(keys)) pivot = ReadOutline(keys).Bounds().Centre();
   if (keys["points"]) pivot = Polyline(ReadPoints(keys["points"])).Bounds().Centre();
-  return Transform::Of(pivot, turn, scale) * Transform{.dx = -pivot.x, .dy = -pivot.y};
+  return Transform::Of(pivot, turn, scale) * lean * Transform{.dx = -pivot.x, .dy = -pivot.y};
 }
 
 void ReadShadow(const Source& shadow, Effects& effects) {
@@ -117,6 +118,7 @@ Effects EffectsOf(const Stroke& stroke) {
   effects.shade = stroke["shade"].Number(0);
   effects.haze = stroke.easel.air.Faded(stroke["haze"].Number(0));
   effects.blend = kBlends.at(stroke.Choice("blend", {"over", "add", "multiply", "erase", "atop"}));
+  if (stroke["toward"]) effects.toward = stroke["toward"].Point();
   ReadShadow(stroke["shadow"], effects);
   ReadGlow(stroke, effects);
   return effects;

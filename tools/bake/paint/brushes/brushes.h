@@ -13,9 +13,17 @@ std::span<const Brush> ImportBrushes();
 std::span<const Brush> PropBrushes();
 std::span<const Brush> OrnamentBrushes();
 std::span<const Brush> LightBrushes();
+std::span<const Brush> LandBrushes();
+std::span<const Brush> PlantBrushes();
+std::span<const Brush> SurfaceBrushes();
+std::span<const Brush> BuildingBrushes();
+std::span<const Brush> FurnitureBrushes();
+std::span<const Brush> DressingBrushes();
 
 inline std::vector<std::span<const Brush>> AllBrushes() {
-  return {BasicBrushes(), ImportBrushes(), PropBrushes(), OrnamentBrushes(), LightBrushes()};
+  return {BasicBrushes(),    ImportBrushes(),    PropBrushes(),    OrnamentBrushes(),
+          LightBrushes(),    LandBrushes(),      PlantBrushes(),   SurfaceBrushes(),
+          BuildingBrushes(), FurnitureBrushes(), DressingBrushes()};
 }
 
 }  // namespace ashenveil::bake

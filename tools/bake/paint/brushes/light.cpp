@@ -147,8 +147,8 @@ void Dusk(Stroke& stroke) {
                    color.Faded(light["strength"].Number(1)));
   }
   const Rgba ambient =
-      Mix(Rgba{1, 1, 1}, stroke.ColorAt("color", Hex(0x3c4c8c)), stroke["strength"].Number(0.5));
-  const Rgba edges = kShadow.Faded(stroke["vignette"].Number(0.6));
+      Mix(Rgba{1, 1, 1}, stroke.ColorAt("color", Hex(0x44508c)), stroke["strength"].Number(0.42));
+  const Rgba edges = kShadow.Faded(stroke["vignette"].Number(0.55));
   const double scale = stroke.canvas.PixelsPerUnit();
   stroke.canvas.Rework([&](Image& image) {
     const LightMap pools = PoolsOfLight(image, stroke.easel.lamps);
@@ -161,7 +161,7 @@ void Dusk(Stroke& stroke) {
       const double brushwork =
           1 + 0.06 * Clouds(slant.x / 46, slant.y / 15) + 0.035 * Noise(slant.x / 5, slant.y / 1.3);
       const auto lit = [&](double paint, double dark, double lamp, double glow) {
-        const double light = Mix(dark + 1.25 * lamp / (0.75 + pool.Brightness()), 1, shining);
+        const double light = Mix(dark + lamp / (0.75 + pool.Brightness()), 1, shining);
         const double value = paint * light * brushwork;
         return value + glow * (1 - Unit(value));
       };

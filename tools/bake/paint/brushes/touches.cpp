@@ -59,6 +59,48 @@ void WashAcross(Canvas& canvas, const Path& region, std::vector<Rgba> colors) {
   canvas.Fill(region, Gradient{Within(box, 0, 0), Within(box, 1, 0), std::move(colors)});
 }
 
+Path Blade(Vec root, double height, double lean, double width) {
+  const Vec knee = root + Vec{lean * 0.3, -height * 0.55};
+  const Vec half{width / 2, 0};
+  return Polygon(
+      {root - half, knee - half * 0.8, root + Vec{lean, -height}, knee + half * 0.8, root + half});
+}
+
+void Tuft(Stroke& stroke, Vec root, double height, Rgba color) {
+  Dice& dice = stroke.dice;
+  const double wind = dice.Spread(0.25);
+  for (int i = 0; i < 7; ++i) {
+    const double side = dice.Spread(1);
+    const Path blade = Blade(root + Vec{side * height * 0.25, 0}, height * dice.Between(0.5, 1.1),
+                             (side * 0.5 + wind) * height, 0.6 + height * 0.065);
+    WashDown(
+        stroke.canvas, blade,
+        {Tone(color, dice.Between(-0.1, 0.5)), Tone(color, -0.1), Tone(color, -0.5).Faded(0.6)});
+  }
+}
+
+void Flames(Stroke& stroke, Vec foot, Vec size, Rgba color) {
+  const int tongues = size.x < size.y * 0.55 ? 1 : 3 + static_cast<int>(size.x / size.y * 4);
+  for (const double heat : {0.0, 0.5, 1.0}) {
+    for (int i = 0; i < tongues; ++i) {
+      const double place = tongues == 1 ? 0 : 2.0 * i / (tongues - 1) - 1;
+      const double shrink = 1 - heat * 0.55;
+      const double height =
+          size.y * shrink * (1 - 0.45 * place * place) * stroke.dice.Between(0.75, 1);
+      const double width = std::min(size.x, size.y * 0.42) * shrink;
+      const double sway = stroke.dice.Spread(width * 0.3);
+      const Vec root = foot + Vec{place * (size.x - width) / 2 * (1 - heat * 0.3), -width / 2};
+      const double rise = height - width / 2;
+      const Points spine =
+          Curve({root, root + Vec{sway, -rise * 0.4}, root + Vec{-sway * 0.3, -rise * 0.75},
+                 root + Vec{sway * 0.5, -rise}});
+      const Rgba tip = Mix(color, {color.r, color.g * color.g, color.b * color.b}, 1 - heat);
+      WashDown(stroke.canvas, Rod(spine, width, 0),
+               {Tone(tip, heat * 0.9).Faded(0.75), Tone(color, heat * 1.7)});
+    }
+  }
+}
+
 void Stud(Canvas& canvas, Vec at, double radius, const Material& material) {
   canvas.Solid(Circle(at, radius), material, {.ink = 0.7, .relief = 0.2, .bulge = 1});
 }

@@ -16,6 +16,11 @@ void ContactShadow(Canvas& canvas, Vec foot, double width);
 // Lays a gradient over a region from its top to its bottom, or from its left to its right.
 void WashDown(Canvas& canvas, const Path& region, std::vector<Rgba> colors);
 void WashAcross(Canvas& canvas, const Path& region, std::vector<Rgba> colors);
+// A blade of grass or a reed, bending over by `lean`.
+Path Blade(Vec root, double height, double lean, double width);
+void Tuft(Stroke& stroke, Vec root, double height, Rgba color);
+// Tongues of fire standing on `foot`.
+void Flames(Stroke& stroke, Vec foot, Vec size, Rgba color);
 void Stud(Canvas& canvas, Vec at, double radius, const Material& material);
 // A halo, and a lamp for `dusk` that reaches further.
 void Shine(Stroke& stroke, Vec at, double radius, Rgba color);
