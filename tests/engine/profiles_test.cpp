@@ -1,0 +1,105 @@
+#include "engine/profiles.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "tests/engine/temporary_folder.h"
+
+namespace ashenveil {
+namespace {
+
+using testing::ElementsAre;
+using enum Profiles::LoadResult;
+
+class ProfilesTest : public testing::Test {
+ protected:
+  Profiles Restart() {
+    Profiles profiles(files);
+    profiles.ReadList();
+    return profiles;
+  }
+
+  static void AddSaved(Profiles& profiles, const std::string& name, int state) {
+    ASSERT_TRUE(profiles.Add(name));
+    profiles.SetCurrent(name);
+    profiles.Commit(state);
+    ASSERT_TRUE(profiles.Save());
+  }
+
+  Profiles::LoadResult Load(Profiles& profiles) {
+    return profiles.Load([this](const Value& state) { return (loaded = state).IsNumber(); });
+  }
+
+  TemporaryFolder folder;
+  Files files{folder / "assets", folder / "save"};
+  Value loaded;
+};
+
+TEST_F(ProfilesTest, EachProfileKeepsItsOwnStateWhateverItIsCalled) {
+  Profiles profiles = Restart();
+  AddSaved(profiles, "../../Ann", 1);
+  AddSaved(profiles, "kx_error", 2);
+  AddSaved(profiles, "Cy", 3);
+  EXPECT_FALSE(profiles.Add("Cy"));
+  profiles.Delete("Cy");
+  ASSERT_TRUE(profiles.Save());
+
+  Profiles again = Restart();
+  EXPECT_THAT(again.names(), ElementsAre("../../Ann", "kx_error"));
+  EXPECT_EQ(again.current(), "../../Ann");
+  EXPECT_EQ(Load(again), kLoaded);
+  EXPECT_EQ(loaded, Value(1));
+  again.SetCurrent("kx_error");
+  EXPECT_EQ(Load(again), kLoaded);
+  EXPECT_EQ(loaded, Value(2));
+  EXPECT_FALSE(files.Exists("save/profile_3.json"));
+}
+
+TEST_F(ProfilesTest, AnUnreadableStateIsMovedAsideBeforeItIsReplaced) {
+  Profiles profiles = Restart();
+  AddSaved(profiles, "Ann", 1);
+  int copy = 0;
+  for (const std::string damage : {"", "{\"progress\": {\"st", "\"well formed, but no state\""}) {
+    ASSERT_TRUE(files.Write("save/profile_1.json", damage));
+    EXPECT_EQ(Load(profiles), kDamaged);
+    profiles.Commit(0);
+    EXPECT_TRUE(profiles.Save());
+    EXPECT_EQ(files.Read("save/profile_1.json.damaged" + std::to_string(++copy)), damage);
+  }
+}
+
+TEST_F(ProfilesTest, ALostListLeavesTheStatesAlone) {
+  Profiles profiles = Restart();
+  AddSaved(profiles, "Ann", 1);
+  const auto state = files.Read("save/profile_1.json");
+  const std::string damage = R"({"profiles": [{"id": "one", "name": "Ann"}]})";
+  ASSERT_TRUE(files.Write("save/profiles.json", damage));
+
+  Profiles again = Restart();
+  EXPECT_TRUE(again.list_damaged());
+  EXPECT_EQ(again.current(), std::nullopt);
+  AddSaved(again, "Bea", 2);
+  EXPECT_EQ(files.Read("save/profile_1.json"), state);
+  EXPECT_EQ(files.Read("save/profiles.json.damaged1"), damage);
+  EXPECT_THAT(Restart().names(), ElementsAre("Bea"));
+}
+
+TEST_F(ProfilesTest, WhatCouldNotBeWrittenIsReportedAndWrittenLater) {
+  ASSERT_TRUE(WriteWhole(folder / "save", "a file where the folder should be"));
+  Profiles profiles = Restart();
+  profiles.Add("Ann");
+  profiles.Commit(7);
+  EXPECT_FALSE(profiles.Save());
+  EXPECT_EQ(Load(profiles), kLoaded);
+
+  std::filesystem::remove(folder / "save");
+  EXPECT_TRUE(profiles.Save());
+  Profiles again = Restart();
+  loaded = {};
+  EXPECT_EQ(Load(again), kLoaded);
+  EXPECT_EQ(loaded, Value(7));
+}
+
+}  // namespace
+}  // namespace ashenveil
