@@ -16,6 +16,7 @@ class Locks : public Service {
 
   // Raising answers false when the lock was up already: whoever raised it will lower it.
   bool Lock(bool locked);
+  bool locked() const { return locked_; }
   void LockRm(bool locked);
   void LockCustom(const std::string& name, bool locked);
 

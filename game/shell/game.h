@@ -37,6 +37,7 @@ class Game {
 
   bool has_session() const { return session_ != nullptr; }  // false before the first level
   Session& session() { return *session_; }
+  LevelModule& module() { return *module_; }
   LevelId level() const { return level_; }
   const LevelCatalog& catalog() const { return catalog_; }
   const std::string& version() const { return version_; }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/frames/steps.h"
+#include "game/interface/ho_list.h"
+#include "game/shell/place.h"
+
+namespace ashenveil {
+
+struct EventRecord;
+
+// A hidden-object scene, entered by "gho_<location>_<token>". Its things have the keys "aaa", "bbb"
+// and so on. A replay makes the same class under the token "<token>scr", so names of objects are
+// built with Named.
+class HiddenObjectScene : public Place {
+ public:
+  enum class Panel {
+    kWords,        // the task panel's own lines
+    kOwnList,      // "obj_<token>_taskpanel", carried by the task panel
+    kSilhouettes,  // the item panel
+  };
+
+  struct Setup {
+    std::string location;  // the token of the location that holds its gate
+    Panel panel = Panel::kWords;
+    int things = 12;
+    std::string reward;  // an item, without "inv_"; may be empty
+  };
+
+  HiddenObjectScene(Session& owner, std::string name, Setup setup);
+
+  void Init() final;
+  void PreOpen() override;
+  void PreClose() override;
+  void Close() override;
+  void HoComplete() override;
+
+ protected:
+  static std::string KeyOf(int index) { return std::string(3, static_cast<char>('a' + index)); }
+
+  // Declares covers, and binds whatever is not a plain find.
+  virtual void Describe() {}
+  // The first entry of all: writes the scene's own `state`, where it has one.
+  virtual void Prepare() {}
+  // The first entry after a level load: brings the look in line with the record.
+  virtual void Restore();
+  // A click on "spr_<token>_<key>".
+  virtual void Find(const std::string& key);
+  virtual HintGroups HintOf(const std::string& key) const;
+  virtual bool IsMarked(const std::string& key) const { return covers_.contains(key); }
+  virtual void ShowPanel();
+
+  // A thing that needs another action first. `hint` shows that action; `look` is what it leaves.
+  void Cover(const std::string& key, HintGroup hint, Effect look);
+  void Uncover(const std::string& key, const Steps& steps);
+
+  std::string Named(const std::string& prefix, const std::string& subject) const;
+  Obj Own(const std::string& prefix, const std::string& subject) const;
+  bool IsFound(const std::string& key) const;
+  EventRecord& Record() const;
+
+  const std::string token;
+  const Setup setup;
+  std::vector<std::string> keys;
+
+ private:
+  struct Covered {
+    HintGroup hint;
+    Effect look;
+  };
+
+  void Reward();
+
+  std::map<std::string, Covered> covers_;
+  bool restored_ = false;
+};
+
+}  // namespace ashenveil

@@ -1,0 +1,92 @@
+#include "game/frames/minigame.h"
+
+#include "game/frames/chapter.h"
+#include "game/interface/achievements/achievements.h"
+#include "game/rules/minigames.h"
+#include "game/rules/music.h"
+#include "game/rules/sounds.h"
+#include "game/shell/navigation.h"
+
+namespace ashenveil {
+
+MiniGame::MiniGame(Session& owner, std::string name, std::string location)
+    : StoryPlace(owner, std::move(name)),
+      ambience("aud_" + location + "_env"),
+      return_room("rm_" + location),
+      location_(std::move(location)) {}
+
+void MiniGame::Init() {
+  Chapter::Of(session).LoadScene(name());
+  Describe();
+  RegisterEvents();
+}
+
+StoryEvent& MiniGame::AddGame(std::unique_ptr<Puzzle> view) {
+  StoryEvent& win = AddEvent(EventKind::kGame, "win_" + token());
+  view_ = std::move(view);
+  view_->OnWin([this, &win] {
+    if (!buttons_go_late) EndPlay(/*won=*/true);
+    win.Run();
+  });
+  return win;
+}
+
+std::string MiniGame::Named(const std::string& prefix, const std::string& subject) const {
+  return prefix + "_" + token() + "_" + subject;
+}
+
+HintRecord MiniGame::Whereabouts() const {
+  return {.room = "rm_" + location_, .zz = name(), .zz_gate = "gmg_" + location_ + "_" + token()};
+}
+
+void MiniGame::PreOpen() {
+  session.sounds.SoundEnv(ambience);
+  view_->Load();
+  StoryPlace::PreOpen();
+}
+
+void MiniGame::Open() {
+  if (!Won()) {
+    session.music.SoundMgTheme(true);
+    session.minigames.MiniGameShow(token());
+    view_->Start();
+  }
+  StoryPlace::Open();
+}
+
+void MiniGame::PreClose() {
+  view_->Leave();
+  StoryPlace::PreClose();
+}
+
+void MiniGame::Close() {
+  if (!Won()) EndPlay(/*won=*/false);
+  StoryPlace::Close();
+}
+
+void MiniGame::Reset() {
+  if (!Won()) view_->PressReset();
+}
+
+void MiniGame::Skip() {
+  if (!Won()) view_->PressSkip();
+}
+
+void MiniGame::EndPlay(bool won) {
+  session.minigames.MiniGameHide(token(), /*with_win_sound=*/won);
+  session.music.SoundMgTheme(false);
+}
+
+void MiniGame::BeforeWin(const StoryEvent&) {
+  if (buttons_go_late) EndPlay(/*won=*/true);
+}
+
+void MiniGame::CloseWhenComplete(const StoryEvent& event) {
+  if (session.progress.ZzCompleteCheck(event.name())) session.navigation.GotoRoom(return_room);
+}
+
+void MiniGame::AfterPlay(const StoryEvent& event) {
+  if (event.kind() == EventKind::kGame) session.achievements.ShowMgAchievements();
+}
+
+}  // namespace ashenveil

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/frames/puzzle.h"
+#include "game/frames/story_place.h"
+
+namespace ashenveil {
+
+// A puzzle with a room of its own, entered by "gmg_<location>_<token>". A replay makes the same
+// class under the token "<token>scr", so names of objects are built with Named.
+class MiniGame : public StoryPlace {
+ public:
+  // `location` is the token of the location that holds its gate.
+  MiniGame(Session& owner, std::string name, std::string location);
+
+  void Init() final;
+  void PreOpen() override;
+  void Open() override;
+  void PreClose() override;
+  void Close() override;
+  void Reset() final;
+  void Skip() final;
+
+ protected:
+  // Calls Game, and adds the prize or whatever else follows the win.
+  virtual void Describe() = 0;
+
+  // win_<token>. Its steps are the win's, and Unlocks is its outcome.
+  template <class View>
+  StoryEvent& Game() {
+    return AddGame(std::make_unique<View>(session, token()));
+  }
+
+  std::string Named(const std::string& prefix, const std::string& subject) const;
+
+  std::string ambience;          // that of its location, unless changed
+  std::string return_room;       // where the player goes once nothing is left; likewise
+  bool buttons_go_late = false;  // the buttons and the theme stay through the win's steps
+
+ private:
+  StoryEvent& AddGame(std::unique_ptr<Puzzle> view);
+  void EndPlay(bool won);
+  bool Won() const { return IsDone("win_" + token()); }
+
+  HintRecord Whereabouts() const override;
+  std::string BoundRoom() const override { return name(); }
+  void BeforeWin(const StoryEvent& win) override;
+  void CloseWhenComplete(const StoryEvent& event) override;
+  void AfterPlay(const StoryEvent& event) override;
+
+  std::string location_;
+  std::unique_ptr<Puzzle> view_;
+};
+
+}  // namespace ashenveil

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/frames/steps.h"
+#include "game/rules/puzzle_overlays.h"
+#include "game/session.h"
+
+namespace ashenveil {
+
+// The view of a puzzle, be it a mini-game or part of a close-up. Its place calls the first group;
+// the puzzle writes the second. Most puzzles derive from BoardPuzzle below.
+class Puzzle : public Service {
+ public:
+  // `name` is its win event less "win_".
+  Puzzle(Session& owner, std::string name) : Service(owner), name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+
+  // Builds and restores it, the first time after a level load.
+  void Load();
+  // Both are refused during a move, and after the win.
+  void PressReset();
+  void PressSkip();
+  void OnWin(Callback win) { win_ = std::move(win); }
+
+  virtual void Start() {}  // it comes on screen, playable and unsolved
+  virtual void Leave() {}  // its place closes, in whatever state it is
+  virtual Overlay OverlayHooks() { return {}; }
+
+ protected:
+  virtual void Build() = 0;  // makes objects and binds handlers
+  virtual void Restore(const Value& /*saved*/) {}
+  virtual void Reset() {}
+  virtual void Skip() { Win(); }
+
+  void Store(Value state);
+  void Win();  // only the first call counts
+  bool won() const { return won_; }
+
+  // Keeps the player waiting while pieces move.
+  void Hold(double seconds, Callback then);
+  void Hold(const Steps& steps, Callback then);
+  void Sfx(const std::string& sound);
+
+  // A control: takes input, shows the hand, and fades `light` in under the pointer.
+  void Control(const Obj& object, Callback press, const std::string& light = "",
+               double light_alpha = 1, double seconds = 0.3);
+
+  // "<prefix>_<name>_<subject>": Own("spr", "key") is spr_clockmg_key, and in a replay
+  // spr_clockmgscr_key. A number is joined on with an underscore.
+  Obj Own(const std::string& prefix, const std::string& subject) const;
+  Obj Own(const std::string& prefix, const std::string& subject, int number) const;
+
+ private:
+  bool TakesButtons() const;
+
+  std::string name_;
+  Callback win_;
+  bool loaded_ = false;
+  bool won_ = false;
+};
+
+// The rules of a puzzle know no scene and no clock, so a test or a solver can play them.
+template <class Board>
+concept PuzzleBoard = requires(const Board board, const Value saved) {
+  { board.Solved() } -> std::same_as<bool>;
+  { board.ToValue() } -> std::same_as<Value>;
+  // Nothing for a board of the wrong shape or range.
+  { Board::FromValue(saved) } -> std::same_as<std::optional<Board>>;
+};
+
+// A puzzle whose whole state is a board, which the view mirrors.
+template <PuzzleBoard Board>
+class BoardPuzzle : public Puzzle {
+ public:
+  using Puzzle::Puzzle;
+
+ protected:
+  virtual Board StartBoard() { return Board{}; }
+  virtual void ShowBoard() = 0;  // puts every piece in its place at once
+
+  // A saved board that is not valid, or is already solved, gives way to the start board.
+  void Restore(const Value& saved) override {
+    const std::optional<Board> restored = Board::FromValue(saved);
+    board = restored && !restored->Solved() ? *restored : StartBoard();
+    Save();
+    ShowBoard();
+  }
+
+  void Save() { Store(board.ToValue()); }
+  // After a move: wins, or saves.
+  void Commit() { board.Solved() ? Win() : Save(); }
+  void CommitAfter(double seconds) {
+    Hold(seconds, [this] { Commit(); });
+  }
+
+  Board board;
+};
+
+}  // namespace ashenveil

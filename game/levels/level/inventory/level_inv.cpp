@@ -1,0 +1,7 @@
+#include "game/levels/level/inventory/level_inv.h"
+
+namespace ashenveil {
+
+void LevelInv::Describe() {}
+
+}  // namespace ashenveil

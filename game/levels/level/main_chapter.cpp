@@ -1,0 +1,126 @@
+#include "game/levels/level/main_chapter.h"
+
+#include "game/interface/achievements/collectibles.h"
+#include "game/interface/interface.h"
+#include "game/levels/level/places.h"
+#include "game/levels/level/progress_names.h"
+#include "game/rules/complex_items.h"
+#include "game/rules/exits.h"
+#include "game/shell/game.h"
+#include "game/shell/level.h"
+
+namespace ashenveil {
+namespace {
+
+struct Room {
+  const char* name;
+  PlaceMaker* make;
+};
+
+// Where several places answer one event, they do it in this order.
+constexpr Room kRooms[] = {
+    {"rm_entrypoint", MakeEntrypoint},
+    {"rm_mansion", MakeMansion},
+    {"ho_ericsecrets", MakeEricSecrets},
+    {"rm_henriettahouse", MakeHenriettaHouse},
+    {"mg_clockmg", MakeClockMg},
+    {"rm_park", MakePark},
+    {"ho_inpantry", MakeInPantry},
+    {"mg_medecinemg", MakeMedecineMg},
+    {"rm_ruins", MakeRuins},
+    {"ho_fireplaceho", MakeFireplaceHo},
+    {"rm_watermill", MakeWatermill},
+    {"mg_music", MakeMusicMg},
+    {"rm_inmill", MakeInMill},
+    {"mg_toworkshop", MakeToWorkshop},
+    {"rm_atworkshop", MakeAtWorkshop},
+    {"rm_tristanworkshop", MakeTristanWorkshop},
+    {"ho_statuerepair", MakeStatueRepair},
+    {"rm_frontgarden", MakeFrontGarden},
+    {"rm_atmuseum", MakeAtMuseum},
+    {"mg_transform", MakeTransformMg},
+    {"rm_grandhall", MakeGrandHall},
+    {"ho_oldfireplace", MakeOldFireplace},
+    {"rm_smallhall", MakeSmallHall},
+    {"mg_insects", MakeInsects},
+    {"ho_stainedglassho", MakeStainedGlassHo},
+    {"mg_aftermuseum", MakeAfterMuseum},
+    {"rm_statuepark", MakeStatuePark},
+    {"rm_garden", MakeGarden},
+    {"ho_leavesho", MakeLeavesHo},
+    {"rm_estate", MakeEstate},
+    {"rm_hunterhome", MakeHunterHome},
+    {"rm_tradingroom", MakeTradingRoom},
+    {"ho_bearho", MakeBearHo},
+    {"mg_balance", MakeBalance},
+    {"rm_breakage", MakeBreakage},
+    {"ho_gordonho", MakeGordonHo},
+    {"mg_hunterpuzzle", MakeHunterPuzzle},
+    {"mg_battle", MakeBattle},
+};
+
+// The text of the n-th is "leveltask_<n>".
+std::vector<LevelTask> Tasks() {
+  return {
+      {"clk_entrypointfirst", "clk_logjamdoor"},
+      {"opn_mansion"},
+      {"dlg_mansion_robert1", "get_ericbagletters"},
+      {"dlg_mansion_robert2"},
+      {"dlg_henriettahouse_henrietta1"},
+      {"dlg_henriettahouse_henrietta2", "opn_ruins"},
+      {"clk_ruinsfirst"},
+      {"use_statuesplane"},
+      {"opn_inmill", "win_secretdoor"},
+      {"get_forestmap"},
+      {"clk_atworkshopfirst"},
+      {"use_planks", "opn_tristanworkshop"},
+      {"get_oliviascetch2"},
+      {"get_oliviastatue"},
+      {"clk_frontgardenfirst"},
+      {"opn_atmuseum", "win_transform"},
+      {"opn_grandhall"},
+      {"dlg_grandhall_oliviastatue2", "opn_smallhall"},
+      {"clk_outro2"},
+      {"dlg_statuepark_maya1"},
+      {"clk_firsttobreakage"},
+      {"dlg_statuepark_maya2"},
+      {"opn_hunterhome"},
+      {"dlg_tradingroom_oliviastatue3"},
+      {"dlg_breakage_eric1"},
+      {"win_battle"},
+  };
+}
+
+}  // namespace
+
+void MainChapter::Start(const StartParam& param) {
+  session.interface.AddChapterWidgets();
+  FillTables();
+  level_inv_.Init();
+  session.level.LevelLoad("rm_entrypoint", param.jump);
+  AfterLoad();
+}
+
+void MainChapter::FillTables() {
+  Level& level = session.level;
+  for (const auto& [name, make] : kRooms) {
+    if (!make(session, name)) continue;  // not built yet
+    level.room_names.push_back(
+        {name, [name = name, make = make](Session& owner) { return make(owner, name); }});
+  }
+  level.progress_names = MainChapterEvents();
+  level.level_tasks = Tasks();
+}
+
+// These read what the load has restored, and what the places have made.
+void MainChapter::AfterLoad() {
+  session.complex_items.ArrInvPlus();
+  session.interface.KeyUpdate();
+  session.interface.WidgetSetInput(WidgetId::kBtnGuide, true);
+  scene["txt_int_dialog_character"].SetTextParam(0, session.game.profiles.current().value_or(""));
+  session.collectibles.CheckPuzzles();
+  session.collectibles.CheckMorphing();
+  session.exits.SetGHOMask();
+}
+
+}  // namespace ashenveil

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/frames/chapter.h"
+#include "game/levels/level/inventory/level_inv.h"
+
+namespace ashenveil {
+
+// The main chapter: from the town square to the Breakage.
+class MainChapter : public Chapter {
+ public:
+  explicit MainChapter(Session& owner) : Chapter(owner, "assets/levels/level") {}
+
+  void Start(const StartParam& param) override;
+
+ private:
+  void FillTables();
+  void AfterLoad();
+
+  LevelInv level_inv_{session, "level_inv"};
+};
+
+}  // namespace ashenveil

@@ -1,0 +1,72 @@
+#include "game/levels/level/rm_entrypoint/intro.h"
+
+#include <utility>
+
+#include "game/frames/steps.h"
+#include "game/interface/interface.h"
+#include "game/rules/music.h"
+#include "game/rules/sounds.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr char kRoom[] = "rm_entrypoint";
+constexpr char kPreintro[] = "vid_entrypoint_vid_preintro";
+constexpr char kNote[] = "vid_entrypoint_img_preintro";
+constexpr char kFilm[] = "vid_entrypoint_vid_intro";
+constexpr double kSkipDelay = 1;
+constexpr double kFadeOut = 0.4;
+
+}  // namespace
+
+void Intro::OnEnd(Effect fading, Effect gone) {
+  fading_ = fading;
+  gone_ = gone;
+}
+
+void Intro::Play() {
+  playing_ = true;
+  ShowHud(false);
+  session.sounds.SoundVid("aud_intro1");
+  scene[kPreintro].AttachTo(kRoom).PlayVideo([this] { OfferContinue(true); });
+  scene[kNote].AttachTo(kRoom).PlayVideo();
+  scene[kFilm].AttachTo(kRoom).SetAlp(0);
+  session.interface.DialogVideoShow(
+      "", /*block=*/true, [this] { End(); }, kSkipDelay);
+}
+
+void Intro::OfferContinue(bool offered) {
+  scene["obj_int_dialog_video_continue"].SetActive(offered).SetVisible(offered);
+  scene["obj_int_dialog_video_input"].OnDown(offered ? Callback([this] { PlayFilm(); }) : nullptr);
+}
+
+void Intro::PlayFilm() {
+  OfferContinue(false);
+  Delete(kNote, kPreintro).Apply(session);
+  scene[kFilm].SetAlp(1).PlayVideo([this] { End(); });
+  session.sounds.SoundVoice("aud_intro_voc");
+  session.sounds.SoundVid("aud_intro");
+}
+
+// The film's end, or the skip button at any moment.
+void Intro::End() {
+  if (!std::exchange(playing_, false)) return;
+  OfferContinue(false);
+  session.sounds.SoundVidStop();
+  session.music.SoundThemeStop();
+  session.interface.DialogVideoHide();
+  ShowHud(true);
+  scene[kFilm].SetAlp(1).Pause();
+  const Steps reveal =
+      Steps().Do(Delete(kNote, kPreintro), fading_).Fade(kFilm, 0, kFadeOut).Do(Delete(kFilm));
+  Locked(reveal, gone_).Apply(session);
+}
+
+void Intro::ShowHud(bool shown) {
+  for (const WidgetId id : {WidgetId::kInventory, WidgetId::kBtnHint, WidgetId::kBtnGuide,
+                            WidgetId::kBtnMenu, WidgetId::kBtnMap}) {
+    session.interface.WidgetSetVisible(id, shown, /*fade=*/shown);
+  }
+}
+
+}  // namespace ashenveil

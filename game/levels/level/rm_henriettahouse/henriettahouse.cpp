@@ -1,0 +1,7 @@
+#include "game/levels/level/places.h"
+
+namespace ashenveil {
+
+std::unique_ptr<Place> MakeHenriettaHouse(Session&, const std::string&) { return nullptr; }
+
+}  // namespace ashenveil
