@@ -1,0 +1,87 @@
+#include "engine/draw_list.h"
+#include "tests/engine/bare_engine.h"
+
+namespace ashenveil {
+namespace {
+
+using testing::ElementsAre;
+using Objects = EngineTest;
+
+TEST_F(Objects, OnlyANameThatNeverExistedIsReported) {
+  Holder("gone").Delete();
+  scene["gone"].Show().Delete();
+  scene[""].Show();
+  scene.Maybe("optional").Show();
+  scene["misspelt"].Show().Hide();
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre("unknown object misspelt"));
+}
+
+TEST_F(Objects, ACloneRenamesItsTreeAndKeepsHandlers) {
+  Holder("card");
+  Box("face", {5, 5}, "card");
+  scene.Clone("card", "_2", kx_level_internal);
+  EXPECT_THAT(scene["card_2"].children(), ElementsAre("face_2"));
+  scene["face_2"].Call(Slot::kDown);
+  EXPECT_THAT(log, ElementsAre("face"));
+  EXPECT_TRUE(scene.Copy("card", "plain").children().empty());
+}
+
+TEST_F(Objects, ASceneLoadsUnderAnotherTokenWithItsActions) {
+  SceneData data;
+  data.objects.push_back({.name = "ho_bear"});
+  data.objects.push_back({.name = "spr_bear_beard", .parent = "ho_bear"});
+  data.objects.back().actions[0] = R"(test.Find("spr_bear_beard", 2))";
+  engine.actions.Add("test.Find", [&](const Value& args) { log.push_back(args.Dump()); });
+
+  std::string bytes = Encode(data);
+  scene.Add(DecodeScene(bytes).value(), {"bear", "bearscr"});
+  EXPECT_THAT(scene["ho_bearscr"].children(), ElementsAre("spr_bearscr_beard"));
+  scene["spr_bearscr_beard"].Call(Slot::kDown);
+  EXPECT_THAT(log, ElementsAre(R"(["spr_bearscr_beard",2])"));
+
+  EXPECT_FALSE(DecodeScene(bytes.substr(0, bytes.size() / 2)));
+  bytes[20] ^= 1;
+  EXPECT_FALSE(DecodeScene(bytes));
+}
+
+TEST_F(Objects, DrawingFollowsDepthAndPassesAlphaAndCropsDown) {
+  engine.assets.Add(
+      {.pictures = {{"a", "a.png", {-5, -5, 10, 10}}, {"b", "b.png", {-5, -5, 10, 10}}}});
+  Holder("outer").SetAlp(0.5).SetCrop(Rect{0, 0, 100, 100});
+  Holder("inner", "outer").SetPos({50, 50}).SetCrop(Rect{0, 0, 100, 100});
+  scene.Create("a", Kind::kSprite, "inner").SetRes("a").SetAlp(0.5).SetZ(1);
+  scene.Create("b", Kind::kSprite, "inner").SetRes("b").SetActive(false);
+
+  const auto items = DrawList(engine);
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_EQ(items[1].picture->path, "a");
+  EXPECT_EQ(items[1].alpha, 0.25);
+  EXPECT_EQ(items[1].clip, (Rect{50, 50, 50, 50}));
+  EXPECT_EQ(items[1].corners[0], Vec(45, 45));
+}
+
+TEST_F(Objects, SubscribersMayComeAndGoDuringADelivery) {
+  Subscription second, late;
+  const Subscription first = engine.bus.SubscribeOnce("m", [&](const Value&) {
+    log.push_back("first");
+    second = {};
+    late = engine.bus.Subscribe("m", [&](const Value&) { log.push_back("late"); });
+    engine.bus.Send("m");
+  });
+  second = engine.bus.Subscribe("m", [&](const Value&) { log.push_back("second"); });
+  engine.bus.Send("m");
+  EXPECT_THAT(log, ElementsAre("first", "late"));
+}
+
+TEST(Values, HostileJsonIsRefusedOrReadAsTheFallback) {
+  EXPECT_FALSE(Value::Parse("{\"a\":"));
+  EXPECT_FALSE(Value::Parse(std::string(100000, '[') + std::string(100000, ']')));
+  const Value value = Value::Parse(R"({"big":1e300,"half":0.5,"list":[1,2,"3"]})").value();
+  EXPECT_EQ(value["big"].AsInt(7), 7);
+  EXPECT_EQ(value["half"].AsInt(7), 7);
+  EXPECT_FALSE(value["list"].AsInts(3, 0, 9));
+  EXPECT_TRUE(value["list"].At(9)["deeper"].IsNull());
+}
+
+}  // namespace
+}  // namespace ashenveil
