@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/interface/side.h"
 #include "game/session.h"
 
 namespace ashenveil {
@@ -15,8 +16,6 @@ inline constexpr double kPanelHiddenY = 845;
 inline constexpr double kPanelSlideTime = 0.5;
 inline constexpr char kSlideOpenSound[] = "reserved/aud_inv_slide_open";
 inline constexpr char kSlideCloseSound[] = "reserved/aud_inv_slide_close";
-
-enum class Side { kLeft, kRight };
 
 // The row of slots of the inventory bar and of the item panel: its paging, the zoom of the item
 // under the pointer, and the carrying of an item out of its slot and back.

@@ -1,0 +1,67 @@
+#include "game/interface/dialog_task/dialog_task.h"
+
+#include <utility>
+
+#include "game/rules/flashbacks.h"
+#include "game/rules/sounds.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr char kPanel[] = "obj_int_dialog_task";
+constexpr char kDescription[] = "txt_int_dialog_task_description";
+constexpr char kStayTimer[] = "tmr_int_dialog_task_showing_timer";
+
+constexpr double SHOW_ANIM_TIME = 2;
+constexpr double SHOWED_TIME = 3;  // of the typing, and again of the stay after it
+constexpr double HIDE_ANIM_TIME = 0.5;
+constexpr double kTextFadeTime = 0.5;
+constexpr double POS_X = 663;
+
+std::string HeaderKey(TaskState state) {
+  const std::string prefix = "str_dialog_task_header_";
+  if (state == TaskState::kNewTask) return prefix + "new_task";
+  return prefix + (state == TaskState::kDoneTask ? "done_task" : "current_task");
+}
+
+}  // namespace
+
+void DialogTask::Init() {
+  scene[kPanel].OnDown([this] { Hide(); });
+  Subscribe(Event_Level_Pause,
+            [this](const Value& params) { root().SetActive(!params["pause"].AsBool()); });
+}
+
+void DialogTask::WideScreenUpdate() { scene[kPanel].SetX(POS_X + engine.display.SideMargin()); }
+
+void DialogTask::Show(const std::string& task, TaskState state, Callback func_end) {
+  phase_ = Phase::kTyping;
+  func_end_ = std::move(func_end);
+  session.sounds.SoundSfx("reserved/aud_global_task");
+  scene["txt_int_dialog_task_header"].SetText(HeaderKey(state));
+  scene[kDescription].SetAlp(0).FadeTo(1, kTextFadeTime);
+  scene[kPanel].SetInput(true).FadeTo(1, SHOW_ANIM_TIME, Ease::kSmooth);
+  session.flashbacks.PrintText(kDescription, "str_dialog_task_" + task, SHOWED_TIME,
+                               [this] { FinishTyping(); });
+}
+
+void DialogTask::FinishTyping() {
+  if (phase_ != Phase::kTyping) return;  // it was sent away meanwhile
+  phase_ = Phase::kShown;
+  scene[kStayTimer].StartTimer(SHOWED_TIME, [this] { Hide(); });
+}
+
+void DialogTask::Hide() {
+  if (IsHidden()) return;
+  phase_ = Phase::kHiding;
+  scene[kStayTimer].StopTimer();
+  scene[kPanel].SetInput(false).FadeTo(0, HIDE_ANIM_TIME, Ease::kSmooth,
+                                       [this] { FinishHiding(); });
+}
+
+void DialogTask::FinishHiding() {
+  phase_ = Phase::kHidden;
+  if (const Callback end = std::exchange(func_end_, {})) end();
+}
+
+}  // namespace ashenveil
