@@ -15,6 +15,7 @@ struct Source::Data {
   Kind kind = Kind::kAbsent;
   std::shared_ptr<const std::string> file = nullptr;
   int line = 0;
+  bool quoted = false;
   std::string text;  // of an absent source: the key that was asked for
   std::vector<Source> items;
   std::vector<Entry> entries;
@@ -28,6 +29,7 @@ struct Source::Reader {
     if (node.IsScalar()) {
       data.kind = Data::Kind::kScalar;
       data.text = node.Scalar();
+      data.quoted = node.Tag() == "!";
     } else if (node.IsSequence()) {
       data.kind = Data::Kind::kList;
       for (const auto& item : node) data.items.push_back(Read(item));
@@ -108,6 +110,7 @@ Source::operator bool() const { return data().kind != Data::Kind::kAbsent; }
 bool Source::IsScalar() const { return data().kind == Data::Kind::kScalar; }
 bool Source::IsList() const { return data().kind == Data::Kind::kList; }
 bool Source::IsMap() const { return data().kind == Data::Kind::kMap; }
+bool Source::IsQuoted() const { return data().quoted; }
 
 Source Source::operator[](std::string_view key) const {
   for (const auto& [name, value] : Entries()) {

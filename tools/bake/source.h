@@ -41,6 +41,7 @@ class Source {
   bool IsScalar() const;
   bool IsList() const;
   bool IsMap() const;
+  bool IsQuoted() const;  // a text, even if it looks like a number
 
   // Absent when this map has no such key; reading it then reports the missing key.
   Source operator[](std::string_view key) const;

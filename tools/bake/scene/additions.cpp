@@ -1,0 +1,179 @@
+#include "tools/bake/scene/additions.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "tools/bake/scene/each.h"
+#include "tools/bake/scene/pictures.h"
+
+namespace ashenveil::bake {
+namespace {
+
+constexpr char kGateActions[] = R"yaml(
+down: common_impl.Gate_MDown($self)
+enter: common_impl.Gate_MEnter($self$cursor)
+leave: common_impl.Gate_MLeave($self)
+)yaml";
+
+// The chevron points up.
+constexpr char kFocus[] = R"(
+alpha: 0
+input: false
+art:
+  - fill: {circle: [0, 0, 46], color: "#ffc868", opacity: 0.42, blur: 18}
+  - fill: {poly: [0, -15, 25, 8, 19, 14, 0, -2, -19, 14, -25, 8], color: "#4a2808", opacity: 0.7, blur: 3}
+  - fill: {poly: [0, -15, 25, 8, 19, 14, 0, -2, -19, 14, -25, 8], color: "#fff2cc"}
+)";
+
+constexpr char kItem[] = R"yaml(
+box: [-51, -51, 102, 102]
+on:
+  drop: common_impl.UseItem($self)
+  enter: common_impl.PopupShow($self)
+  leave: common_impl.PopupHide()
+)yaml";
+
+constexpr char kItemPicture[] = "{art: [item: {name: $item, size: 76}]}";
+
+constexpr char kPlusMarker[] = R"(
+spr_${item}_plus: {picture: assets/interface/resources/plus_na, at: [25, -33], scale: 0.95, z: 100}
+fx_${item}_plus: {effect: plus_sparkle, emitting: false, at: [25, -33], z: 101}
+)";
+
+struct Arrow {
+  std::string_view cursor;  // the second argument of the hover action
+  double turn = 0;
+};
+
+// Like `Merge`, but children and actions are merged one by one, and a picture replaces a picture.
+Source Overlay(const Source& made, const Source& written) {
+  std::vector<Source::Entry> kept = made.Entries();
+  if (HasAny(written, kPictureSources)) {
+    std::erase_if(kept,
+                  [](const auto& key) { return key.first == "art" || key.first == "picture"; });
+  }
+  Source merged = Merge(made.MakeMap(kept), written);
+  if (made["on"]) merged = merged.With("on", Merge(made["on"], written["on"]));
+  if (!made["objects"]) return merged;
+  std::vector<Source::Entry> children = made["objects"].Entries();
+  for (const auto& [name, child] : written["objects"].Entries()) {
+    const auto known = std::ranges::find(children, name, &Source::Entry::first);
+    if (known == children.end()) {
+      children.emplace_back(name, child);
+    } else {
+      known->second = Overlay(known->second, child);
+    }
+  }
+  return merged.With("objects", merged.MakeMap(children));
+}
+
+Source Picked(const Source& spec, const KeyList& keys) {
+  std::vector<Source::Entry> entries = spec.Entries();
+  std::erase_if(entries,
+                [&](const auto& entry) { return std::ranges::count(keys, entry.first) == 0; });
+  return spec.MakeMap(entries);
+}
+
+Source InventoryItem(const std::string& item, const Source& entry) {
+  const Source row = entry.MakeMap({{"item", entry.MakeScalar(item)}});
+  const Source picture = Fill(Written(kItemPicture, entry), row);
+  const Source made = Written(kItem, entry);
+  if (!entry["complex"].Flag(false))
+    return Merge(made, picture).With("drag", entry.MakeScalar("true"));
+  const Source opens = entry.MakeScalar("common_impl.ShowComplexItem($self)");
+  const Source layers = Merge(entry.MakeMap({{"inv_" + item + "_back", picture}}),
+                              Fill(Written(kPlusMarker, entry), row));
+  return made.With("on", made["on"].With("down", opens)).With("objects", layers);
+}
+
+// Takes the top objects of that name out of the level's folders, and lays them over `made`.
+Source WithWrittenParts(Source made, const std::string& name, Project& project,
+                        const std::string& level) {
+  for (Folder& folder : project.folders) {
+    if (folder.Level() != level) continue;
+    std::erase_if(folder.objects, [&](const Source::Entry& object) {
+      if (object.first == name) made = Overlay(made, object.second);
+      return object.first == name;
+    });
+  }
+  return made;
+}
+
+void AddInventory(Project& project, Folder& folder, const Source& holder, Problems& problems) {
+  const std::string& hub = holder.Text();
+  std::vector<Source::Entry> items;
+  for (const auto& [item, entry] : project.items) {
+    problems.Try([&] {
+      if (entry["part"].Flag(false)) return;
+      const std::string name = "inv_" + item;
+      items.emplace_back(
+          name, WithWrittenParts(InventoryItem(item, entry), name, project, folder.Level()));
+    });
+  }
+  const Source made = holder.MakeMap({{"objects", holder.MakeMap(items)}});
+  const Source whole = WithWrittenParts(made, hub, project, folder.Level());
+  folder.objects.emplace_back(hub, whole);
+}
+
+}  // namespace
+
+bool IsGate(const std::string& name) {
+  if (name.ends_with("_focus")) return false;
+  return name.starts_with("grm_") || name.starts_with("gzz_") || name.starts_with("gho_") ||
+         name.starts_with("gmg_");
+}
+
+Source CompleteGate(const std::string& name, const Source& spec, Rect area) {
+  const auto arrow = Choose<Arrow>(
+      spec["cursor"],
+      {{"down", {", 6", 180}}, {"up", {", 7", 0}}, {"left", {", 8", 90}}, {"right", {", 9", -90}}},
+      {});
+  const Source row = spec.MakeMap({{"cursor", spec.MakeScalar(std::string(arrow.cursor))}});
+  Source made = spec.MakeMap({{"on", Fill(Written(kGateActions, spec), row)}});
+  if (name.starts_with("grm_")) {
+    const Source place = Written(
+        fmt::format("{{at: [{}, {}], turn: {}}}", area.Centre().x, area.Centre().y, arrow.turn),
+        spec);
+    made = made.With("objects",
+                     spec.MakeMap({{name + "_focus", Merge(Written(kFocus, spec), place)}}));
+  }
+  if (name.starts_with("gho_")) {
+    made = Merge(made, Written(fmt::format("{{effect: gate_sparkle, area: [{}, {}, {}, {}]}}",
+                                           area.x, area.y, area.w, area.h),
+                               spec));
+  }
+  return Overlay(made, spec);
+}
+
+Source ShadowOf(const Source& spec) {
+  const Source art = ArtOf(spec);
+  if (!art) spec["shadow"].Fail("only painted art casts a shadow");
+  const Source shadow = Written(
+      "{kind: sprite, input: false, color: '#000000', drawoff: [4, 6],"
+      " art: [group: {art: $art, blur: 4, opacity: 0.55}]}",
+      spec);
+  const bool shown = spec["visible"].Flag(spec["enabled"].Flag(true));
+  return Merge(Fill(shadow, spec.MakeMap({{"art", art}})),
+               Picked(spec, {"at", "z", "turn", "scale", "alpha", "follows"}))
+      .With("visible", spec.MakeScalar(shown ? "true" : "false"));
+}
+
+Source TwinOf(const Source& spec) {
+  const double size = spec["size"].Number(kItemSize);
+  const Source twin = Picked(spec, {"at", "z", "turn", "scale", "follows", "box", "poly", "circle"})
+                          .With("input", spec.MakeScalar("false"));
+  if (HasAny(spec, {"box", "poly", "circle"})) return twin;
+  return twin.With("box", Written(fmt::format("[{0}, {0}, {1}, {1}]", -size / 2, size), spec));
+}
+
+void AddInventories(Project& project, Problems& problems) {
+  for (Folder& folder : project.folders) {
+    for (const Source& file : folder.scene_files) {
+      if (!file["inventory"]) continue;
+      problems.Try([&] { AddInventory(project, folder, file["inventory"], problems); });
+    }
+  }
+}
+
+}  // namespace ashenveil::bake

@@ -1,0 +1,124 @@
+#include "tools/bake/scene/rig_reader.h"
+
+#include <algorithm>
+
+#include "tools/bake/scene/pictures.h"
+#include "tools/bake/scene/steps.h"
+#include "tools/bake/scene/storyboard.h"
+
+namespace ashenveil::bake {
+namespace {
+
+constexpr double kFigureHeight = 520;
+constexpr double kOrderStep = 1e-5;  // keeps the written order within one z
+
+Clip ReadClip(const Workshop& shop, const Rig& rig, Timeline& timeline, const std::string& name,
+              const Source& steps) {
+  const double seconds = StepReader(shop, rig, timeline).ReadSteps(steps, 0);
+  AddBlinks(rig, timeline, seconds);
+  return timeline.Finish(name, seconds);
+}
+
+}  // namespace
+
+int PartReader::Add(RigPart part, const Source& where) {
+  if (std::ranges::count(rig_.parts, part.name, &RigPart::name) > 0) {
+    where.Fail("there are two parts named '" + part.name + "'");
+  }
+  rig_.parts.push_back(std::move(part));
+  return static_cast<int>(rig_.parts.size()) - 1;
+}
+
+void PartReader::ReadParts(const Source& parts, const Nest& nest) {
+  shop_.ForEach(parts.Entries(),
+                [&](const std::string& name, const Source& spec) { ReadPart(name, spec, nest); });
+}
+
+int PartReader::ReadPart(const std::string& name, const Source& spec, const Nest& nest) {
+  spec.AllowOnly(kPoseKeys + PictureKeys(spec) + (spec["text"] ? kTextStyleKeys : KeyList()) +
+                 KeyList{"z", "additive", "parts", "figure", "text", "on_part"});
+  Nest inner = nest;
+  inner.z += spec["z"].Number(0);
+  RigPart part{.name = nest.scope + name, .parent = nest.parent};
+  if (const Source carrier = spec["on_part"]) {
+    const auto found = std::ranges::find(rig_.parts, nest.scope + carrier.Text(), &RigPart::name);
+    if (found == rig_.parts.end()) carrier.Fail("no part above is named '" + carrier.Text() + "'");
+    part.parent = static_cast<int>(found - rig_.parts.begin());
+  }
+  part.z = inner.z + kOrderStep * static_cast<double>(rig_.parts.size());
+  part.picture = AddPicture(shop_, object_ + "." + part.name, spec, nest.density);
+  part.text = shop_.ReadTextKey(spec["text"]);
+  if (spec["text"]) part.style = shop_.ReadTextStyle(spec);
+  part.additive = spec["additive"].Flag(false);
+  shop_.ReadPose(spec).CopyTo(part);
+
+  inner.parent = Add(std::move(part), spec);
+  if (spec["figure"]) ReadFigure(spec["figure"], inner);
+  ReadParts(spec["parts"], inner);
+  return inner.parent;
+}
+
+// The limbs hang on a joint of their own that gives the figure its height and its side, so that
+// clips need not know either.
+void PartReader::ReadFigure(const Source& figure, Nest nest) {
+  const std::string prefix = rig_.parts[nest.parent].name + ".";
+  const double scale = figure["height"].Number(kFigureHeight) / kFigureHeight;
+  if (scale <= 0) figure.Fail("a figure needs a height above 0");
+  std::vector<Source::Entry> look = figure.Entries();
+  std::erase_if(look, [](const auto& key) { return key.first == "height" || key.first == "flip"; });
+  const std::vector<FigurePart> limbs = shop_.painter.Figure(figure.MakeMap(look));
+
+  std::map<std::string, int> joints;
+  joints[""] = Add({.name = prefix + "figure",
+                    .parent = nest.parent,
+                    .scale = {figure["flip"].Flag(false) ? -scale : scale, scale}},
+                   figure);
+  const auto first = static_cast<double>(rig_.parts.size());
+  for (const FigurePart& limb : limbs) {
+    const auto behind = std::ranges::count_if(limbs, [&](auto& other) { return other.z < limb.z; });
+    const std::string name = prefix + limb.name;
+    joints[limb.name] =
+        Add({.name = name,
+             .parent = joints.at(limb.parent),
+             .z = nest.z + kOrderStep * (first + static_cast<double>(behind)),
+             .picture = AddDrawing(shop_, object_ + "." + name, limb.art, {}, nest.density * scale),
+             .pos = limb.joint,
+             .alp = limb.shown ? 1.0 : 0.0},
+            figure);
+  }
+}
+
+Rig ReadClipRig(const Workshop& shop, const std::string& object, const Source& spec) {
+  Rig rig;
+  PartReader(shop, object, rig).ReadParts(spec["parts"], {});
+  std::map<std::string, std::vector<Pose>> end_poses = {{"rest", {}}};
+  std::string above = "rest";
+  shop.ForEach(spec["clips"].Entries(), [&](const std::string& name, const Source& written) {
+    const Source clip = written.IsMap() ? written : written.MakeMap({{"steps", written}});
+    clip.AllowOnly({"from", "steps"});
+    const std::string from = clip["from"].Text(above);
+    if (!end_poses.contains(from)) clip["from"].Fail("no clip above is named '" + from + "'");
+    Timeline timeline(rig, end_poses[from]);
+    rig.clips.push_back(ReadClip(shop, rig, timeline, name, clip["steps"]));
+    end_poses[name] = timeline.EndPoses();
+    above = name;
+  });
+  return rig;
+}
+
+Rig ReadVideoRig(const Workshop& shop, const std::string& object, const Source& spec) {
+  Rig rig;
+  if (spec["shots"]) {
+    if (HasAny(spec, {"parts", "steps"})) spec.Fail("here 'parts' and 'steps' belong in a shot");
+    rig = ReadStoryboard(shop, object, spec["shots"]);
+  } else {
+    PartReader(shop, object, rig).ReadParts(spec["parts"], {});
+    Timeline timeline(rig);
+    rig.clips.push_back(ReadClip(shop, rig, timeline, kVideoClip, spec["steps"]));
+  }
+  if (spec["canvas"]) rig.crop = spec["canvas"].Box();
+  if (spec["half"].Flag(false)) rig.scale = 0.5;
+  return rig;
+}
+
+}  // namespace ashenveil::bake
