@@ -28,8 +28,6 @@ struct CloseUpFlight {
   Keys scale;
 };
 
-enum class NotificationKind { kAchievement, kMorphing };
-
 struct Notification {
   std::string text;  // a key
   std::optional<int> count;
@@ -191,7 +189,7 @@ class Interface : public Service {
   void ShowFrameSubroom(const CloseUpFlight& flight);
   void HideFrameSubroom(const CloseUpFlight& flight);
   void BlockSubroomClose(bool block);
-  void PanelNotificationShow(NotificationKind kind, const Notification& data);
+  void PanelNotificationShow(const Notification& data);
   void PanelNotificationHide();
   void StrategyGuideShow(std::optional<int> page = std::nullopt);  // default: where it was left
   // Nothing more will happen until the player answers a dialog.

@@ -157,7 +157,7 @@ void Interface::TutorialHide() {
   if (auto* box = Find<TutorialBox>()) box->Hide();
 }
 
-void Interface::PanelNotificationShow(NotificationKind, const Notification& data) {
+void Interface::PanelNotificationShow(const Notification& data) {
   if (auto* panel = Find<NotificationPanel>()) panel->Show(data);
 }
 

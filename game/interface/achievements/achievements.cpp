@@ -44,7 +44,7 @@ void Achievements::Init() {
 
 void Achievements::AchShow(Notification notification) {
   notification.text = "str_achievement_" + notification.text;
-  session.interface.PanelNotificationShow(NotificationKind::kAchievement, notification);
+  session.interface.PanelNotificationShow(notification);
 }
 
 void Achievements::GetAchievement(const std::string& id) {

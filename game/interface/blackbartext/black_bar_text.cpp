@@ -18,8 +18,8 @@ constexpr double HIDE_ANIM_TIME = 0.3;
 constexpr double kLipSyncFade = 0.3;
 constexpr double kVoiceGuard = 1;
 
-// Narrow enough to leave the buttons in the screen's corners free.
-constexpr double kTextWidth = 740;
+// With its padding, the longest band just fits a narrow screen.
+constexpr double kTextWidth = 940;
 constexpr double kPortraitWidth = 100;
 constexpr double kPortraitHeight = 64;
 constexpr Vec kPadding{70, 32};

@@ -1,0 +1,223 @@
+#include "game/interface/messages.h"
+#include "game/interface/popup/popup.h"
+#include "game/rules/hud_handlers.h"
+#include "game/rules/remarks.h"
+#include "game/shell/navigation.h"
+#include "tests/game/interface/dialog_fixture.h"
+
+namespace ashenveil {
+namespace {
+
+using testing::ElementsAre;
+using OverlayTest = DialogFixture;
+
+TEST_F(OverlayTest, BlockersAreIndependentSwitchesBeneathTheRemarks) {
+  hud().LockShowCustom("note");
+  hud().LockShowCustom("note");
+  hud().LockShow();
+  hud().LockHide();
+  hud().LockHideCustom("never");
+  EXPECT_FALSE(SceneTakesClicks());
+
+  hud().BBTShow("a");
+  game.Run("wait 0.4\n click int_blackbartext\n wait 0.4");
+  EXPECT_EQ(Get("int_blackbartext_impl").alp(), 0);
+
+  hud().LockHideCustom("note");
+  EXPECT_TRUE(SceneTakesClicks());
+}
+
+TEST_F(OverlayTest, TheLastRemarkReplacesTheOthersAndStays) {
+  hud().BBTShow("a");
+  game.Run("wait 0.4");
+  hud().BBTShow("b");
+  hud().BBTShow("c");
+  EXPECT_EQ(Get("txt_int_blackbartext").ShownText(), "Text a");
+  game.Run("wait 30");
+  EXPECT_EQ(Get("txt_int_blackbartext").ShownText(), "Text c");
+  EXPECT_EQ(Get("int_blackbartext_impl").alp(), 1);
+  EXPECT_TRUE(SceneTakesClicks());
+}
+
+TEST_F(OverlayTest, ASpeakerTravelsWithTheQueuedLine) {
+  game.engine().strings.Set("bbt_threat", "Go back.");
+  const Speaker eric{.bbt_character = "eric", .bbt_voice = "aud_eric_voc"};
+  const Obj portrait = Get("spr_int_blackbartext_character_eric");
+  hud().BBTShow("a");
+  game.Run("wait 0.4");
+
+  game.session().remarks.ShowBbt("threat", eric);
+  hud().BBTShow("b");
+  game.Run("wait 1");
+  EXPECT_FALSE(portrait.InLiveTree());
+  EXPECT_EQ(game.sounds().TimesPlayed("aud_eric_voc"), 0);
+
+  game.session().remarks.ShowBbt("threat", eric);
+  game.Run("wait 1");
+  EXPECT_TRUE(portrait.InLiveTree());
+  EXPECT_TRUE(game.sounds().IsPlaying("aud_eric_voc"));
+
+  game.Run("click int_blackbartext");
+  EXPECT_FALSE(game.sounds().IsPlaying("aud_eric_voc"));
+}
+
+TEST_F(OverlayTest, ANameComesAfterAMomentAndGoesByItself) {
+  game.engine().strings.Set("pop_shed", "Shed");
+  game.Run("move grm_yard_shed\n wait 0.2\n move 512,200\n wait 1");
+  EXPECT_FALSE(Get("int_popup").visible());
+
+  game.Run("move grm_yard_shed\n wait 1");
+  EXPECT_TRUE(Get("int_popup").visible());
+  EXPECT_EQ(Get("int_popup").pos().x, 512);
+  EXPECT_FALSE(Get(game.scene().PickAt(Get("int_popup").pos())).IsUnder("int_popup"));
+  game.Run("wait 2");
+  EXPECT_FALSE(Get("int_popup").visible());
+}
+
+TEST(PopupTest, StaysOnScreenAndClearOfThePointer) {
+  const struct {
+    Vec pointer;
+    double side_margin;
+    Vec place;
+  } cases[] = {
+      {{500, 400}, 0, {500, 350}}, {{10, 400}, 0, {100, 350}}, {{1020, 400}, 0, {924, 350}},
+      {{10, 400}, 171, {10, 350}}, {{100, 30}, 0, {232, 80}},  {{500, 30}, 0, {400, 80}},
+  };
+  for (const auto& [pointer, side_margin, place] : cases) {
+    EXPECT_EQ(Popup::PlaceBeside(pointer, {160, 60}, side_margin), place)
+        << pointer.x << "," << pointer.y;
+  }
+}
+
+TEST_F(OverlayTest, InformationStacksItsOwnPicturesAndClosesAtAnyClick) {
+  for (const char* name : {"spr_first", "spr_second"}) {
+    AddBlock(game.session(), name, "", Rect::Around({}, {60, 60}), {});
+    hud().PicturesAdd("a", name);
+  }
+  hud().DialogShow("a");
+  game.Run("settle");
+  const Obj text = Get("txt_int_dialog");
+  EXPECT_DOUBLE_EQ(Get("spr_first").ScreenPos().y,
+                   text.ScreenPos().y + text.draw_height() / 2 + 30);
+  EXPECT_EQ(Get("spr_second").pos() - Get("spr_first").pos(), Vec(0, 60));
+  EXPECT_TRUE(Get("grd_int_dialog").Covers(Get("spr_second").ToScreen({-30, 30})));
+
+  hud().DialogShow("b");
+  EXPECT_FALSE(Get("spr_first").InLiveTree());
+  game.Run("click 20,400\n settle");
+  EXPECT_TRUE(SceneTakesClicks());
+}
+
+TEST_F(OverlayTest, AClickOutsideACloseUpClosesItUnlessThatIsBlocked) {
+  const Navigation& navigation = game.session().navigation;
+  for (const std::string target : {"obj_int_frame_subroom_button", "60,300", "512,105"}) {
+    game.Run("click gzz_yard_chest\n settle\n click 400,300\n settle");
+    hud().BlockSubroomClose(true);
+    game.Run("click " + target + "\n settle");
+    EXPECT_TRUE(navigation.IsInSubRoom());
+
+    hud().BlockSubroomClose(false);
+    game.Run("click " + target + "\n settle");
+    EXPECT_FALSE(navigation.IsInSubRoom()) << target;
+    EXPECT_FALSE(Get("int_frame_subroom").visible());
+  }
+}
+
+TEST_F(OverlayTest, OnlyTheTopWindowTakesInput) {
+  const Obj lower = game.scene().Create("wnd_lower", Kind::kHolder);
+  const Obj upper = game.scene().Create("wnd_upper", Kind::kHolder);
+  hud().WindowShow("wnd_lower");
+  game.Run("wait 0.1");
+  hud().WindowShow("wnd_upper");
+  game.Run("wait 1");
+  EXPECT_FALSE(lower.input());
+  EXPECT_TRUE(upper.input());
+
+  EXPECT_TRUE(hud().GetIntShown());
+  game.Run("wait 1");
+  EXPECT_FALSE(upper.InLiveTree());
+  EXPECT_TRUE(lower.input());
+  EXPECT_EQ(lower.props().color, Color{});
+
+  hud().WindowHide("wnd_lower");
+  hud().WindowShow("wnd_lower");
+  game.Run("wait 1");
+  EXPECT_TRUE(lower.InLiveTree());
+  EXPECT_FALSE(SceneTakesClicks());
+
+  EXPECT_TRUE(hud().GetIntShown());
+  EXPECT_FALSE(hud().GetIntShown());
+  game.Run("wait 1");
+  EXPECT_TRUE(SceneTakesClicks());
+}
+
+TEST_F(OverlayTest, ThePauseCoversTheGameUntilItIsLifted) {
+  game.engine().bus.Send(Command_Pause_Hide);
+  game.engine().bus.Send(Command_Pause_Show);
+  game.Run("wait 1");
+  EXPECT_FALSE(SceneTakesClicks());
+  game.Run("click spr_int_pause_plaque\n wait 0.4");
+  EXPECT_TRUE(SceneTakesClicks());
+}
+
+class TutorialBoxTest : public DialogFixture, public TutorialSteps {
+ protected:
+  TutorialBoxTest() { game.session().hud_handlers.tutorial = this; }
+
+  void Click() override {
+    heard.push_back("click");
+    hud().TutorialHide();
+  }
+  bool ClickNo() override { return false; }
+  void TutorialDisable() override { heard.push_back("disable"); }
+  void TutorialSpecialDisable() override { tutorial_sp_skiped = true; }
+  void first(const std::string& step) override { heard.push_back(step); }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(TutorialBoxTest, AClickBesideTheBoxAnswersOnlyATipThatDoesNotBlock) {
+  hud().TutorialShow("a", true);
+  Hammer({20, 400}, 0.5);
+  EXPECT_THAT(heard, testing::IsEmpty());
+  game.Run("click obj_int_tutorial_buttons_right\n settle");
+
+  hud().TutorialShow("b", false, kFieldCentre, {{{0, 200}, kPi}});
+  Hammer({20, 400}, 0.35);
+  game.Run("settle");
+  EXPECT_THAT(heard, ElementsAre("disable", "click"));
+  EXPECT_FALSE(Get("spr_int_tutorial_arrow_1").Exists());
+  EXPECT_TRUE(SceneTakesClicks());
+}
+
+TEST_F(TutorialBoxTest, TheLastTipAskedForFollowsAndSkipIsOfferedOnce) {
+  for (const char* key : {"a", "b", "c"}) hud().TutorialShow(key);
+  game.Run("wait 1");
+  EXPECT_EQ(Get("txt_int_tutorial").ShownText(), "Text c");
+
+  game.Run("click obj_int_tutorial_buttons_center\n settle");
+  hud().TutorialShow("a");
+  game.Run("settle");
+  EXPECT_FALSE(Get("obj_int_tutorial_buttons_center").visible());
+}
+
+TEST_F(TutorialBoxTest, NotificationsQueueUpAndAskForTheirTips) {
+  hud().PanelNotificationShow({.text = "str_achievement_morphtrash", .count = 3});
+  hud().PanelNotificationShow({.text = "str_achievement_morphing", .count = 1, .num = 2});
+  game.Run("wait 3");
+  EXPECT_THAT(Get("txt_int_panel_notification_achievement").ShownText(), testing::HasSubstr("28"));
+  EXPECT_FALSE(Get("btn_int_panel_notification_achievement_goto").input());
+  EXPECT_THAT(heard, ElementsAre("tutorial_morph"));
+
+  std::vector<std::string> asked;
+  const Subscription listening = game.engine().bus.Subscribe(
+      Event_PanelNotification_Click,
+      [&](const Value& click) { asked.push_back(click["notification_type"].AsString()); });
+  game.Run("wait 1.5\n click btn_int_panel_notification_achievement_goto\n wait 0.7");
+  EXPECT_THAT(heard, ElementsAre("tutorial_morph", "tutorial_coll"));
+  EXPECT_THAT(asked, ElementsAre("morphing"));
+  EXPECT_FALSE(Get("int_panel_notification").visible());
+}
+
+}  // namespace
+}  // namespace ashenveil
