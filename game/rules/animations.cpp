@@ -159,7 +159,7 @@ void Animations::FxAnmObj(const std::string& object) {
                                                             [found] { found.Disable(); });
 
   const Obj sparkles = scene.Create("fx_item_name_collect_" + object, Kind::kParticles, kTopLayer);
-  sparkles.SetRes("rules_collect")
+  sparkles.SetRes("assets/interface/resources/effects_ho")
       .SetInput(false)
       .SetZ(kCollectSparkleDepth)
       .EmitOver(object)

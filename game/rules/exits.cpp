@@ -151,9 +151,7 @@ void Exits::MaskSparkles(const Obj& gate) {
       .SetInput(false)
       .SetScale(area->Size() * kMaskCover / kMaskSize)
       .SetPos(area->Centre());
-  for (const std::string& child : gate.children()) {
-    if (scene[child].kind() == Kind::kParticles) scene[child].EmitOver(mask);
-  }
+  gate.EmitOver(mask);
 }
 
 }  // namespace ashenveil

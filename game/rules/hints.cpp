@@ -2,6 +2,7 @@
 
 #include "game/interface/achievements/achievements.h"
 #include "game/interface/interface.h"
+#include "game/interface/inventory/inventory.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/gates.h"
 #include "game/rules/hint_effects.h"
@@ -112,6 +113,7 @@ void Hints::GuideInLocation(const HintRecord& record) {
 
 void Hints::GuideInComplexItem(const HintRecord& record) {
   if (session.interface.GetCurrentComplexInv() != record.zz) {
+    if (auto* bar = session.interface.Find<Inventory>()) bar->ShowAnim();
     session.interface.InventoryItemAdd(record.zz_gate);
     session.hint_effects.HintShowAnm(record.zz_gate);
   } else if (!PointAtOpenNote()) {
