@@ -1,0 +1,131 @@
+#include "game/interface/achievements/achievements.h"
+
+#include "game/interface/achievements/collectibles.h"
+#include "tests/game/interface/bare_room.h"
+
+namespace ashenveil {
+namespace {
+
+class AchievementsTest : public testing::Test {
+ protected:
+  AchievementsTest() { game.Run("jump level get_coin"); }
+
+  Achievements& achievements() { return game.session().achievements; }
+  AchievementState& saved() { return game.session().kx_global.achievements; }
+  bool Earned(const std::string& id) { return saved().flag.contains(id); }
+  void Wait(double seconds) { game.Run("wait " + std::to_string(seconds)); }
+  void Search(const std::string& ho) {
+    Enter(game, "ho_" + ho);
+    achievements().StartHoAchievements(ho);
+  }
+  void Complete() {
+    achievements().StopHoAchievements();
+    achievements().ShowHoAchievements();
+  }
+
+  TestGame game{TestLevels([](Session& session) {
+    for (const char* room : {"ho_attic", "ho_cellar", "mg_one", "mg_two"}) {
+      BareRoom::AddTo(session, room);
+    }
+  })};
+};
+
+TEST_F(AchievementsTest, ASceneThatMissedItsMinuteGetsNoSecondTry) {
+  Search("attic");
+  Wait(61);
+  Search("attic");
+  Complete();
+  EXPECT_FALSE(Earned("ho_less_1min"));
+  Search("cellar");
+  Wait(59);
+  Complete();
+  EXPECT_TRUE(Earned("ho_less_1min"));
+}
+
+TEST_F(AchievementsTest, SpeedWindowsRunFromTheirFirstFind) {
+  Search("attic");
+  for (const double pause : {1.0, 2.1, 1.0, 1.7}) {
+    achievements().CountTaskHoAchievement();
+    EXPECT_FALSE(Earned("ho_complete_task_3"));
+    Wait(pause);
+  }
+  achievements().CountTaskHoAchievement();
+  EXPECT_TRUE(Earned("ho_complete_task_3"));
+  EXPECT_FALSE(Earned("ho_complete_task_5"));
+}
+
+TEST_F(AchievementsTest, ScenesWithoutAHintClimbTheTiers) {
+  Search("attic");
+  achievements().CountHintHoAchievement();
+  Complete();
+  for (const int tier : {1, 1, 3, 3, 5, 5, 5, 5, 5, 10, 10, 10, 10}) {
+    EXPECT_FALSE(Earned("ho_without_hint_all"));
+    achievements().StartHoAchievements("attic");
+    Complete();
+    EXPECT_EQ(saved().counter["ho_without_hint"], tier);
+  }
+  EXPECT_TRUE(Earned("ho_without_hint_all"));
+  EXPECT_EQ(saved().counter_std["ho_less_3min"], 14);
+}
+
+TEST_F(AchievementsTest, ComingBackToASlowSceneRestartsItsThreeMinutes) {
+  Search("attic");
+  Wait(181);
+  Search("attic");
+  Wait(181);
+  Complete();
+  EXPECT_EQ(saved().counter_std["ho_less_3min"], 0);
+}
+
+TEST_F(AchievementsTest, ASavedTimeCountsOnlyInItsOwnScene) {
+  Search("attic");
+  Wait(596);
+  game.Restart();
+  game.Run("resume level");
+  Search("cellar");
+  Wait(10);
+  EXPECT_FALSE(Earned("ho_more_10min"));
+  Search("attic");
+  Wait(10);
+  EXPECT_TRUE(Earned("ho_more_10min"));
+}
+
+TEST_F(AchievementsTest, AMiniGameCountsUnlessItIsSkipped) {
+  Enter(game, "mg_one");
+  Wait(40);
+  achievements().CountSkipMgAchievement();
+  achievements().ShowMgAchievements();
+  EXPECT_FALSE(Earned("mg_less_1min"));
+  EXPECT_EQ(saved().counter["mg_without_skip"], 0);
+
+  Enter(game, "mg_two");
+  Wait(50);
+  achievements().ShowMgAchievements();
+  EXPECT_TRUE(Earned("mg_less_1min"));
+  EXPECT_EQ(saved().counter["mg_without_skip"], 1);
+}
+
+TEST_F(AchievementsTest, ACollectedFigurineIsGoneForGoodAndTheLastEarnsTheSet) {
+  const auto place = [this](const std::string& name, Vec at) {
+    game.scene().Create(name, Kind::kHolder, "rm_yard").SetPos(at);
+    game.session().collectibles.CheckMorphing();
+  };
+  saved().miniature.fill(true);
+  saved().miniature[6] = false;
+  place("anm_morphcollect_7", {600, 300});
+  place("anm_simplemorphcollect_7", {600, 400});
+  game.Run("click 600,300\n wait 1");
+  EXPECT_TRUE(Earned("miniature_all"));
+  EXPECT_FALSE(game.scene().Exists("anm_morphcollect_7"));
+  EXPECT_FALSE(saved().morphtrash[6]);
+  game.Run("click 600,400");
+  EXPECT_TRUE(saved().morphtrash[6]);
+
+  game.Restart();
+  game.Run("resume level");
+  place("anm_morphcollect_7", {600, 300});
+  EXPECT_FALSE(game.scene().Exists("anm_morphcollect_7"));
+}
+
+}  // namespace
+}  // namespace ashenveil

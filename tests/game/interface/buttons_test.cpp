@@ -1,0 +1,168 @@
+#include "game/interface/interface.h"
+#include "game/rules/hint_effects.h"
+#include "game/rules/port.h"
+#include "game/shell/room_switcher.h"
+#include "game/shell/shell_events.h"
+#include "tests/game/interface/bare_room.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr char kPressHint[] = "click obj_int_button_hint_button";
+constexpr char kPressSkip[] = "click obj_int_button_skip_button";
+
+class ButtonsTest : public testing::Test {
+ protected:
+  ButtonsTest() { game.Run("jump level get_coin"); }
+
+  Interface& hud() { return game.session().interface; }
+  double HintSeconds() { return game.scene()["tmr_int_button_hint_reload"].TimeLeft(); }
+  double SkipSeconds() { return game.scene()["tmr_int_button_skip_reload"].TimeLeft(); }
+  const std::string& task() { return game.session().kx_global.Current().task_current; }
+  void SetMode(GameMode mode) {
+    game.session().kx_global.gamemode = mode;
+    game.session().shell_events.UpdateGameMode();
+  }
+
+  TestGame game{TestLevels([](Session& session) {
+    BareRoom::AddTo(session, "mg_one");
+    BareRoom::AddTo(session, "mg_two");
+    session.level.level_tasks = {{"get_coin", "get_key"}, {"use_key", ""}};
+  })};
+};
+
+TEST_F(ButtonsTest, AHintRechargesForAsLongAsTheGameModeSays) {
+  game.session().kx_global.gamemode_custom.hint_value = 42.5;
+  for (const auto& [mode, seconds] : {std::pair{GameMode::kCasual, 30},
+                                      {GameMode::kAdvanced, 60},
+                                      {GameMode::kCustom, 42}}) {
+    SetMode(mode);
+    const int chimes = game.sounds().TimesPlayed("aud_hinton");
+    game.Run(kPressHint);
+    game.Run("wait " + std::to_string(seconds - 1));
+    EXPECT_GT(hud().ButtonHintGetTime(), 0) << seconds;
+    game.Run("wait 1.1");
+    EXPECT_EQ(hud().ButtonHintGetTime(), 0) << seconds;
+    EXPECT_EQ(game.sounds().TimesPlayed("aud_hinton"), chimes + 1);
+  }
+}
+
+TEST_F(ButtonsTest, TheChargeSurvivesARestartAndFollowsAChangeOfMode) {
+  game.Run(kPressHint);
+  game.Run("wait 20");
+  game.Restart();
+  game.Run("resume level");
+  EXPECT_NEAR(HintSeconds(), 41, 2);
+  SetMode(GameMode::kCasual);
+  EXPECT_NEAR(HintSeconds(), 20, 1.5);
+  SetMode(GameMode::kHardcore);
+  EXPECT_NEAR(HintSeconds(), 20, 1.5);
+  EXPECT_TRUE(game.scene()["obj_int_button_hint_hardcore"].visible());
+}
+
+TEST_F(ButtonsTest, TheDeveloperKeyRechargesSilently) {
+  game.Run(kPressHint);
+  game.Run("wait 5\n key 72");
+  EXPECT_EQ(hud().ButtonHintGetTime(), 0);
+  game.Run("wait 60");
+  EXPECT_EQ(game.sounds().TimesPlayed("aud_hinton"), 0);
+}
+
+TEST_F(ButtonsTest, AHiddenHintButtonStandsStillEvenAfterAPause) {
+  game.Run(kPressHint);
+  Enter(game, "mg_one");
+  const double left = HintSeconds();
+  game.engine().PauseLevel(true);
+  game.engine().PauseLevel(false);
+  game.Run("wait 10");
+  EXPECT_EQ(HintSeconds(), left);
+}
+
+TEST_F(ButtonsTest, EachMiniGameHasItsOwnSkipCharge) {
+  Enter(game, "mg_one");
+  game.Run("wait 30");
+  Enter(game, "rm_yard");
+  Enter(game, "mg_two");
+  EXPECT_GT(SkipSeconds(), 58);
+  Enter(game, "rm_yard");
+  Enter(game, "mg_one");
+  EXPECT_NEAR(SkipSeconds(), 30, 3);
+
+  game.Run("click obj_int_button_reset");
+  EXPECT_TRUE(game.Traced("reset mg_one"));
+  game.Run("wait 33");
+  game.Run(kPressSkip);
+  EXPECT_TRUE(game.Traced("skipped mg_one"));
+}
+
+TEST_F(ButtonsTest, ARefusedSkipIsNoSkip) {
+  Enter(game, "mg_one");
+  game.Run(kPressSkip);
+  EXPECT_FALSE(game.Traced("skipped mg_one"));
+  EXPECT_FALSE(game.session().port.skip_mg);
+}
+
+TEST_F(ButtonsTest, ThePadlockReleasesAndPinsTheBar) {
+  game.Run("click obj_int_button_lock");
+  EXPECT_TRUE(hud().InventoryAutoHideGet());
+  EXPECT_EQ(game.scene()["spr_int_button_lock"].alp(), 1);
+  game.Run("click obj_int_button_lock");
+  EXPECT_FALSE(hud().InventoryAutoHideGet());
+}
+
+TEST_F(ButtonsTest, ALockedMapButtonStaysLockedWhenTheHudComesBack) {
+  hud().ButtonMapLock();
+  hud().WidgetSetInput(WidgetId::kBtnMap, true);
+  game.Run("click 67,678");
+  EXPECT_FALSE(hud().is_in_map());
+  hud().ButtonMapUnLock();
+  game.Run("click 67,678");
+  EXPECT_TRUE(hud().is_in_map());
+}
+
+TEST_F(ButtonsTest, AHintOffersToTravelToTheNextLocation) {
+  Enter(game, "rm_shed");
+  game.Run(kPressHint);
+  game.Run("wait 0.5\n click obj_int_dialog_hint_close\n wait 1");
+  EXPECT_EQ(game.session().hint_effects.dialog, "");
+  EXPECT_EQ(game.session().room.GetCurrent(), "rm_shed");
+
+  game.Run(kPressHint);
+  game.Run("wait 0.5\n click obj_int_dialog_hint_teleport\n settle");
+  EXPECT_EQ(game.session().room.GetCurrent(), "rm_yard");
+  EXPECT_EQ(hud().ButtonHintGetTime(), 0);
+}
+
+TEST_F(ButtonsTest, EventsStartAndEndTasks) {
+  const Obj note = game.scene()["obj_int_dialog_task"];
+  EXPECT_FALSE(game.scene()["int_button_task"].visible());
+  game.Run("click spr_yard_coin\n wait 3.5");
+  EXPECT_EQ(task(), "leveltask_1");
+  EXPECT_EQ(note.alp(), 1);
+  game.Run("wait 3.5");
+  EXPECT_EQ(note.alp(), 0);
+  EXPECT_NE(game.scene().PickAt(note.ScreenCentre()), note.name());
+
+  game.Run("click obj_int_button_task\n wait 3.5");
+  EXPECT_EQ(game.scene()["txt_int_dialog_task_header"].ShownText(), "My task");
+  game.Run("click obj_int_button_task\n wait 0.6");
+  EXPECT_EQ(note.alp(), 0);
+
+  game.Run("click gzz_yard_chest\n settle\n click spr_chest_key\n settle");
+  EXPECT_EQ(task(), "none");
+  EXPECT_FALSE(game.scene()["int_button_task"].visible());
+  EXPECT_EQ(note.alp(), 0);
+}
+
+TEST_F(ButtonsTest, ANoteSentAwayWhileTypingDoesNotSwallowTheNextTask) {
+  hud().SetTask("leveltask_1");
+  game.Run("wait 1");
+  hud().DialogTaskHide(/*force=*/true);
+  game.Run("wait 3");
+  hud().SetTask("leveltask_2");
+  game.Run("wait 2.5");
+  EXPECT_EQ(game.scene()["obj_int_dialog_task"].alp(), 1);
+}
+
+}  // namespace
+}  // namespace ashenveil
