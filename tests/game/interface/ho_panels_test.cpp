@@ -1,0 +1,228 @@
+#include <span>
+
+#include "game/interface/interface.h"
+#include "game/interface/itempanel/item_panel.h"
+#include "game/interface/messages.h"
+#include "game/interface/taskpanel/task_panel.h"
+#include "game/rules/hidden_objects.h"
+#include "game/rules/progress.h"
+#include "game/shell/level.h"
+#include "game/shell/navigation.h"
+#include "game/state/saved_state.h"
+#include "tests/support/test_game.h"
+#include "tests/support/test_level.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr Rect kThing{-25, -25, 50, 50};
+constexpr const char* kKeys[] = {"aaa", "bbb", "ccc", "ddd", "eee", "fff", "ggg", "hhh"};
+
+// The scene ho_attic, left for the yard.
+class Attic : public Place {
+ public:
+  using Place::Place;
+
+  void Init() override {
+    scene.Create(name(), Kind::kHolder);
+    AddBlock(session, "spr_attic_win", "", kThing);
+    session.level.relations[name()].exitroom = "rm_yard";
+  }
+
+ protected:
+  Obj AddThing(const std::string& word) {
+    const Vec place{100 + 90 * scene[name()].children().size(), 300};
+    return AddBlock(session, "spr_attic_" + word, name(), kThing).SetPos(place);
+  }
+};
+
+// Two owls, and a key that is marked and out of reach.
+class WordAttic : public Attic {
+ public:
+  using Attic::Attic;
+
+  void Init() override {
+    Attic::Init();
+    engine.strings.Set("tsk_attic_aaa", "Owl");
+    engine.strings.Set("tsk_attic_bbb", "Key");
+    for (const std::string word : {"aaa1", "aaa2", "bbb"}) {
+      AddThing(word).OnDown([this, word] {
+        session.hidden_objects.HoTaskFind("spr_attic_" + word, word.substr(0, 3));
+      });
+    }
+    scene["spr_attic_bbb"].SetInput(false);
+    AddThing("lid");
+  }
+
+  void PreOpen() override {
+    HoTaskList list;
+    Interface::TaskPanelTaskAdd(list, "aaa", 2, false, {{"spr_attic_aaa1"}, {"spr_attic_aaa2"}});
+    Interface::TaskPanelTaskAdd(list, "bbb", 1, true, {{"spr_attic_bbb"}, {"spr_attic_lid"}});
+    session.interface.TaskPanelShow(list);
+  }
+  void PreClose() override { session.interface.TaskPanelHide(); }
+};
+
+// Two more silhouettes than the panel has slots.
+class PictureAttic : public Attic {
+ public:
+  using Attic::Attic;
+
+  void Init() override {
+    Attic::Init();
+    scene.Create("obj_attic_items", Kind::kHolder, name()).Hide();
+    for (const std::string key : kKeys) {
+      AddBlock(session, "itm_attic_" + key, "obj_attic_items", kThing);
+      AddThing(key).OnDown([this, key] {
+        session.hidden_objects.HoItemFind("spr_attic_" + key, "itm_attic_" + key);
+      });
+    }
+  }
+
+  void PreOpen() override {
+    HoItemList list;
+    for (const std::string key : kKeys) {
+      session.interface.ItemPanelItemAddAny(list, key, {"spr_attic_" + key});
+    }
+    session.interface.ItemPanelShow(list);
+  }
+  void PreClose() override { session.interface.ItemPanelHide(); }
+  void HoComplete() override { session.hidden_objects.DialogHo_Show(); }
+};
+
+template <class Room>
+class HoScene : public testing::Test {
+ protected:
+  void SetUp() override {
+    game.Run("jump level use_key");
+    dialog_asked = game.engine().bus.Subscribe(Event_DialogHo_Show,
+                                               [this](const Value&) { ++dialogs_asked_for; });
+    Goto("ho_attic");
+  }
+
+  void Goto(const std::string& room) {
+    game.session().navigation.GotoRoom(room);
+    game.Run("settle");
+  }
+  Interface& hud() { return game.session().interface; }
+  Obj At(const std::string& name) { return game.scene()[name]; }
+  bool Sparkles(const std::string& name) { return At("pfx_int_effects_ho_hint_" + name).Exists(); }
+  bool IsWon() { return game.session().progress.IsEventDone("win_attic"); }
+
+  TestGame game{TestLevels([](Session& session) {
+    session.level.room_names.push_back(RoomOf<Room>("ho_attic"));
+    session.level.progress_names.push_back("win_attic");
+  })};
+  int dialogs_asked_for = 0;
+  Subscription dialog_asked;
+};
+
+using Words = HoScene<WordAttic>;
+using Pictures = HoScene<PictureAttic>;
+
+TEST_F(Words, CountsDownAndRemembersFindsOverAVisit) {
+  EXPECT_FALSE(At("int_inventory").visible());
+  EXPECT_EQ(At("txt_int_taskpanel_task_1").ShownText(), "Owl (2)");
+  game.Run("click spr_attic_aaa1\n wait 1");
+  EXPECT_EQ(At("txt_int_taskpanel_task_1").ShownText(), "Owl");
+
+  Goto("rm_yard");
+  EXPECT_TRUE(At("int_inventory").visible());
+  EXPECT_FALSE(At("int_taskpanel").visible());
+  Goto("ho_attic");
+  EXPECT_EQ(At("txt_int_taskpanel_task_1").ShownText(), "Owl");
+}
+
+TEST_F(Words, QuickLastFindsKeepTheSceneLockedAndAskForOneDialog) {
+  At("spr_attic_bbb").SetInput(true);
+  game.Run("click spr_attic_bbb\n click spr_attic_aaa1\n wait 0.4\n click spr_attic_aaa2");
+  EXPECT_TRUE(IsWon());
+  EXPECT_EQ(game.session().kx_global.Current().common.currentroom, "rm_yard");
+
+  game.Run("wait 0.4");  // the first two have faded
+  EXPECT_FALSE(game.Try("click spr_attic_lid")["ok"].AsBool());
+  EXPECT_EQ(dialogs_asked_for, 0);
+  game.Run("wait 0.4");
+  EXPECT_EQ(dialogs_asked_for, 1);
+}
+
+TEST_F(Words, ALastFindWithoutAnObjectLeavesNoLockBehind) {
+  for (const char* key : {"aaa", "aaa", "bbb"}) game.session().hidden_objects.HoTaskFind("", key);
+  game.Run("wait 1\n click spr_attic_lid");
+  EXPECT_TRUE(IsWon());
+  EXPECT_EQ(dialogs_asked_for, 0);
+}
+
+TEST_F(Words, TheHintShowsWhatIsInTheWayAndASecondOneOnlyProlongsIt) {
+  game.Run("click spr_attic_aaa1\n click spr_attic_aaa2");
+  hud().TaskPanelHoHintShow();
+  game.Run("wait 2");
+  hud().TaskPanelHoHintShow();
+  game.Run("wait 2.5");
+  EXPECT_TRUE(Sparkles("spr_attic_lid"));
+  EXPECT_EQ(game.sounds().TimesPlayed("aud_hint"), 1);
+  game.Run("wait 0.6");
+  EXPECT_FALSE(Sparkles("spr_attic_lid"));
+}
+
+TEST_F(Words, ASceneListRidesOnThePanelAndIsGivenBack) {
+  const Obj list = AddBlock(game.session(), "obj_attic_taskpanel", "", kThing).SetPos({400, 720});
+  hud().Find<TaskPanel>()->HideTextPanel("attic");
+  EXPECT_EQ(list.ScreenPos(), Vec(400, 720));
+  EXPECT_FALSE(At("obj_int_taskpanel").visible());
+  Goto("rm_yard");
+  EXPECT_EQ(list.pos(), Vec(400, 720));
+  EXPECT_TRUE(At("obj_int_taskpanel").visible());
+}
+
+TEST_F(Words, TheTaskHeaderSwitchesBetweenTheListAndTheBar) {
+  Goto("rm_yard");
+  hud().WidgetAdd(WidgetId::kTaskHeader, 8);
+  Goto("ho_attic");
+  game.Run("wait 1");
+  EXPECT_FALSE(game.Try("click inv_coin")["ok"].AsBool());
+  game.Run("click obj_int_taskheader_inventory\n click obj_int_taskheader_inventory");
+  game.Run("drag inv_coin 500,500\n settle\n click spr_attic_aaa1");
+  EXPECT_EQ(At("int_inventory").pos_z(), At("int_taskpanel").pos_z());
+  Goto("rm_yard");
+  game.Run("wait 1\n drag inv_coin 500,200");
+}
+
+TEST_F(Pictures, ListsOnlyWhatIsLeftAndCompletesAtTheLastFind) {
+  game.Run("click obj_int_itempanel_btn_right\n click spr_attic_aaa\n wait 1");
+  EXPECT_EQ(At("hub_int_itempanel_attic_bbb").pos().x, 0);
+  Goto("rm_yard");
+  EXPECT_EQ(At("itm_attic_bbb").parent(), "obj_attic_items");
+
+  Goto("ho_attic");
+  EXPECT_EQ(At("obj_int_itempanel").children().size(), std::size(kKeys) - 1);
+  for (const std::string key : std::span(kKeys).subspan(1)) {
+    EXPECT_FALSE(IsWon());
+    game.Run("click spr_attic_" + key);
+  }
+  game.Run("settle");
+  EXPECT_TRUE(IsWon());
+  EXPECT_TRUE(At("int_dialog_ho").visible());
+}
+
+TEST_F(Pictures, TheHintTurnsThePageToItsSilhouette) {
+  for (const std::string key : kKeys) At("spr_attic_" + key).SetInput(key == "hhh");
+  hud().ItemPanelHoHintShow();
+  game.Run("wait 0.5");
+  EXPECT_TRUE(Sparkles("spr_attic_hhh"));
+  EXPECT_TRUE(Sparkles("itm_attic_hhh"));
+  EXPECT_EQ(At("hub_int_itempanel_attic_hhh").alp(), 1);
+}
+
+TEST_F(Pictures, AKeptSilhouetteComesBackAtTheEndOfTheRow) {
+  ItemPanel& panel = *hud().Find<ItemPanel>();
+  panel.DONT_DELETE_ITEMS = true;
+  panel.DeleteObject("itm_attic_aaa");
+  panel.AddObject("aaa");
+  game.Run("wait 0.5");
+  EXPECT_GT(At("itm_attic_aaa").ScreenPos().x, At("itm_attic_hhh").ScreenPos().x);
+  EXPECT_EQ(At("hub_int_itempanel_attic_aaa").alp(), 1);
+}
+
+}  // namespace
+}  // namespace ashenveil
