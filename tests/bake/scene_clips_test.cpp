@@ -1,0 +1,98 @@
+#include <fmt/format.h>
+
+#include "tests/bake/scene_project.h"
+#include "tools/bake/scene/pose.h"
+#include "tools/bake/scene/ready_moves.h"
+
+namespace ashenveil::bake {
+namespace {
+
+using SceneClips = SceneProject;
+
+TEST_F(SceneClips, StepsFollowOneAnotherAndAClipStartsWhereTheOneAboveEnded) {
+  BakeYard(R"(
+anm_door:
+  parts:
+    door: {item: chest, at: [10, 0]}
+    key: {item: coin, at: [500, 0], alpha: 0}
+  clips:
+    open:
+      - key: [{alpha: 1, for: 0.1}, {alpha: 0, after: 0.2, for: 0}]
+      - wait: 0.7
+      - door: {by: [100, 0], for: 1, ease: linear}
+        key: {turn: 90, for: 0.2}
+    ajar: []
+    shut: {from: rest, steps: []}
+)");
+  const auto door_x = [this](const char* clip, double seconds) {
+    return PoseOf("anm_door", "door", clip, seconds).transform.dx;
+  };
+  EXPECT_EQ(Named(RigOf("anm_door").clips, "open").frames, 121);
+  EXPECT_EQ(PoseOf("anm_door", "key", "open", 0.29).alpha, 1);
+  EXPECT_EQ(PoseOf("anm_door", "key", "open", 0.31).alpha, 0);
+  EXPECT_NEAR(door_x("open", 0.99), 10, 1e-6);
+  EXPECT_NEAR(door_x("open", 1.5), 60, 1e-6);
+  EXPECT_EQ(door_x("open", 2), 110);
+  EXPECT_EQ(door_x("ajar", 0), 110);
+  EXPECT_EQ(door_x("shut", 0), 10);
+  EXPECT_LT(RigOf("anm_door").bounds.w, 120)
+      << "a tool that waits unseen is no part of the hit area";
+}
+
+TEST_F(SceneClips, EveryReadyMadeMoveMovesSomethingAndTakesItsTime) {
+  std::string yaml = "anm_man:\n  parts: {man: {figure: {who: robert, height: 60}}}\n  clips:\n";
+  for (const ReadyMove& move : ReadyMoves()) {
+    yaml +=
+        fmt::format("    {0}: {{from: rest, steps: [man: {{do: {0}, for: 0.5}}]}}\n", move.name);
+  }
+  BakeYard(yaml + "    idle: {from: rest, steps: [wait: 4]}");
+  for (const Clip& clip : RigOf("anm_man").clips) {
+    SCOPED_TRACE(clip.name);
+    EXPECT_EQ(Seconds(clip), clip.name == "idle" ? 4 : 0.5);
+    EXPECT_FALSE(clip.tracks.empty()) << "even an idle figure blinks";
+    for (const Track& track : clip.tracks) {
+      EXPECT_TRUE(std::ranges::is_sorted(track.keys, {}, &Key::time));
+    }
+  }
+  const std::pair<const char*, double> end_alphas[] = {{"use", 0}, {"fall", 0}, {"insert", 1}};
+  for (const auto& [clip, alpha] : end_alphas) {
+    EXPECT_EQ(PoseOf("anm_man", "man", clip, 0.5).alpha, alpha) << clip;
+  }
+  EXPECT_EQ(PoseOf("anm_man", "man.mouth_open", "talk", 0.5).alpha, 0);
+}
+
+TEST_F(SceneClips, ShotsCrossFadeAndTheCameraStaysInsideThePicture) {
+  Write("game/strings.yaml", "sub_1: Hello");
+  BakeYard(R"(
+rm_yard:
+  backdrop: [fill: {box: [-200, -50, 1500, 900], color: blue}]
+  objects:
+    vid_yard_story:
+      half: true
+      shots:
+        - {seconds: 2, scene: rm_yard, camera: [[-900, 0, 0.5], [2000, 900, 2]], subtitle: sub_1}
+        - {seconds: 3, scene: rm_yard, fade: 1, caption: sub_1}
+)");
+  const auto pose = [this](const char* part, double seconds) {
+    return PoseOf("vid_yard_story", part, "video", seconds);
+  };
+  EXPECT_EQ(Object("vid_yard_story").props.pos, kFieldCentre);
+  const Rect picture = PictureOf("vid_yard_story.shot1_scenery").bounds;
+  const Vec half_screen{kWideWidth / 4, kFieldHeight / 4};
+  for (const double seconds : {0.0, 0.7, 2.0}) {
+    const Rect shown = Grown(BoxAround(picture, pose("shot1_scenery", seconds).transform), 0.01);
+    EXPECT_TRUE(shown.Contains(half_screen) && shown.Contains(-half_screen)) << seconds;
+  }
+  EXPECT_EQ(pose("shot1", 2.5).alpha, 1);
+  EXPECT_NEAR(pose("shot2", 2.5).alpha, 0.5, 1e-6);
+  EXPECT_EQ(pose("shot1", 3.1).alpha, 0);
+
+  const Clip& clip = RigOf("vid_yard_story").clips.at(0);
+  EXPECT_EQ(Seconds(clip), 5);
+  ASSERT_EQ(clip.subtitles.size(), 2);
+  EXPECT_EQ(clip.subtitles[0].text, "sub_1");
+  EXPECT_EQ(clip.subtitles[1].time, 2);
+}
+
+}  // namespace
+}  // namespace ashenveil::bake
