@@ -5,7 +5,8 @@ namespace {
 
 bool IsCollectors(const Folder& folder) {
   return folder.Level() == "levelext" || folder.Level() == "levelscr" ||
-         folder.path.find("rm_extra") != std::string::npos || folder.path.ends_with("guide");
+         folder.path.find("rm_extra") != std::string::npos ||
+         folder.path.ends_with("strategy_guide");
 }
 
 }  // namespace
