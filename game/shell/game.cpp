@@ -28,6 +28,7 @@ Game::Game(Engine& engine, LevelCatalog levels, std::string version)
       version_(std::move(version)) {
   profiles.ReadList();
   engine_.strings.Load("assets/strings");
+  engine_.strings.Load("assets/strings_ce");
 }
 
 Game::~Game() = default;
