@@ -36,7 +36,11 @@ class TestRoom : public Place {
   }
 
   void AddGate(const std::string& gate, Vec at) {
-    AddSpot(gate, at, [this, gate] { session.gates.Gate_MDown(gate); });
+    AddSpot(gate, at, [this, gate] {
+      session.gates.Gate_MDown(gate);
+    }).OnEnter([this, gate] {
+        session.gates.Gate_MEnter(gate);
+      }).OnLeave([this, gate] { session.gates.Gate_MLeave(gate); });
   }
 
   void Happen(const std::string& event) {
@@ -147,6 +151,9 @@ class TestChapter : public LevelModule {
   void Start(const StartParam& param) override {
     session.interface.AddChapterWidgets();
     scene.Create(kItemHub, Kind::kHolder);
+    for (const char* place : {"yard", "shed", "chest"}) {
+      engine.strings.Set(std::string("pop_") + place, place);
+    }
     session.level.room_names = {RoomOf<Yard>("rm_yard"), RoomOf<Shed>("rm_shed")};
     session.level.progress_names = {"get_coin", "get_key", "use_key"};
     if (extend_) extend_(session);
