@@ -70,7 +70,6 @@ void Inventory::AddObject(const std::string& item, const std::string& from, Call
   const bool flies = scene[from].SetInput(false).Exists();
 
   if (!slots_.Contains(item)) {
-    scene[item].SetDrag(true);
     slots_.Append(item);
     slots_.Sub(item).SetVisible(!flies);
   }
@@ -246,6 +245,7 @@ void Inventory::Change_Inputrect(bool autohide) {
 
 void Inventory::ShowForTaskHeader() {
   is_opened_for_taskheader_ = true;
+  scene[kHandle].Hide();
   is_inventory_opened_ = true;
   skin().Animate(Channel::kPosY, DipAndRiseTo(SHOW_POS_Y), [this] { FinishOpening(); });
 }
@@ -254,6 +254,7 @@ void Inventory::HideForTaskHeader() {
   if (!is_opened_for_taskheader_) return;
   is_opened_for_taskheader_ = false;
   is_inventory_opened_ = !is_autohide_;
+  scene[kHandle].SetVisible(is_autohide_);
   skin().Animate(Channel::kPosY, DipAndRiseTo(is_autohide_ ? HIDE_POS_Y : SHOW_POS_Y));
 }
 

@@ -11,6 +11,7 @@
 namespace ashenveil {
 
 // The bar of the items that the player carries. Items are named as their objects are: "inv_carrot".
+// Whether one can be dragged is up to its own flag, which a complex item has off.
 class Inventory : public Widget {
  public:
   explicit Inventory(Session& owner);

@@ -170,7 +170,6 @@ class Purse : public Bar {
   void SetUp() override {
     Bar::SetUp();
     hud().InventoryItemAdd("inv_purse");
-    At("inv_purse").SetDrag(false);
   }
 };
 
