@@ -39,7 +39,8 @@ struct Effects {
   double blur = 0;
   Rgba tint{1, 1, 1, 0};  // multiplies, as strongly as it is opaque
   double shade = 0;
-  Rgba haze{0, 0, 0, 0};  // covers, as strongly as it is opaque
+  std::optional<Material> cast;  // turns everything into this, keeping only its light and shade
+  Rgba haze{0, 0, 0, 0};         // covers, as strongly as it is opaque
   Blend blend = Blend::kOver;
   double shadow = 0;
   Vec shadow_offset{3, 5};

@@ -50,11 +50,25 @@ void Recolor(Image& image, const Effects& effects) {
   }
 }
 
+void Cast(Image& image, const Material& material, double pixels_per_unit) {
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      uint32_t& pixel = image.pixels[y * image.width + x];
+      if (pixel == 0) continue;
+      const Rgba old = Unpack(pixel);
+      const double tone = 0.85 * old.Brightness() - 0.52 -
+                          0.35 * Ease(0.14, 0.06, old.Brightness()) +
+                          0.7 * TextureTone(material.texture, Vec{x, y} / pixels_per_unit);
+      pixel = Pack(Tone(material.color, tone).Faded(old.a));
+    }
+  }
+}
+
 }  // namespace
 
 bool Effects::Any() const {
   return opacity < 1 || blur > 0 || tint.a > 0 || shade != 0 || haze.a > 0 ||
-         blend != Blend::kOver || shadow > 0 || glow.a > 0 || toward;
+         blend != Blend::kOver || shadow > 0 || glow.a > 0 || toward || cast;
 }
 
 Plane ChannelOf(const Image& image, int shift) {
@@ -105,6 +119,7 @@ double ReachOf(const Effects& effects) {
 }
 
 void ApplyEffects(Image& image, const Effects& effects, double pixels_per_unit) {
+  if (effects.cast) Cast(image, *effects.cast, pixels_per_unit);
   if (effects.tint.a > 0 || effects.shade != 0 || effects.haze.a > 0) Recolor(image, effects);
   if (effects.blur > 0) Blur(image, effects.blur * pixels_per_unit * 0.8);
   if (effects.shadow <= 0 && effects.glow.a <= 0) return;

@@ -63,7 +63,7 @@ Material ReadMaterial(const Source& source) {
       {"stone", Texture::kStone}, {"marble", Texture::kMarble}, {"metal", Texture::kMetal},
       {"gem", Texture::kGem},     {"paper", Texture::kPaper},   {"weave", Texture::kWeave},
       {"twist", Texture::kTwist}, {"fur", Texture::kFur},       {"ripple", Texture::kRipple},
-      {"flame", Texture::kFlame}, {"smooth", Texture::kSmooth}};
+      {"hair", Texture::kHair},   {"flame", Texture::kFlame},   {"smooth", Texture::kSmooth}};
   source.AllowOnly({"color", "texture", "shine"});
   return {ReadHex(source["color"]), Take(kTextures, source["texture"], "texture"),
           source["shine"].Number(0)};

@@ -51,6 +51,10 @@ double TextureTone(Texture texture, Vec at) {
     case Texture::kFur:
       return 0.2 * Noise(x / 10, (y + 4 * Noise(x / 20, y / 20)) / 1.5) +
              0.14 * Clouds(x / 22, y / 12);
+    case Texture::kHair: {
+      const double strands = Noise(x / 55, (y + 5 * Noise(x / 26, y / 40)) / 2.6);
+      return 0.13 * strands - 0.16 * Vein(strands, 0.14);
+    }
     case Texture::kRipple:
       return 0.14 * Clouds(x / 40, y / 12) + 0.25 * Vein(Noise(x / 34, y / 10), 0.08);
     case Texture::kFlame: return 0.25 * Clouds(x / 30, y / 12);

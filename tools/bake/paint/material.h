@@ -17,6 +17,7 @@ enum class Texture {
   kWeave,
   kTwist,
   kFur,
+  kHair,
   kRipple,
   kFlame,
   kSmooth

@@ -21,7 +21,7 @@ void Gather(const Library& library, const Source& art, std::set<std::string>& fo
           brush == "use" ? library.Drawing(keys["name"]) : library.Item(keys["name"]);
       if (found.insert(keys["name"].Text() + used.Canonical()).second) Gather(library, used, found);
     }
-    if (brush == "figure") {
+    if (brush == "figure" || brush == "portrait") {
       const Source& character = library.Character(keys["who"]);
       if (found.insert(character.Canonical()).second) {
         for (const char* part : kCharacterDrawings) Gather(library, character[part], found);
@@ -30,7 +30,7 @@ void Gather(const Library& library, const Source& art, std::set<std::string>& fo
     if (brush == "prop") library.Icon(keys["icon"]);
     if (brush == "svg") found.insert(library.SvgOf(keys));
     if (keys["material"]) library.MaterialOf(keys["material"]);
-    Gather(library, keys["art"], found);
+    for (const char* inner : {"art", "holds"}) Gather(library, keys[inner], found);
   }
 }
 

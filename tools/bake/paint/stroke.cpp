@@ -6,7 +6,7 @@ namespace ashenveil::bake {
 namespace {
 
 constexpr std::string_view kCommonKeys =
-    "at turn scale skew toward flip opacity blur tint shade haze blend shadow glow seed";
+    "at turn scale skew toward cast flip opacity blur tint shade haze blend shadow glow seed";
 constexpr std::string_view kShapeKeys = "box circle ellipse poly blob d";
 constexpr int kDeepestNesting = 32;
 constexpr int kLargestCount = 20000;
@@ -118,6 +118,7 @@ Effects EffectsOf(const Stroke& stroke) {
   effects.shade = stroke["shade"].Number(0);
   effects.haze = stroke.easel.air.Faded(stroke["haze"].Number(0));
   effects.blend = kBlends.at(stroke.Choice("blend", {"over", "add", "multiply", "erase", "atop"}));
+  if (stroke["cast"]) effects.cast = stroke.MaterialOf(stroke["cast"]);
   if (stroke["toward"]) effects.toward = stroke["toward"].Point();
   ReadShadow(stroke["shadow"], effects);
   ReadGlow(stroke, effects);

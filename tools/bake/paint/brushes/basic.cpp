@@ -82,10 +82,10 @@ void Item(Stroke& stroke) {
 void Repeat(Stroke& stroke) {
   const int count = stroke.Count("count", 2);
   const Source around = stroke["around"];
-  const Vec centre = around.IsList() ? around.Point() : Vec{};
+  const Vec centre = around.Point({});
   const double step_angle = !around ? 0 : Radians(stroke["angle"].Number(360.0 / count));
   const Vec step = around ? stroke["step"].Point({}) : stroke["step"].Point();
-  if (around && !around.IsList()) around.Flag();
+
   for (int i = 0; i < count; ++i) {
     const Vec shift = step * i + stroke.dice.InDisc(stroke["jitter"].Number(0));
     stroke.canvas.Transformed(Transform::Of(centre + shift, step_angle * i, {1, 1}) *

@@ -7,7 +7,7 @@ namespace ashenveil::bake {
 // A location's whole backdrop.
 inline constexpr Rect kBackdrop{(kFieldWidth - kWideWidth) / 2, 0, kWideWidth, kFieldHeight};
 
-// Each family is one file of this folder. docs/art.md describes every brush.
+// Each family is one file. docs/art.md describes every brush.
 std::span<const Brush> BasicBrushes();
 std::span<const Brush> ImportBrushes();
 std::span<const Brush> PropBrushes();
@@ -19,11 +19,12 @@ std::span<const Brush> SurfaceBrushes();
 std::span<const Brush> BuildingBrushes();
 std::span<const Brush> FurnitureBrushes();
 std::span<const Brush> DressingBrushes();
+std::span<const Brush> FigureBrushes();
 
 inline std::vector<std::span<const Brush>> AllBrushes() {
-  return {BasicBrushes(),    ImportBrushes(),    PropBrushes(),    OrnamentBrushes(),
-          LightBrushes(),    LandBrushes(),      PlantBrushes(),   SurfaceBrushes(),
-          BuildingBrushes(), FurnitureBrushes(), DressingBrushes()};
+  return {BasicBrushes(),    ImportBrushes(),    PropBrushes(),     OrnamentBrushes(),
+          LightBrushes(),    LandBrushes(),      PlantBrushes(),    SurfaceBrushes(),
+          BuildingBrushes(), FurnitureBrushes(), DressingBrushes(), FigureBrushes()};
 }
 
 }  // namespace ashenveil::bake

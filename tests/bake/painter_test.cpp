@@ -1,0 +1,153 @@
+#include "tools/bake/paint/painter.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <future>
+#include <sstream>
+
+#include "tests/engine/temporary_folder.h"
+#include "tools/bake/paint/brushes/brushes.h"
+
+namespace ashenveil::bake {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Source Art(const std::string& yaml) { return Source::Parse(yaml, "art.yaml"); }
+
+Rgba ColorAt(const Image& image, Vec at) {
+  const int x = static_cast<int>((at.x - image.bounds.x) / image.bounds.w * image.width);
+  const int y = static_cast<int>((at.y - image.bounds.y) / image.bounds.h * image.height);
+  return Unpack(image.pixels.at(y * image.width + x));
+}
+
+void ExpectNear(Rect actual, Rect expected, double slack) {
+  EXPECT_NEAR(actual.x, expected.x, slack);
+  EXPECT_NEAR(actual.y, expected.y, slack);
+  EXPECT_NEAR(Right(actual), Right(expected), slack);
+  EXPECT_NEAR(Bottom(actual), Bottom(expected), slack);
+}
+
+class PainterTest : public testing::Test {
+ protected:
+  Painter painter{"."};
+};
+
+TEST_F(PainterTest, TrimsAPictureToWhereItsStrokesArePlaced) {
+  const std::pair<const char*, Rect> cases[] = {
+      {"fill: {box: [10, 20, 100, 40]}", {10, 20, 100, 40}},
+      {"fill: {box: [10, 20, 100, 40], turn: 90}", {40, -10, 40, 100}},
+      {"fill: {box: [0, 0, 100, 40], at: [5, 5], turn: 90}", {5, -95, 40, 100}},
+      {"fill: {box: [0, 0, 100, 40], at: [0, 0], flip: true, opacity: 0.5}", {-100, 0, 100, 40}},
+      {"fill: {d: 'M0 0a20 20 0 0 1 40 0z'}", {0, -20, 40, 20}},
+      {"group: {clip: {box: [0, 0, 9, 9]}, art: [fill: {circle: [0, 0, 50]}]}", {0, 0, 9, 9}},
+      {"repeat: {count: 3, step: [50, 0], art: [fill: {box: [0, 0, 9, 9]}]}", {0, 0, 109, 9}}};
+  for (const auto& [yaml, bounds] : cases) {
+    SCOPED_TRACE(yaml);
+    ExpectNear(painter.Paint(Art(yaml)).bounds, bounds, 1.5);
+  }
+}
+
+TEST_F(PainterTest, ReportsAMistakeAtItsLine) {
+  painter.Define("loop", Art("\n- use: {name: loop}"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"shap: {}", "unknown brush 'shap'"},
+      {"shape: {box: [0, 0, 9, 9], colour: red}", "unknown key 'colour'"},
+      {"shape: {material: wood}", "a region is missing"},
+      {"shape: {box: [0, 0, 9, 9], material: cheese}", "unknown material 'cheese'"},
+      {"fill: {box: [0, 0, 9, 9], color: '#12345'}", "'#12345' is not a colour"},
+      {"fill: {d: 'M0 0 L5'}", "this is not an SVG path"},
+      {"prop: {icon: no-such}", "unknown icon"},
+      {"tree: {kind: palm}", "unknown kind 'palm'"},
+      {"chain: {points: [0, 0, 9, 9], width: 0}", "'width' must be above 0"},
+      {"figure: {who: nobody}", "unknown character"},
+      {"use: {name: loop}", "this drawing uses itself"}};
+  for (const auto& [yaml, message] : cases) {
+    const Source art = Art(std::string("\n- ") + yaml);
+    EXPECT_THAT([&] { painter.Paint(art); },
+                ThrowsMessage<SourceError>(HasSubstr(std::string("art.yaml:2: ") + message)));
+  }
+}
+
+TEST_F(PainterTest, ARecipeFollowsWhatTheDrawingUsesAndNothingElse) {
+  const auto recipe = [](const char* inner, const char* unused) {
+    Painter other(".");
+    other.Define("outer", Art("- group: {art: [use: {name: inner}]}"));
+    other.Define("inner", Art(inner));
+    other.Define("unused", Art(unused));
+    return other.Recipe(Art("- use: {name: outer}"));
+  };
+  EXPECT_EQ(recipe("- gear: {}", "- gear: {}"), recipe("- gear: {}", "- fern: {}"));
+  EXPECT_NE(recipe("- gear: {}", "- gear: {}"), recipe("- fern: {}", "- gear: {}"));
+  EXPECT_THROW(recipe("- item: {name: no_such}", "[]"), SourceError);
+}
+
+TEST_F(PainterTest, PaintsTheSameOnEveryThread) {
+  const Source art = Art("[bush: {shadow: true}, prop: {icon: owl}, text: {text: Owl}]");
+  const auto paint = [&] { return painter.Paint(art).pixels; };
+  auto first = std::async(std::launch::async, paint);
+  auto second = std::async(std::launch::async, paint);
+  EXPECT_TRUE(first.get() == second.get());
+}
+
+TEST_F(PainterTest, DuskSparesWhatALampLights) {
+  const Image image = painter.Paint(
+      Art("[fill: {box: [0, 0, 400, 100], color: grey}, light: {at: [50, 50], radius: 60},"
+          " dusk: {vignette: 0}]"),
+      Rect{0, 0, 400, 100});
+  EXPECT_TRUE(image.Opaque());
+  // The first point lies beyond the light's own halo, so only the pool can brighten it.
+  EXPECT_GT(ColorAt(image, {105, 50}).r, ColorAt(image, {350, 50}).r * 1.1);
+}
+
+TEST_F(PainterTest, APropIsSolidButKeepsTheHoleOfAKey) {
+  const Vec bow{0, 27};
+  EXPECT_EQ(ColorAt(painter.Paint(Art("prop: {icon: key, material: gold}")), bow).a, 0);
+  const Rgba set =
+      ColorAt(painter.Paint(Art("prop: {icon: key, material: gold, accent: blue}")), bow);
+  EXPECT_EQ(set.a, 1);
+  EXPECT_GT(set.b, set.r);
+}
+
+TEST_F(PainterTest, AFiguresPartsJoinUpToTheWholeFigure) {
+  const Source keys = Art("{who: maya, pose: wave}");
+  std::map<std::string, Vec> joints{{"", {}}};
+  Rect joined;
+  for (const FigurePart& part : painter.Figure(keys)) {
+    const Vec joint = joints[part.name] = joints.at(part.parent) + part.joint;
+    joined = Union(joined, BoxPath(painter.Paint(part.art).bounds).Moved(joint).Bounds());
+  }
+  ExpectNear(joined, painter.Paint(keys.MakeMap({{"figure", keys}})).bounds, 2);
+}
+
+TEST_F(PainterTest, ASavedPictureLoadsAsItWas) {
+  const TemporaryFolder folder;
+  const Image image = painter.Paint(Art("gear: {glow: true}"));
+  SaveImage(image, folder.path() / "gear.png");
+  EXPECT_TRUE(LoadImage(folder.path() / "gear.png", image.bounds).pixels == image.pixels);
+}
+
+TEST(PaintLibraryTest, EveryIconCanBeReadAndKeepsToItsSquare) {
+  const Library library(".");
+  for (const auto& [name, body] : library.icons()) {
+    const Rect bounds = library.Icon(Source().MakeScalar(name)).Bounds();
+    EXPECT_FALSE(bounds.Empty()) << name;
+    EXPECT_LT(std::max(bounds.w, bounds.h), 600) << name;
+  }
+}
+
+TEST(PaintLibraryTest, TheManualNamesEveryBrush) {
+  std::ostringstream manual;
+  manual << std::ifstream("docs/art.md").rdbuf();
+  for (const auto family : AllBrushes()) {
+    for (const Brush& brush : family) {
+      EXPECT_TRUE(manual.str().find("`" + std::string(brush.name) + "`") != std::string::npos)
+          << brush.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ashenveil::bake

@@ -1,0 +1,131 @@
+#include "tools/bake/paint/brushes/touches.h"
+#include "tools/bake/paint/figure/person.h"
+
+namespace ashenveil::bake {
+namespace {
+
+constexpr Finish kCloth{.ink = 1.1, .relief = 0.2, .bulge = 0.7, .grain = kPi / 2};
+constexpr double kWaist = -292;
+
+Material Garment(const Person& person, std::string_view key, const Material& fallback) {
+  return person.stroke.Named("cloth").Dyed(person.MaterialAt(key, fallback).color);
+}
+
+Material Clothes(const Person& person) { return Garment(person, "clothes", {Hex(0x605048)}); }
+Material Sleeves(const Person& person) { return Garment(person, "sleeves", Clothes(person)); }
+
+void Bare(const Person& person, const Path& path, Rgba skin) {
+  person.stroke.canvas.Line(path, 2, Tone(Flushed(skin, 1), -0.5));
+  WashAcross(person.stroke.canvas, path, {Tone(skin, 0.15), skin, Flushed(skin, 0.45)});
+}
+
+// Hangs from the waist down to `hem`, in folds.
+void Skirts(const Person& person, double waist, double hem, double flare) {
+  Canvas& canvas = person.stroke.canvas;
+  const Material cloth = Clothes(person);
+  const Points side = Curve({{waist, kWaist - 4}, {waist + 13, kWaist + 42}, {flare, hem - 6}});
+  Points outline = side;
+  for (int i = 1; i < 30; ++i) {
+    outline.push_back(
+        {flare * (1 - i / 15.0), hem - 6 + 9 * std::sin(i * kPi / 30) + 2.2 * std::sin(i * 1.05)});
+  }
+  for (size_t i = side.size(); i-- > 0;) outline.push_back({-side[i].x, side[i].y});
+  const Path skirts = Polygon(outline);
+  canvas.Solid(skirts, cloth, kCloth);
+  canvas.Clipped(skirts, [&] {
+    for (const double place : {-0.72, -0.35, 0.1, 0.45, 0.78}) {
+      const Path fold = Rod(Curve({{place * waist, kWaist + 8},
+                                   {place * (waist + 14), kWaist + 55},
+                                   {place * flare, hem + 8}}),
+                            0.5, flare * 0.15);
+      canvas.Fill(fold.Moved({-flare * 0.08, 0}), Tone(cloth.color, 0.4).Faded(0.22));
+      canvas.Fill(fold, Tone(cloth.color, -0.7).Faded(0.42));
+    }
+  });
+}
+
+// The two tails of a man's coat, parting over his trousers.
+void CoatTails(const Person& person, double waist, double hem, double flare) {
+  Points tail = Curve({{waist, kWaist - 4}, {waist + 5, kWaist + 42}, {flare, hem - 6}});
+  const double parting = (hem - kWaist) * 0.13;
+  for (const Vec point :
+       Curve({{parting, hem + 2}, {parting * 0.3, kWaist + 60}, {0, kWaist - 4}})) {
+    tail.push_back(point);
+  }
+  for (const Path& side : {Polygon(tail), Polygon(tail).Mirrored()}) {
+    person.stroke.canvas.Solid(side, Clothes(person), kCloth);
+  }
+}
+
+}  // namespace
+
+void PaintBody(const Person& person) {
+  Canvas& canvas = person.stroke.canvas;
+  const double waist = person.looks["waist"].Number(person.feminine ? 29 : 41);
+  const double hem = -person.looks["hem"].Number(person.feminine ? 18 : 130);
+  const double neck = person.feminine ? 11 : 14;
+  const double flare = person.looks["flare"].Number(person.feminine ? 88 : waist + 14);
+  (person.feminine ? Skirts : CoatTails)(person, waist, hem, flare);
+  const Points side = Curve(
+      {{neck + 2, -411}, {32, -403}, {49, -393}, {44, -355}, {waist + 2, -312}, {waist, kWaist}});
+  Points torso = side;
+  torso.push_back({0, kWaist + 9});
+  for (size_t i = side.size(); i-- > 0;) torso.push_back({-side[i].x, side[i].y});
+  canvas.Solid(Polygon(torso), Clothes(person), kCloth);
+  const Path throat =
+      Turned(Curve({{neck, -440}, {neck, -418}, {neck + 3, -409}, {9, -400}, {0, -397}}));
+  Bare(person, throat, person.skin);
+  WashDown(
+      canvas, throat,
+      {Flushed(person.skin, 0.9), Flushed(person.skin, 0.8), Flushed(person.skin, 0.3).Faded(0)});
+  if (!person.from_behind) person.PaintOwn("on_body");
+}
+
+void PaintLeg(const Person& person) {
+  Canvas& canvas = person.stroke.canvas;
+  const double girth = person.feminine ? 0.72 : 1;
+  canvas.Transformed({.xx = girth}, [&] {
+    canvas.Solid(Rod(Curve({{0, 0}, {2, 105}, {1, 205}}), 42, 24),
+                 Garment(person, "legs", {Hex(0x38343c)}), kCloth);
+    const Material leather =
+        person.MaterialAt("boots", person.stroke.Named("leather").Toned(-0.45));
+    canvas.Solid(
+        Outline("M-15 166H17L14 214C22 222 34 224 34 236Q34 240 28 240H-13Q-16 226 -12 212Z"),
+        {leather.color, Texture::kPaint, 0.3}, kRounded);
+  });
+}
+
+void PaintUpperArm(const Person& person) {
+  const Path sleeve =
+      Rod({{0, 1}, {0, kUpperArmLength}}, person.feminine ? 27 : 31, person.feminine ? 20 : 26);
+  person.stroke.canvas.Solid(sleeve, Sleeves(person), kCloth);
+}
+
+void PaintForearm(const Person& person) {
+  Canvas& canvas = person.stroke.canvas;
+  const double girth = person.feminine ? 0.8 : 1;
+  const double cuff = person.looks["rolled"].Flag(false) ? 10 : 66;
+  Path hand = Rod({{0, cuff}, {0, 76}}, cuff < 30 ? 23 : 15, 14);
+  hand.Add(Rod({{0, 80}, {0, 90}}, 17, 20))
+      .Add(Rod(Curve({{-5, 80}, {-12, 89}, {-13.5, 98}}), 8, 5));
+  for (int i = 0; i < 4; ++i) {
+    const double x = i * 4.8 - 7;
+    hand.Add(Rod(Curve({{x, 92}, {x * 1.1, 101}, {x * 0.9 - 1.5, 110 - std::abs(i - 1.2) * 2.2}}),
+                 5.6, 4.4));
+  }
+  canvas.Transformed({.xx = girth}, [&] {
+    const Rgba skin = person.MaterialAt("gloves", {person.skin}).color;
+    Bare(person, hand, skin);
+    for (const double x : {-4.8, 0.2, 5.0})
+      canvas.Line(Polyline({{x, 97}, {x - 0.8, 106}}), 0.7, Flushed(skin, 0.9));
+    // The outline stops short of the elbow, so that the sleeve reads as one piece.
+    const Path sleeve = Rod({{0, 0}, {0, cuff - 7}}, 25.5, 22);
+    canvas.Clipped(BoxPath({-20, 0, 40, 80}),
+                   [&] { canvas.Line(sleeve, 2.2, InkFor(Sleeves(person).color)); });
+    canvas.Solid(sleeve, Sleeves(person), {0, 0, 0.55, kPi / 2});
+    canvas.Solid(BoxPath({-13, cuff - 6, 26, 12}, 3),
+                 Garment(person, "cuffs", Sleeves(person).Toned(-0.2)), kCloth);
+  });
+}
+
+}  // namespace ashenveil::bake

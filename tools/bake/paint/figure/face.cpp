@@ -1,0 +1,215 @@
+#include "tools/bake/paint/brushes/touches.h"
+#include "tools/bake/paint/figure/person.h"
+
+namespace ashenveil::bake {
+namespace {
+
+// The features sit a little to the right, which turns the head that way.
+constexpr double kTurn = 2.5;
+constexpr Vec kMouth{kTurn, 28.5};
+constexpr Rgba kLash = Hex(0x2a1418);
+
+// A pen line that swells in the middle.
+void Pen(Canvas& canvas, const Points& through, double width, Rgba color) {
+  const Points line = Curve(through);
+  const auto middle = line.begin() + std::ssize(line) / 2;
+  Path path = Rod({line.begin(), middle + 1}, width * 0.3, width);
+  canvas.Fill(path.Add(Rod({middle, line.end()}, width, width * 0.3)), color);
+}
+
+// Calls `paint` about each eye, with x running away from the nose.
+void AtEachEye(const Person& person, const std::function<void(double side)>& paint) {
+  const double size = person.looks["eye_size"].Number(1);
+  for (const double side : {-1, 1}) {
+    person.stroke.canvas.Transformed(Transform::Of({kTurn + side * 15, 2}, 0, {side * size, size}),
+                                     [&] { paint(side); });
+  }
+}
+
+void ShutEye(const Person& person) {
+  Pen(person.stroke.canvas, {{-7.5, 1}, {0, 3.8}, {9, 0}}, 1.9, kLash);
+}
+
+void OpenEye(const Person& person, double side) {
+  Canvas& canvas = person.stroke.canvas;
+  const double lift = person.mood.wide * (person.feminine ? 5.4 : 4.5);
+  const Points lid{
+      {-7.5, 1.6}, {-3.5, -lift * 0.8 - person.mood.worry * 0.5}, {2.5, -lift * 0.92}, {8.2, 0}};
+  Points rim = Curve(lid);
+  for (const Vec point : Curve({lid.back(), {3, 3.9}, {-3, 3.8}, lid.front()}))
+    rim.push_back(point);
+  const Path eye = Polygon(rim);
+  const Rgba iris = person.MaterialAt("eyes", {Hex(0x6a4424)}).color;
+  const Vec pupil{side * 0.6, -0.5};
+  WashDown(canvas, eye, {Hex(0xb8a8ac), Hex(0xf8f2ea), Hex(0xf8f2ea)});
+  canvas.Clipped(eye, [&] {
+    canvas.Fill(Circle(pupil, 4.5), Tone(iris, -0.75));
+    WashDown(canvas, Circle(pupil, 3.8), {Tone(iris, -0.7), iris, Tone(iris, 0.6)});
+    canvas.Fill(Circle(pupil, 2), kInk);
+    canvas.Fill(Circle(pupil + Vec{-1.6 * side, -1.4}, 1.15), Hex(0xffffff));
+  });
+  canvas.Line(eye, 0.5, Flushed(person.skin, 0.9));
+  Pen(canvas, lid, person.feminine ? 2 : 1.5, kLash);
+  if (person.feminine)
+    canvas.Fill(Rod({{5.5, -lift * 0.58}, {8, -1.2}, {11, -3}}, 1.8, 0.3), kLash);
+}
+
+void Eyes(const Person& person) {
+  Canvas& canvas = person.stroke.canvas;
+  const Rgba crease = Flushed(person.skin, 0.8);
+  AtEachEye(person, [&](double side) {
+    canvas.Soft({-0.5, -2}, {14, 11}, crease.Faded(0.3 + person.looks["weary"].Number(0)));
+    person.mood.wide > 0 ? OpenEye(person, side) : ShutEye(person);
+    const double worry = person.mood.worry;
+    const double brow = -11.5 - 2.5 * std::max(person.mood.wide - 1, 0.0);
+    Pen(canvas,
+        {{-8.5, brow + 1 - worry * 3.2},
+         {-3, brow - 1 - worry * 1.2},
+         {4, brow - 1.4 + worry * 0.6},
+         {10.5, brow + 2 + worry}},
+        person.feminine ? 1.8 : 3.3, Tone(person.hair.color, -0.35));
+    Pen(canvas, {{-5, 6.5}, {1, 8.2}, {7.5, 5.5}}, 0.8, crease.Faded(person.age));
+    Pen(canvas, {{10, 1.5}, {12, 2.4}, {14, 4}}, 0.7, crease.Faded(person.age));
+  });
+}
+
+void Nose(const Person& person) {
+  Canvas& canvas = person.stroke.canvas;
+  const double size = person.looks["nose"].Number(1);
+  const Rgba shade = Flushed(person.skin, 0.85);
+  canvas.Transformed(Transform::Of({kTurn + 0.8, 16 + size}, 0, {size, size}), [&] {
+    canvas.Soft({3.4, -6}, {3.4, 11}, shade.Faded(0.4));
+    canvas.Soft({0.5, 0}, {7, 5}, Hex(0xd86858, 0.35));
+    canvas.Soft({-0.6, -2.2}, {2.6, 3}, kGleam.Faded(0.55));
+    Pen(canvas, {{-4.4, 1.2}, {-2.4, 2}, {0.3, 3.1}, {3, 1.9}, {4.8, 0.4}}, 1.2, shade);
+    if (size > 1.2) Pen(canvas, {{1.8, -11}, {3.6, -5}, {5.2, -1}}, 0.8, shade);
+  });
+}
+
+Rgba LipColor(const Person& person) {
+  return Mix(Flushed(person.skin, 0.3), Hex(0xc0444c),
+             person.feminine ? 0.65 - person.age * 0.3 : 0.2);
+}
+
+void Mouth(const Person& person) {
+  Canvas& canvas = person.stroke.canvas;
+  const double smile = person.mood.smile;
+  const Vec corner{7.6 + std::max(smile, 0.0) * 2, -smile * 2.2};
+  const Vec other{-corner.x, corner.y};
+  const double middle = smile * 0.9;
+  const Rgba lip = LipColor(person);
+  canvas.Transformed({.dx = kMouth.x, .dy = kMouth.y}, [&] {
+    canvas.Soft({0.5, 7}, {7, 2.6}, Flushed(person.skin, 0.7).Faded(0.4));
+    canvas.Fill(
+        Polygon(Curve({other, {-3.4, middle + 3}, {3.4, middle + 3}, corner, {0, middle - 1}})),
+        Tone(lip, 0.12));
+    canvas.Fill(Polygon(Curve({other,
+                               {-2.4, middle - 2.2},
+                               {0, middle - 1.6},
+                               {2.4, middle - 2.2},
+                               corner,
+                               {0, middle}})),
+                lip);
+    Pen(canvas, {other * 1.08, {-3, middle}, {3, middle}, corner * 1.08}, 1.2, Tone(lip, -0.65));
+    canvas.Soft({-1, middle + 1.9}, {3, 1}, kGleam.Faded(0.4));
+  });
+}
+
+void Lines(const Person& person) {
+  Canvas& canvas = person.stroke.canvas;
+  const Rgba crease = Flushed(person.skin, 0.75).Faded(person.age * 0.8);
+  for (const double side : {-1, 1}) {
+    Pen(canvas, {{kTurn + side * 8.5, 18}, {kTurn + side * 13, 24}, {kTurn + side * 14, 31}}, 1,
+        crease);
+  }
+  for (const double y : {-21, -26})
+    Pen(canvas, {{-13, y + 1}, {kTurn, y - 1}, {17, y + 1}}, 0.8, crease);
+}
+
+Path FaceOutline(const Person& person) {
+  const double jaw = person.looks["jaw"].Number(1);
+  return Blob({{0, -46},
+               {26, -37},
+               {34.5, -10},
+               {31 + 2 * jaw, 13},
+               {1 + 24 * jaw, 32},
+               {kTurn + 8 * jaw * jaw, 44.5},
+               {kTurn - 8 * jaw * jaw, 44.5},
+               {1 - 24 * jaw, 32},
+               {-31 - 2 * jaw, 13},
+               {-34.5, -10},
+               {-26, -37}});
+}
+
+}  // namespace
+
+void PaintHead(const Person& person) {
+  Canvas& canvas = person.stroke.canvas;
+  const Rgba skin = person.skin;
+  const Rgba ink = Tone(Flushed(skin, 1), -0.5);
+  for (const double side : {-1, 1}) {
+    const Path ear = Ellipse({side * 35, 7}, {5.5, 9.5});
+    canvas.Line(ear, 1.8, ink);
+    canvas.Fill(ear, Flushed(skin, 0.22));
+    canvas.Soft({side * 36, 7}, {3.5, 7}, Flushed(skin, 0.9));
+  }
+  const Path face = FaceOutline(person);
+  canvas.Line(face, 2, ink);
+  canvas.Fill(
+      face, Gradient{{-9, -4},
+                     {50, 22},
+                     {Tone(skin, 0.35), Tone(skin, 0.1), Flushed(skin, 0.16), Flushed(skin, 0.55)},
+                     true});
+  InnerShadow(canvas, face, 3.5, Flushed(skin, 0.7).Faded(0.5));
+  if (person.from_behind) {
+    canvas.Solid(Ellipse({0, -5}, {38, 45}), person.hair,
+                 {.relief = 0.3, .bulge = 0.8, .grain = kPi / 2});
+    return person.PaintOwn("on_head");
+  }
+  canvas.Clipped(face, [&] {
+    for (const double side : {-1, 1}) {
+      canvas.Soft({kTurn + side * 20, 17}, {14, 11},
+                  Hex(0xe05c58, person.looks["blush"].Number(0.3)));
+    }
+  });
+  Lines(person);
+  Eyes(person);
+  person.PaintOwn("on_face");
+  Nose(person);
+  person.mood.gasping ? PaintOpenMouth(person) : Mouth(person);
+  canvas.Clipped(face, [&] {
+    canvas.Transformed({.dx = 1, .dy = 3}, [&] {
+      canvas.Layered({.opacity = 0.4, .blur = 1.5, .haze = Flushed(skin, 1)},
+                     [&] { person.PaintOwn("on_head"); });
+    });
+  });
+  person.PaintOwn("on_head");
+}
+
+void PaintShutEyes(const Person& person) {
+  if (person.from_behind) return;
+  AtEachEye(person, [&](double) {
+    const Rgba lid = Flushed(person.skin, 0.2 + person.looks["weary"].Number(0));
+    person.stroke.canvas.Layered({.blur = 0.5}, [&] {
+      person.stroke.canvas.Fill(Ellipse({0.8, -0.9}, {10.4, 6.8}), lid);
+    });
+    ShutEye(person);
+  });
+}
+
+void PaintOpenMouth(const Person& person) {
+  if (person.from_behind) return;
+  Canvas& canvas = person.stroke.canvas;
+  const double smile = person.mood.smile;
+  const double half = 7.4 + smile * 1.8;
+  const Path mouth =
+      Blob({{-half, -smile * 1.6}, {0, -1.4}, {half, -smile * 1.6}, {4, 5}, {-4, 5}}).Moved(kMouth);
+  canvas.Line(mouth, 2.6, LipColor(person));
+  canvas.Fill(mouth, Hex(0x48141c));
+  canvas.Clipped(mouth, [&] {
+    canvas.Fill(Ellipse(kMouth + Vec{0, -1.6}, {6.5, 2.6}), Hex(0xf4ece0));
+    canvas.Fill(Ellipse(kMouth + Vec{0, 6}, {4.5, 2.6}), Hex(0xc05860));
+  });
+}
+
+}  // namespace ashenveil::bake
