@@ -6,6 +6,7 @@
 #include "game/interface/button_hint/button_hint.h"
 #include "game/interface/button_lock/button_lock.h"
 #include "game/interface/button_map/button_map.h"
+#include "game/interface/button_menu/button_menu.h"
 #include "game/interface/button_skip/button_skip.h"
 #include "game/interface/button_task/button_task.h"
 #include "game/interface/dialog_hint/dialog_hint.h"
@@ -33,8 +34,7 @@ std::unique_ptr<Widget> Interface::MakeButtonWidget(WidgetId id) {
       return std::make_unique<SlidingButton>(session, "button_reset", Event_ButtonReset_Click);
     case WidgetId::kBtnGuide: return std::make_unique<ButtonGuide>(session);
     case WidgetId::kBtnMenu:
-      return std::make_unique<MessageButton>(session, "button_menu", Direction::kLeft,
-                                             Event_ButtonMenu_Click);
+      return std::make_unique<ButtonMenu>(session);
     case WidgetId::kBtnMap: return std::make_unique<ButtonMap>(session);
     case WidgetId::kBtnLock: return std::make_unique<ButtonLock>(session);
     case WidgetId::kMap: return std::make_unique<Map>(session);

@@ -18,6 +18,7 @@ namespace {
 constexpr char kPressTimer[] = "tmr_map_port_click";
 constexpr char kTurnTimer[] = "tmr_map_turn";
 constexpr char kMagnifier[] = "anm_map_impl_anm_map_magnifer";
+constexpr char kMagnified[] = "spr_map_impl_magnifer";
 
 constexpr double SHOW_ANIM_TIME = 0.3;
 constexpr double HIDE_ANIM_TIME = 0.3;
@@ -159,12 +160,14 @@ void Map::Press(const MapCard& card) {
   Highlight([this, glow = card.highlight] {
     session.gates.PopupHide();
     PlayMagnifier("magnifer2");
+    FadeGlow(scene[kMagnified], false);
     FadeGlow(glow, false);
   });
   if (!NameKeyOf(session, card.room_name).empty()) session.gates.PopupShow(card.key);
-  scene["spr_map_impl_magnifer"].SetRes(MinibackOf(session, card.room_name));
+  scene[kMagnified].SetRes(MinibackOf(session, card.room_name));
   scene[kMagnifier].SetPos(card.picture.PosIn(skin().name()));
   PlayMagnifier("magnifer1");
+  FadeGlow(scene[kMagnified], true);
   FadeGlow(card.highlight, true);
 }
 

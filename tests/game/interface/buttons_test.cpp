@@ -102,6 +102,14 @@ TEST_F(ButtonsTest, ARefusedSkipIsNoSkip) {
   EXPECT_FALSE(game.session().port.skip_mg);
 }
 
+TEST_F(ButtonsTest, TheMenuAndGuideButtonsOpenTheirWindows) {
+  game.Run("click obj_int_button_menu\n wait 1");
+  EXPECT_TRUE(game.scene()["wnd_dialog_options"].InLiveTree());
+  game.Restart();
+  game.Run("resume level\n click obj_int_button_guide\n wait 1");
+  EXPECT_TRUE(game.scene()[game.scene().PickAt(kFieldCentre)].IsUnder("int_strategy_guide"));
+}
+
 TEST_F(ButtonsTest, ThePadlockReleasesAndPinsTheBar) {
   game.Run("click obj_int_button_lock");
   EXPECT_TRUE(hud().InventoryAutoHideGet());
