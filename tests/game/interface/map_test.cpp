@@ -9,8 +9,8 @@ namespace {
 constexpr char kOpenMap[] = "click obj_int_button_map\n settle\n wait 1";
 
 void AddTown(Session& session) {
-  for (const char* room : {"rm_entrypoint", "rm_mansion", "rm_atworkshop", "rm_watermill",
-                           "mg_toworkshop"}) {
+  for (const char* room :
+       {"rm_entrypoint", "rm_mansion", "rm_atworkshop", "rm_watermill", "mg_toworkshop"}) {
     BareRoom::AddTo(session, room);
   }
   session.level.progress_names.push_back("clk_bell");
@@ -59,6 +59,7 @@ TEST_F(MapTest, ALocationCanBeTravelledToOnceItsGateIsOpen) {
   EXPECT_FALSE(game.session().interface.is_in_map());
   game.Run(kOpenMap);
   EXPECT_EQ(object("spr_map_impl_pointer_screen_player").parent(), "obj_map_impl_mansion_pointers");
+  EXPECT_EQ(object("spr_map_impl_magnifer").alp(), 0);
 }
 
 TEST_F(MapTest, TravelLeavesTheLockOfAnArrivalSceneAlone) {
