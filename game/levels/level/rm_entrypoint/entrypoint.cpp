@@ -43,6 +43,9 @@ class Entrypoint : public Location {
   }
 
   void DescribeSquare() {
+    Idle("gfx_entrypoint_belltower", Bbt("entrypoint_belltower"));
+    Idle("gfx_entrypoint_moon", Bbt("entrypoint_moon"));
+
     Click("clk_entrypointfirst")
         .Runs(Steps().Cutscene("vid_entrypoint_vid_first_click"))
         .Leaves(Delete("spr_entrypoint_unbroken_trash"),
@@ -147,9 +150,10 @@ class Entrypoint : public Location {
 
   void DescribeLogjam() {
     auto& logjam = Zone("logjam");
+    logjam.Idle("gfx_logjam_heap", Bbt("logjam_heap"));
 
     logjam.Get("portraitpart1")
-        .Leaves(Delete("spr_logjam_portraitpart1_sh"))
+        .Leaves(Delete("spr_logjam_portraitpart1_sh", "gfx_logjam_heap"))
         .Unlocks(Enable("gfx_logjam_ram_zone"));
     logjam.Use("ram")
         .Plays("anm_logjam_anm_use_ram", "use_ram")
