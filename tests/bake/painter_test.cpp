@@ -125,8 +125,8 @@ TEST_F(PainterTest, AFiguresPartsJoinUpToTheWholeFigure) {
 TEST_F(PainterTest, ASavedPictureLoadsAsItWas) {
   const TemporaryFolder folder;
   const Image image = painter.Paint(Art("gear: {glow: true}"));
-  SaveImage(image, folder.path() / "gear.png");
-  EXPECT_TRUE(LoadImage(folder.path() / "gear.png", image.bounds).pixels == image.pixels);
+  SaveImage(image, folder / "gear.png");
+  EXPECT_TRUE(LoadImage(folder / "gear.png", image.bounds).pixels == image.pixels);
 }
 
 TEST(PaintLibraryTest, EveryIconCanBeReadAndKeepsToItsSquare) {

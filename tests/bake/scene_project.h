@@ -24,6 +24,7 @@ class SceneProject : public testing::Test {
          {"media/materials.yaml", "media/characters.yaml", "media/particles.yaml"}) {
       Write(shared, ReadFile(shared).value());
     }
+    std::filesystem::copy("media/drawings", root_ / "media/drawings");
     std::filesystem::create_directory_symlink(std::filesystem::absolute("node_modules"),
                                               root_ / "node_modules");
     Write("media/items/items.yaml", R"(
