@@ -43,6 +43,8 @@ TEST_F(PainterTest, TrimsAPictureToWhereItsStrokesArePlaced) {
       {"fill: {box: [0, 0, 100, 40], at: [0, 0], flip: true, opacity: 0.5}", {-100, 0, 100, 40}},
       {"fill: {d: 'M0 0a20 20 0 0 1 40 0z'}", {0, -20, 40, 20}},
       {"group: {clip: {box: [0, 0, 9, 9]}, art: [fill: {circle: [0, 0, 50]}]}", {0, 0, 9, 9}},
+      {R"(svg: {box: [0, 0, 40, 40], text: '<svg viewBox="0 0 4 4"><path d="M1 1h2v3H1z"/></svg>'})",
+       {10, 10, 20, 30}},
       {"repeat: {count: 3, step: [50, 0], art: [fill: {box: [0, 0, 9, 9]}]}", {0, 0, 109, 9}}};
   for (const auto& [yaml, bounds] : cases) {
     SCOPED_TRACE(yaml);

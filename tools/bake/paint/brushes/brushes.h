@@ -17,14 +17,16 @@ std::span<const Brush> LandBrushes();
 std::span<const Brush> PlantBrushes();
 std::span<const Brush> SurfaceBrushes();
 std::span<const Brush> BuildingBrushes();
+std::span<const Brush> StructureBrushes();
 std::span<const Brush> FurnitureBrushes();
 std::span<const Brush> DressingBrushes();
 std::span<const Brush> FigureBrushes();
 
 inline std::vector<std::span<const Brush>> AllBrushes() {
-  return {BasicBrushes(),    ImportBrushes(),    PropBrushes(),     OrnamentBrushes(),
-          LightBrushes(),    LandBrushes(),      PlantBrushes(),    SurfaceBrushes(),
-          BuildingBrushes(), FurnitureBrushes(), DressingBrushes(), FigureBrushes()};
+  return {BasicBrushes(),    ImportBrushes(),    PropBrushes(),      OrnamentBrushes(),
+          LightBrushes(),    LandBrushes(),      PlantBrushes(),     SurfaceBrushes(),
+          BuildingBrushes(), StructureBrushes(), FurnitureBrushes(), DressingBrushes(),
+          FigureBrushes()};
 }
 
 }  // namespace ashenveil::bake

@@ -101,6 +101,15 @@ void Flames(Stroke& stroke, Vec foot, Vec size, Rgba color) {
   }
 }
 
+void Timber(Stroke& stroke, Vec from, Vec to, double width, const Material& material) {
+  const Transform lie = Transform::Of(from, -AngleOf(to - from), {1, 1});
+  const Path timber =
+      BoxPath({0, -width / 2, (to - from).Length(), width}, 1.5).Roughened(width * 0.05, 50);
+  stroke.canvas.Transformed(lie, [&] {
+    stroke.canvas.Solid(timber, material, {1.1, 1.1, 0.3, 0});
+  });
+}
+
 void Stud(Canvas& canvas, Vec at, double radius, const Material& material) {
   canvas.Solid(Circle(at, radius), material, {.ink = 0.7, .relief = 0.2, .bulge = 1});
 }

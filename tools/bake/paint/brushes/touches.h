@@ -21,6 +21,8 @@ Path Blade(Vec root, double height, double lean, double width);
 void Tuft(Stroke& stroke, Vec root, double height, Rgba color);
 // Tongues of fire standing on `foot`.
 void Flames(Stroke& stroke, Vec foot, Vec size, Rgba color);
+// A squared beam with its grain along it.
+void Timber(Stroke& stroke, Vec from, Vec to, double width, const Material& material);
 void Stud(Canvas& canvas, Vec at, double radius, const Material& material);
 // A halo, and a lamp for `dusk` that reaches further.
 void Shine(Stroke& stroke, Vec at, double radius, Rgba color);
