@@ -1,11 +1,14 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "game/frames/item_hub.h"
 #include "game/shell/level_module.h"
 
 namespace ashenveil {
+
+class StoryEvent;
 
 // A level with a story: what its places may ask of it.
 class Chapter : public LevelModule {
@@ -21,6 +24,7 @@ class Chapter : public LevelModule {
   virtual void OfferTutorial(const std::string& /*step*/) {}
 
   ItemHub items{session};
+  std::map<std::string, StoryEvent*> events;  // by name; their places own them
 
  private:
   std::string folder_;

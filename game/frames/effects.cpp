@@ -1,6 +1,7 @@
 #include "game/frames/effects.h"
 
 #include "game/frames/chapter.h"
+#include "game/frames/story_event.h"
 #include "game/rules/exits.h"
 #include "game/rules/gates.h"
 #include "game/rules/music.h"
@@ -135,8 +136,9 @@ Effect Tutorial(const std::string& step) {
 
 Effect RunEvent(const std::string& event) {
   return Live([event](Session& session) {
-    const HintRecord* record = session.progress.FindHint(event);
-    record ? record->run() : session.engine.trace.Error("no event to run: " + event);
+    const auto& events = Chapter::Of(session).events;
+    if (!events.contains(event)) return session.engine.trace.Error("no event to run: " + event);
+    events.at(event)->Run();
   });
 }
 

@@ -133,6 +133,7 @@ std::string StoryEvent::SoundName() const {
 }
 
 void StoryEvent::Register() {
+  Chapter::Of(session_).events[name_] = this;
   Subscribe();
   session_.engine.actions.Add(place_.ModuleName() + "." + name_, [this](const Value&) { Run(); });
   if (kind_ == EventKind::kOpening) return;
