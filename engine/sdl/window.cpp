@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace ashenveil {
 namespace {
@@ -135,8 +136,22 @@ Vec Window::SizeInPoints() const {
 }
 
 bool Window::SetFullScreen(bool on) {
-  return SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0 &&
-         Display::SetFullScreen(on);
+  if (on == full_screen()) return true;
+  SDL_Window* window = window_.get();
+  // Where no window manager frames the window, none will stretch it over the screen either.
+  int title_height = 0;
+  SDL_GetWindowBordersSize(window, &title_height, nullptr, nullptr, nullptr);
+  SDL_Rect screen{};
+  if (on && title_height == 0 &&
+      SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
+    size_to_restore_ = SizeInPoints();
+    Resize({screen.w, screen.h});
+  }
+  if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+    Display::SetFullScreen(on);
+  }
+  if (!full_screen() && size_to_restore_) Resize(*std::exchange(size_to_restore_, std::nullopt));
+  return full_screen() == on;
 }
 
 // A pointer over the black bars or outside the window counts as at the field's edge.

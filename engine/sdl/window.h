@@ -60,7 +60,8 @@ class Window : public Display {
   PointerShapes pointer_shapes_;
 
   std::vector<DrawItem> shown_items_;
-  std::optional<View> shown_view_;  // nothing when the window must be drawn anew
+  std::optional<View> shown_view_;      // nothing when the window must be drawn anew
+  std::optional<Vec> size_to_restore_;  // after full screen
   bool revealed_ = false;
   bool away_ = false;
 };
