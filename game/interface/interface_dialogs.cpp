@@ -11,6 +11,7 @@
 #include "game/interface/dialog_video/video_dialog.h"
 #include "game/interface/frame_subroom/close_up_frame.h"
 #include "game/interface/interface.h"
+#include "game/interface/loading/loading_widget.h"
 #include "game/interface/lock/blockers.h"
 #include "game/interface/panel_notification/notification_panel.h"
 #include "game/interface/pause/pause_overlay.h"
@@ -39,6 +40,7 @@ std::unique_ptr<Widget> Interface::MakeDialogWidget(WidgetId id) {
     case WidgetId::kTutorial: return std::make_unique<TutorialBox>(session);
     case WidgetId::kPanelNotification: return std::make_unique<NotificationPanel>(session);
     case WidgetId::kPause: return std::make_unique<PauseOverlay>(session);
+    case WidgetId::kLoading: return std::make_unique<LoadingWidget>(session);
     case WidgetId::kStrategyGuide: return std::make_unique<StrategyGuide>(session);
     default: return nullptr;
   }

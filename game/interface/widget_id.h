@@ -41,6 +41,7 @@ enum class WidgetId {
   kTutorial,
   kPanelNotification,
   kPause,
+  kLoading,
   kStrategyGuide,
 };
 

@@ -1,5 +1,6 @@
 #include "game/interface/dialog_character/character_dialog.h"
 
+#include "game/interface/button.h"
 #include "game/interface/frame_grid.h"
 #include "game/rules/dialogue.h"
 
@@ -20,6 +21,9 @@ void CharacterDialog::Init() {
   CutsceneDialog::Init();
   FrameGridSet(scene, "int_dialog_character", kFrame);
   Part("obj", "input").OnDown([this] { ContinueClick(); });
+  for (const char* row : {"choise_1", "choise_2", "choise_3"}) {
+    BindButton(session, {.name = Part("spr", row).name()});
+  }
 }
 
 void CharacterDialog::Show(const std::string& speaker, Callback click, Callback skip) {

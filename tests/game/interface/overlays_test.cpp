@@ -156,7 +156,7 @@ TEST_F(OverlayTest, ThePauseCoversTheGameUntilItIsLifted) {
   game.engine().bus.Send(Command_Pause_Show);
   game.Run("wait 1");
   EXPECT_FALSE(SceneTakesClicks());
-  game.Run("click spr_int_pause_plaque\n wait 0.4");
+  game.Run("click 512,384\n wait 0.4");
   EXPECT_TRUE(SceneTakesClicks());
 }
 
