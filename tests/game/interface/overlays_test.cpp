@@ -61,6 +61,20 @@ TEST_F(OverlayTest, ASpeakerTravelsWithTheQueuedLine) {
   EXPECT_FALSE(game.sounds().IsPlaying("aud_eric_voc"));
 }
 
+TEST_F(OverlayTest, ALineWithALipSyncVideoGoesWhenThatEnds) {
+  game.scene().Add({.objects = {{.name = "vid_yard_vid_eric_voc", .kind = Kind::kVideo, .rig = 0}},
+                    .rigs = {{.clips = {{.name = "video", .frames = 2 * kFramesPerSecond}}}}});
+  game.engine().strings.Set("bbt_threat", "Go back.");
+  const Obj video = Get("vid_yard_vid_eric_voc");
+  game.session().remarks.ShowBbt("threat", {.bbt_character = "eric", .bbt_voice = "aud_eric_voc"});
+  EXPECT_TRUE(Get("int_blackbartext").input());
+  EXPECT_TRUE(video.IsUnder("rm_yard") && video.IsPlaying());
+
+  game.Run("wait 2.5");
+  EXPECT_EQ(Get("int_blackbartext_impl").alp(), 0);
+  EXPECT_FALSE(video.InLiveTree());
+}
+
 TEST_F(OverlayTest, ANameComesAfterAMomentAndGoesByItself) {
   game.engine().strings.Set("pop_shed", "Shed");
   game.Run("move grm_yard_shed\n wait 0.2\n move 512,200\n wait 1");
