@@ -102,7 +102,9 @@ void TestGame::Hear(Trace::Level level, const std::string& line) {
   for (ExpectedError& error : expected_errors_) {
     if (line.find(error.text) != std::string::npos) expected = error.seen = true;
   }
-  if (!expected) ADD_FAILURE() << "error in the trace: " << line;
+  if (expected) return;
+  if (on_error) return on_error(line);
+  ADD_FAILURE() << "error in the trace: " << line;
 }
 
 }  // namespace ashenveil

@@ -62,6 +62,8 @@ class TestGame {
 
   // From now on errors that contain this text are in order, and there must be one.
   void ExpectError(const std::string& text) { expected_errors_.push_back({text}); }
+  // Takes the errors that nobody expects, in place of a failure.
+  std::function<void(const std::string& line)> on_error;
   // Whether a line of the trace, of any level, contains this text.
   bool Traced(const std::string& text) const;
 

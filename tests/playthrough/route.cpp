@@ -1,0 +1,81 @@
+#include "tests/playthrough/route.h"
+
+#include <deque>
+#include <set>
+
+#include "game/rules/complex_items.h"
+#include "game/rules/names.h"
+#include "game/rules/progress.h"
+#include "game/shell/level.h"
+
+namespace ashenveil {
+namespace {
+
+bool IsGate(const std::string& name) {
+  const std::string prefix = GetObjectPrefix(name);
+  return (prefix == "grm" || prefix == "gzz" || prefix == "gho" || prefix == "gmg") &&
+         StringDivide(name).size() == 3;
+}
+
+bool TakesInputWithin(Scene& scene, std::string object, const std::string& place) {
+  for (; object != place; object = scene[object].parent()) {
+    if (!scene[object].input()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Routes::Routes(Session& session) {
+  for (const std::string& gate : session.scene.Names()) {
+    if (!IsGate(gate)) continue;
+    const std::string from = session.complex_items.ObjGetOwnerZzRmMgHo(gate);
+    const std::string to = GetObjectPrefix(gate).substr(1) + "_" + LastNamePiece(gate);
+    if (from.empty() || !session.scene.Exists(to)) continue;
+    passages_.emplace(from, Passage{gate, to, TakesInputWithin(session.scene, gate, from)});
+  }
+}
+
+std::optional<Passage> Routes::FirstPassage(const std::string& from, const std::string& to) const {
+  const std::optional<Passage> open = Search(from, to, /*open_only=*/true);
+  return open ? open : Search(from, to, /*open_only=*/false);
+}
+
+bool Routes::IsReachable(const std::string& from, const std::string& to) const {
+  return from == to || Search(from, to, /*open_only=*/true);
+}
+
+std::optional<Passage> Routes::Search(const std::string& from, const std::string& to,
+                                      bool open_only) const {
+  struct Way {
+    std::string end;
+    std::optional<Passage> first;
+  };
+  std::set<std::string> seen{from};
+  for (std::deque<Way> ways{{from}}; !ways.empty(); ways.pop_front()) {
+    const Way& way = ways.front();
+    const auto [begin, end] = passages_.equal_range(way.end);
+    for (auto entry = begin; entry != end; ++entry) {
+      const Passage& passage = entry->second;
+      if ((open_only && !passage.open) || !seen.insert(passage.to).second) continue;
+      const Passage first = way.first.value_or(passage);
+      if (passage.to == to) return first;
+      ways.push_back({passage.to, first});
+    }
+  }
+  return std::nullopt;
+}
+
+std::string PlaceOfEvent(Session& session, const std::string& event) {
+  if (const HintRecord* hint = session.progress.FindHint(event)) {
+    return hint->zz.empty() ? hint->room : hint->zz;
+  }
+  if (!event.starts_with("opn_")) return "";
+  for (const char* prefix : {"rm_", "ho_", "mg_", "zz_"}) {
+    const std::string place = prefix + GetObjectName(event);
+    if (session.level.FindPlace(place)) return place;
+  }
+  return "";
+}
+
+}  // namespace ashenveil

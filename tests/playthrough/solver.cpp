@@ -1,0 +1,43 @@
+#include "tests/playthrough/solver.h"
+
+#include <fstream>
+#include <map>
+
+#include "game/rules/names.h"
+#include "tests/playthrough/route.h"
+
+namespace ashenveil {
+namespace {
+
+// Filled before main, and only read from then on.
+std::map<std::string, Solver>& Registry() {
+  static std::map<std::string, Solver> solvers;
+  return solvers;
+}
+
+// From the root of the repository.
+std::string SolutionFile(LevelId level, const std::string& event, const HintRecord& hint) {
+  const std::string folder = "game/levels/" + ToString(level) + "/";
+  const std::string own_file = "/" + GetObjectName(event) + ".solution.txt";
+  if (IsItemCloseUp(hint.zz)) return folder + "inventory/" + LastNamePiece(hint.zz) + own_file;
+  if (hint.zz.empty() || hint.zz.starts_with("zz_")) return folder + hint.room + own_file;
+  return folder + hint.zz + "/solution.txt";
+}
+
+}  // namespace
+
+RegisteredSolver::RegisteredSolver(const std::string& event, Solver solver) {
+  Registry()[event] = std::move(solver);
+}
+
+Solver FindSolver(LevelId level, const std::string& event, const HintRecord& hint) {
+  if (const auto found = Registry().find(event); found != Registry().end()) return found->second;
+  if (!event.starts_with("win_")) return {};
+  return [event, file = SolutionFile(level, event, hint)](Player& player) {
+    std::ifstream lines(file);
+    if (!lines) player.Fail("it has no solver, and there is no " + file);
+    for (std::string line; !player.IsDone(event) && std::getline(lines, line);) player.Run(line);
+  };
+}
+
+}  // namespace ashenveil

@@ -1,0 +1,29 @@
+#pragma once
+
+// Plays an event that takes more than a click, a drag or a fixed list of them. A file in solvers/
+// registers one under the event's name:
+//
+//   const RegisteredSolver kSafe("win_safe", [](Player& player) {
+//     while (!player.IsDone("win_safe")) player.Run("click " + NextDial(player.Board("win_safe")));
+//   });
+//
+// It is called with the event's place open, and an overlay up. The player settles afterwards.
+
+#include <functional>
+#include <string>
+
+#include "tests/playthrough/player.h"
+
+namespace ashenveil {
+
+using Solver = std::function<void(Player&)>;
+
+struct RegisteredSolver {
+  RegisteredSolver(const std::string& event, Solver solver);
+};
+
+// The event's registered solver; for a win, failing that, one that plays its solution file.
+// Empty for a plain event.
+Solver FindSolver(LevelId level, const std::string& event, const HintRecord& hint);
+
+}  // namespace ashenveil
