@@ -17,19 +17,18 @@ void MenuActions::Init() {
   SupportDown = [this] { OpenAddress("game.urls.support"); };
   PolicyDown = [this] { OpenAddress("game.urls.privacy"); };
 
-  const std::map<std::string, Callback> actions{
-      {"MenuPlay", [this] { MenuPlay(); }},
-      {"MenuOptions", [this] { MenuOptions(); }},
-      {"MenuQuit", [this] { MenuQuit(); }},
-      {"MenuProfile", [this] { MenuProfile(); }},
-      {"MenuExtra", [this] { MenuExtra(); }},
-      {"MenuAchievements", [this] { MenuAchievements(); }},
-      {"MenuCredits", [this] { MenuCredits(); }},
-      {"MenuSneakPeak", [this] { MenuSneakPeak(); }},
-      {"MenuSave50", [this] { MenuSave50(); }},
-      {"TermsDown", [this] { TermsDown(); }},
-      {"SupportDown", [this] { SupportDown(); }},
-      {"PolicyDown", [this] { PolicyDown(); }}};
+  const std::map<std::string, Callback> actions{{"MenuPlay", [this] { MenuPlay(); }},
+                                                {"MenuOptions", [this] { MenuOptions(); }},
+                                                {"MenuQuit", [this] { MenuQuit(); }},
+                                                {"MenuProfile", [this] { MenuProfile(); }},
+                                                {"MenuExtra", [this] { MenuExtra(); }},
+                                                {"MenuAchievements", [this] { MenuAchievements(); }},
+                                                {"MenuCredits", [this] { MenuCredits(); }},
+                                                {"MenuSneakPeak", [this] { MenuSneakPeak(); }},
+                                                {"MenuSave50", [this] { MenuSave50(); }},
+                                                {"TermsDown", [this] { TermsDown(); }},
+                                                {"SupportDown", [this] { SupportDown(); }},
+                                                {"PolicyDown", [this] { PolicyDown(); }}};
   for (const auto& action : actions) {
     engine.actions.Add("common." + action.first, [run = action.second](const Value&) { run(); });
   }
@@ -58,7 +57,12 @@ void MenuActions::MenuCredits() {
 
 void MenuActions::OpenAddress(const std::string& config_key) {
   session.dialogs.button_click_sound();
-  engine.platform.OpenPage(engine.config[config_key].AsString());
+  OpenLink(engine.config[config_key].AsString());
+}
+
+void MenuActions::OpenLink(const std::string& address) {
+  if (address.empty()) return session.dialogs.ShowMessage("nolink");
+  engine.platform.OpenPage(address);
 }
 
 void MenuActions::CheckForceFullScreen() {

@@ -19,6 +19,8 @@ class MenuActions : public Service {
   void MenuExtra();
   void MenuAchievements();
   void MenuCredits();  // also from a chapter
+  // Opens a web page, or says that this build has no address for it.
+  void OpenLink(const std::string& address);
 
   // Buttons whose work the phone layer replaces.
   Callback MenuSneakPeak;

@@ -1,0 +1,82 @@
+#include "game/levels/menu/menu_room.h"
+
+#include "game/interface/button.h"
+#include "game/interface/interface.h"
+#include "game/rules/music.h"
+#include "game/rules/names.h"
+#include "game/rules/port.h"
+#include "game/rules/sounds.h"
+#include "game/shell/level.h"
+#include "game/shell/navigation.h"
+#include "game/state/saved_state.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr double kPressedScale = 1.1;
+
+std::string StemOf(const std::string& button) {
+  const std::string prefix = GetObjectPrefix(button);
+  return prefix == "spr" || prefix == "obj" || prefix == "btn" ? GetObjectName(button) : button;
+}
+
+}  // namespace
+
+void MenuRoom::Init() {
+  scene.Load(Folder());
+  Wire();
+}
+
+void MenuRoom::Bind(const std::string& button, Callback on_press) {
+  const std::string stem = StemOf(button);
+  const std::string label = "txt_" + stem;
+  BindButton(session, {.name = button,
+                       .on_press = std::move(on_press),
+                       .glow = "spr_" + stem + "_focus",
+                       .label = scene.Exists(label) ? label : ""});
+}
+
+void MenuRoom::BindDelayed(const std::string& button, Callback then) {
+  Bind(button, [this, pressed = scene[button], then = std::move(then)] {
+    pressed.SetScale(kPressedScale);
+    session.port.TapDownTimer(kTapDelay, [pressed, then] {
+      pressed.SetScale(1);
+      then();
+    });
+  });
+}
+
+void MenuRoom::Click() { session.sounds.SoundSfx(kClickSound); }
+
+void MenuRoom::GoTo(const std::string& room) { session.navigation.GotoRoom(room); }
+
+void MenuRoom::GoBack(const std::string& in_menu) {
+  const std::string origin = session.navigation.GetCurrentRoom();
+  GoTo(origin.empty() ? in_menu : origin);
+}
+
+void TrophyRoom::Wire() {
+  Bind("spr_" + GetObjectName(name()) + "_button_main_menu", [this] { GoBack("rm_extra"); });
+}
+
+void TrophyRoom::PreOpen() {
+  ShowHud(false);
+  session.music.SoundTheme("aud_track2_mus_env", true);
+}
+
+void TrophyRoom::Close() {
+  ShowHud(true);
+  session.music.SoundThemeStop();
+}
+
+bool TrophyRoom::MarkSeen(const std::string& trophy) {
+  return session.kx_global.achievements.done.insert(trophy).second;
+}
+
+void TrophyRoom::ShowHud(bool shown) {
+  if (session.level.is_inmenunow()) return;
+  session.interface.InterfaceSetVisible(shown, true);
+  session.interface.InterfaceSetInput(shown);
+}
+
+}  // namespace ashenveil
