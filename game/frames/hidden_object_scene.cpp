@@ -6,6 +6,8 @@
 #include "game/frames/chapter.h"
 #include "game/interface/interface.h"
 #include "game/interface/taskpanel/task_panel.h"
+#include "game/rules/animations.h"
+#include "game/rules/cursors.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/music.h"
 #include "game/rules/names.h"
@@ -15,6 +17,14 @@
 #include "game/state/saved_state.h"
 
 namespace ashenveil {
+namespace {
+
+constexpr double kCarriedLayer = 100;
+// Below the remark band, above the panel and the round buttons, and on the narrowest screen.
+constexpr Rect kReach{40, 110, 944, 490};
+constexpr char kFlyingSparks[] = "assets/interface/resources/effects_ho_fly";
+
+}  // namespace
 
 HiddenObjectScene::HiddenObjectScene(Session& owner, std::string name, Setup scene_setup)
     : Place(owner, std::move(name)),
@@ -122,6 +132,54 @@ void HiddenObjectScene::Cover(const std::string& key, HintGroup hint, Effect loo
 void HiddenObjectScene::Uncover(const std::string& key, const Steps& steps) {
   const auto record = [this, key] { session.hidden_objects.UnmarkTask(token, key); };
   Locked(Steps(steps).Do(record, covers_.at(key).look)).Apply(session);
+}
+
+void HiddenObjectScene::Draggable(const std::string& piece, const std::string& target,
+                                  const Effect& used, const Effect& picked_up,
+                                  const Effect& missed) {
+  const Obj carried = scene[piece];
+  const Obj shadow = scene.Maybe(piece + "_sh");
+  session.cursors.ShowOver(carried, CURSOR_GET);
+  carried.SetDrag(true).OnDragStart([=, this] {
+    session.cursors.SetCursor(CURSOR_NULL);
+    carried.SetZ(kCarriedLayer);
+    shadow.Hide();
+    picked_up.Apply(session);
+  });
+  carried.OnDrop([=, this, layer = carried.pos_z(), home = carried.pos()] {
+    session.cursors.SetCursor(CURSOR_DEFAULT);
+    if (carried.Overlaps(target)) return used.Apply(session);
+    missed.Apply(session);
+    KeepInReach(carried.SetZ(layer), home);
+    shadow.Show();
+  });
+}
+
+// A piece of the scene's own list goes back to its place there.
+void HiddenObjectScene::KeepInReach(const Obj& piece, Vec home) const {
+  const Vec at = piece.ScreenCentre();
+  const Vec within{std::clamp(at.x, kReach.x, kReach.x + kReach.w),
+                   std::clamp(at.y, kReach.y, kReach.y + kReach.h)};
+  const bool goes_home = within != at && !piece.IsUnder(name());
+  piece.SetPos(goes_home ? home : piece.pos() + within - at);
+}
+
+void HiddenObjectScene::PointAtOneOf(const HintGroups& candidates) {
+  const int count = static_cast<int>(candidates.size());
+  const int first = engine.random.Int(0, count - 1);
+  for (int i = 0; i < count; ++i) {
+    const HintGroup& group = candidates[(first + i) % count];
+    for (const std::string& object : group) {
+      HoHintTarget target = HintAt(scene, object);
+      target.itempanel = scene[object].props().drag || !scene[object].IsUnder(name());
+      SendHoHint(engine.bus, {target});
+    }
+    if (!group.empty()) return;
+  }
+}
+
+void HiddenObjectScene::Sparkle(const Obj& object, bool with_sound) {
+  session.anim.FxAnmObj(object.name(), kFlyingSparks, with_sound);
 }
 
 std::string HiddenObjectScene::Named(const std::string& prefix, const std::string& subject) const {

@@ -57,6 +57,16 @@ class HiddenObjectScene : public Place {
   void Cover(const std::string& key, HintGroup hint, Effect look);
   void Uncover(const std::string& key, const Steps& steps);
 
+  // Lets the player carry a piece. Let go over `target` it does `used`. Anywhere else it stays
+  // where it fell, or as near as is clear of the HUD. Its shadow "<piece>_sh" is hidden meanwhile.
+  void Draggable(const std::string& piece, const std::string& target, const Effect& used,
+                 const Effect& picked_up = {}, const Effect& missed = {});
+  // For a hint of the scene's own: points at one of the groups that are not empty, the first from
+  // a random place on.
+  void PointAtOneOf(const HintGroups& candidates);
+  // Lifts an object above the HUD, where it fades in a trail of sparks. It may move meanwhile.
+  void Sparkle(const Obj& object, bool with_sound = true);
+
   std::string Named(const std::string& prefix, const std::string& subject) const;
   Obj Own(const std::string& prefix, const std::string& subject) const;
   bool IsFound(const std::string& key) const;
@@ -73,6 +83,7 @@ class HiddenObjectScene : public Place {
   };
 
   void Reward();
+  void KeepInReach(const Obj& piece, Vec home) const;
 
   std::map<std::string, Covered> covers_;
   bool restored_ = false;

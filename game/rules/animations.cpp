@@ -147,9 +147,9 @@ void Animations::ObjDrop(const std::string& object, const Drop& drop) {
                             });
 }
 
-void Animations::FxAnmObj(const std::string& object) {
+void Animations::FxAnmObj(const std::string& object, const std::string& effect, bool with_sound) {
   constexpr char kSound[] = "reserved/aud_hide";
-  if (session.sounds.SoundSfxTick(kSound)) session.sounds.SoundSfx(kSound);
+  if (with_sound && session.sounds.SoundSfxTick(kSound)) session.sounds.SoundSfx(kSound);
 
   const Obj found = scene[object];
   found.SetZ(1).SetInput(false).MoveInto(kTopLayer).Animate(Channel::kAlp,
@@ -159,7 +159,7 @@ void Animations::FxAnmObj(const std::string& object) {
                                                             [found] { found.Disable(); });
 
   const Obj sparkles = scene.Create("fx_item_name_collect_" + object, Kind::kParticles, kTopLayer);
-  sparkles.SetRes("assets/interface/resources/effects_ho")
+  sparkles.SetRes(effect)
       .SetInput(false)
       .SetZ(kCollectSparkleDepth)
       .EmitOver(object)

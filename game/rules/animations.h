@@ -63,7 +63,9 @@ class Animations : public Service {
 
   void ObjDrop(const std::string& object, const Drop& drop = {});
   // Lifts a found object out of the scene and lets it vanish in sparkles.
-  void FxAnmObj(const std::string& object);
+  void FxAnmObj(const std::string& object,
+                const std::string& effect = "assets/interface/resources/effects_ho",
+                bool with_sound = true);
 
   // A puff of dust where the player clicked the scenery.
   void MicroClick(const std::string& type, double depth = 39, double interval = 0.2,
