@@ -88,7 +88,6 @@ void HudHandlers::Tutorial_Click(const std::string& button_id) {
   if (button_id == "yes" || button_id == "empty") {
     tutorial->Click();
   } else if (button_id == "no") {
-    if (tutorial->ClickNo()) return;
     session.interface.TutorialHide();
     tutorial->TutorialDisable();
   } else if (button_id == "skip") {

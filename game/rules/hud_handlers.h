@@ -12,8 +12,7 @@ class Place;
 class TutorialSteps {
  public:
   virtual ~TutorialSteps() = default;
-  virtual void Click() = 0;    // of the step on screen
-  virtual bool ClickNo() = 0;  // false when that step has no answer of its own to "no"
+  virtual void Click() = 0;  // of the step on screen
   virtual void TutorialDisable() = 0;
   virtual void TutorialSpecialDisable() = 0;
   // Shows the step if it is due. The notification panel asks for "tutorial_ach", "tutorial_coll"

@@ -94,6 +94,8 @@ bool Player::AnswerDialog() {
     const auto* dialog = dynamic_cast<const DialogWidget*>(session().interface.Find(id));
     if (!dialog || !dialog->WaitsForPlayer()) continue;
     const bool is_tip = id == WidgetId::kTutorial;
+    if (is_tip) Command("wait 0.5");  // for its arrows, or for another tip that takes its place
+    if (!dialog->WaitsForPlayer()) return true;
     SeeOnce(is_tip ? scene()["txt_int_tutorial"].props().text
                    : event_ + "_" + dialog->root().name());
     const std::string pressed = is_tip && !habits_.wants_tips ? kDeclineTips : button;

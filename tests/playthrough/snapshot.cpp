@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
+#include "engine/rig.h"
+#include "engine/world.h"
 #include "game/interface/interface.h"
 #include "game/rules/progress.h"
 
@@ -9,29 +13,45 @@ namespace ashenveil {
 namespace {
 
 constexpr double kFaintest = 0.01;
+constexpr double kLeastArea = 1e-4;  // of a part's full size
+
+long Percent(double share) { return std::lround(100 * share); }
 
 // Highlights pulse and lights flicker, each at its own beat.
 bool ComesAndGoes(const Obj& object) {
   return object.name().ends_with("_focus") || object.IsAnimating(Channel::kAlp);
 }
 
-// Empty for an object that draws nothing, or nothing lasting: idle videos take turns at random.
-std::string Look(const Obj& object) {
-  switch (object.kind()) {
-    case Kind::kSprite: return object.props().res.empty() ? "" : "shows " + object.name();
-    case Kind::kText: return fmt::format("{} reads \"{}\"", object.name(), object.ShownText());
-    case Kind::kClip:
-      if (object.clip().empty()) return "";
-      if (object.IsPlaying()) return object.name() + " plays";
-      return fmt::format("{} rests at frame {} of {}", object.name(), object.frame(),
-                         object.clip());
-    default: return "";
+// Part by part, since two clips or two frames may well look the same.
+void AddPose(const Playback& playback, const std::string& name, Snapshot& snapshot) {
+  if (!playback.clip) return;
+  if (playback.playing) {
+    snapshot.insert(name + " plays");
+    return;
+  }
+  const std::vector<PartPose> poses = PoseRig(*playback.rig, *playback.clip, playback.Seconds());
+  for (size_t i = 0; i < poses.size(); ++i) {
+    const RigPart& part = playback.rig->parts[i];
+    const Transform& pose = poses[i].transform;
+    const bool has_area = std::abs(pose.xx * pose.yy - pose.xy * pose.yx) > kLeastArea;
+    if (part.picture.empty() || poses[i].alpha < kFaintest || !has_area) continue;
+    snapshot.insert(fmt::format("{} shows its {} at {},{}, {}% wide, {}% high and {}% slanted",
+                                name, part.name, std::lround(pose.dx), std::lround(pose.dy),
+                                Percent(pose.xx), Percent(pose.yy), Percent(pose.xy)));
   }
 }
 
+// Videos are left out: the idle ones take turns at random.
 void AddLooks(Scene& scene, const Obj& object, Snapshot& snapshot) {
   if (!object.visible() || object.alp() < kFaintest || ComesAndGoes(object)) return;
-  if (const std::string look = Look(object); !look.empty()) snapshot.insert(look);
+  const std::string& name = object.name();
+  if (object.kind() == Kind::kClip) {
+    AddPose(scene.world().Find(name)->playback, name, snapshot);
+  } else if (object.kind() == Kind::kText) {
+    snapshot.insert(fmt::format("{} reads \"{}\"", name, object.ShownText()));
+  } else if (object.kind() == Kind::kSprite && !object.props().res.empty()) {
+    snapshot.insert("shows " + name);
+  }
   for (const std::string& child : object.children()) AddLooks(scene, scene[child], snapshot);
 }
 

@@ -160,7 +160,7 @@ void Inventory::MoveObjects() {
 
 void Inventory::Show(bool by_pointer) {
   is_mouse_over_inventory_ = by_pointer;
-  if (is_inventory_opened_ || !(by_pointer || !is_autohide_ || IsAnyFlying())) {
+  if (is_inventory_opened_ || !(by_pointer || !is_autohide_ || is_held_for_tip_ || IsAnyFlying())) {
     Release();
     return;
   }
@@ -180,8 +180,8 @@ void Inventory::Release() {
 }
 
 void Inventory::StartHide() {
-  const bool held =
-      !is_autohide_ || is_opened_for_taskheader_ || is_mouse_over_inventory_ || IsAnyFlying();
+  const bool held = !is_autohide_ || is_opened_for_taskheader_ || is_held_for_tip_ ||
+                    is_mouse_over_inventory_ || IsAnyFlying();
   if (held || !is_inventory_opened_) return;
   is_inventory_opened_ = false;
   Slide(false);
@@ -200,16 +200,9 @@ void Inventory::SetAutohide(bool on, bool force) {
 }
 
 void Inventory::TempLock(bool on) {
-  if (on) temp_lock_pending_ = true;
-  if (!is_autohide_) return;
-  if (on) {
-    is_autohide_ = false;
-    Show(false);
-    is_autohide_ = true;
-  } else if (temp_lock_pending_) {
-    temp_lock_pending_ = false;
-    Hide();
-  }
+  is_held_for_tip_ = on;
+  if (on) return Show(false);
+  Hide();
 }
 
 void Inventory::ShowAnim() { Slide(true); }

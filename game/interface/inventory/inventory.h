@@ -39,7 +39,7 @@ class Inventory : public Widget {
 
   void SetAutohide(bool on, bool force);
   bool GetAutohide() const { return is_autohide_; }
-  // Brings a self-hiding bar up for a tutorial tip, and lets it go again.
+  // Holds a self-hiding bar up for a tutorial tip, and lets it go again.
   void TempLock(bool on);
   // Slides up without counting as opened.
   void ShowAnim();
@@ -71,7 +71,7 @@ class Inventory : public Widget {
   bool is_autohide_ = true;
   bool is_mouse_over_inventory_ = false;
   bool is_opened_for_taskheader_ = false;
-  bool temp_lock_pending_ = false;
+  bool is_held_for_tip_ = false;
 };
 
 }  // namespace ashenveil

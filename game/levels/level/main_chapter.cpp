@@ -97,6 +97,7 @@ void MainChapter::Start(const StartParam& param) {
   session.interface.AddChapterWidgets();
   FillTables();
   level_inv_.Init();
+  tutorial_.TutorInit();
   session.level.LevelLoad("rm_entrypoint", param.jump);
   AfterLoad();
 }

@@ -2,6 +2,7 @@
 
 #include "game/frames/chapter.h"
 #include "game/levels/level/inventory/level_inv.h"
+#include "game/levels/level/tutorial/tutorial.h"
 
 namespace ashenveil {
 
@@ -11,12 +12,14 @@ class MainChapter : public Chapter {
   explicit MainChapter(Session& owner) : Chapter(owner, "assets/levels/level") {}
 
   void Start(const StartParam& param) override;
+  void OfferTutorial(const std::string& step) override { tutorial_.first(step); }
 
  private:
   void FillTables();
   void AfterLoad();
 
   LevelInv level_inv_{session, "level_inv"};
+  MainTutorial tutorial_{session};
 };
 
 }  // namespace ashenveil

@@ -182,7 +182,6 @@ class TutorialBoxTest : public DialogFixture, public TutorialSteps {
     heard.push_back("click");
     hud().TutorialHide();
   }
-  bool ClickNo() override { return false; }
   void TutorialDisable() override { heard.push_back("disable"); }
   void TutorialSpecialDisable() override { tutorial_sp_skiped = true; }
   void first(const std::string& step) override { heard.push_back(step); }

@@ -11,7 +11,7 @@ void DescribeBrokenRam(ComplexItem& jack) {
 
   jack.Use("metalrod")
       .Plays(kJack, "use_metalrod")
-      .Leaves(Show("spr_brokenram_metalrod"),
+      .Leaves(Show("spr_brokenram_metalrod"), FirstFrame(kJack, "use_metalrod"),
               UnlessDone(both, Hide("inv_brokenram_back"), Show("inv_brokenram_state_3")))
       .Unlocks(mended);
 
