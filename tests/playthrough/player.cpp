@@ -24,6 +24,11 @@ constexpr int kMostPageTurns = 60;   // of the bar
 constexpr int kMostSkips = 10;       // a game of several rounds takes one for each
 constexpr int kLongestOutcome = 20;  // seconds that an event may take once the input is free
 
+bool IsWithinReach(const Player& player, const Routes& routes, const std::string& place) {
+  return IsItemCloseUp(place) ? player.session().smart_hints.IsInBar(ItemOfCloseUp(place))
+                              : routes.IsReachable(player.Room(), place);
+}
+
 }  // namespace
 
 void Player::Play(const std::string& event) {
@@ -94,7 +99,10 @@ void Player::Reach(const std::string& item) {
 
 void Player::Act(const HintRecord& hint) {
   const bool is_win = event_.starts_with("win_");
-  if (is_win) OpenOverlay(hint);
+  if (is_win) {
+    DismissRemark();
+    OpenOverlay(hint);
+  }
   presses_ = 0;
   if (is_win && habits_.skips_puzzles && !session().minigames.current_mg().empty()) {
     SkipPuzzle();
@@ -182,13 +190,13 @@ std::vector<std::string> Player::PossibleEvents() const {
     const HintRecord* hint = session().progress.FindHint(event);
     if (!hint || IsDone(event)) continue;
     if (hint->type != HintType::kWin && !session().smart_hints.IsAtHand(*hint)) continue;
-    const std::string place = PlaceOfEvent(session(), event);
-    if (IsItemCloseUp(place) ? session().smart_hints.IsInBar(ItemOfCloseUp(place))
-                             : routes.IsReachable(Room(), place)) {
-      possible.push_back(event);
-    }
+    if (IsWithinReach(*this, routes, PlaceOfEvent(session(), event))) possible.push_back(event);
   }
   return possible;
+}
+
+bool Player::CanReach(const std::string& place) const {
+  return IsWithinReach(*this, Routes(session()), place);
 }
 
 std::string Player::Room() const { return session().room.GetCurrent(); }

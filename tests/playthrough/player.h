@@ -50,6 +50,7 @@ class Player {
   Value Board(const std::string& win_event) const;  // as it is saved
   // All that could be done next, in story order. First visits come by themselves.
   std::vector<std::string> PossibleEvents() const;
+  bool CanReach(const std::string& place) const;
   std::string Room() const;
   std::string Place() const;  // the open close-up or complex item, or else the room
   bool InChapter() const;     // false once its ending has led to the menu
@@ -80,6 +81,7 @@ class Player {
   bool IsHeldUp() const;
   bool AnswerDialog();
   bool CloseNote();
+  void DismissRemark();
   void SkipVideos();
   void See(const std::string& sight);
   void SeeOnce(const std::string& sight);

@@ -14,10 +14,11 @@ namespace {
 
 constexpr int kMostAnswers = 300;        // to the dialogs that follow one action
 constexpr int kMostPresses = 20000;      // for one event
-constexpr int kPressTries = 4;           // a remark or a banner in the way leaves by itself
+constexpr int kPressTries = 4;           // a banner in the way leaves by itself
 constexpr int kPressesToMidPuzzle = 6;   // when a puzzle is worth a look
 constexpr int kLongestVideoWatch = 480;  // quarter seconds
 
+constexpr char kRemark[] = "obj_int_blackbartext_transpanent";
 constexpr char kSkipVideo[] = "obj_int_dialog_video_skip";
 constexpr char kDeclineTips[] = "obj_int_tutorial_buttons_right";
 
@@ -69,6 +70,7 @@ Value Player::Press(const std::string& line) {
 
   for (int tries = 1; tries < kPressTries; ++tries) {
     if (Value answer = game_.Try(line); answer["ok"].AsBool()) return answer;
+    DismissRemark();
     Run("wait 3\n settle");
   }
   return Command(line);
@@ -110,6 +112,12 @@ bool Player::CloseNote() {
   SeeOnce(note);
   Command("click " + note);
   return true;
+}
+
+// A remark stays until it is clicked, and takes the clicks meant for what lies beneath it.
+void Player::DismissRemark() {
+  if (scene().PickAt(scene()[kRemark].ScreenCentre()) != kRemark) return;
+  Command(std::string("click ") + kRemark);
 }
 
 void Player::SkipVideos() {

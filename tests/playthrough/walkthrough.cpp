@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/rules/item_use.h"
 #include "game/shell/level.h"
 #include "tests/playthrough/route.h"
 #include "tests/playthrough/snapshot.h"
@@ -67,7 +68,18 @@ void Walkthrough::PlayOne(const std::string& event) {
   if (restarts && player.InChapter() && player.session().level.HasRoom(player.Room())) Restart();
 }
 
+// A restart closes every view. A finished one cannot be opened again, and a puzzle's overlay is
+// not up when its close-up is.
+void Walkthrough::ShowWhatCanComeBack() {
+  const std::string place = player.Place();
+  const bool reopens = player.CanReach(place);
+  if (reopens && !player.session().item_use.UseItemLock) return;
+  player.CloseViews();
+  if (reopens) player.GoTo(place);
+}
+
 void Walkthrough::Restart() {
+  ShowWhatCanComeBack();
   const Snapshot before = TakeSnapshot(player);
   const std::string room = player.Room();
   const std::string place = player.Place();

@@ -39,6 +39,7 @@ class Walkthrough {
 
  private:
   void PlayOne(const std::string& event);
+  void ShowWhatCanComeBack();
 };
 
 }  // namespace ashenveil
