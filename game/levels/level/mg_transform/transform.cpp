@@ -1,7 +1,36 @@
+// Olivia's gold against the ash in Sentinel, the museum's stone mastiff.
+
+#include "game/frames/minigame.h"
+#include "game/interface/interface.h"
+#include "game/levels/level/mg_transform/transform_view.h"
 #include "game/levels/level/places.h"
 
 namespace ashenveil {
+namespace {
 
-std::unique_ptr<Place> MakeTransformMg(Session&, const std::string&) { return nullptr; }
+constexpr double kFieldFadeTime = 0.5;
+
+class TransformMg : public MiniGame {
+ public:
+  TransformMg(Session& owner, const std::string& name) : MiniGame(owner, name, "atmuseum") {}
+
+ private:
+  void Describe() override {
+    const std::string taming = Named("anm", "anm_final");
+    Game<TransformView>()
+        .Sound("aud_win_mg_transform")
+        .Runs(Steps()
+                  .Fade(Named("obj", "field"), 0, kFieldFadeTime)
+                  .Do(Delete(Named("anm", "anm_arm"), Named("anm", "anm_dog")), Show(taming))
+                  .Play(taming, "dog_final"))
+        .Unlocks([this] { session.interface.InventoryItemAdd("inv_oliviastatue"); });
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Place> MakeTransformMg(Session& session, const std::string& name) {
+  return std::make_unique<TransformMg>(session, name);
+}
 
 }  // namespace ashenveil
