@@ -13,6 +13,10 @@ class ComplexItem final : public StoryPlace {
  public:
   ComplexItem(Session& owner, const std::string& item, std::string module);
 
+  // Plain functions describe it, not a class of its own.
+  using StoryPlace::scene;
+  using StoryPlace::session;
+
  private:
   HintRecord Whereabouts() const override;
   std::string BoundRoom() const override;

@@ -7,6 +7,16 @@
 namespace ashenveil {
 
 void DescribeBrokenRam(ComplexItem& jack);
+void DescribeEricMedalion(ComplexItem& medallion);
+void DescribeEricBag(ComplexItem& satchel);
+void DescribeSuitcase(ComplexItem& suitcase);
+void DescribeBrokenParrot(ComplexItem& parrot);
+void DescribeCollapsedPaper(ComplexItem& bundle);
+void DescribeDove(ComplexItem& dove);
 void DescribeOilClosed(ComplexItem& bottle);
+void DescribePackage(ComplexItem& parcel);
+void DescribeBag(ComplexItem& pouch);
+void DescribeClosedBottle(ComplexItem& bottle);
+void DescribeTristanCase(ComplexItem& tool_case);
 
 }  // namespace ashenveil

@@ -42,7 +42,17 @@ void LevelInv::Describe() {
   AddNearMisses(session.item_use);
 
   DescribeBrokenRam(Item("brokenram"));
+  DescribeEricMedalion(Item("ericmedalion"));
+  DescribeEricBag(Item("ericbag"));
+  DescribeSuitcase(Item("suitcase"));
+  DescribeBrokenParrot(Item("brokenparrot"));
+  DescribeCollapsedPaper(Item("collapsedpaper"));
+  DescribeDove(Item("dove"));
   DescribeOilClosed(Item("oilclosed"));
+  DescribePackage(Item("package"));
+  DescribeBag(Item("bag"));
+  DescribeClosedBottle(Item("closedbottle"));
+  DescribeTristanCase(Item("tristancase"));
 
   session.port.InventoryPopupInit("level_inv_hub");
   session.port.VideoResizeInRoom(name());

@@ -1,0 +1,18 @@
+#include "game/levels/level/inventory/reading.h"
+
+namespace ashenveil {
+
+StoryEvent& AddReading(ComplexItem& item, const Reading& reading) {
+  item.session.notes.NoteInit(reading.small, reading.large, reading.note);
+  item.session.notes.NoteRemovable(reading.small);
+
+  StoryEvent& read = item.Click(reading.event).ByCodeOnly().Silent();
+  item.Idle(read.target(), [paper = item.scene[reading.small]] { paper.Call(Slot::kDown); });
+  return read;
+}
+
+Callback Doing(ComplexItem& item, const Effect& effect) {
+  return [&item, effect] { effect.Apply(item.session); };
+}
+
+}  // namespace ashenveil
