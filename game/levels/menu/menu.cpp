@@ -8,10 +8,10 @@ namespace ashenveil {
 
 void Menu::Start(const StartParam& param) {
   session.interface.AddMenuWidgets();
-  session.level.room_names = {IntroRoom(), MainMenuRoom(), CreditsRoom()};
+  session.level.room_names = {IntroRoom(), MainMenuRoom(), MoreGamesRoom(), CreditsRoom(), RateRoom(), ExtrasRoom(), AchievementsRoom(), CollectiblesRoom()};
   session.level.MenuLoad(param.from_game);
 }
 
-std::vector<RoomEntry> Menu::GuestRooms() { return {CreditsRoom()}; }
+std::vector<RoomEntry> Menu::GuestRooms() { return {CreditsRoom(), AchievementsRoom(), CollectiblesRoom()}; }
 
 }  // namespace ashenveil

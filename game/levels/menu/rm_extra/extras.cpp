@@ -1,0 +1,227 @@
+// The extras: pictures and music to keep, the bonus chapter, and the replays.
+
+#include <array>
+#include <map>
+#include <utility>
+
+#include "game/levels/menu/menu_room.h"
+#include "game/levels/menu/rm_extra/carousel.h"
+#include "game/levels/menu/rm_extra/exports.h"
+#include "game/levels/menu/rm_extra/soundtrack_player.h"
+#include "game/levels/menu/rooms.h"
+#include "game/rules/cursors.h"
+#include "game/rules/music.h"
+#include "game/rules/port.h"
+#include "game/rules/sounds.h"
+#include "game/shell/dialogs/standard_dialogs.h"
+#include "game/shell/game.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr std::array kTabs{"art", "music", "wallpaper", "playextra", "mg", "ho", "screensaver"};
+constexpr int kArtCount = 16;
+constexpr int kWallpaperCount = 14;
+constexpr int kScreensaverCount = 3;
+constexpr double kTabFade = 0.3;
+
+// A tab of places that can be played again, each as the room "<place>scr".
+struct ReplayTab {
+  const char* name;
+  const char* picture_folder;
+  int SavedState::*position;
+  std::array<const char*, SavedState::kReplaysPerKind> places;
+};
+
+constexpr std::array<ReplayTab, 2> kReplayTabs{{
+    {"mg",
+     "/mini_games/",
+     &SavedState::extra_mg_current,
+     {"mg_clockmg", "mg_medecinemg", "mg_music", "mg_transform", "mg_insects", "mg_toworkshop",
+      "mg_aftermuseum", "mg_balance", "mg_hunterpuzzle", "mg_battle", "mg_puzzleext", "mg_woodyext",
+      "mg_shopmgext"}},
+    {"ho",
+     "/hidden_object/",
+     &SavedState::extra_ho_current,
+     {"ho_ericsecrets", "ho_fireplaceho", "ho_inpantry", "ho_oldfireplace", "ho_statuerepair",
+      "ho_stainedglassho", "ho_bearho", "ho_gordonho", "ho_leavesho", "ho_commodehoext",
+      "ho_inpantryext", "ho_vanhoext", "ho_pharmacyhoext"}},
+}};
+
+std::string ButtonNamed(const std::string& name) { return "spr_extra_button_" + name; }
+
+class Extras : public MenuRoom {
+ public:
+  using MenuRoom::MenuRoom;
+
+  void PreOpen() override {
+    session.sounds.SoundEnv("aud_ruins_env");
+    // The profile may have changed since the last visit.
+    for (const ReplayTab& tab : kReplayTabs) {
+      carousels_.at(tab.name).JumpTo(session.kx_global.*tab.position);
+    }
+  }
+
+  void Open() override {
+    session.music.SoundThemeStop();
+    soundtrack_.PlayExtraTrack(soundtrack_.track());
+  }
+
+  void PreClose() override { soundtrack_.PauseExtraTrack(); }
+
+  // The tabs' pictures are large, and lie outside the room where its switch would miss them.
+  void Close() override { engine.display.Unload(scene.PictureFiles("hub_extra")); }
+
+ private:
+  Obj Room() const { return scene[name()]; }
+  Obj Panel(const std::string& tab) const { return scene["obj_extra_" + tab]; }
+  int Position(const std::string& tab) const { return carousels_.at(tab).position(); }
+  bool IsWon(ProgressType type) const { return session.kx_global.Of(type).common.gamewin; }
+
+  void Wire() override {
+    for (const std::string tab : kTabs) {
+      Bind(ButtonNamed(tab), [this, tab] { UpdateExtraScr(tab); });
+      Bind(ButtonNamed("close" + tab), [this] { CloseExtraScr(); });
+      Bind("obj_extra_" + tab + "_close", [this] { CloseExtraScr(); });
+    }
+    Bind(ButtonNamed("achievments"), [this] { GoTo("rm_achievements"); });
+    Bind(ButtonNamed("collectibles"), [this] { GoTo("rm_collectibles"); });
+    Bind(ButtonNamed("menu"), [this] { GoTo("rm_menu"); });
+
+    soundtrack_.Init();
+    WireExports();
+    WireBonusChapter();
+    for (const ReplayTab& tab : kReplayTabs) WireReplays(tab);
+
+    session.port.on_back[name()] = [this] {
+      if (!Room().input()) return true;  // something is fading
+      if (active_scr_.empty()) return false;
+      Click();
+      CloseExtraScr();
+      return true;
+    };
+  }
+
+  // ---- Tabs ----
+
+  void UpdateExtraScr(const std::string& tab) {
+    Room().SetInput(false);
+    Panel(tab).AttachTo(name()).SetAlp(0).FadeTo(1, kTabFade, Ease::kLinear, [this, tab] {
+      active_scr_ = tab;
+      Room().SetInput(true);
+    });
+  }
+
+  void CloseExtraScr() {
+    const Obj panel = Panel(std::exchange(active_scr_, ""));
+    Room().SetInput(false);
+    panel.FadeTo(0, kTabFade, Ease::kLinear, [this, panel] {
+      panel.AttachTo("hub_extra");
+      Room().SetInput(true);
+    });
+  }
+
+  void AddCarousel(const std::string& tab, const std::vector<std::string>& pictures,
+                   const Callback& on_step = {}) {
+    Carousel& carousel = carousels_.try_emplace(tab, scene, tab, pictures).first->second;
+    for (const int direction : {-1, 1}) {
+      const std::string arrow = "spr_extra_" + tab + (direction < 0 ? "_previous" : "_next");
+      Bind(arrow, [this, &carousel, direction, on_step] {
+        Room().SetInput(false);
+        carousel.Step(direction, [this] { Room().SetInput(true); });
+        if (on_step) on_step();
+      });
+    }
+  }
+
+  // ---- Things to keep ----
+
+  void WireExports() {
+    AddGallery("art", "art_", kArtCount);
+    AddGallery("wallpaper", "wallpaper_", kWallpaperCount);
+    AddGallery("screensaver", "wallpaperscreensaver_", kScreensaverCount);
+
+    Offer("saveart", "save_conceptart", [this] { ExportShown("art", "art_"); });
+    Offer("setwallpaper", "set_wallpaper", [this] { ExportShown("wallpaper", "wallpaper_"); });
+    Offer("savemusic", "save_music", [this] { ExportSoundtrack(engine, soundtrack_.track()); });
+    if (engine.platform.IsPhone() || engine.platform.Name() == "mac") {
+      Offer("setscreensaver", "setscreensaver_walp",
+            [this] { ExportShown("screensaver", "wallpaperscreensaver_"); });
+    } else {
+      Offer("setscreensaver", "setscreensaver",
+            [this] { ExportScreensaver(engine, Position("screensaver")); });
+    }
+  }
+
+  void AddGallery(const std::string& tab, const std::string& stem, int count) {
+    std::vector<std::string> pictures;
+    for (int number = 1; number <= count; ++number) {
+      pictures.push_back(kExtrasContent + stem + std::to_string(number));
+    }
+    AddCarousel(tab, pictures);
+  }
+
+  // The button asks first.
+  void Offer(const std::string& button, const std::string& row, Callback yes) {
+    session.dialogs.message_rows[row] = Question(std::move(yes));
+    Bind(ButtonNamed(button), [this, row] { session.dialogs.ShowMessage(row); });
+  }
+
+  void ExportShown(const std::string& tab, const std::string& stem) {
+    ExportPicture(engine, stem + std::to_string(Position(tab)));
+  }
+
+  // ---- Things to play. The saved state changes only once the level is known to start. ----
+
+  void WireBonusChapter() {
+    session.dialogs.message_rows["unlockextra"] = Notice();
+    session.dialogs.message_rows["finishext"] = Question([this] { RestartBonusChapter(); });
+    Bind(ButtonNamed("playplayextra"), [this] { PlayExtra(); });
+    Bind(ButtonNamed("bigplayplayextra"), [this] { PlayExtra(); });
+  }
+
+  void PlayExtra() {
+    session.cursors.SetCursor(CURSOR_DEFAULT);
+    if (!IsWon(ProgressType::kStd)) return session.dialogs.ShowMessage("unlockextra");
+    ProgressCommon& bonus = session.kx_global.Of(ProgressType::kExt).common;
+    if (bonus.gamewin && !bonus.gamestart) return session.dialogs.ShowMessage("finishext");
+    if (!session.game.LevelSwitch(ChapterOf(ProgressType::kExt))) return;
+    session.kx_global.currentprogress = ProgressType::kExt;
+    bonus.gamestart = true;
+  }
+
+  void RestartBonusChapter() {
+    session.kx_global.currentprogress = ProgressType::kExt;
+    session.kx_global.ProgressReset(ProgressType::kExt);
+    session.game.SaveProfiles();
+    session.dialogs.DialogWindowShow("gamemode", "newgame");
+  }
+
+  void WireReplays(const ReplayTab& tab) {
+    std::vector<std::string> pictures;
+    for (const char* place : tab.places) pictures.push_back(Folder() + tab.picture_folder + place);
+    AddCarousel(tab.name, pictures,
+                [this, &tab] { session.kx_global.*tab.position = Position(tab.name); });
+    Bind(ButtonNamed("play") + tab.name, [this, &tab] { Replay(tab); });
+  }
+
+  void Replay(const ReplayTab& tab) {
+    session.cursors.SetCursor(CURSOR_DEFAULT);
+    if (!IsWon(ProgressType::kStd) || !IsWon(ProgressType::kExt)) {
+      return session.dialogs.ShowMessage("unlockextra");
+    }
+    const std::string room = std::string(tab.places.at(Position(tab.name) - 1)) + "scr";
+    if (!session.game.LevelSwitch(LevelId::kLevelScr, {.scene = room})) return;
+    session.kx_global.MOD_MASTERSCR_GOTO_ROOM = room;
+  }
+
+  SoundtrackPlayer soundtrack_{session};
+  std::map<std::string, Carousel> carousels_;  // by tab
+  std::string active_scr_;                     // the tab that is open; empty for none
+};
+
+}  // namespace
+
+RoomEntry ExtrasRoom() { return RoomOf<Extras>("rm_extra"); }
+
+}  // namespace ashenveil
