@@ -87,7 +87,8 @@ void MenuActions::ProfileCheck() {
     session.dialogs.DialogWindowShow("addprofile", "new");
     return;
   }
-  if (game.LoadProfile()) {
+  const bool lost_earlier = std::exchange(state_was_lost, false);
+  if (game.LoadProfile() && !lost_earlier) {
     session.shell_events.UpdateGameMode();
   } else {
     session.dialogs.ShowMessage("corrupt");

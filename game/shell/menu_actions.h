@@ -41,6 +41,8 @@ class MenuActions : public Service {
 
   // Whether a failed change of the screen mode may show its notice.
   bool is_enabled_show_window = true;
+  // The profile's file could not be read when the level started; ProfileCheck has yet to say so.
+  bool state_was_lost = false;
 
  private:
   void OpenAddress(const std::string& config_key);
