@@ -32,11 +32,14 @@ void Unwrapping(ComplexItem& bundle) {
 
 // The plan unrolls as it is read, and goes to the bar when it is put down.
 void Plan(ComplexItem& bundle) {
+  constexpr char kWords[] = "txt_collapsedpaper_plan";
+  constexpr double kWordsFade = 0.3;
   const NoteOptions unrolls = {
-      .func_preopen = Doing(bundle, FirstFrame(kOpenPlan, "read_scroll")),
-      .func_open = Doing(bundle, Locked(Steps().Play(kOpenPlan, "read_scroll"))),
-      .func_preclose =
-          Doing(bundle, All(RunEvent("clk_collapsedpaper4"), RunEvent("get_statuesplane")))};
+      .func_preopen = Doing(bundle, All(FirstFrame(kOpenPlan, "read_scroll"), Alpha(kWords, 0))),
+      .func_open =
+          Doing(bundle, Locked(Steps().Play(kOpenPlan, "read_scroll").Fade(kWords, 1, kWordsFade))),
+      .func_preclose = Doing(bundle, All(Alpha(kWords, 0), RunEvent("clk_collapsedpaper4"),
+                                         RunEvent("get_statuesplane")))};
 
   AddReading(bundle, {.event = "clk_collapsedpaper4",
                       .small = kLyingPlan,
