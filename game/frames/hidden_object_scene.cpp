@@ -56,7 +56,7 @@ void HiddenObjectScene::Reward() {
   if (!setup.reward.empty()) {
     Chapter::Of(session).items.Give("win_" + token, setup.reward, Named("spr", "win"));
   }
-  scene["gho_" + setup.location + "_" + token].Delete();
+  scene.Maybe("gho_" + setup.location + "_" + token).Delete();
 }
 
 void HiddenObjectScene::PreOpen() {
