@@ -113,6 +113,14 @@ TEST_F(MenuTest, AWinIsStoredAtOnceAndAnnouncedOnce) {
   EXPECT_FALSE(Says("complete_std"));
 }
 
+TEST_F(MenuTest, TheCreditsOfAFinishedChapterLeadToTheMainMenu) {
+  game.Run("jump level clk_wagon");
+  state().Current().events["clk_outro3"].done = true;
+  game.Run("call common.MenuCredits(\"game\")\n wait 5\n click obj_credits_btn_quit\n wait 3");
+  EXPECT_EQ(Room(), "rm_menu");
+  EXPECT_FALSE(Chapter(ProgressType::kStd).gamestart);
+}
+
 TEST_F(MenuTest, ExportsAskFirstAndNeverOverwrite) {
   Press({"menu_but_extra", "spr_extra_button_art", "spr_extra_art_previous"});
   EXPECT_EQ(Text("txt_extra_art_counter"), "16/16");

@@ -17,7 +17,9 @@ using Cairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 constexpr double kTracedSize = 256;
 
 Path TraceLetters(const std::string& line, bool bold, bool italic) {
-  const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
+  // Unbounded, because cairo leaves out letters that lie far outside a surface.
+  const Surface surface(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr),
+                        cairo_surface_destroy);
   const Cairo cairo(cairo_create(surface.get()), cairo_destroy);
   cairo_select_font_face(cairo.get(), "Vollkorn",
                          italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
