@@ -1,0 +1,155 @@
+// Hidden-object scenes under a player who asks for hints, clicks twice and wanders off.
+
+#include <fstream>
+
+#include "game/interface/messages.h"
+#include "game/rules/hints.h"
+#include "game/shell/navigation.h"
+#include "game/state/saved_state.h"
+#include "tests/support/test_game.h"
+
+namespace ashenveil {
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class Visitor {
+ public:
+  explicit Visitor(std::string token) : token_(std::move(token)) {
+    game.Run("jump level win_" + token_);
+    Enter();
+  }
+
+  void Enter() { GoTo("ho_" + token_); }
+  void LeaveAndReturn() {
+    GoTo("rm_entrypoint");
+    Enter();
+  }
+  void Restart() {
+    game.Restart();
+    game.Run("resume level");
+    if (game.Run("state")["room"].AsString() != "ho_" + token_) Enter();
+  }
+
+  std::vector<std::string> Solution() const {
+    std::ifstream file("game/levels/level/ho_" + token_ + "/solution.txt");
+    std::vector<std::string> moves;
+    for (std::string line; std::getline(file, line);) {
+      if (!line.empty() && !line.starts_with('#')) moves.push_back(line);
+    }
+    return moves;
+  }
+
+  void ClickAgain() {
+    const Vec at = game.engine().input.pointer();
+    game.Run("click " + std::to_string(at.x) + "," + std::to_string(at.y));
+  }
+
+  std::vector<std::string> Hinted() {
+    std::vector<std::string> objects;
+    const auto listening =
+        game.engine().bus.Subscribe(Command_Effect_ShowHoHint, [&](const Value& sent) {
+          for (const Value& target : sent["hint"].items())
+            objects.push_back(target["obj_name"].AsString());
+        });
+    game.Run("wait 1.1");  // the button ignores a hasty second press
+    game.Do([this] { game.session().hints.ButtonHint_Click(true); });
+    return objects;
+  }
+
+  EventRecord& Record() { return game.session().kx_global.Current().events["win_" + token_]; }
+
+  TestGame game;
+
+ private:
+  void GoTo(const std::string& room) {
+    game.Do([&] { game.session().navigation.GotoRoom(room); });
+    game.Run("settle");
+  }
+
+  std::string token_;
+};
+
+struct SceneCase {
+  std::string token;
+  size_t things = 0;
+  std::string reward;
+};
+
+class HiddenObjectPlay : public ::testing::TestWithParam<SceneCase> {};
+
+TEST_P(HiddenObjectPlay, KeepsEveryStepAndIsWonOnce) {
+  Visitor visitor(GetParam().token);
+  int steps = 0;
+  for (const std::string& move : visitor.Solution()) {
+    SCOPED_TRACE(move);
+    const std::vector<std::string> hinted = visitor.Hinted();
+    EXPECT_THAT(hinted, Not(IsEmpty()));
+    for (const std::string& object : hinted)
+      EXPECT_TRUE(visitor.game.scene().Exists(object)) << object;
+
+    const EventRecord before = visitor.Record();
+    visitor.game.Run(move);
+    if (move.starts_with("click")) visitor.ClickAgain();
+    visitor.game.Run("settle");
+    const EventRecord after = visitor.Record();
+    if (after.done || after == before) continue;
+
+    ++steps % 3 == 0 ? visitor.Restart() : visitor.LeaveAndReturn();
+    ASSERT_EQ(visitor.Record(), after);
+  }
+  EXPECT_EQ(visitor.Record().found.size(), GetParam().things);
+
+  visitor.game.Run("click obj_int_dialog_ho_button\n settle");
+  const Value state = visitor.game.Run("state");
+  EXPECT_TRUE(visitor.Record().done);
+  EXPECT_THAT(state["room"].AsString(), ::testing::StartsWith("rm_"));
+  if (GetParam().reward.empty()) return;
+  EXPECT_THAT(state["inventory"].items(), Contains(Value(GetParam().reward)).Times(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, HiddenObjectPlay,
+                         ::testing::Values(SceneCase{"bearho", 13, "inv_crook"},
+                                           SceneCase{"oldfireplace", 13, "inv_glasscutter"},
+                                           SceneCase{"statuerepair", 16, ""}),
+                         [](const auto& row) { return row.param.token; });
+
+TEST(HiddenObjectPieces, OneDroppedUnderTheHudCanBePickedUpAgain) {
+  Visitor visitor("bearho");
+  visitor.game.Run(R"(drag spr_bearho_ddd_knife 512,730
+                      drag spr_bearho_ddd_knife obj_bearho_unmark_ddd
+                      settle)");
+  EXPECT_TRUE(visitor.game.scene()["spr_bearho_ddd"].input());
+}
+
+TEST(HiddenObjectSteps, ASavedStateThatMakesNoSenseStartsAfresh) {
+  // Out of range, of the wrong type, and taken without having been found.
+  for (const Value& damage : {Value(7), Value("x"), Value(0)}) {
+    Visitor visitor("oldfireplace");
+    const Value start = visitor.Record().state;
+    visitor.Record().state.Set("bbb", damage);
+    visitor.Restart();
+    EXPECT_EQ(visitor.Record().state, start);
+  }
+}
+
+TEST(StatueRepair, ASelectionDoesNotOutlastTheVisit) {
+  Visitor visitor("statuerepair");
+  for (const std::string& move : visitor.Solution()) {
+    if (move.ends_with("iii")) break;
+    visitor.game.Run(move + "\n settle");
+  }
+  visitor.game.Run("click spr_statuerepair_paper_zn_jjj\n settle");
+  visitor.LeaveAndReturn();
+  EXPECT_EQ(visitor.game.scene()["spr_statuerepair_paper_zn_jjj"].alp(), 0);
+
+  visitor.game.Run("click spr_statuerepair_jjj\n settle");
+  EXPECT_EQ(visitor.Record().found.size(), 8u);
+  visitor.LeaveAndReturn();
+  EXPECT_FALSE(visitor.game.scene()["spr_statuerepair_zn_jjj"].IsAnimating(Channel::kAlp));
+}
+
+}  // namespace
+}  // namespace ashenveil
