@@ -29,7 +29,7 @@ class AtWorkshop : public Location {
     Idle("gfx_atworkshop_museum", Bbt("atworkshop_museum"));
 
     Click("clk_atworkshopfirst")
-        .Runs(Steps().Video("vid_atworkshop_vid_maya_broke_bridge"))
+        .Runs(Steps().Cutscene("vid_atworkshop_vid_maya_broke_bridge"))
         .Leaves(Delete("vid_atworkshop_vid_maya_broke_bridge", "obj_atworkshop_before"),
                 Show("anm_atworkshop_anim_tofrontgarden"))
         .Unlocks(Enable("gzz_atworkshop_tram", "gzz_atworkshop_brokenbridge",
