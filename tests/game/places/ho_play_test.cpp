@@ -112,6 +112,9 @@ TEST_P(HiddenObjectPlay, KeepsEveryStepAndIsWonOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, HiddenObjectPlay,
                          ::testing::Values(SceneCase{"bearho", 13, "inv_crook"},
+                                           SceneCase{"ericsecrets", 13, "inv_monograme"},
+                                           SceneCase{"leavesho", 7, "inv_masks"},
+                                           SceneCase{"gordonho", 13, "inv_sac"},
                                            SceneCase{"oldfireplace", 13, "inv_glasscutter"},
                                            SceneCase{"statuerepair", 16, ""}),
                          [](const auto& row) { return row.param.token; });
@@ -133,6 +136,40 @@ TEST(HiddenObjectSteps, ASavedStateThatMakesNoSenseStartsAfresh) {
     visitor.Restart();
     EXPECT_EQ(visitor.Record().state, start);
   }
+}
+
+TEST(EricSecrets, OnlyWhatThePageSpeaksOfCanBeTaken) {
+  Visitor visitor("ericsecrets");
+  visitor.Record().state.Set("page", 5);  // a damaged save must not skip pages either
+  visitor.Restart();
+  for (const char* later : {"spr_ericsecrets_ccc", "spr_ericsecrets_iii", "obj_ericsecrets_jjj"}) {
+    EXPECT_FALSE(visitor.game.scene()[later].input()) << later;
+  }
+  EXPECT_THAT(visitor.Hinted(),
+              ::testing::IsSubsetOf({"spr_ericsecrets_aaa", "spr_ericsecrets_bbb"}));
+}
+
+TEST(LeavesHo, AnOpenHeapAndAMatchedPairOutlastARestart) {
+  Visitor visitor("leavesho");
+  for (const std::string spot : {"aaa_1", "aaa_2", "ddd_2"}) {
+    visitor.game.Run("click obj_leavesho_" + spot + "\n settle");
+  }
+  visitor.Restart();
+  EXPECT_FALSE(visitor.game.scene().Exists("spr_leavesho_aaa_1_dop_1"));
+  EXPECT_FALSE(visitor.game.scene()["obj_leavesho_ddd_2"].input());
+  EXPECT_THAT(visitor.Hinted(), ::testing::ElementsAre("obj_leavesho_ddd_1"));
+}
+
+TEST(GordonHo, AWrongDropFliesBackAndCanBeTriedAgain) {
+  Visitor visitor("gordonho");
+  // The place of another thing, no place at all, and its own place in a later picture.
+  for (const std::string drop :
+       {"aaa spr_gordonho_ccc_place", "aaa 512,730", "eee spr_gordonho_eee_place"}) {
+    visitor.game.Run("drag spr_gordonho_" + drop + "\n settle");
+    EXPECT_THAT(visitor.Record().found, IsEmpty()) << drop;
+  }
+  visitor.game.Run("drag spr_gordonho_aaa spr_gordonho_aaa_place\n settle");
+  EXPECT_EQ(visitor.Record().state["count"].AsInt(), 1);
 }
 
 TEST(StatueRepair, ASelectionDoesNotOutlastTheVisit) {
