@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/frames/hud_fade.h"
 #include "game/frames/steps.h"
 #include "game/interface/interface.h"
 #include "game/rules/music.h"
@@ -26,7 +27,7 @@ void Intro::OnEnd(Effect fading, Effect gone) {
 
 void Intro::Play() {
   playing_ = true;
-  ShowHud(false);
+  ShowHud(session, false, /*fade=*/false);
   session.sounds.SoundVid("aud_intro1");
   scene[kPreintro].AttachTo(kRoom).PlayVideo([this] { OfferContinue(true); });
   scene[kNote].AttachTo(kRoom).PlayVideo();
@@ -55,18 +56,11 @@ void Intro::End() {
   session.sounds.SoundVidStop();
   session.music.SoundThemeStop();
   session.interface.DialogVideoHide();
-  ShowHud(true);
+  ShowHud(session, true, /*fade=*/true);
   scene[kFilm].SetAlp(1).Pause();
   const Steps reveal =
       Steps().Do(Delete(kNote, kPreintro), fading_).Fade(kFilm, 0, kFadeOut).Do(Delete(kFilm));
   Locked(reveal, gone_).Apply(session);
-}
-
-void Intro::ShowHud(bool shown) {
-  for (const WidgetId id : {WidgetId::kInventory, WidgetId::kBtnHint, WidgetId::kBtnGuide,
-                            WidgetId::kBtnMenu, WidgetId::kBtnMap}) {
-    session.interface.WidgetSetVisible(id, shown, /*fade=*/shown);
-  }
 }
 
 }  // namespace ashenveil

@@ -18,7 +18,6 @@ class Intro : public Service {
   void OfferContinue(bool offered);
   void PlayFilm();
   void End();
-  void ShowHud(bool shown);
 
   Effect fading_;
   Effect gone_;

@@ -1,0 +1,95 @@
+#include "game/levels/level/rm_ruins/tune_puzzle.h"
+
+#include <array>
+
+#include "game/rules/animations.h"
+
+namespace ashenveil {
+namespace {
+
+using enum Ease;
+
+constexpr char kLampHolder[] = "obj_royale_win_royale1_zoom";
+constexpr double kFade = 0.3;
+constexpr double kResetPause = 1.1 * kFade;
+constexpr double kPreviewStep = 0.2;
+constexpr double kPreviewLag = kFade / TuneBoard::kLamps;
+constexpr double kPreviewHold = 0.7;
+constexpr double kWinFade = 0.5;
+constexpr double kRippleDelay = 0.6;
+constexpr Wave kRipple{.time = 1.2, .count = TuneBoard::kLamps, .overlap = 0.9};
+constexpr std::array kLeftToRight{4, 1, 5, 3, 0, 2};
+
+}  // namespace
+
+Obj TunePuzzle::Lamp(int lamp) const {
+  return scene["spr_royale_light_" + std::to_string(lamp + 1)];
+}
+
+void TunePuzzle::Build() {
+  for (int lamp = 0; lamp < TuneBoard::kLamps; ++lamp) {
+    Control(Lamp(lamp), [this, lamp] { Press(lamp); });
+  }
+}
+
+void TunePuzzle::Start() {
+  scene[kLampHolder].Enable();
+  ShowBoard();
+}
+
+void TunePuzzle::ShowBoard() {
+  for (int lamp = 0; lamp < TuneBoard::kLamps; ++lamp) {
+    Lamp(lamp).SetInput(true).SetAlp(board.IsLit(lamp) ? 1 : 0);
+  }
+}
+
+void TunePuzzle::Preview() {
+  for (int lamp = 0; lamp < TuneBoard::kLamps; ++lamp) {
+    const double lag = kPreviewLag * (lamp + 1);
+    Lamp(lamp).Animate(Channel::kAlp, {{0, kLinear, 0},
+                                       {lag + kPreviewStep, kLinear, 0.5},
+                                       {lag + 2 * kPreviewStep, kLinear, 1},
+                                       {lag + 3 * kPreviewStep, kLinear, 0}});
+  }
+  Hold(kPreviewHold, [] {});
+}
+
+void TunePuzzle::Press(int lamp) {
+  if (Lamp(lamp).IsAnimating(Channel::kAlp) && lamp != board.played) return;
+  const TuneBoard::Outcome outcome = board.Press(lamp);
+  if (outcome == TuneBoard::Outcome::kLit) return Light(lamp);
+
+  Sfx("aud_clk_wrong_note");
+  if (outcome == TuneBoard::Outcome::kWrongNote) return Reset();
+  Lamp(lamp).Animate(Channel::kAlp,
+                     {{0, kLinear, 0}, {kFade, kLinear, 0.5}, {2 * kFade, kLinear, 0}});
+}
+
+void TunePuzzle::Light(int lamp) {
+  Sfx("aud_clk_mmg_royale1_ruins");
+  Lamp(lamp).SetInput(false).SetAlp(0).FadeTo(1, kFade);
+  Hold(kFade, [this] {
+    if (board.Solved()) Store(TuneBoard{}.ToValue());
+    Commit();
+  });
+}
+
+void TunePuzzle::Reset() {
+  Sfx("aud_reset_royale");
+  board = {};
+  Save();
+  for (int lamp = 0; lamp < TuneBoard::kLamps; ++lamp) Lamp(lamp).SetInput(true).FadeTo(0, kFade);
+  Hold(kResetPause, [this] { Preview(); });
+}
+
+void TunePuzzle::Celebrate() {
+  for (int lamp = 0; lamp < TuneBoard::kLamps; ++lamp) Lamp(lamp).FadeTo(0, kWinFade);
+  scene[kLampHolder].SetInput(false).After(kRippleDelay, [this] {
+    const std::vector<Keys> pulses = Liquid(kRipple);
+    for (size_t i = 0; i < pulses.size(); ++i) {
+      Lamp(kLeftToRight[i]).Animate(Channel::kAlp, pulses[i]);
+    }
+  });
+}
+
+}  // namespace ashenveil
