@@ -17,9 +17,10 @@ constexpr double kLeastArea = 1e-4;  // of a part's full size
 
 long Percent(double share) { return std::lround(100 * share); }
 
-// Highlights pulse and lights flicker, each at its own beat.
+// Highlights pulse and lights flicker, each at its own beat; bats fly when they please.
 bool ComesAndGoes(const Obj& object) {
-  return object.name().ends_with("_focus") || object.IsAnimating(Channel::kAlp);
+  const bool is_bat = object.name().ends_with("_anm_bat") || object.name().ends_with("_anm_bat2");
+  return is_bat || object.name().ends_with("_focus") || object.IsAnimating(Channel::kAlp);
 }
 
 // Part by part, since two clips or two frames may well look the same.
