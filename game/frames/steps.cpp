@@ -26,7 +26,9 @@ void RunFrom(Session& session, const std::shared_ptr<const std::vector<Steps::St
   (*steps)[index](session, [=, &session] { RunFrom(session, steps, index + 1, done); });
 }
 
-void PlayCutscene(Session& session, const Obj& video, const Callback& next) {
+// `carried` is what the dialog takes into its own layer: the video, or "" to leave it in the room.
+void PlayCutscene(Session& session, const Obj& video, const std::string& carried, double skip_delay,
+                  const Callback& next) {
   const Callback finish = OnlyOnce([=, &session] {
     video.Pause();
     session.locks.Lock(true);
@@ -38,7 +40,7 @@ void PlayCutscene(Session& session, const Obj& video, const Callback& next) {
     finish();
   };
   session.locks.Lock(false);
-  session.interface.DialogVideoShow(video.name(), /*block=*/true, skip);
+  session.interface.DialogVideoShow(carried, /*block=*/true, skip, skip_delay);
   video.PlayVideo(finish);
 }
 
@@ -126,7 +128,14 @@ Steps& Steps::Video(const std::string& video) {
 
 Steps& Steps::Cutscene(const std::string& video) {
   const auto step = [=](Session& session, const Callback& next) {
-    PlayCutscene(session, session.scene[video], next);
+    PlayCutscene(session, session.scene[video], video, 0, next);
+  };
+  return Add(step, {{video}});
+}
+
+Steps& Steps::CutsceneInRoom(const std::string& video, double skip_delay) {
+  const auto step = [=](Session& session, const Callback& next) {
+    PlayCutscene(session, session.scene[video], "", skip_delay, next);
   };
   return Add(step, {{video}});
 }

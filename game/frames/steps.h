@@ -42,6 +42,8 @@ class Steps {
   Steps& Video(const std::string& video);
   // In the video dialog, where it can be skipped.
   Steps& Cutscene(const std::string& video);
+  // The same, but it plays in the room that holds it, and stays there with its last frame.
+  Steps& CutsceneInRoom(const std::string& video, double skip_delay = 0);
   Steps& Talk(const Speech& speech);
   // Anything else: call `next` once, when it is over.
   Steps& Await(std::function<void(Callback next)> start);
