@@ -4,19 +4,13 @@
 #include "game/levels/level/rm_atworkshop/chip_board.h"
 #include "game/levels/level/rm_atworkshop/flower_board.h"
 #include "game/levels/level/rm_tristanworkshop/relief_board.h"
+#include "tests/support/saved_boards.h"
 #include "tests/support/test_game.h"
 
 namespace ashenveil {
 namespace {
 
 constexpr int Cell(int column, int row) { return (row - 1) * ChipBoard::kColumns + column - 1; }
-
-template <class Board>
-void ExpectOnlySoundBoardsLoad(std::initializer_list<const char*> damaged) {
-  EXPECT_EQ(Board::FromValue(Board{}.ToValue()).value().ToValue(), Board{}.ToValue());
-  EXPECT_FALSE(Board::FromValue(Value()));
-  for (const char* json : damaged) EXPECT_FALSE(Board::FromValue(*Value::Parse(json))) << json;
-}
 
 TEST(ChipBoardTest, AnArrowIsNotPushedOntoAChip) {
   ChipBoard board;
