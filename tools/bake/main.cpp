@@ -10,6 +10,7 @@
 #include "tools/bake/bake.h"
 #include "tools/bake/disk.h"
 #include "tools/bake/preview.h"
+#include "tools/bake/sheets.h"
 
 namespace ashenveil::bake {
 namespace {
@@ -24,6 +25,7 @@ struct Request {
   bool check = false;
   std::vector<std::string> preview;  // what to show, and the file
   std::vector<std::string> film;
+  fs::path sheets;
   PreviewOptions options;
 };
 
@@ -43,6 +45,8 @@ void DeclareOptions(CLI::App& app, Request& request) {
   app.add_option("--film", request.film, "Only picture six frames of a clip or video")
       ->expected(2)
       ->option_text("NAME[:CLIP] OUT.png");
+  app.add_option("--sheets", request.sheets, "Only make contact sheets of all places")
+      ->option_text("DIR");
   PreviewOptions& options = request.options;
   app.add_flag("--all", options.all, "In the picture: hidden objects too");
   app.add_flag("--zones", options.zones, "In the picture: hit areas and their names");
@@ -55,7 +59,8 @@ void TakePicture(const Request& request, Problems& problems) {
   const bool film = request.preview.empty();
   const std::vector<std::string>& words = film ? request.film : request.preview;
   Bakery bakery(request.settings, problems);
-  const Image image = (film ? Film : Preview)(bakery, words[0], request.options);
+  const Image image =
+      film ? Film(bakery, words[0], request.options) : Preview(bakery, words[0], request.options);
   MakeFile(words[1], [&image](const fs::path& file) { SaveImage(image, file); });
 }
 
@@ -85,6 +90,9 @@ int Run(const Request& request) {
       throw std::runtime_error("no project here: run the bake from its folder, or give --root");
     }
     if (request.check) return CheckAssets(request.settings, problems);
+    if (!request.sheets.empty()) {
+      return WriteSheets(request.settings, request.options, request.sheets, problems);
+    }
     if (request.preview.empty() && request.film.empty()) {
       return BakeWithProgress(request.settings, problems);
     }

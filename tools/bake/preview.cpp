@@ -80,11 +80,15 @@ void OutlineZones(const Tableau& tableau, PictureBook& pictures, Composer& compo
 }  // namespace
 
 Image Preview(Bakery& bakery, const std::string& name, const PreviewOptions& options) {
-  const Stage::Actor& root = ActorNamed(bakery, name);
+  return Preview(bakery, ActorNamed(bakery, name), options, kPreviewPixels);
+}
+
+Image Preview(Bakery& bakery, const Stage::Actor& root, const PreviewOptions& options,
+              Vec most_pixels) {
   const Tableau tableau = bakery.stage.Arrange(root, StagingOf(bakery, options));
   const std::optional<Rect> canvas = bakery.pictures.Canvas(root.object->props.res);
   const Rect view = canvas ? *canvas : Padded(Extent(tableau.layers, bakery.pictures));
-  Composer composer(bakery.pictures, bakery.strings, view, PixelsFor(view, kPreviewPixels), true);
+  Composer composer(bakery.pictures, bakery.strings, view, PixelsFor(view, most_pixels), true);
   composer.Draw(tableau.layers);
   if (options.zones) OutlineZones(tableau, bakery.pictures, composer);
   return composer.Finish(view);

@@ -19,6 +19,8 @@ struct PreviewOptions {
 
 // An object and all below it.
 Image Preview(Bakery& bakery, const std::string& name, const PreviewOptions& options);
+Image Preview(Bakery& bakery, const Stage::Actor& root, const PreviewOptions& options,
+              Vec most_pixels);
 
 // Six frames of "object" or "object:clip", where it stands in its place.
 Image Film(Bakery& bakery, const std::string& subject, const PreviewOptions& options);
