@@ -6,25 +6,12 @@
 #include "game/levels/level/mg_music/piano_board.h"
 #include "game/levels/level/mg_toworkshop/forest_board.h"
 #include "game/levels/level/mg_transform/transform_board.h"
+#include "tests/game/places/saved_boards.h"
 
 namespace ashenveil {
 namespace {
 
 using enum Compass;
-using Damage = std::vector<std::pair<std::string, std::string>>;
-
-// The start board loads, but not with any one of these replacements in its saved text.
-template <class Board>
-void ExpectRefuses(const Damage& damage) {
-  const Value saved = Board().ToValue();
-  EXPECT_EQ(Board::FromValue(saved).value().ToValue(), saved);
-  EXPECT_FALSE(Board::FromValue(Value()));
-  for (const auto& [from, to] : damage) {
-    std::string text = saved.Dump();
-    text.replace(text.find(from), from.size(), to);
-    EXPECT_FALSE(Board::FromValue(Value::Parse(text).value())) << text;
-  }
-}
 
 TEST(GridGames, DamagedBoardsAreRefused) {
   ExpectRefuses<InsectsBoard>({{"5", "6"}, {"5", "0"}, {"9,0", "0,9"}, {"0", "7"}, {"9,", ""}});

@@ -1,7 +1,133 @@
+// The bird door of the small hall: five rings carry eleven enamel birds home to their nests.
+
+#include "game/frames/minigame.h"
+#include "game/levels/level/mg_aftermuseum/rotor_board.h"
 #include "game/levels/level/places.h"
+#include "game/rules/animations.h"
+#include "game/rules/cursors.h"
+#include "game/rules/maths.h"
+#include "game/shell/event_queue.h"
 
 namespace ashenveil {
+namespace {
 
-std::unique_ptr<Place> MakeAfterMuseum(Session&, const std::string&) { return nullptr; }
+constexpr double kFlyTime = 0.5;
+constexpr double kButLight = 1;
+constexpr double kButLight2 = 0.5;
+constexpr double kButBlinkTime = 0.2;
+constexpr Wave kWave{.time = 1, .count = RotorBoard::kButtons, .to = kButLight, .overlap = 0.9};
+constexpr char kDoorOpens[] = "clk_imitation1";
+
+class RotorView : public BoardPuzzle<RotorBoard> {
+ public:
+  using BoardPuzzle::BoardPuzzle;
+
+ private:
+  Obj IconIn(int cell) const { return Own("spr", "cell", board.icons[cell] + 1); }
+  Obj Button(int button) const { return Own("spr", "button", button + 1); }
+  Obj KnobLight(int button) const { return Own("spr", std::to_string(button + 1) + "_light"); }
+  Obj RingLight(int button) const { return Own("spr", std::to_string(button + 1) + "_light2"); }
+
+  void Build() override {
+    for (const std::string& cell : Own("obj", "root").children()) {
+      places_.push_back(scene[cell].pos());
+    }
+    for (int button = 0; button < RotorBoard::kButtons; ++button) {
+      Button(button)
+          .OnDown([this, button] { Turn(button); })
+          .OnEnter([this, button] { Hover(button, true); })
+          .OnLeave([this, button] { Hover(button, false); });
+    }
+  }
+
+  void ShowBoard() override {
+    for (int cell = 0; cell < RotorBoard::kCells; ++cell) IconIn(cell).SetPos(places_[cell]);
+  }
+
+  void Hover(int button, bool over) {
+    session.cursors.ShCur(over ? CURSOR_HAND : CURSOR_DEFAULT);
+    if (won()) return;  // the wave has the lights
+    KnobLight(button).FadeTo(over ? kButLight : 0, kButBlinkTime, Ease::kSmooth);
+    RingLight(button).FadeTo(over ? kButLight2 : 0, kButBlinkTime, Ease::kSmooth);
+  }
+
+  void Turn(int button) {
+    const std::span<const int> ring = RotorBoard::Ring(button);
+    const double step = kFullTurn / static_cast<double>(ring.size());
+    Button(button).TurnTo(Button(button).ang() - step, kFlyTime, Ease::kSmooth);
+    board.Turn(button);
+    FlyInto(ring);
+    CheckOnLanding();
+  }
+
+  void FlyInto(std::span<const int> cells) {
+    Sfx("aud_chip_replace");
+    for (const int cell : cells) IconIn(cell).MoveTo(places_[cell], kFlyTime, Ease::kSmooth);
+  }
+
+  void Rearrange(const RotorBoard& layout) {
+    board = layout;
+    FlyInto(RotorBoard::Icons::InOrder().entries);
+  }
+
+  void CheckOnLanding() {
+    Hold(kFlyTime, [this] {
+      if (board.Solved()) RunWave();
+      Commit();
+    });
+  }
+
+  void RunWave() {
+    const std::vector<Keys> pulses = Liquid(kWave);
+    for (int button = 0; button < RotorBoard::kButtons; ++button) {
+      KnobLight(button).Animate(Channel::kAlp, pulses[button]);
+      RingLight(button).Animate(Channel::kAlp, pulses[button]);
+    }
+  }
+
+  void Reset() override {
+    Rearrange(StartBoard());
+    RunWave();
+    Hold(kWave.time, [this] { Save(); });
+  }
+
+  void Skip() override {
+    Rearrange({RotorBoard::Icons::InOrder()});
+    CheckOnLanding();
+  }
+
+  std::vector<Vec> places_;  // by cell
+};
+
+class AfterMuseum : public MiniGame {
+ public:
+  AfterMuseum(Session& owner, const std::string& name) : MiniGame(owner, name, "smallhall") {}
+
+ private:
+  void Describe() override {
+    const StoryEvent& win =
+        Game<RotorView>()
+            .Sound("aud_win_aftermuseummg")
+            .Begins(InputOff(Named("obj", "button_root")))
+            .Runs(Steps().Do(Enable(Named("fx", "win"))).Wait(kWave.time))
+            .Then(RunEvent(kDoorOpens));
+    Click(kDoorOpens).ByCodeOnly().Silent().Unlocks(Gate("grm_smallhall_statuepark"));
+
+    // The hall shuts this game's gate on the win, so a game that stopped between the two events
+    // could never come back for the second.
+    const Effect catch_up = IfDone({win.name()}, UnlessDone({kDoorOpens}, [this] {
+                                     session.progress.SetEventDone(kDoorOpens);
+                                     session.queue.CallEventHandler(kDoorOpens);
+                                   }));
+    session.queue.AddSubscriber(
+        win.name(), [this, catch_up] { catch_up.Apply(session); }, return_room);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Place> MakeAfterMuseum(Session& session, const std::string& name) {
+  return std::make_unique<AfterMuseum>(session, name);
+}
 
 }  // namespace ashenveil

@@ -1,7 +1,152 @@
+// The lodge door: a stag in twenty-five triangles, which change places with their neighbours.
+
+#include "game/frames/minigame.h"
+#include "game/levels/level/mg_hunterpuzzle/tile_board.h"
 #include "game/levels/level/places.h"
+#include "game/rules/animations.h"
+#include "game/rules/cursors.h"
 
 namespace ashenveil {
+namespace {
 
-std::unique_ptr<Place> MakeHunterPuzzle(Session&, const std::string&) { return nullptr; }
+constexpr int kTiles = TileBoard::kTiles;
+constexpr Vec kFirstSlot{142, 175};
+constexpr Vec kSlotStep{92, 164};
+constexpr double kMoveTime = 0.4;
+constexpr double kHighlightTime = 0.2;
+constexpr double kWaveAlpha = 0.7;
+constexpr double kResetWaveTime = 0.5;
+constexpr double kWinWaveTime = 1.5;
+constexpr double kAdmireTime = 2;  // from the last move until the buttons go
+constexpr double kFarewellTime = 1;
+
+Vec CentreOf(int slot) {
+  const GridCell cell = TileBoard::CellOf(slot);
+  return kFirstSlot + Vec{cell.column * kSlotStep.x, cell.row * kSlotStep.y};
+}
+double AngleOf(int slot) { return TileBoard::PointsUp(slot) ? 0 : kPi; }
+
+class TileView : public BoardPuzzle<TileBoard> {
+ public:
+  using BoardPuzzle::BoardPuzzle;
+
+ private:
+  Obj Tile(int tile) const { return Own("spr", std::to_string(tile + 1)); }
+  Obj Light(int tile) const { return scene[Tile(tile).name() + "_light"]; }
+
+  void Build() override {
+    for (int tile = 0; tile < kTiles; ++tile) {
+      Tile(tile)
+          .OnDown([this, tile] { Press(tile); })
+          .OnEnter([this, tile] { Hover(tile, true); })
+          .OnLeave([this, tile] { Hover(tile, false); });
+    }
+  }
+
+  void ShowBoard() override {
+    for (int tile = 0; tile < kTiles; ++tile) {
+      Tile(tile).SetPos(CentreOf(board.slots[tile])).SetAng(AngleOf(board.slots[tile]));
+    }
+  }
+
+  void Highlight(int tile, bool on) {
+    Light(tile).FadeTo(on ? 1 : 0, kHighlightTime, Ease::kSmooth);
+  }
+
+  void Hover(int tile, bool over) {
+    session.cursors.ShCur(over ? CURSOR_HAND : CURSOR_DEFAULT);
+    if (selected_ != tile) Highlight(tile, over);
+  }
+
+  void Select(std::optional<int> tile) {
+    if (selected_) Highlight(*selected_, false);
+    selected_ = tile;
+    if (selected_) Highlight(*selected_, true);
+  }
+
+  void Press(int tile) {
+    if (selected_ && TileBoard::ShareEdge(board.slots[*selected_], board.slots[tile])) {
+      return Swap(*selected_, tile);
+    }
+    Sfx("aud_clk_chip");
+    Select(selected_ == tile ? std::nullopt : std::optional(tile));
+  }
+
+  void Swap(int first, int second) {
+    Sfx("aud_chip_change");
+    Select(std::nullopt);
+    board.slots.Swap(first, second);
+    Fly(first);
+    Fly(second);
+    CheckOnLanding();
+  }
+
+  // To its slot on the board, over the tiles that lie still.
+  void Fly(int tile) {
+    const Obj piece = Tile(tile);
+    const int slot = board.slots[tile];
+    piece.SetZ(1)
+        .MoveTo(CentreOf(slot), kMoveTime, Ease::kSmooth)
+        .TurnTo(AngleOf(slot), kMoveTime, Ease::kSmooth, [piece] { piece.SetZ(0); });
+  }
+
+  void Rearrange(const TileBoard& layout) {
+    Select(std::nullopt);
+    board = layout;
+    for (int tile = 0; tile < kTiles; ++tile) Fly(tile);
+  }
+
+  void CheckOnLanding() {
+    Hold(kMoveTime, [this] { board.Solved() ? Celebrate() : Save(); });
+  }
+
+  // From left to right across the whole picture.
+  void RunWave(double seconds) {
+    const std::vector<Keys> pulses =
+        Liquid({.time = seconds, .count = TileBoard::kColumns, .to = kWaveAlpha, .overlap = 0.9});
+    for (int tile = 0; tile < kTiles; ++tile) {
+      Light(tile).Animate(Channel::kAlp, pulses[TileBoard::CellOf(tile).column]);
+    }
+  }
+
+  void Reset() override {
+    Sfx("aud_reset_mg_hunterpuzzle");
+    Rearrange(StartBoard());
+    Save();
+    RunWave(kResetWaveTime);
+    Hold(kResetWaveTime, [] {});
+  }
+
+  void Skip() override {
+    Rearrange({TileBoard::Slots::InOrder()});
+    CheckOnLanding();
+  }
+
+  void Celebrate() {
+    Sfx("aud_win_hunterpuzzle");
+    RunWave(kWinWaveTime);
+    Own("spr", "whole").FadeTo(1, kAdmireTime, Ease::kAccelerate);
+    Own("fx", "win").Enable();
+    Hold(kAdmireTime, [this] { Win(); });
+  }
+
+  std::optional<int> selected_;
+};
+
+class HunterPuzzle : public MiniGame {
+ public:
+  HunterPuzzle(Session& owner, const std::string& name) : MiniGame(owner, name, "estate") {}
+
+ private:
+  void Describe() override {
+    Game<TileView>().Runs(Steps().Wait(kFarewellTime)).Unlocks(Gate("grm_estate_hunterhome"));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Place> MakeHunterPuzzle(Session& session, const std::string& name) {
+  return std::make_unique<HunterPuzzle>(session, name);
+}
 
 }  // namespace ashenveil

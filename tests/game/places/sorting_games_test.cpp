@@ -1,0 +1,60 @@
+// The rules of the bird door, the owl clock, the medicine chest and the stag.
+
+#include <gtest/gtest.h>
+
+#include "game/levels/level/mg_aftermuseum/rotor_board.h"
+#include "game/levels/level/mg_clockmg/clock_board.h"
+#include "game/levels/level/mg_hunterpuzzle/tile_board.h"
+#include "game/levels/level/mg_medecinemg/card_board.h"
+#include "tests/game/places/saved_boards.h"
+#include "tests/support/test_game.h"
+
+namespace ashenveil {
+namespace {
+
+TEST(SortingGames, DamagedBoardsAreRefused) {
+  ExpectRefuses<RotorBoard>({{"4", "2"}, {"4", "12"}, {"4,", ""}});
+  ExpectRefuses<TileBoard>({{"4", "2"}, {"4", "0"}, {"4,", ""}});
+  ExpectRefuses<CardBoard>({{"2", "1"}, {"2", "5"}, {"],[", ","}});
+  ExpectRefuses<ClockBoard>({{"2.25", "7"}, {"2.25", "null"}, {"[", "[{\"ang\":0},"}});
+}
+
+TEST(RotorBoard, ARingMovesItsOwnIconsOneStepOn) {
+  RotorBoard board;
+  board.Turn(0);
+  EXPECT_EQ(board.ToValue().Dump(), "[10,4,5,2,6,11,3,8,1,7,9]");
+}
+
+TEST(ClockBoard, NeighboursAreComparedTheShortWayRound) {
+  const std::pair<std::array<double, 4>, bool> cases[]{{{0, 0.15, 0.15, 0}, true},
+                                                       {{0, 0.1501, 0.15, 0}, false},
+                                                       {{3, 3.14, 3.28, 3.42}, true},
+                                                       {{0.05, 6.25, 0.05, 6.25}, true}};
+  for (const auto& [angles, solved] : cases) {
+    Value saved = Value::List();
+    for (const double angle : angles) saved.Push(Value::Map({{"ang", angle}}));
+    EXPECT_EQ(ClockBoard::FromValue(saved).value().Solved(), solved) << saved.Dump();
+  }
+}
+
+TEST(TileBoard, OnlyTilesThatShareAnEdgeAreNeighbours) {
+  int pairs = 0;
+  for (int slot = 0; slot < TileBoard::kTiles; ++slot) {
+    for (int other = 0; other < slot; ++other) {
+      EXPECT_EQ(TileBoard::ShareEdge(slot, other), TileBoard::ShareEdge(other, slot));
+      pairs += TileBoard::ShareEdge(slot, other);
+    }
+  }
+  EXPECT_EQ(pairs, 31);
+  EXPECT_TRUE(TileBoard::ShareEdge(10, 18));
+  EXPECT_FALSE(TileBoard::ShareEdge(1, 10));  // they touch at a corner
+}
+
+TEST(BirdDoor, OpensForAGameThatStoppedRightAfterTheWin) {
+  TestGame game;
+  game.Run("jump level clk_imitation1");
+  EXPECT_TRUE(game.scene()["grm_smallhall_statuepark"].input());
+}
+
+}  // namespace
+}  // namespace ashenveil
