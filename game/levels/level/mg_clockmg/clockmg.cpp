@@ -202,6 +202,7 @@ class ClockMg : public MiniGame {
 
     Game<ClockView>()
         .Leaves(InputOff(Named("obj", "mmg_root")), Hide(Named("obj", "owl_root")), InputOn(note))
+        .Leaves(Alpha(Named("spr", "owl_e"), 1))
         .Unlocks(Enable(Named("spr", "silverkey")));
     Get("silverkey").Leaves(Delete(Named("spr", "key_shadow"), note));
   }
