@@ -74,7 +74,7 @@ void MiniGame::Skip() {
 
 void MiniGame::EndPlay(bool won) {
   session.minigames.MiniGameHide(token(), /*with_win_sound=*/won);
-  session.music.SoundMgTheme(false);
+  if (!won || !theme_outlasts_win) session.music.SoundMgTheme(false);
 }
 
 void MiniGame::BeforeWin(const StoryEvent&) {

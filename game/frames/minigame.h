@@ -35,9 +35,10 @@ class MiniGame : public StoryPlace {
 
   std::string Named(const std::string& prefix, const std::string& subject) const;
 
-  std::string ambience;          // that of its location, unless changed
-  std::string return_room;       // where the player goes once nothing is left; likewise
-  bool buttons_go_late = false;  // the buttons and the theme stay through the win's steps
+  std::string ambience;             // that of its location, unless changed
+  std::string return_room;          // where the player goes once nothing is left; likewise
+  bool buttons_go_late = false;     // the buttons and the theme stay through the win's steps
+  bool theme_outlasts_win = false;  // the game stops it itself
 
  private:
   StoryEvent& AddGame(std::unique_ptr<Puzzle> view);

@@ -1,7 +1,31 @@
+// Over the chasm on the log, from the cliff garden to the Breakage.
+
+#include "game/frames/minigame.h"
+#include "game/levels/level/mg_balance/balance_view.h"
 #include "game/levels/level/places.h"
 
 namespace ashenveil {
+namespace {
 
-std::unique_ptr<Place> MakeBalance(Session&, const std::string&) { return nullptr; }
+class Balance : public MiniGame {
+ public:
+  Balance(Session& owner, const std::string& name) : MiniGame(owner, name, "garden") {
+    return_room = "rm_breakage";
+  }
+
+ private:
+  void Describe() override {
+    Game<BalanceView>()
+        .Sound("aud_win_balance")
+        .Runs(Steps().Wait(0))
+        .Unlocks(Gate("grm_garden_breakage"));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Place> MakeBalance(Session& session, const std::string& name) {
+  return std::make_unique<Balance>(session, name);
+}
 
 }  // namespace ashenveil

@@ -1,0 +1,40 @@
+#include "game/levels/level/mg_balance/log_walk.h"
+#include "tests/support/test_game.h"
+
+namespace ashenveil {
+namespace {
+
+TEST(LogWalk, ASteadyHandCrossesInAnyWind) {
+  for (int seed = 0; seed < 200; ++seed) {
+    Random random(seed);
+    LogWalk walk;
+    int ticks = 0;
+    for (; walk.phase() == LogWalk::Phase::kWalking; ++ticks) {
+      walk.Tick(std::clamp(kFieldCentre.x + walk.offset(), 0.0, kFieldWidth), random);
+    }
+    EXPECT_EQ(walk.phase(), LogWalk::Phase::kAcross) << seed;
+    EXPECT_NEAR(ticks * LogWalk::kTick, 80.0 / 3, LogWalk::kTick);
+  }
+}
+
+TEST(Balance, EachSideWarnsOnceAndAFallLeadsBackToTheStart) {
+  TestGame game;
+  game.Run("jump level win_balance\n call common.GotoRoom(\"mg_balance\")\n settle");
+  const Obj log = game.scene()["obj_balance_layer_up"];
+  const Vec start = log.pos();
+
+  game.Run("click obj_balance_start\n move 12,300\n wait 0.35\n move 1012,300\n wait 0.7");
+  game.Run("move 512,300\n wait 0.5");
+  EXPECT_EQ(game.scene()["fx_balance_fx_blood_left"].alp(), 0);
+  EXPECT_EQ(game.scene()["fx_balance_fx_blood_right"].alp(), 1);
+  EXPECT_EQ(game.sounds().TimesPlayed("aud_danger"), 2);
+  EXPECT_FALSE(game.Try("click grm_balance_garden")["ok"].AsBool());
+
+  game.Run("move 1012,300\n wait 2");
+  EXPECT_FALSE(game.sounds().IsPlaying("aud_danger"));
+  EXPECT_EQ(log.pos(), start);
+  game.Run("click obj_balance_start");
+}
+
+}  // namespace
+}  // namespace ashenveil

@@ -1,0 +1,44 @@
+#include <algorithm>
+
+#include "game/levels/level/mg_battle/battle_duel.h"
+#include "tests/playthrough/solver.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr int kMostTurns = 1000;
+
+// What a player can foresee: the first wave's points, and the multipliers that it leaves.
+int Worth(BattleBoard board, const BattleBoard::Move& move) {
+  constexpr int kMultiplierWorth = 10;
+  Random unused;
+  board.Swap(move);
+  int worth = move.back().row;  // low moves stir more of the board
+  for (const BattleBoard::Blow& blow : board.BlowUp(move, unused)) {
+    worth += blow.points + (blow.multiplier && blow.points >= 0 ? kMultiplierWorth : 0);
+  }
+  return worth;
+}
+
+void FightDuel(Player& player) {
+  const std::string room = player.Room();
+  const std::string token = room.substr(room.find('_') + 1);
+  for (int turn = 0; turn < kMostTurns; ++turn) {
+    const BattleBoard board = BattleBoard::FromValue(player.Board("win_" + token)).value();
+    const auto [from, to] = std::ranges::max(
+        board.Moves(), {}, [&](const BattleBoard::Move& move) { return Worth(board, move); });
+    const std::string first = BattleDuel::ControlName(token, from);
+    const std::string second = BattleDuel::ControlName(token, to);
+    // Both ways to swap get their turn.
+    player.Run(turn % 2 == 0 ? "click " + first + "\n click " + second
+                             : "drag " + first + " " + second);
+    player.Settle();
+    if (player.Room() != room) return;
+  }
+  player.Fail("the duel does not end");
+}
+
+const RegisteredSolver kBattle("win_battle", FightDuel);
+
+}  // namespace
+}  // namespace ashenveil
