@@ -28,17 +28,23 @@ class HeadlessDisplay : public Display {
   Vec size_{kFieldWidth, kFieldHeight};
 };
 
+// Stands in for a phone, and traces what is asked of it.
 class PhonePlatform : public Platform {
  public:
-  explicit PhonePlatform(std::string name) : name_(std::move(name)) {}
+  PhonePlatform(std::string name, Trace& trace) : name_(std::move(name)), trace_(trace) {}
   std::string Name() const override { return name_; }
+  Value Request(const std::string& name, const Value& params) override {
+    trace_.Info("phone request " + name + " " + params.Dump());
+    return {};
+  }
 
  private:
   std::string name_;
+  Trace& trace_;
 };
 
-std::unique_ptr<Platform> PlatformFor(const Options& options) {
-  if (options.platform != "linux") return std::make_unique<PhonePlatform>(options.platform);
+std::unique_ptr<Platform> PlatformFor(const Options& options, Trace& trace) {
+  if (options.platform != "linux") return std::make_unique<PhonePlatform>(options.platform, trace);
   return std::make_unique<DesktopPlatform>(
       options.documents_folder.empty() ? DocumentsFolder() : options.documents_folder);
 }
@@ -64,7 +70,7 @@ struct App::Machine {
       : files(asset_folder,
               options.save_folder.empty() ? DefaultSaveFolder() : options.save_folder),
         typefaces(files, trace),
-        platform(PlatformFor(options)) {
+        platform(PlatformFor(options, trace)) {
     if (!files.Exists("assets/index.bin")) {
       throw std::runtime_error("the game's assets are not in " + asset_folder +
                                "; ./play makes them");

@@ -33,6 +33,9 @@ class Port : public Service {
   void ShowPopUp();  // hides the popup after a while
   // Pinch zoom, which only hidden-object scenes get. Without a room, the current one.
   void Scale(bool enable, const std::string& room = "");
+  // Off while a puzzle is open whose presses and strokes a phone must not take for drags of its
+  // own.
+  void SetDragMode(bool on);
 
   // The phone's back key closes the topmost thing that can be closed.
   void AndroidBackPressed();

@@ -1,6 +1,7 @@
 #include "game/levels/level/rm_atworkshop/chip_lock.h"
 
 #include "game/levels/level/rm_atworkshop/chip_board.h"
+#include "game/rules/port.h"
 
 namespace ashenveil {
 namespace {
@@ -27,6 +28,9 @@ class ChipLock : public BoardPuzzle<ChipBoard> {
         scene.Copy(Prefab(cell).name(), Own("spr", "element", ++number).name());
     }
   }
+
+  void Start() override { session.port.SetDragMode(false); }
+  void Leave() override { session.port.SetDragMode(true); }
 
   // The chips are interchangeable, and are dealt out in reading order.
   void ShowBoard() override {

@@ -5,6 +5,7 @@
 #include "game/rules/animations.h"
 #include "game/rules/cursors.h"
 #include "game/rules/maths.h"
+#include "game/rules/port.h"
 #include "game/rules/timers.h"
 
 namespace ashenveil {
@@ -48,8 +49,10 @@ void Dial::Build() {
 
 void Dial::Start() {
   Arrow().SetAng(saved_angle_);
-  SetPhoneDragMode(false);
+  session.port.SetDragMode(false);
 }
+
+void Dial::Leave() { session.port.SetDragMode(true); }
 
 void Dial::Reset() {
   Arrow().TurnTo(kStartAngle, kSwingTime);
@@ -98,15 +101,10 @@ void Dial::SoundClicking() {
 }
 
 void Dial::Open() {
-  SetPhoneDragMode(true);
+  session.port.SetDragMode(true);
   RunWave(kWinWaveTime);
   TintLights(kGreen, kWinWaveTime / 3);
   Win();
-}
-
-// A phone must not take the turning finger for a drag of its own.
-void Dial::SetPhoneDragMode(bool on) {
-  if (engine.platform.IsPhone()) engine.platform.Request("SetDragMode", on);
 }
 
 void Dial::ShowVerdict(double fade) {

@@ -19,7 +19,7 @@ class Dial final : public Puzzle {
   void Build() override;
   void Restore(const Value& saved) override { saved_angle_ = AngleFrom(saved); }
   void Start() override;
-  void Leave() override { SetPhoneDragMode(true); }
+  void Leave() override;
   void Reset() override;
   void Skip() override;
 
@@ -29,7 +29,6 @@ class Dial final : public Puzzle {
   void SoundClicking();
   void Open();
 
-  void SetPhoneDragMode(bool on);
   void ShowVerdict(double fade);
   void TintLights(Color color, double seconds);
   void RunWave(double seconds);

@@ -3,6 +3,7 @@
 #include "game/frames/location.h"
 #include "game/levels/level/places.h"
 #include "game/rules/locks.h"
+#include "game/rules/sounds.h"
 
 namespace ashenveil {
 namespace {
@@ -28,9 +29,9 @@ class Park : public Location {
 
  private:
   void Describe() override {
+    const auto start_soundtrack = [this] { session.sounds.SoundVid("vid_fp"); };
     Opening()
-        .Runs(Steps().Cutscene("vid_park_vid_fp"))
-        .Sound("vid_fp")
+        .Runs(Steps().Do(start_soundtrack).Cutscene("vid_park_vid_fp"))
         .Then(Theme("aud_tention2_mus"));
     Idle("gfx_park_swing", Bbt("park_swing"));
     Idle("gfx_park_school", Bbt("park_school"));
