@@ -20,6 +20,7 @@ namespace ashenveil {
 namespace {
 
 constexpr double kCarriedLayer = 100;
+constexpr double kMendTime = 0.3;
 // Below the remark band, above the panel and the round buttons, and on the narrowest screen.
 constexpr Rect kReach{40, 110, 944, 490};
 constexpr char kFlyingSparks[] = "assets/interface/resources/effects_ho_fly";
@@ -132,6 +133,39 @@ void HiddenObjectScene::Cover(const std::string& key, HintGroup hint, Effect loo
 void HiddenObjectScene::Uncover(const std::string& key, const Steps& steps) {
   const auto record = [this, key] { session.hidden_objects.UnmarkTask(token, key); };
   Locked(Steps(steps).Do(record, covers_.at(key).look)).Apply(session);
+}
+
+void HiddenObjectScene::CoverUntilClicked(const std::string& key, const Steps& steps,
+                                          const Effect& look) {
+  const std::string zone = Named("obj", key + "_unmark");
+  Cover(key, {zone}, All(Delete(zone), Enable(Named("spr", key)), look));
+  OnClick(zone, [=, this] { Uncover(key, steps); });
+}
+
+void HiddenObjectScene::CoverUntilMended(const std::string& key, const std::string& sound,
+                                         const std::string& shadow) {
+  const Obj thing = Own("spr", key);
+  const Obj piece = Own("spr", key + "_tounmark");
+  const Obj fitted = Own("spr", key + "_dop");
+  const Obj cast = scene.Maybe(shadow);
+  const std::string place = Named("obj", key + "_place");
+  Cover(key, {place, piece.name()},
+        All(Delete(piece.name(), place), InputOn(thing.name(), fitted.name()),
+            Alpha(fitted.name(), 1), [cast] { cast.SetAlp(1); }));
+  fitted.OnDown([thing] { thing.Call(Slot::kDown); });  // clicks do not bubble
+  OnClick(place, Bbt("ho_missing_piece"));
+
+  const auto fade = [=] {
+    piece.FadeTo(0, kMendTime);
+    cast.FadeTo(1, kMendTime);
+  };
+  const Steps mend = Steps().Do(Sfx(sound), fade).Fade(fitted.name(), 1, kMendTime);
+  Draggable(piece.name(), place, [=, this] { Uncover(key, mend); });
+}
+
+void HiddenObjectScene::OnClick(const std::string& zone, const Effect& effect) {
+  session.cursors.ShowOver(scene[zone], CURSOR_HAND);
+  scene[zone].OnDown([=, this] { effect.Apply(session); });
 }
 
 void HiddenObjectScene::Draggable(const std::string& piece, const std::string& target,

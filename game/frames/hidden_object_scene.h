@@ -56,7 +56,16 @@ class HiddenObjectScene : public Place {
   // A thing that needs another action first. `hint` shows that action; `look` is what it leaves.
   void Cover(const std::string& key, HintGroup hint, Effect look);
   void Uncover(const std::string& key, const Steps& steps);
+  // A cover that goes with a click on "obj_<token>_<key>_unmark".
+  void CoverUntilClicked(const std::string& key, const Steps& steps, const Effect& look);
+  // A thing that is whole once "spr_<token>_<key>_tounmark" is dropped on
+  // "obj_<token>_<key>_place". The piece then shows as its child "spr_<token>_<key>_dop", and casts
+  // `shadow` if it has one.
+  void CoverUntilMended(const std::string& key, const std::string& sound,
+                        const std::string& shadow = "");
 
+  // A click on a zone, under the hand cursor.
+  void OnClick(const std::string& zone, const Effect& effect);
   // Lets the player carry a piece. Let go over `target` it does `used`. Anywhere else it stays
   // where it fell, or as near as is clear of the HUD. Its shadow "<piece>_sh" is hidden meanwhile.
   void Draggable(const std::string& piece, const std::string& target, const Effect& used,

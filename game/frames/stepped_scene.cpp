@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/rules/cursors.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {
@@ -48,11 +47,6 @@ Effect SteppedScene::Step(const std::string& subject, int left, const Steps& ste
     SetStepsLeft(subject, left);
     ShowSteps();
   }));
-}
-
-void SteppedScene::OnClick(const std::string& zone, const Effect& effect) {
-  session.cursors.ShowOver(scene[zone], CURSOR_HAND);
-  scene[zone].OnDown([=, this] { effect.Apply(session); });
 }
 
 }  // namespace ashenveil

@@ -30,8 +30,6 @@ class SteppedScene : public HiddenObjectScene {
   void SetStepsLeft(const std::string& subject, int steps);
   // Plays the steps under the lock, then records `left` for the subject and shows it.
   Effect Step(const std::string& subject, int left, const Steps& steps);
-  // A click on a zone, under the hand cursor.
-  void OnClick(const std::string& zone, const Effect& effect);
 
  private:
   bool IsStateSound() const;

@@ -158,6 +158,14 @@ void TaskPanel::SetTaskMark(const std::string& id, bool marked) {
   if (!marked) Colour(*row);
 }
 
+void TaskPanel::GreyOut(const std::string& id) {
+  const Row* row = FindRow(id);
+  if (!row) return;
+  Row as_found = *row;
+  as_found.task.count = 0;
+  Colour(as_found);
+}
+
 // ---- Finds ----
 
 void TaskPanel::CompleteTask(const std::string& id, const std::optional<std::string>& object) {

@@ -4,6 +4,7 @@
 
 #include "game/interface/messages.h"
 #include "game/rules/hints.h"
+#include "game/rules/notes.h"
 #include "game/shell/navigation.h"
 #include "game/state/saved_state.h"
 #include "tests/support/test_game.h"
@@ -59,6 +60,7 @@ class Visitor {
     return objects;
   }
 
+  bool IsReading() { return !game.session().notes.NoteOpened().empty(); }
   EventRecord& Record() { return game.session().kx_global.Current().events["win_" + token_]; }
 
   TestGame game;
@@ -94,6 +96,7 @@ TEST_P(HiddenObjectPlay, KeepsEveryStepAndIsWonOnce) {
     visitor.game.Run(move);
     if (move.starts_with("click")) visitor.ClickAgain();
     visitor.game.Run("settle");
+    if (visitor.IsReading()) visitor.game.Run("click 512,384\n settle");
     const EventRecord after = visitor.Record();
     if (after.done || after == before) continue;
 
@@ -112,6 +115,9 @@ TEST_P(HiddenObjectPlay, KeepsEveryStepAndIsWonOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, HiddenObjectPlay,
                          ::testing::Values(SceneCase{"bearho", 13, "inv_crook"},
+                                           SceneCase{"inpantry", 12, "inv_rake"},
+                                           SceneCase{"stainedglassho", 13, "inv_wingsamulet"},
+                                           SceneCase{"fireplaceho", 12, "inv_code"},
                                            SceneCase{"ericsecrets", 13, "inv_monograme"},
                                            SceneCase{"leavesho", 7, "inv_masks"},
                                            SceneCase{"gordonho", 13, "inv_sac"},
@@ -147,6 +153,44 @@ TEST(EricSecrets, OnlyWhatThePageSpeaksOfCanBeTaken) {
   }
   EXPECT_THAT(visitor.Hinted(),
               ::testing::IsSubsetOf({"spr_ericsecrets_aaa", "spr_ericsecrets_bbb"}));
+}
+
+TEST(FireplaceHo, ANoteLeftOpenReturnsAndItsFindStillCounts) {
+  Visitor visitor("fireplaceho");
+  for (const std::string& move : visitor.Solution()) {
+    if (visitor.IsReading()) break;
+    visitor.game.Run(move + "\n settle");
+  }
+  visitor.LeaveAndReturn();
+  ASSERT_TRUE(visitor.IsReading());
+  EXPECT_EQ(visitor.Record().found.size(), 3u);
+
+  // A second reading counts nothing.
+  for (const std::string note : {"note11", "note11_tr", "note11"}) {
+    visitor.game.Run("click spr_fireplaceho_" + note + "\n settle");
+    EXPECT_EQ(visitor.Record().found.size(), 4u);
+  }
+}
+
+TEST(StainedGlassHo, HastyFindsAreAllKeptAndBreakTheWall) {
+  Visitor visitor("stainedglassho");
+  const std::vector<std::string> moves = visitor.Solution();
+  visitor.game.Run(moves.front());
+  visitor.LeaveAndReturn();  // while it is still growing
+  EXPECT_EQ(visitor.Record().found.size(), 1u);
+
+  for (size_t i = 1; i + 1 < moves.size(); ++i) visitor.game.Run(moves[i]);
+  EXPECT_FALSE(visitor.game.scene()["spr_stainedglassho_mmm"].input());
+  visitor.game.Run("settle");
+  EXPECT_THAT(visitor.Hinted(), Contains("spr_stainedglassho_mmm"));
+}
+
+TEST(StainedGlassHo, TheEyesFollowThePointerUnlessItIsClose) {
+  Visitor visitor("stainedglassho");
+  for (const std::string pointer : {"900,47", "450,120"}) {
+    visitor.game.Run("move " + pointer + "\n wait 0.5");
+    EXPECT_EQ(visitor.game.scene()["spr_stainedglassho_eye_1"].pos(), (Vec{536, 47}));
+  }
 }
 
 TEST(LeavesHo, AnOpenHeapAndAMatchedPairOutlastARestart) {
