@@ -5,6 +5,7 @@
 #include "game/levels/level/mg_battle/battle_duel.h"
 #include "game/levels/level/places.h"
 #include "game/rules/music.h"
+#include "game/rules/port.h"
 
 namespace ashenveil {
 namespace {
@@ -13,6 +14,11 @@ class Battle : public MiniGame {
  public:
   Battle(Session& owner, const std::string& name) : MiniGame(owner, name, "breakage") {
     theme_outlasts_win = true;
+  }
+
+  void PreOpen() override {
+    session.port.SetDragMode(false);
+    MiniGame::PreOpen();
   }
 
   void Open() override {
@@ -24,6 +30,7 @@ class Battle : public MiniGame {
 
   void PreClose() override {
     MiniGame::PreClose();
+    session.port.SetDragMode(true);
     session.music.SoundMgTheme(false);
     session.music.SoundThemeStop();
   }
