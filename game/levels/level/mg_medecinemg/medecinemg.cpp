@@ -6,6 +6,7 @@
 #include "game/rules/animations.h"
 #include "game/rules/cursors.h"
 #include "game/rules/locks.h"
+#include "game/rules/port.h"
 
 namespace ashenveil {
 namespace {
@@ -58,10 +59,9 @@ class CardView : public BoardPuzzle<CardBoard> {
   void Build() override {
     for (int card = 0; card < kPlaces; ++card) {
       place_pos_[card] = Paper(card).pos();
-      Paper(card)
-          .SetRealDrag(true)
-          .OnDown([this, card] { Lift(card); })
-          .OnDrop([this, card] { LetGo(card); });
+      Paper(card).SetRealDrag(true).OnDown([this, card] { Lift(card); }).OnDrop([this, card] {
+        LetGo(card);
+      });
     }
   }
 
@@ -247,6 +247,9 @@ class MedecineMg : public MiniGame {
         .Leaves(FirstFrame(box, "open_box_end"), InputOff(Named("obj", "root")))
         .Unlocks(Enable(Named("spr", "ingredient")));
     Get("ingredient");
+
+    OnPreOpen([this] { session.port.SetDragMode(false); });
+    OnPreClose([this] { session.port.SetDragMode(true); });
   }
 };
 
