@@ -4,6 +4,7 @@
 
 #include "game/interface/button_guide/button_guide.h"
 #include "game/interface/button_hint/button_hint.h"
+#include "game/interface/button_info/button_info.h"
 #include "game/interface/button_lock/button_lock.h"
 #include "game/interface/button_map/button_map.h"
 #include "game/interface/button_menu/button_menu.h"
@@ -28,13 +29,11 @@ std::unique_ptr<Widget> Interface::MakeButtonWidget(WidgetId id) {
   switch (id) {
     case WidgetId::kBtnHint: return std::make_unique<ButtonHint>(session);
     case WidgetId::kBtnSkip: return std::make_unique<ButtonSkip>(session);
-    case WidgetId::kBtnInfo:
-      return std::make_unique<SlidingButton>(session, "button_info", Event_ButtonInfo_Click);
+    case WidgetId::kBtnInfo: return std::make_unique<ButtonInfo>(session);
     case WidgetId::kBtnReset:
       return std::make_unique<SlidingButton>(session, "button_reset", Event_ButtonReset_Click);
     case WidgetId::kBtnGuide: return std::make_unique<ButtonGuide>(session);
-    case WidgetId::kBtnMenu:
-      return std::make_unique<ButtonMenu>(session);
+    case WidgetId::kBtnMenu: return std::make_unique<ButtonMenu>(session);
     case WidgetId::kBtnMap: return std::make_unique<ButtonMap>(session);
     case WidgetId::kBtnLock: return std::make_unique<ButtonLock>(session);
     case WidgetId::kMap: return std::make_unique<Map>(session);

@@ -105,7 +105,7 @@ void Interface::InventoryShowObject(const std::string& item) {
 }
 
 void Interface::InventoryOpen() {
-  if (auto* bar = Find<Inventory>()) bar->Show(true);
+  if (auto* bar = Find<Inventory>()) bar->Open();
 }
 
 void Interface::InventoryClose() {

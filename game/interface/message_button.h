@@ -28,7 +28,7 @@ class SlidingButton : public MessageButton {
  public:
   SlidingButton(Session& owner, std::string name, std::string message);
   void Show();
-  void Hide();
+  virtual void Hide();
 
  private:
   void Slide(double from, double to, Ease ease, Callback end);

@@ -19,6 +19,8 @@ constexpr char kDimPlus[] = "assets/interface/resources/plus_na";
 constexpr Vec kPlusOffset{25, -33};
 constexpr double kPlusScale = 0.95;
 
+std::string SparklesOf(const std::string& item) { return "fx_" + BareItemName(item) + "_plus"; }
+
 bool IsPlaceName(const std::string& name) {
   return std::ranges::any_of(std::array{"zz_", "rm_", "mg_", "ho_", "inv_complex_"},
                              [&](const char* prefix) { return name.starts_with(prefix); });
@@ -69,7 +71,7 @@ void ComplexItems::CheckInvPlus() {
 }
 
 void ComplexItems::CheckInvPlusOnOff(const std::string& item, bool lit) {
-  const Obj sparkles = scene.Maybe("fx_" + BareItemName(item) + "_plus");
+  const Obj sparkles = scene.Maybe(SparklesOf(item));
   if (lit) {
     sparkles.SetActive(true).StartParticles();
   } else {
@@ -88,6 +90,7 @@ void ComplexItems::UpdateGameMode() {
   const bool shown = session.kx_global.Allows(&CustomMode::plus_inv);
   for (const auto& [item, events] : events_) {
     Marker(item).SetVisible(shown).SetPos(kPlusOffset).SetScale(kPlusScale);
+    scene.Maybe(SparklesOf(item)).SetVisible(shown);
   }
 }
 

@@ -48,6 +48,14 @@ void HudHandlers::ButtonInfo_Click() {
   session.sounds.SoundSfx(kClickSound);
 }
 
+void HudHandlers::ButtonInfoHint_Click() {
+  if (!session.kx_global.Allows(&CustomMode::hint)) {
+    session.interface.DialogShow("str_dialog_hnt_hardcore");
+  } else if (const Callback hint = ButtonInfoHintFunc) {
+    hint();
+  }
+}
+
 void HudHandlers::ButtonReset_Click() {
   if (Place* owner = PuzzleOwner()) owner->Reset();
   session.sounds.SoundSfx(kClickSound);

@@ -29,6 +29,7 @@ class HudHandlers : public Service {
   void Init() override;
 
   void ButtonInfo_Click();
+  void ButtonInfoHint_Click();
   void ButtonReset_Click();
   void ButtonSkip_Click(bool skip_ready);
   void ButtonMap_Click();
@@ -42,6 +43,7 @@ class HudHandlers : public Service {
   void SetWidgetsVisible(bool visible, bool fast = false);
 
   TutorialSteps* tutorial = nullptr;  // set by the main chapter
+  Callback ButtonInfoHintFunc;        // set by a mini-game that has a hint of its own
 
  private:
   Place* PuzzleOwner() const;

@@ -14,6 +14,8 @@ void Locks::Init() {
   engine.actions.Add("common_impl.Lock", [this](const Value& args) { Lock(args.At(0).AsBool()); });
   engine.actions.Add("common_impl.LockRm",
                      [this](const Value& args) { LockRm(args.At(0).AsBool()); });
+  engine.actions.Add("common_impl.LockTask",
+                     [this](const Value& args) { LockTask(args.At(0).AsBool()); });
   engine.actions.Add("common_impl.LockCustom", [this](const Value& args) {
     LockCustom(args.At(0).AsString(), args.At(1).AsBool());
   });
@@ -38,6 +40,14 @@ void Locks::LockRm(bool locked) {
     session.interface.LockHideRm();
   }
   TellDeveloper();
+}
+
+void Locks::LockTask(bool locked) {
+  if (locked) {
+    session.interface.LockShowTask();
+  } else {
+    session.interface.LockHideTask();
+  }
 }
 
 void Locks::LockCustom(const std::string& name, bool locked) {

@@ -18,6 +18,7 @@ class Locks : public Service {
   bool Lock(bool locked);
   bool locked() const { return locked_; }
   void LockRm(bool locked);
+  void LockTask(bool locked);
   void LockCustom(const std::string& name, bool locked);
 
   // Whether any blocker, tap block or transition keeps the player waiting.

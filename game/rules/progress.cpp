@@ -35,10 +35,15 @@ void Progress::SetEventDone(const std::string& event) {
 }
 
 void Progress::ReportDone(const std::string& event) {
+  const std::string kind = GetObjectPrefix(event);
+  const std::string subject = GetObjectName(event);
   if (engine.platform.IsPhone()) {
-    const std::string kind = GetObjectPrefix(event);
-    if (kind == "opn") engine.platform.Analytics(kAnalyticsPlaceOpened, GetObjectName(event));
-    if (kind == "get") engine.platform.Analytics(kAnalyticsItemTaken, GetObjectName(event));
+    if (kind == "opn") engine.platform.Analytics(kAnalyticsPlaceOpened, subject);
+    if (kind == "get") engine.platform.Analytics(kAnalyticsItemTaken, subject);
+  }
+  if (kind == "opn") {
+    engine.platform.Request("ShowPlacement",
+                            Value::Map({{"name", "unlock_new_location"}, {"argument", subject}}));
   }
   DeveloperHooks* developer = session.game.developer_hooks;
   if (!developer) return;

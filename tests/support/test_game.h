@@ -26,12 +26,16 @@ class RecordedSounds : public Audio {
   void Play(const std::string& path, SoundChannel channel, Options options) override;
   void Stop(const std::string& path, double fade_out) override;
   void StopAll() override;
+  void PauseAll(bool paused) override { all_paused = paused; }
+  bool HasDevice() const override { return has_device; }
 
   // `name` is a path or its last part: "aud_open_door".
   int TimesPlayed(const std::string& name) const;
   bool IsPlaying(const std::string& name) const;  // started, and not stopped since
 
   std::vector<Sound> played;
+  bool all_paused = false;
+  bool has_device = true;
 };
 
 // A headless game on a save folder of its own, played by the driver's commands (docs/driver.md).

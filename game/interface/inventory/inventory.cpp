@@ -20,6 +20,8 @@ constexpr char kAutoCloseTimer[] = "int_inventory_timer_active_portable";
 
 constexpr double ITEM_SCALE = 0.85;
 constexpr double ITEM_SCALE_FOCUS = 0.95;
+constexpr double kShelfItemScale = 0.7;
+constexpr double kShelfFocusScale = 0.8;
 constexpr double HIDE_POS_Y = 802;
 constexpr double SHOW_ANIM_TIME = 0.4;
 constexpr double kHideCheckDelay = 0.1;
@@ -47,15 +49,19 @@ double ScaleToFit(const Obj& object) {
 Inventory::Inventory(Session& owner)
     : Widget(owner, "inventory"),
       slots_(owner, {.widget = "int_inventory",
-                     .item_scale = ITEM_SCALE,
-                     .focus_scale = ITEM_SCALE_FOCUS,
+                     .item_scale = HasShelf(owner) ? kShelfItemScale : ITEM_SCALE,
+                     .focus_scale = HasShelf(owner) ? kShelfFocusScale : ITEM_SCALE_FOCUS,
                      .on_arrow = [this](Side side) { ArrowClick(side); },
                      .on_return = [this] { Release(); }}) {}
 
 void Inventory::Init() {
   slots_.Init();
   skin().SetY(HIDE_POS_Y);
-  scene[kBackground].OnDown([this] { Show(true); });
+  if (HasShelf(session)) {
+    scene[kBackground].OnEnter([this] { Open(); }).OnLeave([this] { Release(); });
+  } else {
+    scene[kBackground].OnDown([this] { Show(true); });
+  }
   Change_Inputrect(is_autohide_);
   Subscribe(Event_Inventory_Lock_Change,
             [this](const Value& params) { Change_Inputrect(params["changeto"].AsBool()); });
@@ -170,6 +176,12 @@ void Inventory::Show(bool by_pointer) {
   Slide(true);
 }
 
+void Inventory::Open() {
+  if (!is_inventory_opened_) return Show(true);
+  is_mouse_over_inventory_ = true;
+  StartAutoCloseTimer();
+}
+
 void Inventory::Hide() {
   scene[kHideCheckTimer].StartTimer(kHideCheckDelay, [this] { StartHide(); });
 }
@@ -183,6 +195,9 @@ void Inventory::StartHide() {
   const bool held = !is_autohide_ || is_opened_for_taskheader_ || is_held_for_tip_ ||
                     is_mouse_over_inventory_ || IsAnyFlying();
   if (held || !is_inventory_opened_) return;
+  // A bar that opens under the pointer waits until that has left its items and buttons too.
+  if (HasShelf(session) && scene.Maybe(engine.input.hovered()).IsUnder(root().name()))
+    return Hide();
   is_inventory_opened_ = false;
   Slide(false);
 }

@@ -32,6 +32,7 @@ class Inventory : public Widget {
   // Opens a closed bar if it is pinned, awaits an item or is asked `by_pointer`. In every other
   // case this is a request to hide.
   void Show(bool by_pointer);
+  void Open();  // as a press opens it, but an open bar stays open
   // Closes the bar in a moment, unless something holds it open by then.
   void Hide();
   void Release();  // the same, and the pointer no longer holds it open

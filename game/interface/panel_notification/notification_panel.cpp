@@ -45,6 +45,9 @@ Card CardFor(const Notification& data) {
             .set_size = 28,
             .has_button = false};
   }
+  if (data.text == "str_achievement_puzzle") {
+    return {.key = data.text, .icon = "puzzle", .tutorial_step = "tutorial_puzzle"};
+  }
   const std::string key = data.text + (data.count ? "_" + std::to_string(*data.count) : "");
   return {.key = key,
           .icon = ReplacePrefix(key, "str_achievement_", ""),

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "game/interface/interface.h"
+#include "game/shell/dialogs.h"
+
 namespace ashenveil {
 namespace {
 
@@ -32,6 +35,7 @@ void PauseOverlay::Show() {
   if (!phone) return;
 
   engine.PauseLevel(true);
+  engine.audio.PauseAll(true);  // behind the options the level stands still already, but is heard
   for (const char* name : kCutscenes) {
     const Obj dialog = scene.Maybe(name);
     if (dialog.active()) frozen_.push_back(dialog.SetActive(false).name());
@@ -43,7 +47,10 @@ void PauseOverlay::Hide() {
   picture.FadeTo(0, HIDE_ANIM_TIME, Ease::kSmooth, [picture] { picture.Disable(); });
   if (!engine.platform.IsPhone()) return;
 
-  engine.PauseLevel(false);
+  // Open options keep their own pause, of the game and of a video's sound.
+  const bool in_options = session.dialogs.IsShown("options");
+  if (!in_options) engine.PauseLevel(false);
+  engine.audio.PauseAll(in_options && !session.interface.GetDialogVideoActive().empty());
   for (const std::string& dialog : std::exchange(frozen_, {})) scene[dialog].SetActive(true);
 }
 

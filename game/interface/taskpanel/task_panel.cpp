@@ -29,6 +29,21 @@ constexpr double kFindTime = 0.6;
 constexpr double kSparkleTime = 5;
 constexpr double kSparkleLayer = 39;
 
+// On the task header's shelf a find flies to its line.
+constexpr char kTrailEffect[] = "assets/interface/resources/effects_ho_fly";
+constexpr double kFlightTime = 0.5;
+constexpr double kLandingTime = 0.3;
+
+struct Inks {
+  Color normal;
+  Color marked;
+  Color completed;
+};
+constexpr Inks kInks{TaskPanel::GetTaskColors(), TaskPanel::GetTaskMarkedColors(),
+                     TaskPanel::GetTaskCompletedColors()};
+constexpr Inks kShelfInks{
+    {1, 0.89411, 0.78}, {1, 0.705882, 0.368627}, {0.552941, 0.454902, 0.443137}};
+
 constexpr std::string_view kReplaySuffix = "scr";
 
 // The parameters of a row's pattern.
@@ -66,7 +81,7 @@ void TaskPanel::Hide() {
 
 Keys TaskPanel::SlideKeys(bool up) const {
   const double y = up ? SHOW_POS_Y : kPanelHiddenY;
-  if (session.interface.Find(WidgetId::kTaskHeader)) return DipAndRiseTo(y);
+  if (HasShelf(session)) return DipAndRiseTo(y);
   return {{kPanelSlideTime, up ? Ease::kDecelerate : Ease::kAccelerate, y}};
 }
 
@@ -132,9 +147,10 @@ void TaskPanel::SetTask(const Row& row) {
 }
 
 void TaskPanel::Colour(const Row& row) {
-  const Color color = row.task.marked      ? GetTaskMarkedColors()
-                      : row.task.count < 1 ? GetTaskCompletedColors()
-                                           : GetTaskColors();
+  const Inks& inks = HasShelf(session) ? kShelfInks : kInks;
+  const Color color = row.task.marked      ? inks.marked
+                      : row.task.count < 1 ? inks.completed
+                                           : inks.normal;
   RowPart("txt_", row.number)
       .SetTextParamMarkup(kRed, std::to_string(color.r))
       .SetTextParamMarkup(kGreen, std::to_string(color.g))
@@ -178,19 +194,40 @@ void TaskPanel::CompleteTask(const std::string& id, const std::optional<std::str
   if (auto* header = session.interface.Find<TaskHeader>()) {
     header->MouseDown(TaskHeader::Tab::kTaskPanel);
   }
-  RowPart("spr_", row->number)
-      .Animate(Channel::kAlp, {{0, Ease::kLinear, 0},
-                               {kFindTime / 2, Ease::kDecelerate, 1},
-                               {kFindTime, Ease::kDecelerate, 0}});
 
   const Obj found = scene.Maybe(*object);
   if (engine.level_loading()) found.Delete();
   ++pending_finds_;
+  const Callback finish = [this, id] { FinishFind(id); };
+  if (found.Exists() && HasShelf(session)) return FlyToRow(found, row->number, finish);
+  Flash(row->number);
   if (found.Exists()) {
-    CompleteTaskAnim(found, [this, id] { FinishFind(id); });
+    CompleteTaskAnim(found, finish);
   } else {
-    FinishFind(id);
+    finish();
   }
+}
+
+void TaskPanel::Flash(int number) {
+  RowPart("spr_", number)
+      .Animate(Channel::kAlp, {{0, Ease::kLinear, 0},
+                               {kFindTime / 2, Ease::kDecelerate, 1},
+                               {kFindTime, Ease::kDecelerate, 0}});
+}
+
+void TaskPanel::FlyToRow(const Obj& object, int number, Callback end) {
+  const Obj line = RowPart("obj_", number);
+  const Obj carrier = scene.Create("fly_int_taskpanel_" + object.name(), Kind::kHolder, int_top);
+  carrier.SetInput(false).SetPos(object.ScreenCentre());
+  object.MoveInto(carrier.name());
+  scene.Create(object.name() + "_effect", Kind::kParticles, carrier.name()).SetRes(kTrailEffect);
+
+  carrier.Fly({.target = line.name(), .seconds = kFlightTime, .end_scale = 0}, [=, this] {
+    object.Disable().Detach();
+    carrier.Delete();
+    Flash(number);
+    scene[int_top].After(kLandingTime, end);
+  });
 }
 
 void TaskPanel::CompleteTaskAnim(const Obj& object, Callback end) {

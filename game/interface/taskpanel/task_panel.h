@@ -53,6 +53,8 @@ class TaskPanel : public Widget {
   void Colour(const Row& row);
   std::string TextKey(const HoTask& task) const;
 
+  void Flash(int number);
+  void FlyToRow(const Obj& object, int number, Callback end);
   void CompleteTaskAnim(const Obj& object, Callback end);
   void FinishFind(const std::string& id);
   void UnlockWhenStill();

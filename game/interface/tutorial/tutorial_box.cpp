@@ -66,12 +66,16 @@ void TutorialBox::PutUp(const Tip& tip) {
   scene[kBlocker].SetInput(tip.block);
   scene[kCatcher].SetInput(false);
   scene[kx_level].SetInput(false);
-  root().Enable().SetAlp(0).FadeTo(1, SHOW_ANIM_TIME, Ease::kDecelerate, [this, block = tip.block] {
-    phase_ = Phase::kOpen;
-    scene[kx_level].SetInput(true);
-    skin().SetInput(true);
-    scene[kCatcher].SetInput(!block);
-  });
+  root().Enable().SetAlp(0).FadeTo(1, SHOW_ANIM_TIME, Ease::kDecelerate,
+                                   [this] { ForceShowEnd(); });
+}
+
+void TutorialBox::ForceShowEnd() {
+  if (phase_ != Phase::kOpening) return;
+  phase_ = Phase::kOpen;
+  scene[kx_level].SetInput(true);
+  skin().SetInput(true);
+  scene[kCatcher].SetInput(!scene[kBlocker].input());
 }
 
 void TutorialBox::LayOutBox(const Tip& tip) {
@@ -104,11 +108,14 @@ void TutorialBox::Hide() {
   skin().SetInput(false);
   scene[kBlocker].SetInput(true);
   scene[kCatcher].SetInput(false);
-  root().FadeTo(0, SHOW_ANIM_TIME, Ease::kDecelerate, [this] {
-    phase_ = Phase::kHidden;
-    root().Disable();
-    for (const std::string& arrow : std::exchange(arrows_, {})) scene[arrow].Delete();
-  });
+  root().FadeTo(0, SHOW_ANIM_TIME, Ease::kDecelerate, [this] { ForceHideEnd(); });
+}
+
+void TutorialBox::ForceHideEnd() {
+  if (phase_ != Phase::kHiding) return;
+  phase_ = Phase::kHidden;
+  root().Disable();
+  for (const std::string& arrow : std::exchange(arrows_, {})) scene[arrow].Delete();
 }
 
 void TutorialBox::MouseDown(const std::string& button_id) {

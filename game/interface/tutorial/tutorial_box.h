@@ -24,6 +24,9 @@ class TutorialBox : public DialogWidget {
   // Sends away a box that is still up, and comes after it. Of several that wait, the last wins.
   void Show(const Tip& tip);
   void Hide();  // ignored until the box has fully appeared
+  // What the two fades end with. Called earlier, they spare the wait.
+  void ForceShowEnd();
+  void ForceHideEnd();
   // The back key: answers "yes". False when no box can be answered.
   bool GetTutorialActive();
 

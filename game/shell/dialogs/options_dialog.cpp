@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/interface/interface.h"
+#include "game/rules/dialogue.h"
 #include "game/rules/port.h"
 #include "game/rules/sounds.h"
 #include "game/shell/dialogs/slider.h"
@@ -47,6 +48,8 @@ class OptionsDialog : public Dialog {
   // Opened from the "menu" or from the "game", which then stands still.
   void Open(const std::string& opener) override {
     const bool in_game = opener == "game";
+    // The sliders show and save the player's own volumes, not those lowered under a speaker.
+    session.sounds.VolumeFadingOff();
     ButtonsSet(in_game ? Buttons::kLeftAndRight : Buttons::kCenter);
     scene["txt_dialog_options_info"].SetTextParam(0, session.game.version());
     for (const Volume& volume : kVolumes) {
@@ -55,10 +58,14 @@ class OptionsDialog : public Dialog {
     GammaSlider().Place(scene, engine.display.gamma());
     CheckSet();
 
-    if (in_game) scene.SetLevelPaused(true);
+    if (in_game) engine.PauseLevel(true);
     session.port.Scale(false);
+    // The music plays on, so that its volume can be judged; only a video's sound must wait.
     const bool has_video = PauseVideo(true);
-    scene[Part("button_credits")].SetEnabled(!has_video && session.room.GetCurrent() != "rm_credits");
+    engine.audio.PauseAll(has_video);
+    const bool may_leave = !has_video && !session.dialogue.IsRunning();
+    scene[Part("button_credits")].SetEnabled(may_leave &&
+                                             session.room.GetCurrent() != "rm_credits");
   }
 
   void ButtonMouseDown(const std::string& button, const std::string& param) override {
@@ -73,7 +80,8 @@ class OptionsDialog : public Dialog {
     session.game.SaveProfiles();
     session.game.SaveSettings();
     Dialog::Close();
-    scene.SetLevelPaused(false);
+    engine.PauseLevel(false);
+    engine.audio.PauseAll(false);
     session.port.Scale(true);
     PauseVideo(false);
   }
@@ -84,7 +92,6 @@ class OptionsDialog : public Dialog {
     const std::string video = session.interface.GetDialogVideoActive();
     if (video.empty()) return false;
     scene[video].SetActive(!paused);
-    engine.audio.PauseAll(paused);
     return true;
   }
 

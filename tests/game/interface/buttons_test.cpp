@@ -1,5 +1,6 @@
 #include "game/interface/interface.h"
 #include "game/rules/hint_effects.h"
+#include "game/rules/hud_handlers.h"
 #include "game/rules/port.h"
 #include "game/shell/room_switcher.h"
 #include "game/shell/shell_events.h"
@@ -33,9 +34,8 @@ class ButtonsTest : public testing::Test {
 
 TEST_F(ButtonsTest, AHintRechargesForAsLongAsTheGameModeSays) {
   game.session().kx_global.gamemode_custom.hint_value = 42.5;
-  for (const auto& [mode, seconds] : {std::pair{GameMode::kCasual, 30},
-                                      {GameMode::kAdvanced, 60},
-                                      {GameMode::kCustom, 42}}) {
+  for (const auto& [mode, seconds] :
+       {std::pair{GameMode::kCasual, 30}, {GameMode::kAdvanced, 60}, {GameMode::kCustom, 42}}) {
     SetMode(mode);
     const int chimes = game.sounds().TimesPlayed("aud_hinton");
     game.Run(kPressHint);
@@ -93,6 +93,21 @@ TEST_F(ButtonsTest, EachMiniGameHasItsOwnSkipCharge) {
   game.Run("wait 33");
   game.Run(kPressSkip);
   EXPECT_TRUE(game.Traced("skipped mg_one"));
+}
+
+TEST_F(ButtonsTest, AMiniGamesOwnHintPlateObeysTheGameModeAndLeavesWithTheRules) {
+  int hints = 0;
+  game.session().hud_handlers.ButtonInfoHintFunc = [&hints] { ++hints; };
+  game.Run("call interface.ButtonInfoShow()\n wait 0.5");
+  EXPECT_FALSE(game.Try("click spr_int_button_info_hint")["ok"].AsBool());
+  const Obj plate = game.scene()["spr_int_button_info_hint"].SetInput(true).SetAlp(1);
+  for (const GameMode mode : {GameMode::kCasual, GameMode::kHardcore}) {
+    SetMode(mode);
+    game.Run("click " + plate.name());
+  }
+  EXPECT_EQ(hints, 1);
+  hud().ButtonInfoHide();
+  EXPECT_FALSE(plate.input());
 }
 
 TEST_F(ButtonsTest, ARefusedSkipIsNoSkip) {

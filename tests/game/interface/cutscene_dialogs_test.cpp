@@ -165,5 +165,24 @@ TEST_F(PhonePauseTest, FreezesACutsceneUntilTheApplicationReturns) {
   EXPECT_FALSE(Get("int_dialog_character").active());
 }
 
+TEST_F(PhonePauseTest, OptionsOverAVideoKeepItWaitingAfterTheApplicationReturns) {
+  const Obj video = game.scene().Create("vid_film", Kind::kHolder);
+  hud().DialogVideoShow(video.name(), true);
+  game.Run("wait 1");
+  game.engine().bus.Send(Event_Android_BackPressed);
+  game.engine().bus.Send(Event_Application_Paused);
+  game.engine().bus.Send(Event_Application_Unpaused);
+  game.Run("wait 1");
+  EXPECT_TRUE(game.scene().level_paused());
+  EXPECT_TRUE(game.sounds().all_paused);
+  EXPECT_FALSE(video.active());
+  EXPECT_FALSE(Get("dialog_options_button_credits").visible());
+
+  game.Run("click dialog_options_button_right");
+  EXPECT_FALSE(game.scene().level_paused());
+  EXPECT_FALSE(game.sounds().all_paused);
+  EXPECT_TRUE(video.active());
+}
+
 }  // namespace
 }  // namespace ashenveil

@@ -37,6 +37,11 @@ TEST_F(Hud, OperationsOnWidgetsThatTheMenuLacksChangeNothing) {
   EXPECT_EQ(hud().GetCurrentComplexInv(), "");
 }
 
+TEST_F(Hud, TheLoadingWidgetCanBeAdded) {
+  game.session().interface.WidgetAdd(WidgetId::kLoading);
+  EXPECT_EQ(game.scene()["int_loading_impl"].parent(), "int_loading");
+}
+
 TEST_F(Hud, TheLastVisibilityRequestWins) {
   game.Run("jump level get_coin");
   hud().WidgetSetVisible(WidgetId::kInventory, false, true);

@@ -188,6 +188,29 @@ TEST_F(Words, TheTaskHeaderSwitchesBetweenTheListAndTheBar) {
   game.Run("wait 1\n drag inv_coin 500,200");
 }
 
+TEST_F(Words, UnderTheTaskHeaderAFindFliesToItsLine) {
+  hud().WidgetAdd(WidgetId::kTaskHeader, 8);
+  At("spr_attic_bbb").SetInput(true);
+  game.Run("click spr_attic_aaa1\n wait 0.45");
+  const Vec line = At("obj_int_taskpanel_task_1").ScreenPos();
+  EXPECT_LT((At("spr_attic_aaa1").ScreenPos() - line).Length(), 20);
+  game.Run("click spr_attic_aaa2\n click spr_attic_bbb\n settle");
+  EXPECT_EQ(dialogs_asked_for, 1);
+}
+
+TEST_F(Pictures, ADraggedSilhouetteFliesBackUnlessItsDropFindsIt) {
+  Goto("rm_yard");
+  At("itm_attic_bbb").SetDrag(true).OnDrop([this] {
+    if (!At("itm_attic_bbb").Overlaps("spr_attic_bbb")) return;
+    game.session().hidden_objects.HoItemFind("spr_attic_bbb", "itm_attic_bbb");
+  });
+  Goto("ho_attic");
+  game.Run("drag itm_attic_bbb 500,500\n settle");
+  EXPECT_TRUE(At("itm_attic_bbb").IsUnder("hub_int_itempanel_attic_bbb"));
+  game.Run("drag itm_attic_bbb spr_attic_bbb\n settle");
+  EXPECT_FALSE(At("hub_int_itempanel_attic_bbb").Exists());
+}
+
 TEST_F(Pictures, ListsOnlyWhatIsLeftAndCompletesAtTheLastFind) {
   game.Run("click obj_int_itempanel_btn_right\n click spr_attic_aaa\n wait 1");
   EXPECT_EQ(At("hub_int_itempanel_attic_bbb").pos().x, 0);

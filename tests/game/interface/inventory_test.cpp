@@ -125,6 +125,12 @@ TEST_F(Bar, HidesItselfAfterTenSecondsAndAfterALanding) {
   EXPECT_GT(BarY(), kFieldHeight);
 }
 
+TEST_F(Bar, AHintAtAnItemDoesNotCloseASelfHidingBar) {
+  hud().InventoryAutoHideSet(true);
+  game.Run("call common_impl.HintShowAnm(\"inv_key\")\n wait 2");
+  EXPECT_EQ(BarY(), SHOW_POS_Y);
+}
+
 TEST_F(Bar, AnItemTakenAwayInMidFlightDoesNotHoldTheBarOpen) {
   hud().InventoryAutoHideSet(true);
   hud().InventoryItemAdd("inv_coin", Lying("spr_shed_coin"), [] { ADD_FAILURE(); });

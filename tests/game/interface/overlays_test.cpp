@@ -165,6 +165,12 @@ TEST_F(OverlayTest, OnlyTheTopWindowTakesInput) {
   EXPECT_TRUE(SceneTakesClicks());
 }
 
+TEST_F(OverlayTest, APuzzlePieceIsAnnouncedWithItsCount) {
+  hud().PanelNotificationShow({.text = "str_achievement_puzzle", .count = 7});
+  EXPECT_THAT(Get("txt_int_panel_notification_achievement").ShownText(),
+              testing::HasSubstr("7 found"));
+}
+
 TEST_F(OverlayTest, ThePauseCoversTheGameUntilItIsLifted) {
   game.engine().bus.Send(Command_Pause_Hide);
   game.engine().bus.Send(Command_Pause_Show);

@@ -122,5 +122,15 @@ TEST_F(ComplexItemTest, PlusLightsUpAndTheHintLeadsInside) {
   EXPECT_TRUE(Done("use_key_coin"));
 }
 
+TEST(PlusMarkerTest, HardcoreModeHidesItAndItsSparkles) {
+  TestGame game;
+  game.Run("jump level use_metalrod");
+  for (const auto& [mode, shown] : {std::pair{"hardcore", false}, {"casual", true}}) {
+    game.Run(std::string("call common.UpdateGameMode(\"") + mode + "\")");
+    EXPECT_EQ(game.scene()["spr_brokenram_plus"].visible(), shown);
+    EXPECT_EQ(game.scene()["fx_brokenram_plus"].visible(), shown);
+  }
+}
+
 }  // namespace
 }  // namespace ashenveil

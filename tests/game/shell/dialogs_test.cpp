@@ -1,6 +1,8 @@
 #include "game/shell/dialogs.h"
 
 #include "game/shell/game.h"
+#include "game/shell/menu_actions.h"
+#include "game/shell/navigation.h"
 #include "tests/support/test_game.h"
 #include "tests/support/test_level.h"
 
@@ -113,10 +115,53 @@ TEST_F(DialogsTest, OptionsAndTheCustomModeSurviveARestart) {
 
 TEST_F(DialogsTest, TheGameStandsStillBehindTheOptions) {
   game.Run("jump level get_coin");
-  Press({"obj_int_button_menu"});
+  const Obj recharge = game.scene()["tmr_int_button_hint_reload"];
+  Press({"obj_int_button_hint_button", "obj_int_button_menu"});
+  const double left = recharge.TimeLeft();
+  game.Run("wait 5");
   EXPECT_TRUE(game.scene().level_paused());
+  EXPECT_EQ(recharge.TimeLeft(), left);
+  EXPECT_FALSE(game.sounds().all_paused);
+
   Press({"dialog_options_button_right"});
   EXPECT_FALSE(game.scene().level_paused());
+  EXPECT_LT(recharge.TimeLeft(), left);
+}
+
+TEST_F(DialogsTest, AMissingSoundDeviceAndARefusedScreenModeAreTold) {
+  game.Restart();
+  game.sounds().has_device = false;
+  game.Run("wait 2.5");
+  const auto refuse_screen_mode = [this] {
+    game.engine().bus.Send(Event_Application_ToggleFullScreen);
+    game.Run("wait 0.7");
+  };
+  refuse_screen_mode();
+  EXPECT_TRUE(Says("noaudio"));
+  EXPECT_FALSE(Shown("togglescreen"));
+  Press({"dialog_common_button_center"});
+  Name("Ann");
+
+  refuse_screen_mode();
+  Press({"dialog_togglescreen_button_center", "menu_but_play"});
+  EXPECT_TRUE(Shown("gamemode"));
+}
+
+TEST_F(DialogsTest, ReplacedOperationsAreTheOnesThatRun) {
+  Name("Ann");
+  Session& session = game.session();
+  std::vector<std::string> heard;
+  session.menu.TermsDown = [&] { heard.push_back("terms"); };
+  session.menu.PolicyDown = [&] { heard.push_back("policy"); };
+  session.menu.gdprAcceptNextStep = [&] { heard.push_back("consent"); };
+  session.navigation.goto_room = [&](const std::string& room, bool) { heard.push_back(room); };
+  session.dialogs.AfterOpen("addprofile", [&] { heard.push_back("addprofile"); });
+
+  game.Run("call common.DialogWindowShow(\"gdpr\")\n wait 0.7");
+  Press({"dialog_gdpr_button_termsofuse", "dialog_gdpr_button_privacypolicy",
+         "dialog_gdpr_button_accept", "menu_but_options", "dialog_options_button_credits",
+         "menu_but_profile", "dialog_profile_button_center"});
+  EXPECT_THAT(heard, ElementsAre("terms", "policy", "consent", "rm_credits", "addprofile"));
 }
 
 TEST_F(DialogsTest, AFinishedChapterIsResetOnlyAfterAsking) {

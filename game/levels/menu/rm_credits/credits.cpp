@@ -164,7 +164,8 @@ class Credits : public MenuRoom {
     state.Current().common.gamewin = true;
     state.Current().common.gamestart = false;
     if (engine.platform.IsPhone()) {
-      engine.platform.Request("ShowPlacement", "after_outro_" + ToString(state.currentprogress));
+      const std::string placement = "after_outro_" + ToString(state.currentprogress);
+      engine.platform.Request("ShowPlacement", Value::Map({{"name", placement}}));
     }
     session.game.SaveProfiles();
     session.game.SaveSettings();
