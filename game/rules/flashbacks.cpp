@@ -13,7 +13,6 @@
 namespace ashenveil {
 namespace {
 
-constexpr char kBlocker[] = "flashback";
 constexpr char kCoverTimer[] = "tmr_common_impl_flashback";
 constexpr double kDialogTime = 0.75;  // for the story dialog to come or go
 constexpr double kSkipDelay = 0.5;
@@ -51,7 +50,7 @@ void Flashbacks::FlashbackInit(Flashback flashback) {
 }
 
 void Flashbacks::FlashbackShow(int step, Callback on_continue) {
-  session.locks.LockCustom(kBlocker, true);
+  session.locks.LockCustom(kFlashbackBlocker, true);
   session.music.SoundTheme("aud_flashback_mus", /*loop=*/true);
   session.interface.DialogStoryShow(flashback_.obj_root,
                                     flashback_.str_prefix + std::to_string(step),
@@ -64,13 +63,13 @@ void Flashbacks::FlashbackShow(int step, Callback on_continue) {
 
   session.timers.StartTimer(kCoverTimer, kDialogTime, [this] {
     scene[session.room.GetCurrent()].Disable();
-    session.locks.LockCustom(kBlocker, false);
+    session.locks.LockCustom(kFlashbackBlocker, false);
   });
 }
 
 void Flashbacks::FlashbackHide() {
   session.timers.Cancel(kCoverTimer);
-  session.locks.LockCustom(kBlocker, true);
+  session.locks.LockCustom(kFlashbackBlocker, true);
   scene[session.room.GetCurrent()].Enable();
   session.interface.DialogStoryHide();
   session.sounds.SoundVoiceStop();
@@ -83,7 +82,7 @@ void Flashbacks::FlashbackHide() {
   }
   session.timers.StartTimer(kDialogTime, [this, spent] {
     for (const Obj& video : spent) video.Delete();
-    session.locks.LockCustom(kBlocker, false);
+    session.locks.LockCustom(kFlashbackBlocker, false);
   });
 }
 

@@ -9,6 +9,9 @@
 
 namespace ashenveil {
 
+// The named lock that covers the start, each change of page and the end.
+inline constexpr char kFlashbackBlocker[] = "flashback";
+
 // A numbered series of memories behind the story dialog. See docs/dialogue.md.
 struct Flashback {
   std::string obj_root;    // holds the videos

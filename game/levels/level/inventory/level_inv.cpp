@@ -2,6 +2,7 @@
 
 #include "game/frames/chapter.h"
 #include "game/levels/level/inventory/early_items.h"
+#include "game/levels/level/inventory/late_items.h"
 #include "game/rules/item_use.h"
 #include "game/rules/port.h"
 
@@ -53,6 +54,18 @@ void LevelInv::Describe() {
   DescribeBag(Item("bag"));
   DescribeClosedBottle(Item("closedbottle"));
   DescribeTristanCase(Item("tristancase"));
+  DescribeBrokenPruner(Item("brokenpruner"));
+  DescribeBrokenBells(Item("brokenbells"));
+  DescribeTristanBox(Item("tristanbox"));
+  DescribeHandy(Item("handy"));
+  DescribeBranches(Item("branches"));
+  DescribeBrokenSlingshot(Item("brokenslingshot"));
+  DescribeSac(Item("sac"));
+  DescribeWallet(Item("wallet"));
+  DescribeGordonNotes(Item("gordonnotes"));
+  DescribeCord(Item("cord"));
+  DescribeBrokenCrossbow(Item("brokencrossbow"));
+  DescribeBrokenShacksaw(Item("brokenshacksaw"));
 
   session.port.InventoryPopupInit("level_inv_hub");
   session.port.VideoResizeInRoom(name());

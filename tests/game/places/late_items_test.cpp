@@ -1,0 +1,65 @@
+#include "game/levels/level/inventory/gordonnotes/crystal_board.h"
+#include "tests/playthrough/player.h"
+
+namespace ashenveil {
+namespace {
+
+using ::testing::UnorderedElementsAreArray;
+using Verdict = CrystalBoard::Verdict;
+
+TEST(CrystalBoardTest, EachStageAddsACrystalAndOnlyAWholeAttemptIsJudged) {
+  Random random;
+  CrystalBoard board;
+  for (const std::vector<int>& uncapped :
+       {std::vector{1, 3, 4}, std::vector{1, 3, 4, 5}, std::vector{1, 2, 3, 4, 5}}) {
+    board.CreateSequence(random);
+    for (size_t i = 1; i < uncapped.size(); ++i) EXPECT_EQ(board.Press(2), Verdict::kGoOn);
+    EXPECT_EQ(board.Press(2), Verdict::kWrong);
+
+    board = CrystalBoard::FromValue(board.ToValue()).value();
+    board.CreateSequence(random);
+    EXPECT_THAT(board.etalon, UnorderedElementsAreArray(uncapped));
+    for (const int crystal : board.etalon) board.Press(crystal);
+  }
+  EXPECT_TRUE(board.Solved());
+}
+
+TEST(CrystalBoardTest, RefusesDamagedSaves) {
+  for (const char* json : {"0", "4", "1.5", "[2]", "\"2\"", "null"}) {
+    EXPECT_FALSE(CrystalBoard::FromValue(Value::Parse(json).value())) << json;
+  }
+}
+
+TEST(LateItemsTest, AnyPieceMayBeTheOneThatOpensTheKeepsakeBox) {
+  TestGame game;
+  game.Run("jump level use_monogramt");
+  Player player(game, {});
+  for (const char* event : {"use_oliviavignette", "use_tristanvignette", "use_monogramt"}) {
+    player.Play(event);
+  }
+  EXPECT_EQ(game.scene()["anm_tristanbox_anm"].clip(), "open_box");
+  player.Play("get_owleye");
+}
+
+TEST(LateItemsTest, TheWalletsNoteIsFoldedAgainUntilItsFlashbackIsSeenOrSkipped) {
+  const std::string read = "click gfx_wallet_clk_walletreadnote_zone\n settle\n";
+  TestGame game;
+  game.Run("jump level clk_walletreadnote");
+  Player player(game, {});
+  player.GoTo("inv_complex_wallet");
+  game.Run(read);
+  player.CloseViews();
+  player.GoTo("inv_complex_wallet");
+  EXPECT_EQ(game.scene()["obj_wallet_note"].alp(), 0);
+  EXPECT_FALSE(player.IsDone("clk_walletreadnote"));
+
+  game.Run(read + "click gfx_wallet_clk_flashback1_zone\n wait 0.7");
+  EXPECT_FALSE(game.Try("click inv_wallet")["ok"].AsBool()) << "input before the first page";
+  game.Run("wait 3\n click obj_int_dialog_story_skip\n settle");
+  EXPECT_TRUE(player.IsDone("clk_walletreadnote") && player.IsDone("clk_flashback1"));
+  EXPECT_EQ(game.sounds().TimesPlayed("aud_flashback_2"), 0);
+  game.Run("click spr_wallet_diamond");
+}
+
+}  // namespace
+}  // namespace ashenveil
