@@ -17,7 +17,7 @@ constexpr double kFontSize = 20;
 constexpr double kMaxTextHeight = 78;
 
 constexpr char kSlider[] = "int_panel_notification_impl_root";
-constexpr char kGotoButton[] = "btn_int_panel_notification_achievement_goto";
+constexpr const char* kKinds[] = {"achievement", "coin"};
 constexpr char kIconFolder[] = "assets/interface/int_achievements/img_achiev/std/";
 
 // How a notification is presented.
@@ -57,24 +57,30 @@ Card CardFor(const Notification& data) {
 }  // namespace
 
 void NotificationPanel::Init() {
-  BindButton(session, {.name = kGotoButton,
-                       .on_press = [this] { MouseDown(); },
-                       .label = "txt_int_panel_notification_achievement_goto"});
+  for (const std::string kind : kKinds) {
+    BindButton(session, {.name = Part("btn", kind + "_goto").name(),
+                         .on_press = [this] { MouseDown(); },
+                         .label = Part("txt", kind + "_goto").name()});
+  }
   Subscribe(Event_Level_Pause, [this](const Value& message) {
     root().SetActive(state_ != State::kHidden && !message["pause"].AsBool());
   });
 }
 
-void NotificationPanel::Show(const Notification& data) {
-  queue_.push_back(data);
+Obj NotificationPanel::Part(const std::string& prefix, const std::string& role) const {
+  return scene[prefix + "_int_panel_notification_" + role];
+}
+
+void NotificationPanel::Show(const Notification& data, const std::string& kind) {
+  queue_.push_back({kind, data});
   if (state_ == State::kHidden) ShowNext();
 }
 
 void NotificationPanel::ShowNext() {
   state_ = State::kShowing;
-  const Notification data = std::move(queue_.front());
+  const Entry entry = std::move(queue_.front());
   queue_.pop_front();
-  Fill(data);
+  Fill(entry);
 
   const Callback arrived = BeginShow([this] {
     state_ = State::kShown;
@@ -83,14 +89,15 @@ void NotificationPanel::ShowNext() {
   scene[kSlider].Animate(Channel::kPosX, {{kSlideTime, Ease::kDecelerate, kSlideX}}, arrived);
 }
 
-void NotificationPanel::Fill(const Notification& data) {
+void NotificationPanel::Fill(const Entry& entry) {
+  const auto& [kind, data] = entry;
+  for (const char* plaque : kKinds) Part("obj", plaque).SetEnabled(plaque == kind);
   const Card card = CardFor(data);
   type_nfction_ = card.leads_to;
-  scene[kGotoButton].SetEnabled(card.has_button);
-  FitPicture(scene["spr_int_panel_notification_achievement_icon"].SetRes(kIconFolder + card.icon),
-             kIconBox);
+  Part("btn", kind + "_goto").SetEnabled(card.has_button);
+  FitPicture(Part("spr", kind + "_icon").SetRes(kIconFolder + card.icon), kIconBox);
 
-  const Obj text = scene["txt_int_panel_notification_achievement"].SetText(card.key);
+  const Obj text = Part("txt", kind).SetText(card.key);
   text.SetTextParam(0, "\n" + std::to_string(data.count.value_or(0)));
   text.SetTextParam(1, std::to_string(card.set_size));
   FitText(text, kFontSize, kMaxTextHeight);

@@ -17,18 +17,25 @@ class NotificationPanel : public Widget {
       : Widget(owner, "panel_notification", {.direction = Direction::kLeft}) {}
   void Init() override;
 
-  void Show(const Notification& data);
+  // Each kind has a plaque of its own: "achievement" or "coin".
+  void Show(const Notification& data, const std::string& kind = "achievement");
   void Hide();  // only when it is fully shown
 
  private:
   enum class State { kHidden, kShowing, kShown, kHiding };
 
+  struct Entry {
+    std::string kind;
+    Notification data;
+  };
+
+  Obj Part(const std::string& prefix, const std::string& role) const;
   void ShowNext();
-  void Fill(const Notification& data);
+  void Fill(const Entry& entry);
   void MouseDown();
 
   State state_ = State::kHidden;
-  std::deque<Notification> queue_;
+  std::deque<Entry> queue_;
   std::string type_nfction_;  // where the button leads: "achievement" or "morphing"
 };
 

@@ -55,6 +55,14 @@ TEST_F(CharacterDialogTest, SkipEndsOnceAndTheSameSpeakerCanStartAgainUnderTheFa
   EXPECT_EQ(ends, 2);
 }
 
+TEST_F(CharacterDialogTest, AnAnswerRowThatIsBroughtOutGlowsUnderThePointer) {
+  hud().DialogCharacterShow("stranger");
+  Get("grd_int_dialog_character_choise").Enable().SetX(300);
+  Get("spr_int_dialog_character_choise_2").SetInput(true).SetAlp(1);
+  game.Run("wait 1\n move spr_int_dialog_character_choise_2\n wait 0.5");
+  EXPECT_EQ(Get("spr_int_dialog_character_choise_2_focus").alp(), 1);
+}
+
 TEST_F(CharacterDialogTest, ShrinksALongPhraseAndShowsThePlayersNameLiterally) {
   std::string speech;
   while (speech.size() < 300) speech += "and so on ";

@@ -1,4 +1,5 @@
 #include "game/interface/messages.h"
+#include "game/interface/panel_notification/notification_panel.h"
 #include "game/interface/popup/popup.h"
 #include "game/rules/hud_handlers.h"
 #include "game/rules/remarks.h"
@@ -169,6 +170,14 @@ TEST_F(OverlayTest, APuzzlePieceIsAnnouncedWithItsCount) {
   hud().PanelNotificationShow({.text = "str_achievement_puzzle", .count = 7});
   EXPECT_THAT(Get("txt_int_panel_notification_achievement").ShownText(),
               testing::HasSubstr("7 found"));
+}
+
+TEST_F(OverlayTest, EachKindOfNotificationShowsOnlyItsOwnPlaque) {
+  hud().Find<NotificationPanel>()->Show({.text = "str_achievement_morph_all"}, "coin");
+  game.Run("wait 1");
+  EXPECT_FALSE(Get("obj_int_panel_notification_achievement").visible());
+  game.Run("click btn_int_panel_notification_coin_goto\n wait 1");
+  EXPECT_FALSE(Get("int_panel_notification").visible());
 }
 
 TEST_F(OverlayTest, ThePauseCoversTheGameUntilItIsLifted) {
