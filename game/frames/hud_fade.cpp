@@ -6,7 +6,7 @@ namespace ashenveil {
 
 void ShowHud(Session& session, bool shown, bool fade) {
   for (const WidgetId id : {WidgetId::kInventory, WidgetId::kBtnHint, WidgetId::kBtnGuide,
-                            WidgetId::kBtnMenu, WidgetId::kBtnMap}) {
+                            WidgetId::kBtnMenu, WidgetId::kBtnMap, WidgetId::kSimon}) {
     session.interface.WidgetSetVisible(id, shown, fade);
   }
 }

@@ -116,6 +116,7 @@ void Interface::Init() {
   AddItemActions();
   AddButtonActions();
   AddDialogActions();
+  AddOptionalActions();
 }
 
 void Interface::AddChapterWidgets() { AddAll(*this, kChapterWidgets); }
@@ -128,6 +129,7 @@ void Interface::WidgetAdd(WidgetId id, std::optional<double> layer) {
   std::unique_ptr<Widget> widget = MakeItemWidget(id);
   if (!widget) widget = MakeButtonWidget(id);
   if (!widget) widget = MakeDialogWidget(id);
+  if (!widget) widget = MakeOptionalWidget(id);
   if (!widget) return;
   widgets_[id] = std::move(widget);
   widgets_[id]->Add(layer.value_or(id == kWindow ? kWindowLayer : add_count_));

@@ -198,14 +198,16 @@ class Interface : public Service {
   bool DialogIsBusy() const;
 
  private:
-  // Each of the three files makes its own widgets, giving null for any other id, and registers the
+  // Each of the four files makes its own widgets, giving null for any other id, and registers the
   // actions of its own operations.
   std::unique_ptr<Widget> MakeItemWidget(WidgetId id);
   std::unique_ptr<Widget> MakeButtonWidget(WidgetId id);
   std::unique_ptr<Widget> MakeDialogWidget(WidgetId id);
+  std::unique_ptr<Widget> MakeOptionalWidget(WidgetId id);
   void AddItemActions();
   void AddButtonActions();
   void AddDialogActions();
+  void AddOptionalActions();
 
   std::string CurrentHo() const;
   void AddUnlessFound(HoItemList& list, const std::string& key, HoItem item) const;

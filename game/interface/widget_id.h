@@ -25,7 +25,6 @@ enum class WidgetId {
   kDialogHint,
   kButtonTask,
   kDialogTask,
-  kPanelHoPair,
 
   // Dialogs, overlays and blockers.
   kLock,
@@ -43,6 +42,13 @@ enum class WidgetId {
   kPause,
   kLoading,
   kStrategyGuide,
+
+  // What a chapter may do without.
+  kPanelHoPair,
+  kCube,
+  kDeployInv,
+  kBtnProvidence,
+  kSimon,
 };
 
 }  // namespace ashenveil

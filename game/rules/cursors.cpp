@@ -1,5 +1,7 @@
 #include "game/rules/cursors.h"
 
+#include "game/interface/interface.h"
+#include "game/interface/simon/simon.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {
@@ -27,6 +29,15 @@ constexpr CursorLook kCursors[] = {
     {CURSOR_RIGHT, "assets/cursors/cursor_right", kMove},
     {CURSOR_LOCK, "assets/cursors/cursor_lock", kNotAllowed},
     {CURSOR_TALK, "assets/cursors/cursor_talk", kHand},
+    {CURSOR_SIMON_USE, "assets/cursors/cursor_simon_use", kHand},
+    {CURSOR_SIMON_HOWER, "assets/cursors/cursor_gs", kHand},
+    {CURSOR_SIMON_DRAG, "assets/cursors/cursor_gs_static", kHand},
+    {CURSOR_HELPER2, "assets/cursors/cursor_simon2_use", kHand},
+    {CURSOR_HELPER2_HOWER, "assets/cursors/cursor_gs2", kHand},
+    {CURSOR_HELPER2_DRAG, "assets/cursors/cursor_gs2_static", kHand},
+    {CURSOR_HELPER3, "assets/cursors/cursor_simon3_use", kHand},
+    {CURSOR_HELPER3_HOWER, "assets/cursors/cursor_gs3", kHand},
+    {CURSOR_HELPER3_DRAG, "assets/cursors/cursor_gs3_static", kHand},
 };
 
 }  // namespace
@@ -48,6 +59,7 @@ void Cursors::Init() {
 }
 
 void Cursors::ShCur(Cursor cursor) {
+  if (const auto* simon = session.interface.Find<Simon>()) cursor = simon->OwnCursor(cursor);
   SetCursor(session.kx_global.SwitchedOff(&CustomMode::cursor) ? CURSOR_DEFAULT : cursor);
 }
 

@@ -19,6 +19,17 @@ enum Cursor {
   CURSOR_RIGHT,
   CURSOR_LOCK,
   CURSOR_TALK,
+
+  // The companion as an elf, a mouse and a fairy. Ask ShCur for the elf's: it picks the right one.
+  CURSOR_SIMON_USE,
+  CURSOR_SIMON_HOWER,
+  CURSOR_SIMON_DRAG,
+  CURSOR_HELPER2,
+  CURSOR_HELPER2_HOWER,
+  CURSOR_HELPER2_DRAG,
+  CURSOR_HELPER3,
+  CURSOR_HELPER3_HOWER,
+  CURSOR_HELPER3_DRAG,
 };
 
 // The cursor that an action names by its number.

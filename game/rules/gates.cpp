@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/interface/cube/cube.h"
 #include "game/interface/interface.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/names.h"
@@ -25,6 +26,12 @@ std::string TargetOf(const std::string& gate) {
 Cursor CursorFor(const std::string& target) {
   if (target.empty()) return CURSOR_DEFAULT;
   return target.starts_with("rm_") ? CURSOR_UP : CURSOR_LOUPE;
+}
+
+// The casket, while the player is inside it: there every gate leads back to the location left.
+Cube* CasketAround(const Interface& interface) {
+  auto* cube = interface.Find<Cube>();
+  return cube && cube->InCube() ? cube : nullptr;
 }
 
 }  // namespace
@@ -59,6 +66,7 @@ void Gates::Init() {
 
 void Gates::Gate_MDown(const std::string& gate, std::optional<Vec> from) {
   if (LeaveReplay()) return;
+  if (Cube* casket = CasketAround(session.interface)) return casket->GoOut();
   const std::string target = TargetOf(gate);
   if (target.starts_with("zz_")) {
     session.navigation.GotoSubRoom(target, from);
@@ -69,7 +77,10 @@ void Gates::Gate_MDown(const std::string& gate, std::optional<Vec> from) {
 
 void Gates::Gate_MEnter(const std::string& gate, std::optional<Cursor> cursor) {
   const std::string target = TargetOf(gate);
-  if (target.starts_with("rm_") && !IsReplaying()) PopupShow(GetObjectName(target));
+  if (target.starts_with("rm_") && !IsReplaying()) {
+    const std::string& left = session.kx_global.Current().common.currentroom;
+    PopupShow(GetObjectName(CasketAround(session.interface) ? left : target));
+  }
   const Obj focus = scene.Maybe(gate + "_focus");
   focus.FadeTo(1, std::sqrt(std::max(0.0, 1 - focus.alp())) * kHighlightTime, Ease::kDecelerate);
   session.cursors.ShCur(cursor.value_or(CursorFor(target)));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/interface/interface.h"
+#include "game/interface/simon/simon.h"
 #include "game/rules/maths.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
@@ -53,7 +54,7 @@ void HintEffects::HintShowAnm(const std::string& target, bool in_complex) {
   HintShowAnimEnd(target);  // an older effect that a clearing spared
   show_hint_.insert(target);
   newest_ = target;
-  if (target.starts_with("inv_")) {
+  if (target.starts_with("inv_") || target == obj_simon_cursor_drag) {
     CreateInvHintPartSys(target);
   } else {
     CreateHintObj(target, Carrier(in_complex));

@@ -1,8 +1,10 @@
 #include "game/rules/hints.h"
 
 #include "game/interface/achievements/achievements.h"
+#include "game/interface/cube/cube.h"
 #include "game/interface/interface.h"
 #include "game/interface/inventory/inventory.h"
+#include "game/interface/simon/simon.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/gates.h"
 #include "game/rules/hint_effects.h"
@@ -92,6 +94,8 @@ void Hints::GuideTo(const std::string& event) {
 
   if (record.room == kComplexRoom) {
     GuideInComplexItem(record);
+  } else if (record.zz == kCasketRoom && current != kCasketRoom) {
+    session.hint_effects.HintShowAnm(kCasketItem);
   } else if (!at_hand) {
     OfferTeleport(event, record);
   } else if (record.zz.empty()) {
@@ -167,7 +171,9 @@ void Hints::CheckHintType(const HintRecord& record, bool in_complex) {
   session.notes.NoteHide();
   std::string target = record.use_place;
   if (record.type == HintType::kUse) {
-    if (session.interface.InventoryAutoHideGet()) session.interface.InventoryAutoHideSet(false);
+    const bool in_bar = record.inv_obj != obj_simon_cursor_drag;
+    if (in_bar && session.interface.InventoryAutoHideGet())
+      session.interface.InventoryAutoHideSet(false);
     session.hint_effects.HintShowAnm(record.inv_obj);
   } else if (record.type == HintType::kGet) {
     const std::string twin = "gfx_" + GetObjectName(record.get_obj);

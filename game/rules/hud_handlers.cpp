@@ -23,8 +23,8 @@ constexpr std::string_view kReplayEnding = "scr";
 constexpr int kKeyBackquote = 192;
 
 constexpr double kDialogueFade = 0.3;
-constexpr WidgetId kPlayerWidgets[] = {WidgetId::kInventory, WidgetId::kBtnHint, WidgetId::kBtnMap,
-                                       WidgetId::kBtnMenu, WidgetId::kBtnGuide};
+constexpr WidgetId kPlayerWidgets[] = {WidgetId::kInventory, WidgetId::kBtnHint,  WidgetId::kBtnMap,
+                                       WidgetId::kBtnMenu,   WidgetId::kBtnGuide, WidgetId::kSimon};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/interface/cube/cube.h"
 #include "game/interface/interface.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/music.h"
@@ -29,6 +30,7 @@ void Progress::SetEventDone(const std::string& event) {
   if (!record) return;
   record->done = true;
   session.complex_items.CheckInvPlusAfter(event);
+  if (auto* cube = session.interface.Find<Cube>()) cube->LoadAfter(event);
   session.interface.Update_FromSetEventDone(event);
   session.music.SoundBackTheme();
   ReportDone(event);

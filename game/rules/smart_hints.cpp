@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/interface/interface.h"
+#include "game/interface/simon/simon.h"
 #include "game/rules/names.h"
 #include "game/rules/static_videos.h"
 #include "game/shell/level.h"
@@ -115,6 +116,7 @@ bool SmartHints::IsInBar(const std::string& item) const {
 }
 
 bool SmartHints::SmartHint_IsInvItemUsable(const std::string& item) const {
+  if (item == obj_simon_cursor_drag) return scene.Maybe(item).visible();
   return IsInBar(item) && scene.Maybe("inv_" + BareItemName(item)).props().drag;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/interface/cube/cube.h"
 #include "game/interface/interface.h"
 #include "game/rules/exits.h"
 #include "game/rules/hint_effects.h"
@@ -76,6 +77,11 @@ void Navigation::EnterRoom(std::string room, bool record) {
   }
   if (room == "rm_credits") session.menu.SaveGameWinState();
   session.room.Switch(room);
+}
+
+const std::string& Navigation::GetCurrentRoom() const {
+  const auto* cube = session.interface.Find<Cube>();
+  return cube && cube->InCube() ? session.room.GetCurrent() : current_room_;
 }
 
 void Navigation::GotoStartRoom(const std::string& room) {

@@ -41,8 +41,8 @@ class Navigation : public Service {
   // To the saved room of the current progress, or to this one when none of the level's is saved.
   void GotoStartRoom(const std::string& room);
   // The room last recorded, from the request on; empty in the menu. The one on screen is
-  // RoomSwitcher::GetCurrent.
-  const std::string& GetCurrentRoom() const { return current_room_; }
+  // RoomSwitcher::GetCurrent. The casket is never recorded, but counts while it is on screen.
+  const std::string& GetCurrentRoom() const;
 
   // The close-up flies in from `start`, by default from the pointer.
   void GotoSubRoom(const std::string& subroom, std::optional<Vec> start = {});

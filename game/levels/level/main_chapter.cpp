@@ -1,16 +1,21 @@
 #include "game/levels/level/main_chapter.h"
 
 #include "game/interface/achievements/collectibles.h"
+#include "game/interface/cube/cube.h"
 #include "game/interface/interface.h"
 #include "game/levels/level/places.h"
 #include "game/levels/level/progress_names.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/exits.h"
+#include "game/shell/event_queue.h"
 #include "game/shell/game.h"
 #include "game/shell/level.h"
 
 namespace ashenveil {
 namespace {
+
+constexpr double kCubeLayer = -999;
+constexpr double kSimonLayer = 14;
 
 struct Room {
   const char* name;
@@ -95,12 +100,21 @@ std::vector<LevelTask> Tasks() {
 
 void MainChapter::Start(const StartParam& param) {
   session.interface.AddChapterWidgets();
+  engine.actions.Add("level.CubeAdd", [this](const Value&) { CubeAdd(); });
+  engine.actions.Add("level.SimonAdd", [this](const Value&) { SimonAdd(); });
   FillTables();
   level_inv_.Init();
   tutorial_.TutorInit();
   session.level.LevelLoad("rm_entrypoint", param.jump);
   AfterLoad();
 }
+
+void MainChapter::CubeAdd() {
+  session.interface.WidgetAdd(WidgetId::kCube, kCubeLayer);
+  session.queue.CallEventHandler(kLevelLoaded);
+}
+
+void MainChapter::SimonAdd() { session.interface.WidgetAdd(WidgetId::kSimon, kSimonLayer); }
 
 void MainChapter::FillTables() {
   Level& level = session.level;

@@ -14,6 +14,10 @@ class MainChapter : public Chapter {
   void Start(const StartParam& param) override;
   void OfferTutorial(const std::string& step) override { tutorial_.first(step); }
 
+  // Widgets that this story does without; see docs/optional-widgets.md.
+  void CubeAdd();
+  void SimonAdd();
+
  private:
   void FillTables();
   void AfterLoad();
