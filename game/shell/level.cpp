@@ -150,7 +150,7 @@ void Level::ApplyJump(const Jump& jump) {
 // The room in which the event happens; empty when it has none of its own.
 std::string Level::PlaceOf(const std::string& event) const {
   if (const HintRecord* hint = session.progress.FindHint(event)) {
-    return HasRoom(hint->room) ? hint->room : "";
+    return hint->room == kComplexRoom ? "" : hint->room;
   }
   if (GetObjectPrefix(event) != "opn") return "";
   const std::string subject = GetObjectName(event);

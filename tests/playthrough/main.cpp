@@ -9,11 +9,6 @@
 #include "tests/playthrough/walkthrough.h"
 
 namespace ashenveil {
-
-// unfinished.cpp
-void BridgeUnfinishedPlaces(Walkthrough& walk, EventList& events);
-bool IsAboutUnfinishedPlace(Session& session, const std::string& error);
-
 namespace {
 
 struct Request {
@@ -24,7 +19,6 @@ struct Request {
   uint64_t seed = 1;
   int width = 1024;
   bool restart = false;
-  bool alone = false;
   Player::Habits habits;
 };
 
@@ -69,7 +63,6 @@ class Outing {
       const EventList wanted = walk_.EventsOf(request_.places);
       std::erase_if(events, [&](const auto& event) { return !std::ranges::count(wanted, event); });
     }
-    if (request_.alone) BridgeUnfinishedPlaces(walk_, events);
     ReportErrors();
     walk_.PlayWithJumps(events);
   }
@@ -78,10 +71,6 @@ class Outing {
   void ReportErrors() {
     for (const std::string& error : std::exchange(fresh_errors_, {})) {
       if (!reported_.insert(error).second) continue;
-      if (request_.alone && IsAboutUnfinishedPlace(game_.session(), error)) {
-        fmt::print("  alone: passing over \"{}\"\n", error);
-        continue;
-      }
       fmt::print("  ERROR: {}\n", error);
       ++error_count_;
     }
@@ -118,7 +107,6 @@ int main(int argc, char** argv) {
   app.add_flag("--skip", request.habits.skips_puzzles, "Reset and skip the puzzles");
   app.add_flag("--skip-videos", request.habits.skips_videos, "Skip the videos");
   app.add_option("--seed", request.seed, "Seed the random numbers");
-  app.add_flag("--alone", request.alone, "Bridge the places that are not built yet");
   CLI11_PARSE(app, argc, argv);
   if (bonus) request.habits.level = ashenveil::LevelId::kLevelExt;
   std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);

@@ -72,7 +72,7 @@ void Player::StepTowards(const std::string& place) {
     Run("click " + passage->gate);
   } else if (in_view) {
     CloseViews();
-  } else if (!on_no_way || !on_no_way(place)) {
+  } else {
     Fail(passage ? fmt::format("the gate {} on the way to {} is shut", passage->gate, place)
                  : "no gate leads to " + place);
   }

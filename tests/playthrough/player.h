@@ -62,8 +62,6 @@ class Player {
 
   // Told whenever there is something new to see: a place, a dialog, the middle or end of an action.
   std::function<void(const std::string& sight)> on_sight;
-  // May get the player on where no open gate does; false to give up.
-  std::function<bool(const std::string& place)> on_no_way;
 
  private:
   // player.cpp

@@ -46,7 +46,7 @@ TEST(NewGame, ComesBackTheSameAfterEveryEvent) {
   EXPECT_THAT(PlayToTheOpenDoor(walk), Contains("navigation"));
 }
 
-TEST(NewGame, DISABLED_PlaysTheWholeChapter) {
+TEST(NewGame, PlaysTheWholeChapter) {
   TestGame game;
   Walkthrough walk(game);
   walk.NewGame();

@@ -85,7 +85,6 @@ void Walkthrough::Restart() {
   const std::string place = player.Place();
   player.game().Restart();
   player.Run("resume " + ToString(player.habits().level) + "\n settle");
-  if (after_restart) after_restart();
   if (player.Room() == room) player.GoTo(place);
   const std::string differences = Differences(before, TakeSnapshot(player));
   if (!differences.empty()) player.Fail("a restart after it changes the game:" + differences);

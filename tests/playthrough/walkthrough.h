@@ -35,7 +35,6 @@ class Walkthrough {
   bool restarts = false;  // after every event
   std::function<void(const std::string& event)> before_event;
   std::function<void(const std::string& event)> after_event;
-  Callback after_restart;
 
  private:
   void PlayOne(const std::string& event);

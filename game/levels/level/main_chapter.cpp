@@ -119,7 +119,6 @@ void MainChapter::SimonAdd() { session.interface.WidgetAdd(WidgetId::kSimon, kSi
 void MainChapter::FillTables() {
   Level& level = session.level;
   for (const auto& [name, make] : kRooms) {
-    if (!make(session, name)) continue;  // not built yet
     level.room_names.push_back(
         {name, [name = name, make = make](Session& owner) { return make(owner, name); }});
   }
