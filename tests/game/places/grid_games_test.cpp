@@ -6,7 +6,7 @@
 #include "game/levels/level/mg_music/piano_board.h"
 #include "game/levels/level/mg_toworkshop/forest_board.h"
 #include "game/levels/level/mg_transform/transform_board.h"
-#include "tests/game/places/saved_boards.h"
+#include "tests/support/saved_boards.h"
 
 namespace ashenveil {
 namespace {
@@ -14,10 +14,12 @@ namespace {
 using enum Compass;
 
 TEST(GridGames, DamagedBoardsAreRefused) {
-  ExpectRefuses<InsectsBoard>({{"5", "6"}, {"5", "0"}, {"9,0", "0,9"}, {"0", "7"}, {"9,", ""}});
-  ExpectRefuses<PianoBoard>({{"1", "4"}, {"1", "0"}, {"0", "2"}, {"0,", ""}});
-  ExpectRefuses<ForestBoard>({{"[]", "[5]"}, {"[]", "[1,1,1,1,1,1]"}, {"\"lvl\":1", "\"lvl\":4"}});
-  ExpectRefuses<TransformBoard>({{"1", "0"}, {"2", "3"}, {"0,", ""}});
+  ExpectRefusesEdits<InsectsBoard>(
+      {{"5", "6"}, {"5", "0"}, {"9,0", "0,9"}, {"0", "7"}, {"9,", ""}});
+  ExpectRefusesEdits<PianoBoard>({{"1", "4"}, {"1", "0"}, {"0", "2"}, {"0,", ""}});
+  ExpectRefusesEdits<ForestBoard>(
+      {{"[]", "[5]"}, {"[]", "[1,1,1,1,1,1]"}, {"\"lvl\":1", "\"lvl\":4"}});
+  ExpectRefusesEdits<TransformBoard>({{"1", "0"}, {"2", "3"}, {"0,", ""}});
 }
 
 TEST(InsectsBoard, SlidesStopAtEdgesWallsAndInsects) {

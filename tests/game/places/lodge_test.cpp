@@ -30,9 +30,9 @@ TEST(DrumBoardTest, TheHintFollowsTheDrumsToTheSolution) {
 }
 
 TEST(LodgeBoardsTest, DamagedSavesAreRefused) {
-  ExpectOnlySoundBoardsLoad<SafeBoard>(
+  ExpectRefuses<SafeBoard>(
       {"[1,1,3,4,5,6,7,8,9,10,11,12]", "[0,1,2,3,4,5,6,7,8,9,10,11]", "[1,2,3]"});
-  ExpectOnlySoundBoardsLoad<DrumBoard>({"[1,2,3,4,9]", "[0,2,3,4,5]", "[1,2,3,4]"});
+  ExpectRefuses<DrumBoard>({"[1,2,3,4,9]", "[0,2,3,4,5]", "[1,2,3,4]"});
 }
 
 }  // namespace

@@ -6,17 +6,17 @@
 #include "game/levels/level/mg_clockmg/clock_board.h"
 #include "game/levels/level/mg_hunterpuzzle/tile_board.h"
 #include "game/levels/level/mg_medecinemg/card_board.h"
-#include "tests/game/places/saved_boards.h"
+#include "tests/support/saved_boards.h"
 #include "tests/support/test_game.h"
 
 namespace ashenveil {
 namespace {
 
 TEST(SortingGames, DamagedBoardsAreRefused) {
-  ExpectRefuses<RotorBoard>({{"4", "2"}, {"4", "12"}, {"4,", ""}});
-  ExpectRefuses<TileBoard>({{"4", "2"}, {"4", "0"}, {"4,", ""}});
-  ExpectRefuses<CardBoard>({{"2", "1"}, {"2", "5"}, {"],[", ","}});
-  ExpectRefuses<ClockBoard>({{"2.25", "7"}, {"2.25", "null"}, {"[", "[{\"ang\":0},"}});
+  ExpectRefusesEdits<RotorBoard>({{"4", "2"}, {"4", "12"}, {"4,", ""}});
+  ExpectRefusesEdits<TileBoard>({{"4", "2"}, {"4", "0"}, {"4,", ""}});
+  ExpectRefusesEdits<CardBoard>({{"2", "1"}, {"2", "5"}, {"],[", ","}});
+  ExpectRefusesEdits<ClockBoard>({{"2.25", "7"}, {"2.25", "null"}, {"[", "[{\"ang\":0},"}});
 }
 
 TEST(RotorBoard, ARingMovesItsOwnIconsOneStepOn) {

@@ -35,14 +35,14 @@ TEST(FlowerBoardTest, FlowersMoveOnlyAlongLinksToEmptyPlaces) {
 }
 
 TEST(WorkshopBoardsTest, DamagedSavesAreRefused) {
-  ExpectOnlySoundBoardsLoad<ChipBoard>({
+  ExpectRefuses<ChipBoard>({
       R"({"field": [[1,3,3,3,1],[3,3,3,0,3],[1,0,3,3,1]], "arrows": [[0,0],[2,3]]})",
       R"({"field": [[3,1,3,3,1],[4,3,3,0,3],[1,0,3,3,1]], "arrows": [[0,0],[2,3]]})",
       R"({"field": [[1,3,3,3,1],[4,3,3,0,3],[1,0,3,3,1]], "arrows": [[0,0],[2,4]]})",
       R"({"field": [[1,3,3,3,1],[4,3,3,0,3]], "arrows": [[0,0],[2,3]]})",
   });
-  ExpectOnlySoundBoardsLoad<FlowerBoard>({"[0,1,1,4,2,5,0]", "[0,1,3,4,2,6,0]", "[1,3,4,2,5]"});
-  ExpectOnlySoundBoardsLoad<ReliefBoard>({"[4,4,1,5,3,2]", "[4,0,1,5,3,2]", "[1,2,3]"});
+  ExpectRefuses<FlowerBoard>({"[0,1,1,4,2,5,0]", "[0,1,3,4,2,6,0]", "[1,3,4,2,5]"});
+  ExpectRefuses<ReliefBoard>({"[4,4,1,5,3,2]", "[4,0,1,5,3,2]", "[1,2,3]"});
 }
 
 TEST(BasReliefTest, AResetLetsGoOfTheSelectedStone) {
