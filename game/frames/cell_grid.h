@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/value.h"
+#include "game/frames/saved_numbers.h"
 
 namespace ashenveil {
 
@@ -69,9 +70,9 @@ struct CellGrid {
     if (saved.items().size() != Rows) return std::nullopt;
     CellGrid grid;
     for (int row = 0; row < Rows; ++row) {
-      const auto numbers = saved.At(row).AsInts(Columns, 0, most);
+      const auto numbers = SavedNumbers<Columns>(saved.At(row), 0, most);
       if (!numbers) return std::nullopt;
-      std::ranges::copy(*numbers, grid.rows[row].begin());
+      grid.rows[row] = *numbers;
     }
     return grid;
   }

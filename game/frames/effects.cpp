@@ -2,11 +2,18 @@
 
 #include "game/frames/chapter.h"
 #include "game/frames/story_event.h"
+#include "game/interface/interface.h"
+#include "game/rules/animations.h"
 #include "game/rules/exits.h"
 #include "game/rules/gates.h"
+#include "game/rules/hud_handlers.h"
+#include "game/rules/locks.h"
 #include "game/rules/music.h"
+#include "game/rules/puzzle_overlays.h"
 #include "game/rules/remarks.h"
 #include "game/rules/sounds.h"
+#include "game/rules/static_videos.h"
+#include "game/shell/event_queue.h"
 
 namespace ashenveil {
 namespace {
@@ -95,6 +102,10 @@ Effect LoopClip(const std::string& object, const std::string& clip) {
   return OnObject({object, clip}, [clip](const Obj& it) { it.Loop(clip); });
 }
 
+Effect LoopVideo(const std::string& video) {
+  return OnObject({video}, [](const Obj& it) { it.LoopVideo(); });
+}
+
 Effect Gate(const std::string& gate) {
   if (!gate.starts_with("grm_")) return Enable(gate);
   return All(Enable(gate), Live([gate](Session& s) { s.exits.GrmEventLightOn(gate + "_focus"); }));
@@ -130,6 +141,38 @@ Effect Voice(const std::string& line) {
   return Live([line](Session& session) { session.sounds.SoundVoice(line); });
 }
 
+Effect Soundtrack(const std::string& track) {
+  return Live([track](Session& session) { session.sounds.SoundVid(track); });
+}
+
+Effect AddAmbience(const std::string& sound, const StorySpan& span) {
+  return Live([=](Session& session) { session.sounds.SoundEnvAdd(sound, span); });
+}
+
+Effect RemoveAmbience(const std::string& sound) {
+  return Live([sound](Session& session) { session.sounds.SoundEnvRemove(sound); });
+}
+
+Effect StartFade(const std::string& object, double alp, double seconds) {
+  return OnObject({object}, [=](const Obj& it) { it.FadeTo(alp, seconds); });
+}
+
+Effect CrossFade(const std::string& from, const std::string& to, double seconds) {
+  return {[=](Session& session) { session.anim.SwitchByAlpha(from, to, seconds); }, {{from}, {to}}};
+}
+
+Effect ToggleOverlay(const std::string& win) {
+  return Live([win](Session& session) { session.overlays.mmgZoomShow(win); });
+}
+
+Effect LockInput() {
+  return Live([](Session& session) { session.locks.Lock(true); });
+}
+
+Effect SetHud(bool visible, bool fast) {
+  return Live([=](Session& session) { session.hud_handlers.SetWidgetsVisible(visible, fast); });
+}
+
 Effect Tutorial(const std::string& step) {
   return Live([step](Session& session) { Chapter::Of(session).OfferTutorial(step); });
 }
@@ -140,6 +183,26 @@ Effect RunEvent(const std::string& event) {
     if (!events.contains(event)) return session.engine.trace.Error("no event to run: " + event);
     events.at(event)->Run();
   });
+}
+
+Effect HandOver(const std::string& get) {
+  return Live([get](Session& session) { session.queue.CallEventHandler(get); });
+}
+
+Effect Withdraw(const std::string& item) {
+  return Live([item](Session& session) { session.interface.InventoryItemRemove(item); });
+}
+
+Effect PlayStatic(const std::string& video) {
+  return Live([video](Session& session) { session.static_videos.VidStaticPlay(video); });
+}
+
+Effect PauseStatic(const std::string& video) {
+  return Live([video](Session& session) { session.static_videos.VidStaticPause(video); });
+}
+
+Effect DetachStatic(const std::string& video) {
+  return Live([video](Session& session) { session.static_videos.VidStaticDetach(video); });
 }
 
 Effect OnCondition(EventList events, bool done, const Effect& effect) {

@@ -86,6 +86,7 @@ Effect EndPose(const std::string& object, const std::string& clip);
 Effect FirstFrame(const std::string& object, const std::string& clip);
 Effect StartClip(const std::string& object, const std::string& clip);  // without waiting for it
 Effect LoopClip(const std::string& object, const std::string& clip);
+Effect LoopVideo(const std::string& video);
 
 // ---- Gates. One that leads to a location blinks while it is open. ----
 
@@ -100,8 +101,25 @@ Effect Bbt(const std::string& remark);
 Effect Sfx(const std::string& sound);
 Effect Theme(const std::string& music);
 Effect Voice(const std::string& line);
+Effect Soundtrack(const std::string& track);  // of a video; it stops the theme
+Effect AddAmbience(const std::string& sound, const StorySpan& span = {});
+Effect RemoveAmbience(const std::string& sound);
+Effect StartFade(const std::string& object, double alp, double seconds);  // without waiting for it
+Effect CrossFade(const std::string& from, const std::string& to, double seconds);
+Effect ToggleOverlay(const std::string& win);  // of that event's puzzle
+Effect LockInput();                            // until the event that is about to run has finished
+Effect SetHud(bool visible, bool fast);        // it makes way for a film that fills the screen
 Effect Tutorial(const std::string& step);
 Effect RunEvent(const std::string& event);  // as if the player had done it; not when it is done
+// Hands over that event's item in the middle of another, which must complete it.
+Effect HandOver(const std::string& get);
+// Takes an item out of the bar although it has a use still to come.
+Effect Withdraw(const std::string& item);
+
+// ---- Background videos, each set named by any of its videos: see static_videos.h ----
+Effect PlayStatic(const std::string& video);
+Effect PauseStatic(const std::string& video);
+Effect DetachStatic(const std::string& video);
 
 // ---- Conditions: all of the events are done, or not all ----
 

@@ -132,7 +132,7 @@ void HiddenObjectScene::Cover(const std::string& key, HintGroup hint, Effect loo
 
 void HiddenObjectScene::Uncover(const std::string& key, const Steps& steps) {
   const auto record = [this, key] { session.hidden_objects.UnmarkTask(token, key); };
-  Locked(Steps(steps).Do(record, covers_.at(key).look)).Apply(session);
+  Hold(Steps(steps).Do(record, covers_.at(key).look));
 }
 
 void HiddenObjectScene::CoverUntilClicked(const std::string& key, const Steps& steps,
@@ -166,6 +166,10 @@ void HiddenObjectScene::CoverUntilMended(const std::string& key, const std::stri
 void HiddenObjectScene::OnClick(const std::string& zone, const Effect& effect) {
   session.cursors.ShowOver(scene[zone], CURSOR_HAND);
   scene[zone].OnDown([=, this] { effect.Apply(session); });
+}
+
+void HiddenObjectScene::Hold(const Steps& steps, const Effect& afterwards) {
+  Locked(steps, afterwards).Apply(session);
 }
 
 void HiddenObjectScene::Draggable(const std::string& piece, const std::string& target,
@@ -229,6 +233,8 @@ bool HiddenObjectScene::IsFound(const std::string& key) const {
     return find.task == key || find.item == Named("spr", key);
   });
 }
+
+const Value& HiddenObjectScene::State() const { return Record().state; }
 
 EventRecord& HiddenObjectScene::Record() const {
   return session.kx_global.Current().events["win_" + token];

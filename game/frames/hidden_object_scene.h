@@ -66,6 +66,8 @@ class HiddenObjectScene : public Place {
 
   // A click on a zone, under the hand cursor.
   void OnClick(const std::string& zone, const Effect& effect);
+  // Plays the steps under the input lock.
+  void Hold(const Steps& steps, const Effect& afterwards = {});
   // Lets the player carry a piece. Let go over `target` it does `used`. Anywhere else it stays
   // where it fell, or as near as is clear of the HUD. Its shadow "<piece>_sh" is hidden meanwhile.
   void Draggable(const std::string& piece, const std::string& target, const Effect& used,
@@ -80,6 +82,7 @@ class HiddenObjectScene : public Place {
   Obj Own(const std::string& prefix, const std::string& subject) const;
   bool IsFound(const std::string& key) const;
   EventRecord& Record() const;
+  const Value& State() const;  // the scene's own part of the record
 
   const std::string token;
   const Setup setup;

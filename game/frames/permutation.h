@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/value.h"
+#include "game/frames/saved_numbers.h"
 
 namespace ashenveil {
 
@@ -42,10 +43,9 @@ struct Permutation {
 
   // Nothing unless every number is there exactly once.
   static std::optional<Permutation> FromValue(const Value& saved) {
-    const auto numbers = saved.AsInts(Count, 1, Count);
+    const auto numbers = SavedNumbers<Count>(saved, 1, Count);
     if (!numbers) return std::nullopt;
-    Permutation read;
-    std::ranges::transform(*numbers, read.entries.begin(), [](int number) { return number - 1; });
+    const Permutation read = CountedFromOne(*numbers);
     if (!std::ranges::is_permutation(read.entries, InOrder().entries)) return std::nullopt;
     return read;
   }

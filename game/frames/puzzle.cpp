@@ -42,11 +42,17 @@ void Puzzle::Sfx(const std::string& sound) { session.sounds.SoundSfx(sound); }
 
 void Puzzle::Control(const Obj& object, Callback press, const std::string& light,
                      double light_alpha, double seconds) {
-  const auto hover = [=, this](bool over) {
-    session.cursors.ShCur(over ? CURSOR_HAND : CURSOR_DEFAULT);
+  Control(object, std::move(press), [=, this](bool over) {
     if (!light.empty()) session.anim.Light(light, over, light_alpha, seconds);
+  });
+}
+
+void Puzzle::Control(const Obj& object, Callback press, std::function<void(bool over)> hover) {
+  const auto point = [this, hover = std::move(hover)](bool over) {
+    session.cursors.ShCur(over ? CURSOR_HAND : CURSOR_DEFAULT);
+    hover(over);
   };
-  object.SetInput(true).OnEnter([hover] { hover(true); }).OnLeave([hover] { hover(false); });
+  object.SetInput(true).OnEnter([point] { point(true); }).OnLeave([point] { point(false); });
   object.OnDown([this, press = std::move(press)] {
     if (!won_ && press) press();
   });

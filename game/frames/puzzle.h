@@ -40,14 +40,16 @@ class Puzzle : public Service {
   bool won() const { return won_; }
 
   // Keeps the player waiting while pieces move.
-  void Hold(double seconds, Callback then);
-  void Hold(const Steps& steps, Callback then);
+  void Hold(double seconds, Callback then = {});
+  void Hold(const Steps& steps, Callback then = {});
   void Sfx(const std::string& sound);
 
   // A control: takes input, shows the hand, and fades `light` in under the pointer.
   void Control(const Obj& object, Callback press, const std::string& light = "",
                double light_alpha = 1, double seconds = 0.3);
 
+  // The same with a look of its own: `hover` hears of the pointer, and may change the cursor.
+  void Control(const Obj& object, Callback press, std::function<void(bool over)> hover);
   // "<prefix>_<name>_<subject>": Own("spr", "key") is spr_clockmg_key, and in a replay
   // spr_clockmgscr_key. A number is joined on with an underscore.
   Obj Own(const std::string& prefix, const std::string& subject) const;

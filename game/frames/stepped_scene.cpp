@@ -34,9 +34,7 @@ bool SteppedScene::IsStateSound() const {
   return std::ranges::all_of(start_, in_range) && std::ranges::all_of(keys, agrees_with_finds);
 }
 
-int SteppedScene::StepsLeft(const std::string& subject) const {
-  return std::as_const(Record().state)[subject].AsInt(-1);
-}
+int SteppedScene::StepsLeft(const std::string& subject) const { return State()[subject].AsInt(-1); }
 
 void SteppedScene::SetStepsLeft(const std::string& subject, int steps) {
   Record().state.Set(subject, steps);

@@ -117,6 +117,14 @@ Steps& Steps::Move(const std::string& object, Vec to, double seconds) {
   return Add(step, {{object}});
 }
 
+Steps& Steps::MoveBy(const std::string& object, Vec way, double seconds) {
+  const auto step = [=](Session& session, const Callback& next) {
+    const Obj moved = session.scene[object];
+    moved.MoveTo(moved.pos() + way, seconds, Ease::kLinear, next);
+  };
+  return Add(step, {{object}});
+}
+
 Steps& Steps::Video(const std::string& video) {
   const auto step = [=](Session& session, const Callback& next) {
     const Obj object = session.scene[video];
@@ -147,6 +155,13 @@ Steps& Steps::Talk(const Speech& speech) {
   }
   return Add([=](Session& session, const Callback& next) { Converse(session, speech, next); },
              needs);
+}
+
+Steps& Steps::IfDone(const EventList& events, const Steps& steps) {
+  const auto step = [=](Session& session, const Callback& next) {
+    session.progress.CheckRequirements(events) ? steps.Run(session, next) : next();
+  };
+  return Add(step, steps.needs());
 }
 
 Steps& Steps::Await(std::function<void(Callback next)> start) {

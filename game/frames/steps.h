@@ -38,6 +38,7 @@ class Steps {
   Steps& Wait(double seconds);
   Steps& Fade(const std::string& object, double alp, double seconds);
   Steps& Move(const std::string& object, Vec to, double seconds);
+  Steps& MoveBy(const std::string& object, Vec way, double seconds);  // at an even pace
   // In the scene. One that is kept apart is attached to the room first; it stays where it is.
   Steps& Video(const std::string& video);
   // In the video dialog, where it can be skipped.
@@ -45,6 +46,8 @@ class Steps {
   // The same, but it plays in the room that holds it, and stays there with its last frame.
   Steps& CutsceneInRoom(const std::string& video, double skip_delay = 0);
   Steps& Talk(const Speech& speech);
+  // Those steps, if all of the events are done by then.
+  Steps& IfDone(const EventList& events, const Steps& steps);
   // Anything else: call `next` once, when it is over.
   Steps& Await(std::function<void(Callback next)> start);
 

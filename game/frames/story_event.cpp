@@ -82,14 +82,13 @@ StoryEvent& StoryEvent::Completes(const EventList& events) {
   return *this;
 }
 
-StoryEvent& StoryEvent::KeepsZoneOpen() {
-  keeps_zone_open_ = true;
+StoryEvent& StoryEvent::Flow(const Effect& flow) {
+  flow_ = flow;
   return *this;
 }
 
-StoryEvent& StoryEvent::Flow(Callback flow) {
-  flow_ = std::move(flow);
-  return *this;
+StoryEvent& StoryEvent::HappensAfter(const Steps& steps) {
+  return Flow(Locked(steps, [this] { Happen(); }));
 }
 
 StoryEvent& StoryEvent::Target(const std::string& object) {
@@ -186,7 +185,8 @@ void StoryEvent::Bind() {
 void StoryEvent::CheckNames() const {
   Engine& engine = session_.engine;
   std::vector<Need> needs =
-      All(begins_, leaves_, unlocks_, then_, on_click_.value_or(Effect())).needs();
+      All(begins_, leaves_, unlocks_, then_, on_click_.value_or(Effect()), flow_.value_or(Effect()))
+          .needs();
   needs.insert(needs.end(), steps_.needs().begin(), steps_.needs().end());
   needs.push_back({target_});
   place_.CheckNeeds(needs);
@@ -212,7 +212,7 @@ void StoryEvent::RemoveTarget() {
 
 void StoryEvent::Run() {
   if (IsDone()) return;
-  if (flow_) return flow_();
+  if (flow_) return flow_->Apply(session_);
 
   if (kind_ == EventKind::kGet) session_.scene[flies_from_.value_or(target_)].Show();
   const bool at_once = steps_.empty() && (kind_ == EventKind::kGet || kind_ == EventKind::kOpening);
@@ -248,6 +248,11 @@ void StoryEvent::Finish() {
   FollowUp();
 }
 
+void StoryEvent::Happen() {
+  Begin();
+  Finish();
+}
+
 void StoryEvent::MarkDone() {
   for (const StoryEvent* leader : place_.Owner().LeadersOf(name_)) {
     if (!leader->IsDone()) session_.progress.SetEventDone(leader->name_);
@@ -259,7 +264,7 @@ void StoryEvent::MarkDone() {
 }
 
 void StoryEvent::FollowUp() {
-  if (!keeps_zone_open_) place_.CloseWhenComplete(*this);
+  place_.CloseWhenComplete(*this);
   if (kind_ == EventKind::kOpening) session_.remarks.ShowBbtOpn(place_.name());
   place_.AfterPlay(*this);
   then_.Apply(session_);

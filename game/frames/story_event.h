@@ -47,9 +47,10 @@ class StoryEvent {
   StoryEvent& LeadsTo(const std::string& event);
   // Marks those done, without firing them, just before itself.
   StoryEvent& Completes(const EventList& events);
-  StoryEvent& KeepsZoneOpen();
   // Replaces the whole flow. The code calls Begin and Finish.
-  StoryEvent& Flow(Callback flow);
+  StoryEvent& Flow(const Effect& flow);
+  // A flow: it happens all at once, after these steps. For a thing that must be worked loose first.
+  StoryEvent& HappensAfter(const Steps& steps);
 
   // ---- Where it departs from the naming rules ----
   StoryEvent& Target(const std::string& object);     // the zone or the pick-up
@@ -69,6 +70,7 @@ class StoryEvent {
   void Run();     // nothing when it is done
   void Begin();   // fires the start stages
   void Finish();  // marks it done, fires the end stage, lifts the lock and follows up
+  void Happen();  // both
   bool IsDone() const;
 
   const std::string& name() const { return name_; }
@@ -108,13 +110,12 @@ class StoryEvent {
   Effect then_;
   std::optional<Effect> on_click_;
   Steps steps_;
-  Callback flow_;
+  std::optional<Effect> flow_;
   Callback custom_hint_;
   std::optional<std::string> sound_;
   std::optional<std::string> flies_from_;
   std::string leads_to_;
   EventList completes_;
-  bool keeps_zone_open_ = false;
   bool keeps_target_ = false;
   bool keeps_item_ = false;
   bool by_code_only_ = false;

@@ -102,6 +102,10 @@ void StoryPlace::Note(const std::string& small, const std::string& large,
   session.notes.NoteInit(small, large, {.remark = remark});
 }
 
+void StoryPlace::Sights(std::initializer_list<const char*> sights) {
+  for (const char* sight : sights) Idle("gfx_" + token_ + "_" + sight, Bbt(token_ + "_" + sight));
+}
+
 void StoryPlace::AddIdle(const std::string& object, const Effect& effect) {
   session.cursors.ShowOver(scene[object], CURSOR_HAND);
   scene[object].OnDown([this, effect] { effect.Apply(session); });

@@ -48,6 +48,8 @@ class StoryPlace : public Place {
   void Note(const std::string& small, const std::string& large, const std::string& remark = "");
   // Something that only answers a click: a remark, a small animation.
   void Idle(const std::string& object, const auto&... effects) { AddIdle(object, All(effects...)); }
+  // Scenery with a remark: a click on "gfx_<place>_<sight>" shows "bbt_<place>_<sight>".
+  void Sights(std::initializer_list<const char*> sights);
   // Answers an event of another place, once this location is on screen; and after every load.
   void On(const std::string& event, const auto&... effects) {
     Listen(event, All(effects...), BoundRoom());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/rules/motion.h"
 #include "game/rules/names.h"
 #include "game/shell/dialogs.h"
 
@@ -15,9 +16,7 @@ constexpr char kHub[] = "int_window_hub";
 constexpr char kBackdrop[] = "spr_int_window_blackback";
 
 void Shade(const Obj& window, double brightness, Callback end = {}) {
-  const Keys keys{{SHOW_ANIM_TIME, Ease::kLinear, brightness}};
-  window.Animate(Channel::kColorR, keys).Animate(Channel::kColorG, keys);
-  window.Animate(Channel::kColorB, keys, std::move(end));
+  AnimateBrightness(window, {{SHOW_ANIM_TIME, Ease::kLinear, brightness}}, std::move(end));
 }
 
 void Shrink(const Obj& window, Vec to) {

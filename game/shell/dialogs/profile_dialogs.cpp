@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/interface/button.h"
+#include "game/rules/motion.h"
 #include "game/rules/port.h"
 #include "game/shell/dialogs/standard_dialogs.h"
 #include "game/shell/game.h"
@@ -78,11 +79,7 @@ class AddProfileDialog : public Dialog {
   }
 
   static void ButtonFadeOn(const Obj& key) {
-    for (const Channel channel : {Channel::kColorR, Channel::kColorG, Channel::kColorB}) {
-      key.Animate(channel, {{0, Ease::kLinear, 1},
-                            {kFlashTime / 2, Ease::kLinear, kFlashGrey},
-                            {kFlashTime, Ease::kLinear, 1}});
-    }
+    AnimateBrightness(key, ThereAndBack(1, kFlashGrey, kFlashTime));
   }
 
   void ButtonTap(char letter) {
@@ -130,12 +127,12 @@ class ProfileDialog : public Dialog {
   void Init() override {
     BindButtons({"left", "center", "right"});
     for (size_t slot = 0; slot < profiles_count; ++slot) {
-      BindButton(session, {.name = NameIn(slot).name(), .on_press = [this, slot] { NameDown(slot); }});
+      BindButton(session,
+                 {.name = NameIn(slot).name(), .on_press = [this, slot] { NameDown(slot); }});
     }
     session.dialogs.message_rows["delprofile"] = Question([this] { DelProfile(); });
-    session.dialogs.message_rows["corrupt"] = Notice([this] {
-      profiles().current() ? session.menu.ProfileCheck() : AskForProfile();
-    });
+    session.dialogs.message_rows["corrupt"] =
+        Notice([this] { profiles().current() ? session.menu.ProfileCheck() : AskForProfile(); });
   }
 
   void Open(const std::string&) override {
@@ -160,7 +157,9 @@ class ProfileDialog : public Dialog {
   static constexpr Color kGreyed{0.5, 0.5, 0.5};
 
   Profiles& profiles() const { return session.game.profiles; }
-  Obj NameIn(size_t slot) const { return scene["txt_" + Part("names_") + std::to_string(slot + 1)]; }
+  Obj NameIn(size_t slot) const {
+    return scene["txt_" + Part("names_") + std::to_string(slot + 1)];
+  }
   std::string Selected() const {
     const std::vector<std::string> names = profiles().names();
     return current_ < names.size() ? names[current_] : "";

@@ -152,8 +152,7 @@ TEST(EricSecrets, OnlyWhatThePageSpeaksOfCanBeTaken) {
     EXPECT_FALSE(visitor.game.scene()[later].input()) << later;
   }
   EXPECT_THAT(visitor.Hinted(),
-              ::testing::IsSubsetOf({"spr_ericsecrets_aaa", "spr_ericsecrets_bbb"}),
-              [](const auto& scene) { return scene.param.token; });
+              ::testing::IsSubsetOf({"spr_ericsecrets_aaa", "spr_ericsecrets_bbb"}));
 }
 
 TEST(FireplaceHo, ANoteLeftOpenReturnsAndItsFindStillCounts) {

@@ -94,13 +94,10 @@ class BearHo : public SteppedScene {
   }
 
   Steps FreeDove(int group) {
-    const Obj panel = SlidingPanel(group);
     return Steps()
         .Do(Sfx("aud_slide_window_inv"))
         .Wait(0.5)
-        .Await([panel](Callback next) {
-          panel.MoveTo(panel.pos() + kPanelSlide, 0.9, Ease::kLinear, std::move(next));
-        })
+        .MoveBy(SlidingPanel(group).name(), kPanelSlide, 0.9)
         .Do([this, group] { SetStepsLeft(Dove(group), kReady); });
   }
 
@@ -135,8 +132,7 @@ class BearHo : public SteppedScene {
       if (StepsLeft(Dove(group)) == kDone) continue;
       Mark(group).Animate(Channel::kAlp, {{0.2, Ease::kLinear, 1}, {0.4, Ease::kLinear, 0}});
     }
-    Locked(Steps().Do(Sfx("aud_xx_door_inmill")).Wait(0.41), Bbt("bearho_need_amulet"))
-        .Apply(session);
+    Hold(Steps().Do(Sfx("aud_xx_door_inmill")).Wait(0.41), Bbt("bearho_need_amulet"));
   }
 
   // ---- The look ----

@@ -5,7 +5,6 @@
 #include "game/frames/hidden_object_scene.h"
 #include "game/interface/taskpanel/task_panel.h"
 #include "game/levels/level/places.h"
-#include "game/rules/cursors.h"
 #include "game/rules/remarks.h"
 #include "game/rules/sounds.h"
 #include "game/state/saved_state.h"
@@ -69,9 +68,7 @@ class EricSecrets : public HiddenObjectScene {
  private:
   void Describe() override {
     for (const HidingPlace& place : kHidingPlaces) {
-      const Obj zone = Own("obj", place.key);
-      session.cursors.ShowOver(zone, CURSOR_HAND);
-      zone.OnDown([this, place] { Unmarking(place); });
+      OnClick(Named("obj", place.key), [this, place] { Unmarking(place); });
     }
   }
 
@@ -94,12 +91,12 @@ class EricSecrets : public HiddenObjectScene {
     RecordProgress();
     if (Page() == page) return SetPage();
     if (Page() == kMonogramPage) return RevealMonogram();
-    Locked(Steps().Do([this] { TurnPage(); }).Wait(kPageTurnTime)).Apply(session);
+    Hold(Steps().Do([this] { TurnPage(); }).Wait(kPageTurnTime));
   }
 
   // ---- The saved state ----
 
-  int Page() const { return std::as_const(Record().state)["page"].AsInt(1); }
+  int Page() const { return State()["page"].AsInt(1); }
   static std::array<std::string, 2> ThingsOf(int page) {
     return {KeyOf(2 * page - 2), KeyOf(2 * page - 1)};
   }
@@ -118,7 +115,7 @@ class EricSecrets : public HiddenObjectScene {
   }
 
   bool IsCovered(const std::string& key) const {
-    const Value& mark = std::as_const(Record().state)["markStatus"][key + "_mark"];
+    const Value& mark = State()["markStatus"][key + "_mark"];
     return scene.Exists(Named("obj", key)) && !IsFound(key) && mark.AsString() != kUncovered;
   }
 
@@ -171,9 +168,8 @@ class EricSecrets : public HiddenObjectScene {
       TurnPage();
       Face().FadeTo(0, kPageTurnTime);
     };
-    Locked(Steps().Do(Sfx("aud_open_ambry")).Play(Named("anm", "anim_open_mmm"), "open_mmm"),
-           name_it)
-        .Apply(session);
+    Hold(Steps().Do(Sfx("aud_open_ambry")).Play(Named("anm", "anim_open_mmm"), "open_mmm"),
+         name_it);
   }
 
   void Unmarking(const HidingPlace& place) {
@@ -183,11 +179,10 @@ class EricSecrets : public HiddenObjectScene {
       ShowUncovered(key);
       SetPage();
     };
-    Locked(Steps()
-               .Do(Sfx(place.sound), Delete(Named("obj", key)))
-               .Play(Named("anm", "anim_" + key), "anim_" + key)
-               .Do(uncover))
-        .Apply(session);
+    Hold(Steps()
+             .Do(Sfx(place.sound), Delete(Named("obj", key)))
+             .Play(Named("anm", "anim_" + key), "anim_" + key)
+             .Do(uncover));
   }
 
   void ShowUncovered(const std::string& key) {

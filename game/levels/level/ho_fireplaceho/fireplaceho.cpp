@@ -10,16 +10,15 @@
 #include "game/frames/hidden_object_scene.h"
 #include "game/interface/interface.h"
 #include "game/interface/taskpanel/task_panel.h"
+#include "game/levels/level/hiding_places.h"
 #include "game/levels/level/places.h"
 #include "game/rules/notes.h"
 
 namespace ashenveil {
 namespace {
 
-constexpr int kGroupCount = 3;
-constexpr int kGroupSize = 4;
-constexpr std::array<std::array<std::string_view, kGroupSize>, kGroupCount> kGroups{
-    {{"aaa", "ddd", "hhh", "iii"}, {"ccc", "fff", "jjj", "lll"}, {"bbb", "eee", "ggg", "kkk"}}};
+constexpr int kGroupCount = kHidingPlaces.size();
+constexpr int kGroupSize = kHidingPlaces.front().size();
 
 constexpr char kUnderSpider[] = "bbb";
 constexpr char kInBox[] = "ddd";
@@ -34,7 +33,7 @@ constexpr double kShadowFade = 0.5;
 
 int GroupOf(const std::string& key) {
   const auto holds = [&](const auto& group) { return std::ranges::count(group, key) > 0; };
-  return static_cast<int>(std::ranges::find_if(kGroups, holds) - kGroups.begin());
+  return static_cast<int>(std::ranges::find_if(kHidingPlaces, holds) - kHidingPlaces.begin());
 }
 
 std::string Number(int group) { return std::to_string(group + 1); }
@@ -112,10 +111,10 @@ class FireplaceHo : public HiddenObjectScene {
                             .Do(Sfx("aud_open_hide"))
                             .Play(HidingPlace(group).name(), OpenClip(group))
                             .Do(Delete(Named("spr", key)));
-    Locked(swing, [this, key, group] {
+    Hold(swing, [this, key, group] {
       pending_ = key;
       ReadNote(group);
-    }).Apply(session);
+    });
   }
 
   void ReadNote(int group) {
@@ -133,7 +132,7 @@ class FireplaceHo : public HiddenObjectScene {
 
   int FoundIn(int group) const {
     return static_cast<int>(std::ranges::count_if(
-        kGroups[group], [this](std::string_view key) { return IsFound(std::string(key)); }));
+        kHidingPlaces[group], [this](std::string_view key) { return IsFound(std::string(key)); }));
   }
 
   Obj HidingPlace(int group) const { return Own("anm", "anm_" + OpenClip(group)); }

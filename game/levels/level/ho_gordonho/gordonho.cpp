@@ -9,6 +9,7 @@
 #include "game/levels/level/places.h"
 #include "game/rules/cursors.h"
 #include "game/rules/hidden_objects.h"
+#include "game/rules/motion.h"
 #include "game/rules/remarks.h"
 #include "game/rules/sounds.h"
 #include "game/state/saved_state.h"
@@ -30,11 +31,8 @@ constexpr double kPictureVanishTime = 0.61;
 constexpr double kStashOpenTime = 0.4;
 constexpr double kLatchPulledY = 483;
 
-// There and back again.
 void Flash(const Obj& object, Channel channel, double rest, double peak) {
-  object.Animate(channel, {{0, Ease::kLinear, rest},
-                           {kFlashTime / 2, Ease::kLinear, peak},
-                           {kFlashTime, Ease::kLinear, rest}});
+  object.Animate(channel, ThereAndBack(rest, peak, kFlashTime));
 }
 
 // One thing that a picture lacks.
@@ -85,8 +83,7 @@ class GordonHo : public HiddenObjectScene {
       part.place.OnDown([this, part] { Blush(part.place); });
     }
     Cover(kSack, {Latch().name()}, [this] { ShowOpenStash(); });
-    session.cursors.ShowOver(Latch(), CURSOR_HAND);
-    Latch().OnDown([this] { OpenStash(); });
+    OnClick(Latch().name(), [this] { OpenStash(); });
     Own("spr", "close_door").OnDown([this] { PointOutLatch(); });
   }
 
@@ -106,9 +103,9 @@ class GordonHo : public HiddenObjectScene {
 
   // ---- The saved state ----
 
-  int Page() const { return std::as_const(Record().state)["page"].AsInt(1); }
-  int PartsInPicture() const { return std::as_const(Record().state)["parts"].AsInt(); }
-  int Count() const { return std::as_const(Record().state)["count"].AsInt(); }
+  int Page() const { return State()["page"].AsInt(1); }
+  int PartsInPicture() const { return State()["parts"].AsInt(); }
+  int Count() const { return State()["count"].AsInt(); }
 
   // All of it follows from the finds, so the counter and the pictures can never drift apart.
   void RecordProgress() {
@@ -154,7 +151,7 @@ class GordonHo : public HiddenObjectScene {
     Flash(place, Channel::kColorG, 1, 0.7);
     Flash(place, Channel::kColorB, 1, 0.7);
     Flash(place, Channel::kAlp, 1, 0.85);
-    Locked(Steps().Do(Sfx("aud_xx_shine4")).Wait(kFlashTime)).Apply(session);
+    Hold(Steps().Do(Sfx("aud_xx_shine4")).Wait(kFlashTime));
   }
 
   void PickUp(const Part& part) {
@@ -168,7 +165,7 @@ class GordonHo : public HiddenObjectScene {
   void Drop(const Part& part) {
     session.cursors.SetCursor(CURSOR_DEFAULT);
     const bool fits = part.picture == Page() && part.carried.Overlaps(part.place.name());
-    Locked(fits ? FitIn(part) : FlyBack(part)).Apply(session);
+    Hold(fits ? FitIn(part) : FlyBack(part));
   }
 
   Steps FitIn(const Part& part) {
@@ -199,8 +196,7 @@ class GordonHo : public HiddenObjectScene {
       steps.Wait(kFlashTime);
     }
     const Vec way = part.loose.pos() - part.carried.pos();
-    return steps
-        .Move(part.carried.name(), part.loose.pos(), std::hypot(way.x, way.y) / kReturnSpeed)
+    return steps.Move(part.carried.name(), part.loose.pos(), way.Length() / kReturnSpeed)
         .Do([part] { part.loose.Show().SetAlp(0).FadeTo(1, kFadeTime); })
         .Fade(part.carried.name(), 0, kFadeTime)
         .Do([this, part] {
@@ -221,7 +217,7 @@ class GordonHo : public HiddenObjectScene {
 
   void PointOutLatch() {
     Flash(Own("spr", "light"), Channel::kAlp, 0, 1);
-    Locked(Steps().Do(Sfx("aud_xx_shine5")).Wait(kFlashTime)).Apply(session);
+    Hold(Steps().Do(Sfx("aud_xx_shine5")).Wait(kFlashTime));
   }
 
   void OpenStash() {

@@ -7,7 +7,6 @@
 #include "game/frames/hidden_object_scene.h"
 #include "game/interface/taskpanel/task_panel.h"
 #include "game/levels/level/places.h"
-#include "game/rules/cursors.h"
 #include "game/rules/hidden_objects.h"
 #include "game/state/saved_state.h"
 
@@ -93,8 +92,7 @@ class LeavesHo : public HiddenObjectScene {
  private:
   void Describe() override {
     for (const Spot& spot : Spots()) {
-      session.cursors.ShowOver(Zone(spot), CURSOR_HAND);
-      Zone(spot).OnDown([this, spot] { Locked(Lift(spot)).Apply(session); });
+      OnClick(Zone(spot).name(), [this, spot] { Hold(Lift(spot)); });
     }
   }
 
@@ -127,7 +125,7 @@ class LeavesHo : public HiddenObjectScene {
 
   // The heap that lies open and waits for its partner.
   std::optional<Spot> OpenSpot() const {
-    const Value& state = Record().state;
+    const Value& state = State();
     const Spot spot{state["open1_key"].AsString(), state["open1_num"].AsInt()};
     if (!kHeapClips.contains(spot.Name()) || IsFound(spot.key)) return std::nullopt;
     return spot;

@@ -50,13 +50,7 @@ SteppedScene::StepTable StepsAtFirst() {
 }
 
 Steps SlideAway(const Obj& plate, double seconds) {
-  return Steps().Await([=](Callback next) {
-    plate.MoveTo(plate.pos() + kSlideAway, seconds, Ease::kLinear, std::move(next));
-  });
-}
-
-Effect StartFade(const Obj& object, double alp, double seconds) {
-  return [=] { object.FadeTo(alp, seconds); };
+  return Steps().MoveBy(plate.name(), kSlideAway, seconds);
 }
 
 class OldFireplace : public SteppedScene {
@@ -126,7 +120,7 @@ class OldFireplace : public SteppedScene {
     Draggable(trunk.name(), Named("spr", kElephant),
               Step(kElephant, kReady,
                    Steps()
-                       .Do(Sfx("aud_use_bone"), StartFade(trunk, 0, kFadeTime))
+                       .Do(Sfx("aud_use_bone"), StartFade(trunk.name(), 0, kFadeTime))
                        .Fade(Named("spr", "aaa_tr_set"), 1, kFadeTime)),
               Sfx("reserved/aud_get"));
   }
@@ -139,12 +133,12 @@ class OldFireplace : public SteppedScene {
                    Bbt("oldfireplace_need_fish")));
     OnClick(Zone("eee_2"), Bbt("oldfireplace_need_amulet"));
 
-    Steps feed = Steps().Do(StartFade(fish, 0, kQuickFadeTime));
+    Steps feed = Steps().Do(StartFade(fish.name(), 0, kQuickFadeTime));
     feed += Clip("use_fish", "aud_give_fish");
     feed.Play(Anm("cat_amulet").name(), "cat_amulet");
     Draggable(fish.name(), Zone(kInCasket), Step(kInCasket, kOneStepAway, feed));
 
-    Steps unlock = Steps().Do(StartFade(amulet, 0, kQuickFadeTime));
+    Steps unlock = Steps().Do(StartFade(amulet.name(), 0, kQuickFadeTime));
     unlock += Clip("click_2box", "aud_open_drawer");
     Draggable(amulet.name(), Zone("eee_2"), Step(kInCasket, kReady, unlock));
   }
@@ -158,7 +152,7 @@ class OldFireplace : public SteppedScene {
     ShowThings();
     for (int group = 0; group < kGroups; ++group) {
       if (!IsGroupFound(group) || !Plate(group).Exists()) continue;
-      Locked(SlideAway(Plate(group), 0.5), [this] { ShowSteps(); }).Apply(session);
+      Hold(SlideAway(Plate(group), 0.5), [this] { ShowSteps(); });
     }
   }
 
@@ -190,8 +184,7 @@ class OldFireplace : public SteppedScene {
     };
     rattle(Own("spr", "panel_ornament"));
     for (int group = 0; group < kGroups; ++group) rattle(Anm(OrnamentClip(group)));
-    Locked(Steps().Do(Sfx("aud_xx_drawer1")).Wait(0.4), Bbt("oldfireplace_need_ornament"))
-        .Apply(session);
+    Hold(Steps().Do(Sfx("aud_xx_drawer1")).Wait(0.4), Bbt("oldfireplace_need_ornament"));
   }
 
   // ---- The look ----

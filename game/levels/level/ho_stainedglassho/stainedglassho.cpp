@@ -73,7 +73,7 @@ class StainedGlassHo : public HiddenObjectScene {
 
   void BreakWall() {
     const Steps fall = Steps().Do(Sfx("aud_wall_break")).Play(Named("anm", "anm"), kBreakClip);
-    Locked(fall, BrokenWall()).Apply(session);
+    Hold(fall, BrokenWall());
     List().AddObject(kWalledIn);
     Own("itm", kWalledIn).SetAlp(0).FadeTo(1, kSilhouetteFade);
   }

@@ -8,8 +8,8 @@
 #include "game/interface/interface.h"
 #include "game/levels/level/places.h"
 #include "game/rules/animations.h"
-#include "game/rules/cursors.h"
 #include "game/rules/hidden_objects.h"
+#include "game/rules/motion.h"
 
 namespace ashenveil {
 namespace {
@@ -26,9 +26,7 @@ constexpr double kPairTime = 0.6;
 constexpr char kSelectSound[] = "aud_clk_chip";
 
 void Blink(const Obj& sign) {
-  sign.Animate(Channel::kAlp,
-               {{0, Ease::kLinear, 0}, {0.2, Ease::kLinear, 1}, {0.4, Ease::kLinear, 0}},
-               [sign] { Blink(sign); });
+  sign.Animate(Channel::kAlp, ThereAndBack(0, 1, 0.4), [sign] { Blink(sign); });
 }
 
 class StatueRepair : public HiddenObjectScene {
@@ -53,7 +51,7 @@ class StatueRepair : public HiddenObjectScene {
  private:
   void Describe() override {
     for (const std::string& key : Keepsakes()) {
-      session.cursors.ShowOver(Zone(key).OnDown([this, key] { SelectZone(key); }), CURSOR_HAND);
+      OnClick(Zone(key).name(), [this, key] { SelectZone(key); });
     }
   }
 
@@ -89,7 +87,7 @@ class StatueRepair : public HiddenObjectScene {
 
     Steps steps = Steps().Wait(0.7);
     if (AllFound(Fragments())) steps += TurnPaper();
-    Locked(steps).Apply(session);
+    Hold(steps);
   }
 
   Steps TurnPaper() {
@@ -129,7 +127,7 @@ class StatueRepair : public HiddenObjectScene {
   void SelectItem(const std::string& key) {
     if (key == selected_item_) return;
     Sfx(kSelectSound).Apply(session);
-    if (key == selected_zone_) return Locked(Pair(key)).Apply(session);
+    if (key == selected_zone_) return Hold(Pair(key));
     DropSelection();
     selected_item_ = key;
     Blink(Sign(key));
@@ -147,7 +145,7 @@ class StatueRepair : public HiddenObjectScene {
       Zone(key).FadeTo(1, kSelectTime);
       steps.Wait(0.4);
     }
-    Locked(steps).Apply(session);
+    Hold(steps);
   }
 
   void DropSelection() {

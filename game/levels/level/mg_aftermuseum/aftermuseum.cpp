@@ -4,8 +4,8 @@
 #include "game/levels/level/mg_aftermuseum/rotor_board.h"
 #include "game/levels/level/places.h"
 #include "game/rules/animations.h"
-#include "game/rules/cursors.h"
 #include "game/rules/maths.h"
+#include "game/rules/motion.h"
 #include "game/shell/event_queue.h"
 
 namespace ashenveil {
@@ -33,10 +33,9 @@ class RotorView : public BoardPuzzle<RotorBoard> {
       places_.push_back(scene[cell].pos());
     }
     for (int button = 0; button < RotorBoard::kButtons; ++button) {
-      Button(button)
-          .OnDown([this, button] { Turn(button); })
-          .OnEnter([this, button] { Hover(button, true); })
-          .OnLeave([this, button] { Hover(button, false); });
+      Control(
+          Button(button), [this, button] { Turn(button); },
+          [this, button](bool over) { Hover(button, over); });
     }
   }
 
@@ -45,7 +44,6 @@ class RotorView : public BoardPuzzle<RotorBoard> {
   }
 
   void Hover(int button, bool over) {
-    session.cursors.ShCur(over ? CURSOR_HAND : CURSOR_DEFAULT);
     if (won()) return;  // the wave has the lights
     KnobLight(button).FadeTo(over ? kButLight : 0, kButBlinkTime, Ease::kSmooth);
     RingLight(button).FadeTo(over ? kButLight2 : 0, kButBlinkTime, Ease::kSmooth);
@@ -78,11 +76,8 @@ class RotorView : public BoardPuzzle<RotorBoard> {
   }
 
   void RunWave() {
-    const std::vector<Keys> pulses = Liquid(kWave);
-    for (int button = 0; button < RotorBoard::kButtons; ++button) {
-      KnobLight(button).Animate(Channel::kAlp, pulses[button]);
-      RingLight(button).Animate(Channel::kAlp, pulses[button]);
-    }
+    GlowInWave(kWave, [this](int button) { return KnobLight(button); });
+    GlowInWave(kWave, [this](int button) { return RingLight(button); });
   }
 
   void Reset() override {
@@ -105,12 +100,11 @@ class AfterMuseum : public MiniGame {
 
  private:
   void Describe() override {
-    const StoryEvent& win =
-        Game<RotorView>()
-            .Sound("aud_win_aftermuseummg")
-            .Begins(InputOff(Named("obj", "button_root")))
-            .Runs(Steps().Do(Enable(Named("fx", "win"))).Wait(kWave.time))
-            .Then(RunEvent(kDoorOpens));
+    const StoryEvent& win = Game<RotorView>()
+                                .Sound("aud_win_aftermuseummg")
+                                .Begins(InputOff(Named("obj", "button_root")))
+                                .Runs(Steps().Do(Enable(Named("fx", "win"))).Wait(kWave.time))
+                                .Then(RunEvent(kDoorOpens));
     Click(kDoorOpens).ByCodeOnly().Silent().Unlocks(Gate("grm_smallhall_statuepark"));
 
     // The hall shuts this game's gate on the win, so a game that stopped between the two events

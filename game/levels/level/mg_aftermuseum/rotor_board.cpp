@@ -14,9 +14,7 @@ void RotorBoard::Turn(int button) {
 }
 
 std::optional<RotorBoard> RotorBoard::FromValue(const Value& saved) {
-  const std::optional<Icons> read = Icons::FromValue(saved);
-  if (!read) return std::nullopt;
-  return RotorBoard{*read};
+  return BoardOf<RotorBoard>(Icons::FromValue(saved));
 }
 
 }  // namespace ashenveil

@@ -117,7 +117,7 @@ void BattleDuel::Swap(const Move& move) {
   Select(std::nullopt);
   if (!board.Matches(move)) {
     stage_.SwapAndReturn(move);
-    return Hold(BattleStage::kMissTime, [] {});
+    return Hold(BattleStage::kMissTime);
   }
   session.locks.Lock(true);
   turn_ = {};

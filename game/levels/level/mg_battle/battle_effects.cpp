@@ -3,6 +3,7 @@
 
 #include "game/interface/interface.h"
 #include "game/levels/level/mg_battle/battle_stage.h"
+#include "game/rules/motion.h"
 #include "game/rules/remarks.h"
 
 namespace ashenveil {
@@ -103,21 +104,14 @@ void BattleStage::Shake(int wave) {
 }
 
 void BattleStage::FadeToBrightness(double brightness, double seconds, Callback then) {
-  const Obj root = scene["mg_" + token_];
-  for (const Channel channel : {Channel::kColorR, Channel::kColorG, Channel::kColorB}) {
-    root.Animate(channel, {{seconds, kLinear, brightness}});
-  }
-  root.After(seconds, std::move(then));
+  AnimateBrightness(scene["mg_" + token_], {{seconds, kLinear, brightness}}, std::move(then));
 }
 
 void BattleStage::SetBar(double share) {
-  const Rect bar = Own("spr", "bar_1").DrawBounds();
-  const double split = bar.w * share;
-  Own("spr", "bar_2").SetCrop(Rect{bar.x, bar.y, split, bar.h});
-  Own("spr", "bar_1").SetCrop(Rect{bar.x + split, bar.y, bar.w - split, bar.h});
+  const double seam = SplitBar(Own("spr", "bar_2"), Own("spr", "bar_1"), share);
   // The bar hangs like a garland, with its tips turned down.
   const double sag = -15 + 30 * std::abs(std::sin((1.15 * share - 0.075) * kPi));
-  Own("fx", "midle").SetPos({bar.x + split, sag});
+  Own("fx", "midle").SetPos({seam, sag});
 }
 
 }  // namespace ashenveil

@@ -4,7 +4,6 @@
 #include "game/levels/level/mg_hunterpuzzle/tile_board.h"
 #include "game/levels/level/places.h"
 #include "game/rules/animations.h"
-#include "game/rules/cursors.h"
 
 namespace ashenveil {
 namespace {
@@ -36,10 +35,9 @@ class TileView : public BoardPuzzle<TileBoard> {
 
   void Build() override {
     for (int tile = 0; tile < kTiles; ++tile) {
-      Tile(tile)
-          .OnDown([this, tile] { Press(tile); })
-          .OnEnter([this, tile] { Hover(tile, true); })
-          .OnLeave([this, tile] { Hover(tile, false); });
+      Control(
+          Tile(tile), [this, tile] { Press(tile); },
+          [this, tile](bool over) { Hover(tile, over); });
     }
   }
 
@@ -54,7 +52,6 @@ class TileView : public BoardPuzzle<TileBoard> {
   }
 
   void Hover(int tile, bool over) {
-    session.cursors.ShCur(over ? CURSOR_HAND : CURSOR_DEFAULT);
     if (selected_ != tile) Highlight(tile, over);
   }
 
@@ -114,7 +111,7 @@ class TileView : public BoardPuzzle<TileBoard> {
     Rearrange(StartBoard());
     Save();
     RunWave(kResetWaveTime);
-    Hold(kResetWaveTime, [] {});
+    Hold(kResetWaveTime);
   }
 
   void Skip() override {

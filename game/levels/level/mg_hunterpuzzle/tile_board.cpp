@@ -23,9 +23,7 @@ bool TileBoard::ShareEdge(int slot, int other) {
 }
 
 std::optional<TileBoard> TileBoard::FromValue(const Value& saved) {
-  const std::optional<Slots> read = Slots::FromValue(saved);
-  if (!read) return std::nullopt;
-  return TileBoard{*read};
+  return BoardOf<TileBoard>(Slots::FromValue(saved));
 }
 
 }  // namespace ashenveil

@@ -4,6 +4,7 @@
 #include "game/levels/level/mg_insects/insects_board.h"
 #include "game/levels/level/places.h"
 #include "game/rules/animations.h"
+#include "game/rules/motion.h"
 
 namespace ashenveil {
 namespace {
@@ -119,7 +120,7 @@ class InsectsView : public BoardPuzzle<InsectsBoard> {
       ShowBoard();
       for (int insect = 1; insect <= kInsects; ++insect) Bug(insect).FadeTo(1, kMoveTime);
     };
-    Hold(Steps().Wait(kMoveTime).Do(start_again).Wait(kMoveTime), [] {});
+    Hold(Steps().Wait(kMoveTime).Do(start_again).Wait(kMoveTime));
   }
 
   void Skip() override {
@@ -154,10 +155,7 @@ class Insects : public MiniGame {
   }
 
   void DropInsects(Callback next) {
-    const auto falling = std::make_shared<int>(kInsects - 1);
-    const auto landed = [falling, next = std::move(next)] {
-      if (--*falling == 0) next();
-    };
+    const Callback landed = AfterAll(kInsects - 1, std::move(next));
     for (int insect = 1; insect <= kInsects; ++insect) {
       if (insect == kScarab) continue;
       const std::string bug = Piece("bug_seted", insect).name();

@@ -25,9 +25,7 @@ std::optional<CardBoard> CardBoard::FromValue(const Value& saved) {
       numbers.Push((y - 1) * kColumns + x);
     }
   }
-  const std::optional<Cards> read = Cards::FromValue(numbers);
-  if (!read) return std::nullopt;
-  return CardBoard{*read};
+  return BoardOf<CardBoard>(Cards::FromValue(numbers));
 }
 
 }  // namespace ashenveil

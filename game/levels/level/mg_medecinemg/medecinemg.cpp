@@ -6,6 +6,7 @@
 #include "game/rules/animations.h"
 #include "game/rules/cursors.h"
 #include "game/rules/locks.h"
+#include "game/rules/motion.h"
 #include "game/rules/port.h"
 
 namespace ashenveil {
@@ -33,13 +34,6 @@ constexpr double kBlinkFade = 0.2;
 
 // Just behind the brass holder of its row.
 double DepthAt(int place) { return 5 * CardBoard::RowOf(place) - 1; }
-
-// Calls `then` once it has itself been called for every card.
-Callback AfterAllCards(Callback then) {
-  return [left = std::make_shared<int>(kPlaces), then = std::move(then)] {
-    if (--*left == 0) then();
-  };
-}
 
 class CardView : public BoardPuzzle<CardBoard> {
  public:
@@ -173,9 +167,9 @@ class CardView : public BoardPuzzle<CardBoard> {
     Sfx("aud_reset_medicinemg");
     DimAll();
     Hold(Steps()
-             .Await([this](Callback next) { FlyOff(AfterAllCards(std::move(next))); })
+             .Await([this](Callback next) { FlyOff(AfterAll(kPlaces, std::move(next))); })
              .Do([this, layout] { board = layout; })
-             .Await([this](Callback next) { FlyIn(AfterAllCards(std::move(next))); })
+             .Await([this](Callback next) { FlyIn(AfterAll(kPlaces, std::move(next))); })
              .Do([this] { ShowBoard(); }),
          std::move(then));
   }

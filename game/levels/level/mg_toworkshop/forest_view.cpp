@@ -2,6 +2,7 @@
 
 #include "engine/messages.h"
 #include "game/rules/animations.h"
+#include "game/rules/motion.h"
 #include "game/rules/sounds.h"
 
 namespace ashenveil {
@@ -244,9 +245,7 @@ void ForestView::Walk(Vec to, double scale, Callback arrive) {
 }
 
 void ForestView::ShadeForest(double brightness, double seconds, Ease ease) {
-  for (const Channel channel : {Channel::kColorR, Channel::kColorG, Channel::kColorB}) {
-    scene["mg_" + name()].Animate(channel, {{seconds, ease, brightness}});
-  }
+  AnimateBrightness(scene["mg_" + name()], {{seconds, ease, brightness}});
 }
 
 Obj ForestView::FogOf(GridCell cell) const {

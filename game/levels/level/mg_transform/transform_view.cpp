@@ -2,6 +2,7 @@
 
 #include "game/rules/animations.h"
 #include "game/rules/cursors.h"
+#include "game/rules/motion.h"
 
 namespace ashenveil {
 namespace {
@@ -30,10 +31,9 @@ void TransformView::Build() {
   const Obj first = Tile({0, 0});
   for (const GridCell cell : TransformBoard::Cells::Cells()) {
     const Obj tile = scene.Copy(first.name(), Tile(cell).name(), first.parent());
-    tile.SetPos(first.pos() + Vec{cell.column, cell.row} * kTileStep)
-        .OnDown([this, cell] { Click(cell); })
-        .OnEnter([this, cell] { Hover(cell, true); })
-        .OnLeave([this, cell] { Hover(cell, false); });
+    tile.SetPos(first.pos() + Vec{cell.column, cell.row} * kTileStep);
+    Control(
+        tile, [this, cell] { Click(cell); }, [this, cell](bool over) { Hover(cell, over); });
     scene.Copy(Own("spr", "ligting").name(), OnCell("ligting", cell).name(), tile.name());
   }
   IdleDog();
@@ -54,11 +54,10 @@ void TransformView::Reset() {
   }
   board = StartBoard();
   Save();
-  Hold(Steps().Wait(kResetTime).Do([this] { ShowBoard(); }).Wait(kAnimTime), [] {});
+  Hold(Steps().Wait(kResetTime).Do([this] { ShowBoard(); }).Wait(kAnimTime));
 }
 
 void TransformView::Click(GridCell cell) {
-  if (won()) return;
   Sfx("aud_clk_chip");
   if (board.At(cell) == kPlayer) {
     ShowMoves(cell);
@@ -181,11 +180,8 @@ void TransformView::TickBar() {
   const double share = ash / (ash + board.Count(kPlayer));
   lifebar_seted_value_ = std::lerp(lifebar_seted_value_.value_or(share), share, kBarEasing);
 
-  const Rect bar = Own("spr", "bar", 1).DrawBounds();
-  const double left = bar.w * *lifebar_seted_value_;
-  Own("spr", "bar", 1).SetCrop(Rect{bar.x, bar.y, left, bar.h});
-  Own("spr", "bar", 2).SetCrop(Rect{bar.x + left, bar.y, bar.w - left, bar.h});
-  Own("fx", "midle").SetX(bar.x + left);
+  Own("fx", "midle")
+      .SetX(SplitBar(Own("spr", "bar", 1), Own("spr", "bar", 2), *lifebar_seted_value_));
   Own("obj", "bar").After(0, [this] { TickBar(); });
 }
 

@@ -2,12 +2,8 @@
 
 #include "game/frames/idle_animal.h"
 #include "game/frames/location.h"
-#include "game/interface/interface.h"
 #include "game/levels/level/places.h"
 #include "game/levels/level/rm_atmuseum/fountain_view.h"
-#include "game/rules/animations.h"
-#include "game/rules/locks.h"
-#include "game/rules/sounds.h"
 #include "game/rules/static_videos.h"
 
 namespace ashenveil {
@@ -41,16 +37,11 @@ class AtMuseum : public Location {
   }
 
   void DescribeScenery() {
-    Idle("gfx_atmuseum_pediment", Bbt("atmuseum_pediment"));
-    Idle("gfx_atmuseum_banner", Bbt("atmuseum_banner"));
+    Sights({"pediment", "banner"});
     OnPreOpen([this] { bat_.Start(); },
               IfDone({"win_aftermuseum"}, Gate("grm_atmuseum_statuepark")),
-              [this] { session.sounds.SoundEnvAdd("aud_dog_env"); });
+              AddAmbience("aud_dog_env"));
     OnClose([this] { bat_.Stop(); });
-  }
-
-  Effect SoundTrack(const std::string& sound) {
-    return [this, sound] { session.sounds.SoundVid(sound); };
   }
 
   void DescribeArrival() {
@@ -59,32 +50,28 @@ class AtMuseum : public Location {
                                          .span = {{"opn_atmuseum"}, {"use_oliviastatue_atmuseum"}},
                                          .root = "obj_atmuseum_vid_security_stat_root"});
 
-    const auto lock = [this] { session.locks.Lock(true); };
-    const auto stand_guard = [this] { session.static_videos.VidStaticPlay(kGuarding); };
-    OnPreOpen(UnlessDone({"opn_atmuseum"}, lock, Disable(kStatuePlace), Hide(kDoors),
+    OnPreOpen(UnlessDone({"opn_atmuseum"}, LockInput(), Disable(kStatuePlace), Hide(kDoors),
                          Attach(kWaking, name())));
     Opening()
-        .Runs(Steps().Do(SoundTrack("aud_clk_atmuseumfirst_atmuseum")).Video(kWaking))
-        .Then(Show(kDoors), Detach(kWaking), stand_guard, Enable(kStatuePlace), Bbt("after_secure"),
-              Tutorial("tutorial_helper"));
+        .Runs(Steps().Do(Soundtrack("aud_clk_atmuseumfirst_atmuseum")).Video(kWaking))
+        .Then(Show(kDoors), Detach(kWaking), PlayStatic(kGuarding), Enable(kStatuePlace),
+              Bbt("after_secure"), Tutorial("tutorial_helper"));
     OnOpen(Tutorial("tutorial_helper"));
   }
 
   void DescribeTaming() {
     // She has more to do later, but leaves the satchel until she has won.
-    const auto step_out = [this] { session.interface.InventoryItemRemove("inv_oliviastatue"); };
-    const auto face_him = [this] { session.anim.SwitchByAlpha(kGuarding, kFacing, kFacingFade); };
-    const auto stop_guarding = [this] { session.static_videos.VidStaticDetach(kGuarding); };
+    const Effect step_out = Withdraw("inv_oliviastatue");
     Use("oliviastatue_atmuseum")
         .KeepsItem()
         .Sound("aud_use_oliviastatue_atmuseum")
         .Runs(Steps()
-                  .Do(step_out, Attach(kFacing, name()), face_him)
+                  .Do(step_out, Attach(kFacing, name()), CrossFade(kGuarding, kFacing, kFacingFade))
                   .Wait(kFacingFade)
                   .Video(kFacing))
         .Leaves(Show("spr_atmuseum_olivia_end"))
         .Unlocks(step_out, Gate("gmg_atmuseum_transform"))
-        .Then(Detach(kFacing), stop_guarding, Enter("gmg_atmuseum_transform"));
+        .Then(Detach(kFacing), DetachStatic(kGuarding), Enter("gmg_atmuseum_transform"));
 
     On("win_transform", ShutGate("gmg_atmuseum_transform"),
        Enable("gzz_atmuseum_dinoskeleton", "gzz_atmuseum_fountain", "gzz_atmuseum_cashbox"),
@@ -96,7 +83,7 @@ class AtMuseum : public Location {
         .ByCodeOnly()
         .Silent()
         .Runs(Steps()
-                  .Do(Attach(kTamed, name()), SoundTrack("aud_door_opens"), [this] { OpenDoors(); })
+                  .Do(Attach(kTamed, name()), Soundtrack("aud_door_opens"), [this] { OpenDoors(); })
                   .Video(kTamed)
                   .Do(Delete(kTamed)))
         .Leaves(Enable("spr_atmuseum_good_dog"), Hide(kDoors))

@@ -25,8 +25,7 @@ class AtWorkshop : public Location {
   }
 
   void DescribeYard() {
-    Idle("gfx_atworkshop_sign", Bbt("atworkshop_sign"));
-    Idle("gfx_atworkshop_museum", Bbt("atworkshop_museum"));
+    Sights({"sign", "museum"});
 
     Click("clk_atworkshopfirst")
         .Runs(Steps().Cutscene("vid_atworkshop_vid_maya_broke_bridge"))
@@ -138,7 +137,7 @@ class AtWorkshop : public Location {
   void DescribeFlowerDoor() {
     auto& door = Zone("tofrontgarden");
     const EventList flowers = {"use_camomile", "use_rose", "use_tulip"};
-    const Effect toggle_overlay = [this] { session.overlays.mmgZoomShow("win_tofrontgarden"); };
+    const Effect toggle_overlay = ToggleOverlay("win_tofrontgarden");
     const auto plant = [&](const std::string& item, const std::string& pot,
                            const std::string& clip) {
       door.Use(item)

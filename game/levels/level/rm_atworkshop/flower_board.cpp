@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/frames/saved_numbers.h"
+
 namespace ashenveil {
 namespace {
 
@@ -22,11 +24,9 @@ bool FlowerBoard::Move(int from, int to) {
 }
 
 std::optional<FlowerBoard> FlowerBoard::FromValue(const Value& saved) {
-  const auto codes = saved.AsInts(kPlaces, kEmpty, kFlowers);
+  const auto codes = SavedNumbers<kPlaces>(saved, kEmpty, kFlowers);
   if (!codes || !std::ranges::is_permutation(*codes, kGoal)) return std::nullopt;
-  FlowerBoard board;
-  std::ranges::copy(*codes, board.places.begin());
-  return board;
+  return FlowerBoard{*codes};
 }
 
 }  // namespace ashenveil

@@ -2,6 +2,7 @@
 
 #include "game/levels/level/rm_atworkshop/flower_board.h"
 #include "game/rules/animations.h"
+#include "game/rules/motion.h"
 
 namespace ashenveil {
 namespace {
@@ -85,9 +86,9 @@ class FlowerLock : public BoardPuzzle<FlowerBoard> {
   }
 
   void GlowWave(double seconds) {
-    const auto pulses = Liquid(
-        {.time = seconds, .count = FlowerBoard::kFlowers, .to = kGlow, .overlap = kWaveOverlap});
-    for (int i = 0; i < FlowerBoard::kFlowers; ++i) Glow(i).Animate(Channel::kAlp, pulses[i]);
+    const Wave wave{
+        .time = seconds, .count = FlowerBoard::kFlowers, .to = kGlow, .overlap = kWaveOverlap};
+    GlowInWave(wave, [this](int i) { return Glow(i); });
   }
 
   bool Planted(int place) const { return board.places[place] != FlowerBoard::kEmpty; }

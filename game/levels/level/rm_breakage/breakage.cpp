@@ -39,9 +39,7 @@ class Breakage : public Location {
   }
 
   void DescribeArrival() {
-    for (const std::string sight : {"cairn", "town", "oldrope"}) {
-      Idle("gfx_breakage_" + sight, Bbt("breakage_" + sight));
-    }
+    Sights({"cairn", "town", "oldrope"});
     Opening().Unlocks(Alpha("spr_map_impl_breakage_tr", 1), Alpha("spr_map_impl_breakage_tr2", 0));
 
     Click("clk_firstbreakage").Unlocks(Enable("gfx_breakage_dlg_breakage_eric1_zone"));
@@ -65,7 +63,7 @@ class Breakage : public Location {
         .Runs(Steps()
                   .Do(Attach(kNetShot, kPeople), Delete(kStandoff))
                   .Wait(0.6)
-                  .Do(Soundtrack("erik_crossbow_net"))
+                  .Do(Soundtrack("aud_erik_crossbow_net"))
                   .Video(kNetShot))
         .Leaves(Delete(kStandoff, kNetShot), Show("spr_breakage_erikundernet"),
                 Attach(kHangingTristan, kPeople))
@@ -77,7 +75,7 @@ class Breakage : public Location {
         .Silent()
         .Unlocks(Gate("gmg_breakage_battle"))
         .Then(Enter("gmg_breakage_battle"));
-    On("win_battle", IfDone({"win_battle"}, ShutGate("gmg_breakage_battle")));
+    On("win_battle", ShutGate("gmg_breakage_battle"));
 
     Click("clk_afterbatle")
         .Sound("aud_use_oliviastatue_breakage")
@@ -115,8 +113,7 @@ class Breakage : public Location {
         .Runs(Film("gordon_fall_in_abyss"))
         .Leaves(Enable("obj_breakage_options"), Delete("obj_breakage_ash"))
         .Unlocks(Enable("gfx_breakage_clk_outro3_zone"))
-        .Then([this] { session.static_videos.VidStaticPlay(kFallSite); },
-              Theme("aud_tention2_mus"));
+        .Then(PlayStatic(kFallSite), Theme("aud_tention2_mus"));
   }
 
   void DescribeChoice() {
@@ -148,12 +145,8 @@ class Breakage : public Location {
     session.menu.MenuCredits();
   }
 
-  Effect Soundtrack(const std::string& film) {
-    return [this, film] { session.sounds.SoundVid("aud_" + film); };
-  }
-
-  Steps Film(const std::string& film) {
-    return Steps().Do(Soundtrack(film)).Cutscene("vid_breakage_vid_" + film);
+  static Steps Film(const std::string& film) {
+    return Steps().Do(Soundtrack("aud_" + film)).Cutscene("vid_breakage_vid_" + film);
   }
 
   Ending ending_ = Ending::kOlivia;

@@ -33,7 +33,7 @@ class Entrypoint : public Location {
   void DescribeArrival() {
     Opening().ByCodeOnly().Then([this] { Location::PreOpen(); });
     Get("dove").ByCodeOnly().FliesFrom("").Begins(Delete("spr_entrypoint_dove"));
-    intro_.OnEnd(All(WakeHorse(), RunEvent("get_dove")), RunEvent("opn_entrypoint"));
+    intro_.OnEnd(All(PlayStatic(kHorse), RunEvent("get_dove")), RunEvent("opn_entrypoint"));
 
     OnOpen(IfDone({"get_statuesign"}, RunEvent("clk_entrypointstatuesign")));
     for (const char* step : {"tutorial_question", "tutorial_zz", "tutorial_use", "tutorial_deploy",
@@ -43,8 +43,7 @@ class Entrypoint : public Location {
   }
 
   void DescribeSquare() {
-    Idle("gfx_entrypoint_belltower", Bbt("entrypoint_belltower"));
-    Idle("gfx_entrypoint_moon", Bbt("entrypoint_moon"));
+    Sights({"belltower", "moon"});
 
     Click("clk_entrypointfirst")
         .Runs(Steps().Cutscene("vid_entrypoint_vid_first_click"))
@@ -78,7 +77,7 @@ class Entrypoint : public Location {
 
     const Effect horse_carrot_idle =
         Locked(HorseVideo("vid_entrypoint_horse_click", Sfx("aud_xx_horse"))
-                   .Do(WakeHorse(), Detach("vid_entrypoint_horse_click")),
+                   .Do(PlayStatic(kHorse), Detach("vid_entrypoint_horse_click")),
                Bbt("need_carrot"));
     Use("carrot")
         .OnClick(horse_carrot_idle)
@@ -92,15 +91,10 @@ class Entrypoint : public Location {
         .Then(Tutorial("tutorial_task"));
   }
 
-  Effect WakeHorse() {
-    return [this] { session.static_videos.VidStaticPlay(kHorse); };
-  }
-
   // Plays in place of the idling horse.
-  Steps HorseVideo(const std::string& video, const Effect& sound = {}) {
-    const auto stop_idling = [this] { session.static_videos.VidStaticDetach(kHorse); };
+  static Steps HorseVideo(const std::string& video, const Effect& sound = {}) {
     return Steps()
-        .Do(stop_idling, Attach(video, "obj_entrypoint_vid_horse_root"), sound)
+        .Do(DetachStatic(kHorse), Attach(video, "obj_entrypoint_vid_horse_root"), sound)
         .Video(video);
   }
 

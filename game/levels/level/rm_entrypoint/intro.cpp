@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/frames/hud_fade.h"
 #include "game/frames/steps.h"
 #include "game/interface/interface.h"
+#include "game/rules/hud_handlers.h"
 #include "game/rules/music.h"
 #include "game/rules/sounds.h"
 
@@ -27,7 +27,7 @@ void Intro::OnEnd(Effect fading, Effect gone) {
 
 void Intro::Play() {
   playing_ = true;
-  ShowHud(session, false, /*fade=*/false);
+  session.hud_handlers.SetWidgetsVisible(false, /*fast=*/true);
   session.sounds.SoundVid("aud_intro1");
   scene[kPreintro].AttachTo(kRoom).PlayVideo([this] { OfferContinue(true); });
   scene[kNote].AttachTo(kRoom).PlayVideo();
@@ -56,7 +56,7 @@ void Intro::End() {
   session.sounds.SoundVidStop();
   session.music.SoundThemeStop();
   session.interface.DialogVideoHide();
-  ShowHud(session, true, /*fade=*/true);
+  session.hud_handlers.SetWidgetsVisible(true);
   scene[kFilm].SetAlp(1).Pause();
   const Steps reveal =
       Steps().Do(Delete(kNote, kPreintro), fading_).Fade(kFilm, 0, kFadeOut).Do(Delete(kFilm));

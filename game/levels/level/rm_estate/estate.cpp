@@ -27,9 +27,7 @@ class Estate : public Location {
 
   void DescribeYard() {
     Opening().Then(Theme("aud_tention2_mus"));
-    Idle("gfx_estate_antlers", Bbt("estate_antlers"));
-    Idle("gfx_estate_swing", Bbt("estate_swing"));
-    Idle("gfx_estate_woodpile", Bbt("estate_woodpile"));
+    Sights({"antlers", "swing", "woodpile"});
 
     On("win_hunterpuzzle", ShutGate(kDoorPuzzle), Gate("grm_estate_hunterhome"),
        Delete("spr_estate_door", "spr_estate_key_cap_open"), Show(kDoor));

@@ -4,7 +4,6 @@
 #include "game/frames/location.h"
 #include "game/levels/level/places.h"
 #include "game/rules/animations.h"
-#include "game/rules/sounds.h"
 #include "game/rules/static_videos.h"
 #include "game/rules/timers.h"
 
@@ -43,8 +42,7 @@ class FrontGarden : public Location {
   }
 
   void DescribeScenery() {
-    Idle("gfx_frontgarden_dome", Bbt("frontgarden_dome"));
-    Idle("gfx_frontgarden_topiary", Bbt("frontgarden_topiary"));
+    Sights({"dome", "topiary"});
     for (IdleAnimal& bat : bats_) {
       OnPreOpen([&bat] { bat.Start(); });
       OnClose([&bat] { bat.Stop(); });
@@ -55,14 +53,10 @@ class FrontGarden : public Location {
     session.static_videos.VidStaticInit(
         {.videos = {kMayaWaiting}, .place = name(), .span = {{}, {"clk_frontgardenfirst"}}});
 
-    const auto stop_waiting = [this] { session.static_videos.VidStaticDetach(kMayaWaiting); };
-    const auto keep_burning = [this] {
-      session.static_videos.VidStaticPlay(kFire);
-      session.anim.SwitchByAlpha(kFireRising, kFire, kCrossFade);
-    };
+    const Effect keep_burning = All(PlayStatic(kFire), CrossFade(kFireRising, kFire, kCrossFade));
     Click("clk_frontgardenfirst")
         .Runs(Steps()
-                  .Do(stop_waiting, Bbt("frontgarden_maya"))
+                  .Do(DetachStatic(kMayaWaiting), Bbt("frontgarden_maya"))
                   .Video(kFireRising)
                   .Do(Show("spr_frontgarden_fireoff"), keep_burning)
                   .Wait(kCrossFade)
@@ -70,13 +64,13 @@ class FrontGarden : public Location {
         .Leaves(Show("spr_frontgarden_fireoff"), InputOn("obj_frontgarden_museum_bbt"))
         .Unlocks(Enable("gfx_frontgarden_emptycan_zone", "gzz_frontgarden_guardhouse",
                         "gzz_frontgarden_flowerbed", "gzz_frontgarden_gardenlocker"))
-        .Then(Bbt("after_clk_frontgardenfirst"), [this] { session.sounds.SoundEnvAdd(kCrackle); });
+        .Then(Bbt("after_clk_frontgardenfirst"), AddAmbience(kCrackle));
   }
 
   void DescribeFire() {
     const StorySpan burning{{"clk_frontgardenfirst"}, {"use_emptycan"}};
     session.static_videos.VidStaticInit({.videos = {kFire}, .place = name(), .span = burning});
-    OnPreOpen([this, burning] { session.sounds.SoundEnvAdd(kCrackle, burning); });
+    OnPreOpen(AddAmbience(kCrackle, burning));
     Idle("obj_frontgarden_museum_bbt", Bbt("frontgarden_museum"));
 
     const auto stop_burning = [this] {
@@ -89,7 +83,7 @@ class FrontGarden : public Location {
         .Sound("aud_use_emptycan_atworkshop")
         .Leaves(Delete("obj_frontgarden_museum_bbt"))
         .Unlocks(Gate("grm_frontgarden_atmuseum"))
-        .Then(Delete(kFireDying), [this] { session.sounds.SoundEnvRemove(kCrackle); });
+        .Then(Delete(kFireDying), RemoveAmbience(kCrackle));
   }
 
   void DescribeLocker() {

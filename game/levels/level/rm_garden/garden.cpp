@@ -32,9 +32,7 @@ class Garden : public Location {
   }
 
   void DescribeLawn() {
-    for (const std::string sight : {"bench", "glow", "roof"}) {
-      Idle("gfx_garden_" + sight, Bbt("garden_" + sight));
-    }
+    Sights({"bench", "glow", "roof"});
     Use("forceps_garden")
         .Plays("anm_garden_anm_use_forceps", "use_forceps")
         .Sound("aud_use_forceps_garden")
@@ -87,13 +85,12 @@ class Garden : public Location {
                                                       .bbt_voice = "aud_binding_tristana_143_voc"});
       session.sounds.SoundVid("aud_binding_tristana_143");
     };
-    const auto stand_guard = [this] { session.static_videos.VidStaticPlay(kEricWaits); };
     return Steps()
         .Do(Attach(kBinding, "zz_tobreakage"))
         .Fade(kBinding, 1, kQuickFade)
         .Do(threaten)
         .Video(kBinding)
-        .Do(Delete("spr_tobreakage_erik_tristan_static"), stand_guard)
+        .Do(Delete("spr_tobreakage_erik_tristan_static"), PlayStatic(kEricWaits))
         .Fade(kBinding, 0, kSlowFade);
   }
 
@@ -142,14 +139,13 @@ class Garden : public Location {
 
     constexpr char kRange[] = "obj_alcove_win_alcove_nozoom";
     constexpr char kGauge[] = "obj_alcove_mmg_hud";
-    const auto fade_gauge = [=, this] { scene[kGauge].FadeTo(0, kSlowFade); };
     alcove.OnClose(Detach(kGauge));
     alcove.Use("slingshot")
         .Runs(Steps().Fade(kRange, 1, kSlowFade))
         .Leaves(Alpha(kRange, 1), InputOn(kRange));
     alcove.Win<SlingshotPuzzle>("alcove", {.needs = {"use_slingshot"}})
         .Begins(InputOff(kRange))
-        .Runs(Steps().Do(fade_gauge).Fade(kRange, 0, kSlowFade))
+        .Runs(Steps().Do(StartFade(kGauge, 0, kSlowFade)).Fade(kRange, 0, kSlowFade))
         .Silent()
         .Leaves(Delete(kRange, kGauge, "anm_alcove_anm_letter", "spr_garden_alcove_badge"))
         .Unlocks(Enable("spr_alcove_envelope2"));

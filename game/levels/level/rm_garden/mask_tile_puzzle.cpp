@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "game/rules/animations.h"
-#include "game/rules/cursors.h"
 #include "game/rules/maths.h"
+#include "game/rules/motion.h"
 
 namespace ashenveil {
 namespace {
@@ -32,18 +32,14 @@ double AngleOf(GridCell cell) {
   return kQuarterTurn * ((cell.row + cell.column) % 2 + 2 * ((cell.row + 1) % 2));
 }
 
-Keys Dip(double low, double seconds) {
-  return {{0, Ease::kSmooth, 1}, {seconds / 2, Ease::kSmooth, low}, {seconds, Ease::kSmooth, 1}};
-}
+Keys Dip(double low, double seconds) { return ThereAndBack(1, low, seconds, Ease::kSmooth); }
 
 Keys Press(double low, Ease ease) {
   return {{kPressTime / 4, ease, low}, {kPressTime * 3 / 4, ease, low}, {kPressTime, ease, 1}};
 }
 
 void Dim(const Obj& object, const Keys& color, const Keys& scale) {
-  for (const Channel channel : {Channel::kColorR, Channel::kColorG, Channel::kColorB}) {
-    object.Animate(channel, color);
-  }
+  AnimateBrightness(object, color);
   object.Animate(Channel::kScale, scale);
 }
 
@@ -68,10 +64,9 @@ void MaskTilePuzzle::BuildButton(GridCell block) {
   const auto hover = [this, subject](bool over) {
     Own("spr", subject + "_sh").SetAlp(over ? 0 : 1);
     Own("spr", subject + "_light").SetAlp(over ? 1 : 0);
-    session.cursors.ShCur(over ? CURSOR_HAND : CURSOR_DEFAULT);
   };
-  Control(button, [=, this] { Turn(block, button); });
-  button.OnEnter([hover] { hover(true); }).OnLeave([hover] { hover(false); });
+  Control(
+      button, [=, this] { Turn(block, button); }, hover);
 }
 
 void MaskTilePuzzle::ShowBoard() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/rules/animations.h"
+#include "game/rules/motion.h"
 #include "game/rules/timers.h"
 
 namespace ashenveil {
@@ -20,11 +21,7 @@ struct Travel {
   double start = 0;
   double turn = 0;
 
-  Keys ThereAndBack(double seconds) const {
-    return {{0, Ease::kSmooth, start},
-            {seconds / 2, Ease::kSmooth, turn},
-            {seconds, Ease::kSmooth, start}};
-  }
+  Keys Pass(double seconds) const { return ThereAndBack(start, turn, seconds, Ease::kSmooth); }
   Keys Return() const { return {{kReturnTime, Ease::kSmooth, start}}; }
 };
 constexpr Travel kSlingshotTravel{50, -100};
@@ -55,9 +52,8 @@ void SlingshotPuzzle::Start() {
 // Every pass has a speed of its own, so that it cannot be learnt by heart.
 void SlingshotPuzzle::Sweep() {
   const double speed = 0.1 * engine.random.Int(4, 7);
-  Runner().Animate(Channel::kPosY, kRunnerTravel.ThereAndBack(1 / speed));
-  Slingshot().Animate(Channel::kPosY, kSlingshotTravel.ThereAndBack(1 / speed),
-                      [this] { Sweep(); });
+  Runner().Animate(Channel::kPosY, kRunnerTravel.Pass(1 / speed));
+  Slingshot().Animate(Channel::kPosY, kSlingshotTravel.Pass(1 / speed), [this] { Sweep(); });
 }
 
 void SlingshotPuzzle::StopSweep() {

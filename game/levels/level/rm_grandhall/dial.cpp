@@ -5,6 +5,7 @@
 #include "game/rules/animations.h"
 #include "game/rules/cursors.h"
 #include "game/rules/maths.h"
+#include "game/rules/motion.h"
 #include "game/rules/port.h"
 #include "game/rules/timers.h"
 
@@ -56,7 +57,7 @@ void Dial::Leave() { session.port.SetDragMode(true); }
 
 void Dial::Reset() {
   Arrow().TurnTo(kStartAngle, kSwingTime);
-  Hold(kSwingTime, {});
+  Hold(kSwingTime);
   RunWave(kSwingTime);
   TintLights(kWhite, kWhiteningTime);
 }
@@ -122,9 +123,8 @@ void Dial::TintLights(Color color, double seconds) {
 }
 
 void Dial::RunWave(double seconds) {
-  const auto pulses = Liquid({.time = seconds, .count = kLights, .overlap = kWaveOverlap});
-  const std::vector<Obj> lights = Lights();
-  for (int i = 0; i < kLights; ++i) lights[i].Animate(Channel::kAlp, pulses[i]);
+  GlowInWave({.time = seconds, .count = kLights, .overlap = kWaveOverlap},
+             [lights = Lights()](int i) { return lights[i]; });
 }
 
 std::vector<Obj> Dial::Lights() const {

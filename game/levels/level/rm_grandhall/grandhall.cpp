@@ -3,7 +3,6 @@
 #include "game/frames/location.h"
 #include "game/levels/level/places.h"
 #include "game/levels/level/rm_grandhall/dial.h"
-#include "game/rules/sounds.h"
 
 namespace ashenveil {
 namespace {
@@ -18,8 +17,7 @@ class GrandHall : public Location {
 
  private:
   void Describe() override {
-    Idle("gfx_grandhall_canoe", Bbt("grandhall_canoe"));
-    Idle("gfx_grandhall_globe", Bbt("grandhall_globe"));
+    Sights({"canoe", "globe"});
     DescribeAwning();
     DescribeCanvas();
     DescribeVoyager();
@@ -34,13 +32,8 @@ class GrandHall : public Location {
     awning.Idle("obj_awning_pivot", Bbt("grandhall_tongs"));
 
     // The tongs fly to the bar only once they have been worked loose.
-    auto& forceps = awning.Get("forceps");
-    const Effect pull_out = Locked(
-        Steps().Play("anm_awning_anm", "forceps").Do(Alpha("spr_awning_forceps", 1)), [&forceps] {
-          forceps.Begin();
-          forceps.Finish();
-        });
-    forceps.Flow([this, pull_out] { pull_out.Apply(session); })
+    awning.Get("forceps")
+        .HappensAfter(Steps().Play("anm_awning_anm", "forceps").Do(Alpha("spr_awning_forceps", 1)))
         .Leaves(FirstFrame("anm_awning_anm", "skin_hol1"), InputOff("obj_awning_pivot"),
                 Delete("spr_grandhall_forceps"))
         .Unlocks(Enable("gfx_awning_pruner_awning_zone"));
@@ -62,7 +55,7 @@ class GrandHall : public Location {
                   .Play("anm_canvas_anim_canvas", "use_pruner")
                   .Do(uncover, CloseZone())
                   .Wait(0.5)
-                  .Do(Voice("aud_peeping_voc"), [this] { session.sounds.SoundVid("aud_peeping"); })
+                  .Do(Voice("aud_peeping_voc"), Soundtrack("aud_peeping"))
                   .Cutscene("vid_grandhall_vid_peeping"))
         .Sound("aud_use_pruner_canvas")
         .Leaves(uncover, ShutGate("gzz_grandhall_canvas"),
@@ -118,9 +111,7 @@ class GrandHall : public Location {
     Zone("tosmallhall")
         .Use(angel)
         .Plays(niche, "anim_" + slot)
-        .Runs(Steps().Await([=, this](const Callback& next) {
-          IsDone(other_placed) ? open_hatch.Run(session, next) : next();
-        }))
+        .Runs(Steps().IfDone({other_placed}, open_hatch))
         .Sound("aud_use_angelfigurine1_grandhall")
         .Leaves(EndPose(niche, "anim_" + slot), Alpha("spr_grandhall_" + slot, 1),
                 IfDone(both, clear_niches, EndPose(kHatch, "anim_door_open"),

@@ -30,9 +30,7 @@ class HenriettaHouse : public Location {
   }
 
   void DescribeKitchen() {
-    Idle("gfx_henriettahouse_stove", Bbt("henriettahouse_stove"));
-    Idle("gfx_henriettahouse_herbs", Bbt("henriettahouse_herbs"));
-    Idle("gfx_henriettahouse_chalk", Bbt("henriettahouse_chalk"));
+    Sights({"stove", "herbs", "chalk"});
     On("dlg_statuepark_maya2", Enable("anm_henriettahouse_anim_maya"));
   }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/value.h"
+#include "game/frames/saved_numbers.h"
 
 namespace ashenveil {
 
@@ -25,11 +26,7 @@ struct DrumBoard {
 
   Value ToValue() const { return Value::ListOf(state); }
   static std::optional<DrumBoard> FromValue(const Value& saved) {
-    const auto symbols = saved.AsInts(kDrums, 1, kSymbols);
-    if (!symbols) return std::nullopt;
-    DrumBoard board;
-    std::ranges::copy(*symbols, board.state.begin());
-    return board;
+    return BoardOf<DrumBoard>(SavedNumbers<kDrums>(saved, 1, kSymbols));
   }
 };
 

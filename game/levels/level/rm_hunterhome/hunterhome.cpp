@@ -35,9 +35,7 @@ class HunterHome : public Location {
 
   void DescribeRoom() {
     Opening().Then(Theme("aud_dramatic1_mus"));
-    Idle("gfx_hunterhome_hearth", Bbt("hunterhome_hearth"));
-    Idle("gfx_hunterhome_portrait", Bbt("hunterhome_portrait"));
-    Idle("gfx_hunterhome_rifles", Bbt("hunterhome_rifles"));
+    Sights({"hearth", "portrait", "rifles"});
 
     Use("candle1")
         .Target("gfx_candle1_zone")
@@ -79,14 +77,14 @@ class HunterHome : public Location {
 
     auto view = std::make_unique<SafePuzzle>(session, "safe");
     const Effect close_strips = [puzzle = view.get()] { puzzle->CloseStrips(); };
-    const Effect close_overlay = [this] { session.overlays.mmgZoomShow("win_safe"); };
     const Effect remove_heads = Delete(kBronzeHead, kSilverHead);
     safe.Win(std::move(view),
              {.needs = {"use_deer1", "use_deer2"}, .overlay = true, .opens_itself = true})
         .Runs(Steps()
                   .Do(close_strips)
                   .Wait(SafePuzzle::kClosingTime + 0.1)
-                  .Do(remove_heads, FirstFrame("anm_safe_anm_open", "open"), close_overlay)
+                  .Do(remove_heads, FirstFrame("anm_safe_anm_open", "open"),
+                      ToggleOverlay("win_safe"))
                   .Wait(0.5)
                   .Play("anm_safe_anm_open", "open"))
         .Sound("aud_win_safe")
@@ -98,14 +96,11 @@ class HunterHome : public Location {
 
   // The heads go on in either order, and the second one raises the shutter over the picture.
   void UseHead(const std::string& item, const std::string& other_event, Steps fitting) {
-    const auto try_shutter = [=, this](Callback next) {
-      if (!IsDone(other_event)) return next();
-      All(Delete("spr_safe_shadow"), Sfx("aud_safe_shutter")).Apply(session);
-      scene[kBronzeHead].Play("end", next);
-    };
+    const Steps raise_shutter =
+        Steps().Do(Delete("spr_safe_shadow"), Sfx("aud_safe_shutter")).Play(kBronzeHead, "end");
     Zone("safe")
         .Use(item)
-        .Runs(fitting.Await(try_shutter))
+        .Runs(fitting.IfDone({other_event}, raise_shutter))
         .Sound("aud_use_deer1_hunterhome")
         .Leaves(EndPose("anm_safe_anm_use_" + item, "use_" + item), Show("spr_hunterhome_" + item),
                 IfDone({other_event}, Delete("spr_safe_shadow", "spr_hunterhome_shutter")));
@@ -193,7 +188,8 @@ class HunterHome : public Location {
                 Show("spr_hunterhome_fang", "spr_hunterhome_openmouth"))
         .Unlocks(Enable("spr_pig_crossbowpart2"));
     pig.Get("crossbowpart2")
-        .Leaves(EndPose("anm_pig_anm_use_fang", "end_fang"), Delete("spr_hunterhome_crossbowpart2"));
+        .Leaves(EndPose("anm_pig_anm_use_fang", "end_fang"),
+                Delete("spr_hunterhome_crossbowpart2"));
   }
 
   void DescribeBear() {

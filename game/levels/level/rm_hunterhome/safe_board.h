@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/value.h"
+#include "game/frames/permutation.h"
 
 namespace ashenveil {
 
@@ -12,17 +13,17 @@ namespace ashenveil {
 struct SafeBoard {
   static constexpr int kStrip = 6;
   static constexpr int kPieces = 2 * kStrip;
-  using Places = std::array<int, kPieces>;
-  static constexpr Places kWinState{2, 4, 6, 1, 8, 9, 0, 11, 5, 3, 7, 10};
+  using Places = Permutation<kPieces>;
+  static constexpr Places kWinState{{2, 4, 6, 1, 8, 9, 0, 11, 5, 3, 7, 10}};
 
-  Places state{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};  // the place of each piece
+  Places state = Places::InOrder();  // the place of each piece
 
   bool AreNeighbours(int a, int b) const;
   bool IsMirrored(int piece) const { return state[piece] / kStrip != piece / kStrip; }
   bool Swap(int a, int b);  // false unless they are neighbours
   bool Solved() const { return state == kWinState; }
 
-  Value ToValue() const;
+  Value ToValue() const { return state.ToValue(); }
   static std::optional<SafeBoard> FromValue(const Value& saved);
 };
 

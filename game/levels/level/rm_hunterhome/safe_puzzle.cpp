@@ -1,7 +1,6 @@
 #include "game/levels/level/rm_hunterhome/safe_puzzle.h"
 
 #include "game/rules/animations.h"
-#include "game/rules/cursors.h"
 
 namespace ashenveil {
 namespace {
@@ -15,7 +14,8 @@ constexpr std::array<double, 2> kClosedStripX{-32, 42};
 constexpr double kWaveOverlap = 0.7;
 
 Keys WaveKeys(int row, double from, double to, bool one_way) {
-  return Liquid({SafePuzzle::kClosingTime, SafeBoard::kStrip, from, to, kWaveOverlap, one_way})[row];
+  return Liquid(
+      {SafePuzzle::kClosingTime, SafeBoard::kStrip, from, to, kWaveOverlap, one_way})[row];
 }
 
 }  // namespace
@@ -23,11 +23,9 @@ Keys WaveKeys(int row, double from, double to, bool one_way) {
 void SafePuzzle::Build() {
   for (int piece = 0; piece < SafeBoard::kPieces; ++piece) {
     places_[piece] = Piece(piece).pos();
-    Control(Piece(piece), [=, this] { Press(piece); });
-    Piece(piece)
-        .SetInputRect(kPieceArea)
-        .OnEnter([=, this] { Hover(piece, true); })
-        .OnLeave([=, this] { Hover(piece, false); });
+    Control(
+        Piece(piece).SetInputRect(kPieceArea), [this, piece] { Press(piece); },
+        [this, piece](bool over) { Hover(piece, over); });
   }
 }
 
@@ -52,7 +50,6 @@ void SafePuzzle::Press(int piece) {
 }
 
 void SafePuzzle::Hover(int piece, bool over) {
-  session.cursors.ShCur(over ? CURSOR_HAND : CURSOR_DEFAULT);
   if (!won()) Highlight(piece).FadeTo(over ? kLight : Brightness(piece), kBlinkTime, Ease::kSmooth);
 }
 

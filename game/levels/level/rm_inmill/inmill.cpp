@@ -6,7 +6,6 @@
 #include "game/rules/dialogue.h"
 #include "game/rules/flashbacks.h"
 #include "game/rules/hint_effects.h"
-#include "game/rules/locks.h"
 #include "game/rules/sounds.h"
 
 namespace ashenveil {
@@ -34,14 +33,15 @@ constexpr double kLaidSketchLayer = 5;
 
 const EventList kBothShards = {"use_goldenshard1", "use_goldenshard2"};
 
+Effect LoopInRoom(const std::string& video) { return All(Attach(video, kRoom), LoopVideo(video)); }
+
 class InMill : public Location {
  public:
   using Location::Location;
 
  private:
   void Describe() override {
-    Idle("gfx_inmill_millstone", Bbt("inmill_millstone"));
-    Idle("gfx_inmill_footprints", Bbt("inmill_footprints"));
+    Sights({"millstone", "footprints"});
     DescribeWorkplace();
     DescribeHiddenSketch();
     DescribeSecretDoor();
@@ -104,8 +104,8 @@ class InMill : public Location {
 
   void HoldSketchUp() {
     Locked(Steps()
-               .Do(InputOn(kBigSketch), Sfx("reserved/aud_paper_open"), StartFade(kSmallSketch, 0),
-                   StartFade(kSketchShadow, kShadowAlpha))
+               .Do(InputOn(kBigSketch), Sfx("reserved/aud_paper_open"),
+                   StartFade(kSmallSketch, 0, kFade), StartFade(kSketchShadow, kShadowAlpha, kFade))
                .Fade(kBigSketch, 1, kFade))
         .Apply(session);
   }
@@ -113,8 +113,7 @@ class InMill : public Location {
   void TakeSketch(StoryEvent& get) {
     scene[kSketchShadow].FadeTo(0, kShadowFade);
     session.sounds.SoundSfx("reserved/aud_paper_close");
-    get.Begin();
-    get.Finish();
+    get.Happen();
   }
 
   void DescribeSecretDoor() {
@@ -136,24 +135,20 @@ class InMill : public Location {
                                 .Do(Delete(kArrival), Show(kTristan, "spr_inmill_olivia_loc"));
     Zone("secretdoor")
         .Win(std::move(view), {.needs = kBothShards})
-        .Flow([this, pre_dlg_1] {
-          Locked(pre_dlg_1, RunEvent("dlg_inmill_tristan1")).Apply(session);
-        })
+        .Flow(Locked(pre_dlg_1, RunEvent("dlg_inmill_tristan1")))
         .Leaves(Delete(kDoor), clear_shards);
   }
 
   // The halves go in in either order; the second one wakes the bolts.
   void DescribeShard(const std::string& half, const std::string& other, StarPuzzle& puzzle) {
     const std::string slot = "anm_secretdoor_anim_use_star_";
-    const auto join_halves = [=, this](Callback next) {
-      if (!IsDone("use_goldenshard" + other)) return next();
-      scene[slot + other].Delete();
-      scene[slot + half].Play("ready_star", std::move(next));
-    };
+    const Steps join_halves = Steps().Do(Delete(slot + other)).Play(slot + half, "ready_star");
     Zone("secretdoor")
         .Use("goldenshard" + half)
         .Sound("aud_use_goldenshard1_inmill")
-        .Runs(Steps().Play(slot + half, "use_star_" + half).Await(join_halves))
+        .Runs(Steps()
+                  .Play(slot + half, "use_star_" + half)
+                  .IfDone({"use_goldenshard" + other}, join_halves))
         .Leaves(EndPose(slot + half, "use_star_" + half), IfDone(kBothShards, Delete(slot + half)),
                 EndPose("anm_inmill_anim_use_gold_shred_" + other, "set"))
         .Unlocks(IfDone(kBothShards, Enable("obj_secretdoor_win_secretdoor_zoom")))
@@ -209,13 +204,13 @@ class InMill : public Location {
           .phrases = 3,
           .figure = kGhost,
           .voices = {3, "aud_olivia_1_voc"},
-          .cues = {{1, All(StartFade(kGhostLight, 0), StartClip(kSpeaker, "talk"))},
+          .cues = {{1, All(StartFade(kGhostLight, 0, kFade), StartClip(kSpeaker, "talk"))},
                    {2, StartClip(kSpeaker, "give_chain")},
                    {3, StartClip(kSpeaker, "give_end")}},
           .gift = "get_chain",
           .gift_line = 3})
         .Unlocks(Enable("spr_inmill_chain"))
-        .Then(Bbt("after_olivia1"), StartFade(kGhostLight, 1));
+        .Then(Bbt("after_olivia1"), StartFade(kGhostLight, 1, kFade));
     Get("chain");
     OnOpen(IfDone({"get_oliviascetch2"}, RunEvent("dlg_inmill_olivia1")));
   }
@@ -239,8 +234,7 @@ class InMill : public Location {
     const auto when_due = [](const auto&... effects) {
       return IfDone({"win_statuerepair"}, UnlessDone({"dlg_inmill_oliviastatue"}, effects...));
     };
-    OnPreOpen(when_due(Delete(kBrokenStatue), Attach(kRevival, kRoom),
-                       [this] { session.locks.Lock(true); }));
+    OnPreOpen(when_due(Delete(kBrokenStatue), Attach(kRevival, kRoom), LockInput()));
     OnOpen(when_due(Locked(Steps().Do(Sfx("aud_olivia_revives")).Video(kRevival),
                            RunEvent("dlg_inmill_oliviastatue"))));
 
@@ -260,14 +254,6 @@ class InMill : public Location {
     std::vector<Speech::Cue> cues;
     for (int line = 1; line <= lines; ++line) cues.push_back({line, StartClip(speaker, "talk")});
     return cues;
-  }
-
-  Effect LoopInRoom(const std::string& video) {
-    return All(Attach(video, kRoom), [this, video] { scene[video].LoopVideo(); });
-  }
-
-  Effect StartFade(const std::string& object, double alp) {
-    return [=, this] { scene[object].FadeTo(alp, kFade); };
   }
 };
 

@@ -48,7 +48,7 @@ void LampPuzzle::Press(int lamp) {
   }
   FadeToBoard(lamp);
   Save();
-  Hold(kAfterFade, {});
+  Hold(kAfterFade);
 }
 
 void LampPuzzle::Match(int first, int second) {
@@ -67,7 +67,7 @@ void LampPuzzle::Miss(int first, int second) {
     FadeToBoard(first);
     Save();
   };
-  Hold(Steps().Wait(flash.back().time).Do(put_out).Wait(kAfterFade), {});
+  Hold(Steps().Wait(flash.back().time).Do(put_out).Wait(kAfterFade));
 }
 
 void LampPuzzle::FadeToBoard(int lamp) {

@@ -30,9 +30,7 @@ class Mansion : public Location {
 
   void DescribeHall() {
     OnOpen(Tutorial("tutorial_clk"), Tutorial("tutorial_map1"), Tutorial("tutorial_hosparkles"));
-    Idle("gfx_mansion_fireplace", Bbt("mansion_fireplace"));
-    Idle("gfx_mansion_window", Bbt("mansion_window"));
-    Idle("gfx_mansion_supper", Bbt("mansion_supper"));
+    Sights({"fireplace", "window", "supper"});
   }
 
   void DescribeRobert() {
@@ -111,9 +109,9 @@ class Mansion : public Location {
     portrait.Win<PortraitPuzzle>("portrait", {.needs = both_parts})
         .Begins(Delete("obj_portrait_win_portrait_nozoom"))
         .Runs(Steps().Do(Show("anm_portrait_anm_win")).Play("anm_portrait_anm_win", "victory"))
-        .Leaves(Delete("anm_portrait_anm_win", "spr_mansion_picture_2"),
-                Show("spr_mansion_picture_3", "spr_mansion_portrait",
-                     "spr_portrait_fullportrait_sh"))
+        .Leaves(
+            Delete("anm_portrait_anm_win", "spr_mansion_picture_2"),
+            Show("spr_mansion_picture_3", "spr_mansion_portrait", "spr_portrait_fullportrait_sh"))
         .Unlocks(Enable("spr_portrait_fullportrait"))
         .Then(Bbt("after_win_portrait"));
     portrait.Get("fullportrait")
@@ -122,7 +120,7 @@ class Mansion : public Location {
 
   void DescribeShoeShelf() {
     auto& shelf = Zone("shoeshelf");
-    const Effect toggle_lamps = [this] { session.overlays.mmgZoomShow("win_shoeshelf"); };
+    const Effect toggle_lamps = ToggleOverlay("win_shoeshelf");
 
     shelf.Get("shoelace")
         .Leaves(FirstFrame(kBootStrap, "idle"), Delete("spr_mansion_tr_shoelace"))

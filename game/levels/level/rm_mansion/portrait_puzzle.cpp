@@ -1,6 +1,5 @@
 #include "game/levels/level/rm_mansion/portrait_puzzle.h"
 
-#include "game/rules/cursors.h"
 #include "game/rules/maths.h"
 
 namespace ashenveil {
@@ -33,8 +32,8 @@ void PortraitPuzzle::Build() {
     const Obj piece = Piece(i);
     homes_[i] = piece.pos();
     scene.Copy("spr_portrait_light", Light(i).name(), piece.name());
-    Control(piece, [this, i] { Press(i); });
-    piece.OnEnter([this, i] { Hover(i, true); }).OnLeave([this, i] { Hover(i, false); });
+    Control(
+        piece, [this, i] { Press(i); }, [this, i](bool over) { Hover(i, over); });
   }
 }
 
@@ -59,7 +58,6 @@ void PortraitPuzzle::ShowBoard() {
 }
 
 void PortraitPuzzle::Hover(int piece, bool over) {
-  session.cursors.ShCur(over ? CURSOR_HAND : CURSOR_DEFAULT);
   if (piece == selected_) return;
   Light(piece).SetAlp(over ? 1 : 0);
   if (Piece(piece).pos_z() != kMoving) Piece(piece).SetZ(over ? kHovered : kResting);

@@ -3,7 +3,6 @@
 #include "game/frames/location.h"
 #include "game/levels/level/places.h"
 #include "game/rules/locks.h"
-#include "game/rules/sounds.h"
 
 namespace ashenveil {
 namespace {
@@ -29,13 +28,10 @@ class Park : public Location {
 
  private:
   void Describe() override {
-    const auto start_soundtrack = [this] { session.sounds.SoundVid("vid_fp"); };
     Opening()
-        .Runs(Steps().Do(start_soundtrack).Cutscene("vid_park_vid_fp"))
+        .Runs(Steps().Do(Soundtrack("vid_fp")).Cutscene("vid_park_vid_fp"))
         .Then(Theme("aud_tention2_mus"));
-    Idle("gfx_park_swing", Bbt("park_swing"));
-    Idle("gfx_park_school", Bbt("park_school"));
-    Idle("gfx_park_weathercock", Bbt("park_weathercock"));
+    Sights({"swing", "school", "weathercock"});
 
     DescribeBoardedPath();
     DescribeStump();
@@ -203,10 +199,9 @@ class Park : public Location {
   StoryEvent& SetDown(const std::string& item, const std::string& picture) {
     const std::string thing = "spr_veranda_" + picture;
     const std::string shadow = "spr_veranda_sh_" + picture;
-    const auto fade_in = [this, thing] { scene[thing].FadeTo(1, kSetDownTime); };
     return Zone("veranda")
         .Use(item)
-        .Runs(Steps().Do(fade_in).Fade(shadow, 1, kSetDownTime))
+        .Runs(Steps().Do(StartFade(thing, 1, kSetDownTime)).Fade(shadow, 1, kSetDownTime))
         .Leaves(Alpha(thing, 1), Alpha(shadow, 1))
         .Unlocks(IfDone({"use_gluerecipe", "use_flour", "use_ingredient", "use_bowlerwithwoter"},
                         Enable("gfx_veranda_clk_veranda_zone")));

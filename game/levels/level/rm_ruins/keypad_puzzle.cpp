@@ -4,6 +4,7 @@
 
 #include "game/rules/animations.h"
 #include "game/rules/hint_effects.h"
+#include "game/rules/motion.h"
 
 namespace ashenveil {
 namespace {
@@ -41,7 +42,7 @@ void KeypadPuzzle::ShowBoard() {
 void KeypadPuzzle::Press(int digit) {
   Sfx("aud_clk_button1");
   const Keys light{{0, kLinear, 0}, {kFade, kLinear, 1}};
-  const Keys blink{{0, kLinear, 1}, {kFade, kLinear, 0}, {2 * kFade, kLinear, 1}};
+  const Keys blink = ThereAndBack(1, 0, 2 * kFade);
   const Keys& keys = board.Holds(digit) ? blink : light;
   board.entered.push_back(digit);
   DigitKey(digit).Animate(Channel::kAlp, keys);
@@ -76,10 +77,7 @@ void KeypadPuzzle::Hint() {
 
 // The wave runs from 1 to 9, and ends on 0.
 void KeypadPuzzle::Celebrate() {
-  const std::vector<Keys> pulses = Liquid(kRipple);
-  for (int i = 0; i < KeypadBoard::kKeys; ++i) {
-    DigitKey((i + 1) % KeypadBoard::kKeys).Animate(Channel::kAlp, pulses[i]);
-  }
+  GlowInWave(kRipple, [this](int i) { return DigitKey((i + 1) % KeypadBoard::kKeys); });
 }
 
 }  // namespace ashenveil

@@ -5,14 +5,14 @@
 #include <string_view>
 #include <utility>
 
-#include "game/frames/hud_fade.h"
 #include "game/frames/location.h"
 #include "game/interface/interface.h"
+#include "game/levels/level/hiding_places.h"
 #include "game/levels/level/places.h"
 #include "game/levels/level/rm_ruins/keypad_puzzle.h"
 #include "game/levels/level/rm_ruins/tune_puzzle.h"
+#include "game/rules/hud_handlers.h"
 #include "game/rules/sounds.h"
-#include "game/shell/event_queue.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {
@@ -30,13 +30,6 @@ constexpr int kMusicLevels = 3;
 constexpr Rect kClosedPiano{-144, -56, 369, 169};
 constexpr Rect kOpenPiano{-144, -156, 369, 269};
 
-// The things of the fireplace scene, by the picture that they swing open.
-constexpr std::array<std::array<std::string_view, 4>, 3> kHidingPlaces{{
-    {"aaa", "ddd", "hhh", "iii"},
-    {"ccc", "fff", "jjj", "lll"},
-    {"bbb", "eee", "ggg", "kkk"},
-}};
-
 Effect DoorSprites(Verb verb, const std::string& state) {
   const std::string door = "spr_ruins_door_" + state;
   return ForEach(verb, {door, door + "_shadow", door + "_lock"});
@@ -48,9 +41,7 @@ class Ruins : public Location {
 
  private:
   void Describe() override {
-    Idle("gfx_ruins_blackboard", Bbt("ruins_blackboard"));
-    Idle("gfx_ruins_sky", Bbt("ruins_sky"));
-    Idle("gfx_ruins_harp", Bbt("ruins_harp"));
+    Sights({"blackboard", "sky", "harp"});
 
     DescribeMeeting();
     DescribeAquarium();
@@ -80,7 +71,7 @@ class Ruins : public Location {
         EndMeeting(meeting);
       };
       session.interface.DialogVideoShow("", /*block=*/true, skip, kSkipDelay);
-      ShowHud(session, false, /*fade=*/true);
+      session.hud_handlers.SetWidgetsVisible(false);
     }));
     OnOpen(RunEvent("clk_ruinsfirst"));
   }
@@ -91,7 +82,7 @@ class Ruins : public Location {
     session.interface.DialogVideoHide();
     const Obj film = scene[kMeeting];
     film.Pause().FadeTo(0, kFade, Ease::kLinear, [film] { film.Delete(); });
-    ShowHud(session, true, /*fade=*/true);
+    session.hud_handlers.SetWidgetsVisible(true);
   }
 
   void DescribeAquarium() {
@@ -99,23 +90,19 @@ class Ruins : public Location {
     aquarium.Note("spr_aquarium_paper", "spr_aquarium_paper_back", "txt_aquarium_note");
 
     // The net only flies to the bar once it has been pulled free.
-    StoryEvent& net = aquarium.Get("net");
-    const Effect pull_free =
-        Locked(Steps().Do(Sfx("aud_broken_glass")).Play("anm_aquarium_anm_net", "net"),
-               All(Show("spr_aquarium_net"), [&net] {
-                 net.Begin();
-                 net.Finish();
-               }));
-    net.Flow([this, pull_free] { pull_free.Apply(session); })
+    aquarium.Get("net")
+        .HappensAfter(Steps()
+                          .Do(Sfx("aud_broken_glass"))
+                          .Play("anm_aquarium_anm_net", "net")
+                          .Do(Show("spr_aquarium_net")))
         .Leaves(Delete("anm_aquarium_anm_net", "spr_ruins_net"))
         .Unlocks(Enable("gfx_aquarium_mitten_zone"));
 
-    const auto pocket_candlestick = [this] { session.queue.CallEventHandler("get_candlestick"); };
     aquarium.Use("mitten")
         .Runs(Steps()
                   .Do(Hide("spr_aquarium_paper"))
                   .Play("anm_aquarium_anm_candlestick", "candlestick")
-                  .Do(Enable("spr_aquarium_candlestick"), pocket_candlestick)
+                  .Do(Enable("spr_aquarium_candlestick"), HandOver("get_candlestick"))
                   .Wait(0.5)
                   .Play("anm_aquarium_anm_key", "key")
                   .Do(Show("spr_aquarium_paper"), Enable("spr_aquarium_key1")))

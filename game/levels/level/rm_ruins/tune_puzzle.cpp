@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/rules/animations.h"
+#include "game/rules/motion.h"
 
 namespace ashenveil {
 namespace {
@@ -51,7 +52,7 @@ void TunePuzzle::Preview() {
                                        {lag + 2 * kPreviewStep, kLinear, 1},
                                        {lag + 3 * kPreviewStep, kLinear, 0}});
   }
-  Hold(kPreviewHold, [] {});
+  Hold(kPreviewHold);
 }
 
 void TunePuzzle::Press(int lamp) {
@@ -61,8 +62,7 @@ void TunePuzzle::Press(int lamp) {
 
   Sfx("aud_clk_wrong_note");
   if (outcome == TuneBoard::Outcome::kWrongNote) return Reset();
-  Lamp(lamp).Animate(Channel::kAlp,
-                     {{0, kLinear, 0}, {kFade, kLinear, 0.5}, {2 * kFade, kLinear, 0}});
+  Lamp(lamp).Animate(Channel::kAlp, ThereAndBack(0, 0.5, 2 * kFade));
 }
 
 void TunePuzzle::Light(int lamp) {
@@ -85,10 +85,7 @@ void TunePuzzle::Reset() {
 void TunePuzzle::Celebrate() {
   for (int lamp = 0; lamp < TuneBoard::kLamps; ++lamp) Lamp(lamp).FadeTo(0, kWinFade);
   scene[kLampHolder].SetInput(false).After(kRippleDelay, [this] {
-    const std::vector<Keys> pulses = Liquid(kRipple);
-    for (size_t i = 0; i < pulses.size(); ++i) {
-      Lamp(kLeftToRight[i]).Animate(Channel::kAlp, pulses[i]);
-    }
+    GlowInWave(kRipple, [this](int i) { return Lamp(kLeftToRight[i]); });
   });
 }
 

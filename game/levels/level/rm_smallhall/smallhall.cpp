@@ -4,10 +4,6 @@
 #include "game/frames/location.h"
 #include "game/interface/interface.h"
 #include "game/levels/level/places.h"
-#include "game/rules/hud_handlers.h"
-#include "game/rules/locks.h"
-#include "game/rules/sounds.h"
-#include "game/shell/event_queue.h"
 
 namespace ashenveil {
 namespace {
@@ -18,14 +14,17 @@ constexpr char kTristan[] = "vid_smallhall_vid_tristan_statics_41";
 constexpr char kBodySocket[] = "spr_smallhall_mmg_head";
 constexpr char kWingSocket[] = "spr_smallhall_mmg_wing";
 
+Effect VoicedTrack(const std::string& track) {
+  return All(Soundtrack(track), Voice(track + "_voc"));
+}
+
 class SmallHall : public Location {
  public:
   using Location::Location;
 
  private:
   void Describe() override {
-    Idle("gfx_smallhall_fossil", Bbt("smallhall_fossil"));
-    Idle("gfx_smallhall_raven", Bbt("smallhall_raven"));
+    Sights({"fossil", "raven"});
     DescribeDiversion();
     DescribeTristan();
     DescribeMenace();
@@ -37,22 +36,8 @@ class SmallHall : public Location {
     DescribeBackDoor();
   }
 
-  Effect Soundtrack(const std::string& track) {
-    return All([this, track] { session.sounds.SoundVid(track); }, Voice(track + "_voc"));
-  }
-  Effect SetHud(bool visible, bool fast) {
-    return [=, this] { session.hud_handlers.SetWidgetsVisible(visible, fast); };
-  }
-  Effect LockInput() {
-    return [this] { session.locks.Lock(true); };
-  }
-
   void DescribeDiversion() {
     static constexpr char kVideo[] = "vid_smallhall_vid_diversion";
-    const auto cross_fade = [this] {
-      scene[kTristan].Show().SetAlp(0).FadeTo(1, 0.5, Ease::kDecelerate);
-      scene[kVideo].FadeTo(0, 0.5, Ease::kAccelerate);
-    };
     OnPreOpen(UnlessDone({"clk_smallhallfirst"}, SetHud(false, /*fast=*/true),
                          Attach(kVideo, name()), Hide(kBodySocket, kWingSocket)));
     OnOpen(RunEvent("clk_smallhallfirst"));
@@ -60,9 +45,9 @@ class SmallHall : public Location {
         .ByCodeOnly()
         .Silent()
         .Runs(Steps()
-                  .Do(Soundtrack("aud_diversion"))
+                  .Do(VoicedTrack("aud_diversion"))
                   .CutsceneInRoom(kVideo)
-                  .Do(cross_fade)
+                  .Do(Show(kTristan), CrossFade(kVideo, kTristan, 0.5))
                   .Wait(0.5)
                   .Play(kDoor, "close_door_2")
                   .Do(Delete(kVideo), Show(kBodySocket, kWingSocket)))
@@ -82,7 +67,7 @@ class SmallHall : public Location {
           .gift = "get_monogramt",
           .gift_line = 4})
         .ByCodeOnly()
-        .Leaves(EndPose(kDoor, "close_door_2"), [this] { scene[kTristan].Show().LoopVideo(); })
+        .Leaves(EndPose(kDoor, "close_door_2"), Show(kTristan), LoopVideo(kTristan))
         .Unlocks(Enable("gzz_smallhall_showcases", "gzz_smallhall_owllayout",
                         "gzz_smallhall_stainedglass", "gzz_smallhall_backdoor"))
         .Then(Bbt("after_tristan3"));
@@ -102,7 +87,7 @@ class SmallHall : public Location {
         .Runs(Steps()
                   .Play(kDoor, "open_door_2")
                   .Do(SetHud(false, /*fast=*/false), Attach(kVideo, name()),
-                      Soundtrack("aud_tristan_eric"), Delete(kTristan))
+                      VoicedTrack("aud_tristan_eric"), Delete(kTristan))
                   .CutsceneInRoom(kVideo, kSkipDelay)
                   .Do(SetHud(true, /*fast=*/true))
                   .Fade(kVideo, 0, 0.3)
@@ -120,7 +105,7 @@ class SmallHall : public Location {
         .ByCodeOnly()
         .Silent()
         .Runs(Steps()
-                  .Do(SetHud(false, /*fast=*/false), Soundtrack("aud_outro_220"))
+                  .Do(SetHud(false, /*fast=*/false), VoicedTrack("aud_outro_220"))
                   .Cutscene("vid_smallhall_vid_outro_220"))
         .Leaves(Enable("spr_smallhall_handy"),
                 Show("spr_smallhall_handy_shadow", "spr_smallhall_rubble"),
@@ -151,11 +136,10 @@ class SmallHall : public Location {
     constexpr char kTongs[] = "anm_stainedglass_anm_use_forceps";
     auto& window = Zone("stainedglass");
 
-    const auto take_beak = [this] { session.queue.CallEventHandler("get_beak"); };
     window.Use("forceps_stainedglass")
         .Runs(Steps()
                   .Play(kTongs, "use_forceps")
-                  .Do(Enable("spr_stainedglass_beak"), take_beak)
+                  .Do(Enable("spr_stainedglass_beak"), HandOver("get_beak"))
                   .Play(kTongs, "use_forceps1"))
         .Sound("aud_use_forceps_stainedglass")
         .Completes({"get_beak"})

@@ -19,9 +19,7 @@ class StatuePark : public Location {
 
  private:
   void Describe() override {
-    for (const std::string sight : {"ada", "sleepers", "plinth"}) {
-      Idle("gfx_statuepark_" + sight, Bbt("statuepark_" + sight));
-    }
+    Sights({"ada", "sleepers", "plinth"});
     DescribeFall();
     DescribeRescue();
     DescribeSquirrel();
@@ -36,11 +34,10 @@ class StatuePark : public Location {
          .place = name(),
          .span = {{"dlg_statuepark_maya1"}, {"dlg_statuepark_maya2"}},
          .root = kMayaRoot});
-    const auto struggle = [this] { session.static_videos.VidStaticPlay(kMayaPinned); };
 
     Opening().Runs(Steps().Wait(0)).LeadsTo("clk_statueparkfirst");
     Click("clk_statueparkfirst")
-        .Runs(Steps().Cutscene("vid_statuepark_maya_fall_330").Do(struggle))
+        .Runs(Steps().Cutscene("vid_statuepark_maya_fall_330").Do(PlayStatic(kMayaPinned)))
         .Unlocks(Enable("gfx_statuepark_dlg_statuepark_maya1_zone"))
         .LeadsTo("dlg_statuepark_maya1");
     Talk({.name = "maya1",
@@ -56,10 +53,9 @@ class StatuePark : public Location {
   }
 
   void DescribeRescue() {
-    const auto hold_still = [this] { session.static_videos.VidStaticDetach(kMayaPinned); };
-
     Use("scrap")
-        .Runs(Steps().Do(hold_still, Attach(kMayaFreed, kMayaRoot)).Video(kMayaFreed))
+        .Runs(
+            Steps().Do(DetachStatic(kMayaPinned), Attach(kMayaFreed, kMayaRoot)).Video(kMayaFreed))
         .LeadsTo("dlg_statuepark_maya2");
     Talk({.name = "maya2",
           .phrases = 3,

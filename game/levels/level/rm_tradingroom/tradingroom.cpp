@@ -47,9 +47,7 @@ class TradingRoom : public Location {
   }
 
   void DescribeArrival() {
-    for (const std::string trophy : {"stag", "guns", "cradle"}) {
-      Idle("gfx_tradingroom_" + trophy, Bbt("tradingroom_" + trophy));
-    }
+    Sights({"stag", "guns", "cradle"});
     session.static_videos.VidStaticInit({.videos = {kShutCase},
                                          .place = name(),
                                          .sfx = {"aud_oliviya_glassbox"},
@@ -64,19 +62,14 @@ class TradingRoom : public Location {
     Talk({.name = "oliviastatue3",
           .phrases = 2,
           .voices = {"aud_olivia_6_voc"},
-          .cues = {{1, StopTapping()}}})
+          .cues = {{1, PauseStatic(kShutCase)}}})
         .Completes({"clk_firsttradingroom"})
         .Leaves(Delete("gfx_tradingroom_clk_firsttradingroom_zone"))
         .Unlocks(Enable("gfx_tradingroom_woodladder_zone", "gzz_tradingroom_window",
                         "gzz_tradingroom_oakcasket", "gzz_tradingroom_commode"),
                  Gate("grm_tradingroom_hunterhome"))
-        .Then([this] { session.static_videos.VidStaticPlay(kShutCase); },
-              Bbt("after_prisonedstatue"), Theme("aud_tention3_mus"));
+        .Then(PlayStatic(kShutCase), Bbt("after_prisonedstatue"), Theme("aud_tention3_mus"));
     OnOpen(RunEvent("dlg_tradingroom_oliviastatue3"));
-  }
-
-  Effect StopTapping() {
-    return [this] { session.static_videos.VidStaticPause(kShutCase); };
   }
 
   void DescribeGlassCase() {
@@ -88,13 +81,13 @@ class TradingRoom : public Location {
     Use("bronzekey")
         .Silent()
         .Runs(Steps()
-                  .Do(StopTapping(), FirstFrame(kOpeningCase, "use_bronzekey"),
+                  .Do(PauseStatic(kShutCase), FirstFrame(kOpeningCase, "use_bronzekey"),
                       Alpha(kOpeningCase, 0))
                   .Fade(kOpeningCase, 1, 0.2)
                   .Fade(kShutCase, 0, 0.2)
                   .Do(Sfx("aud_use_bronzekey_tradingroom"))
                   .Play(kOpeningCase, "use_bronzekey")
-                  .Do([this] { session.static_videos.VidStaticDetach(kShutCase); }))
+                  .Do(DetachStatic(kShutCase)))
         .LeadsTo("dlg_tradingroom_oliviastatue4");
 
     Get("amuletdrop").ByCodeOnly();
@@ -188,15 +181,12 @@ class TradingRoom : public Location {
   // Whichever is taken second shuts the drawer, and uncovers the socket below it.
   StoryEvent& TakeOneOfTwo(const Drawer& drawer, const std::string& item,
                            const std::string& other) {
-    const auto close_if_empty = [this, drawer, other](const Callback& next) {
-      if (!IsDone(other)) return next();
-      (Steps().Do(Sfx("aud_drawer_close")) += drawer.Closing()).Run(session, next);
-    };
+    const Steps closing = Steps().Do(Sfx("aud_drawer_close")) += drawer.Closing();
     return Zone("commode")
         .Get(item)
         .Silent()
         .Begins(IfDone({other}, Delete(drawer.front)))
-        .Runs(Steps().Await(close_if_empty))
+        .Runs(Steps().IfDone({other}, closing))
         .Leaves(IfDone({other}, drawer.Shut()))
         .Unlocks(IfDone({other}, Enable("gfx_commode_amuletdrop_zone")));
   }

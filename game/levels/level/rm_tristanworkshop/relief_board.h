@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/value.h"
+#include "game/frames/saved_numbers.h"
 
 namespace ashenveil {
 
@@ -26,11 +27,9 @@ struct ReliefBoard {
   Value ToValue() const { return Value::ListOf(order); }
 
   static std::optional<ReliefBoard> FromValue(const Value& saved) {
-    const auto stones = saved.AsInts(kStones, 1, kStones);
+    const auto stones = SavedNumbers<kStones>(saved, 1, kStones);
     if (!stones || !std::ranges::is_permutation(*stones, kSolved)) return std::nullopt;
-    ReliefBoard board;
-    std::ranges::copy(*stones, board.order.begin());
-    return board;
+    return ReliefBoard{*stones};
   }
 };
 

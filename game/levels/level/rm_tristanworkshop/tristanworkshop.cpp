@@ -13,8 +13,7 @@ class TristanWorkshop : public Location {
 
  private:
   void Describe() override {
-    Idle("gfx_tristanworkshop_angel", Bbt("tristanworkshop_angel"));
-    Idle("gfx_tristanworkshop_toys", Bbt("tristanworkshop_toys"));
+    Sights({"angel", "toys"});
     DescribeCabinet();
     DescribeJugs();
     DescribeShield();

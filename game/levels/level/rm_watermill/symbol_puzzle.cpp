@@ -20,9 +20,9 @@ Obj SymbolPuzzle::SymbolOn(int place) const { return Own("spr", kParts[board.sta
 
 void SymbolPuzzle::Build() {
   for (int place = 0; place < SymbolBoard::kPlaces; ++place) {
-    Control(Marker(place), [this, place] { Press(place); });
-    Marker(place).OnEnter([this, place] { Hover(place, true); });
-    Marker(place).OnLeave([this, place] { Hover(place, false); });
+    Control(
+        Marker(place), [this, place] { Press(place); },
+        [this, place](bool over) { Hover(place, over); });
   }
 }
 

@@ -3,7 +3,6 @@
 #include "game/frames/location.h"
 #include "game/levels/level/places.h"
 #include "game/levels/level/rm_watermill/symbol_puzzle.h"
-#include "game/rules/sounds.h"
 
 namespace ashenveil {
 namespace {
@@ -32,11 +31,7 @@ class Watermill : public Location {
 
     // Over in the same instant as the first visit, so that no save can fall between the two.
     StoryEvent& first = Click("clk_watermillfirst");
-    first
-        .Flow([&first] {
-          first.Begin();
-          first.Finish();
-        })
+    first.Flow([&first] { first.Happen(); })
         .Leaves(Delete(kDogVideo))
         .Unlocks(Enable("gzz_watermill_millentrance", "gzz_watermill_woodenwheel",
                         "gzz_watermill_liana", "gzz_watermill_kennel",
@@ -44,10 +39,8 @@ class Watermill : public Location {
   }
 
   void DescribeBank() {
-    Idle("gfx_watermill_window", Bbt("watermill_window"));
-    Idle("gfx_watermill_river", Bbt("watermill_river"));
-    Zone("kennel").Idle("gfx_kennel_collar", Bbt("kennel_collar"));
-    Zone("kennel").Idle("gfx_kennel_bowl", Bbt("kennel_bowl"));
+    Sights({"window", "river"});
+    Zone("kennel").Sights({"collar", "bowl"});
 
     Use("forestmap").Unlocks(Gate(kForestGate)).Then(Enter(kForestGate));
     On("win_toworkshop", ShutGate(kForestGate), Delete("spr_watermill_forest_fog"));
@@ -88,16 +81,14 @@ class Watermill : public Location {
 
   void DescribeWoodenWheel() {
     auto& wheel = Zone("woodenwheel");
-    const auto hear_mill = [this] {
-      session.sounds.SoundEnvAdd("aud_working_watermill_env", {.from = {"use_mechmart"}});
-    };
-    const auto turn_wheel = [this] { scene["vid_watermill_vid_waterwheel_anim"].LoopVideo(); };
+    const Effect hear_mill = AddAmbience("aud_working_watermill_env", {.from = {"use_mechmart"}});
     OnPreOpen(hear_mill);
 
     wheel.Get("key2").Unlocks(Enable("gfx_woodenwheel_mechmart_zone"));
     wheel.Use("mechmart")
         .Plays("anm_woodenwheel_anim", "use_gear")
-        .Leaves(turn_wheel, Show("fx_watermill_spray", "spr_watermill_gear"),
+        .Leaves(LoopVideo("vid_watermill_vid_waterwheel_anim"),
+                Show("fx_watermill_spray", "spr_watermill_gear"),
                 EndPose("anm_woodenwheel_anim", "use_gear"))
         .Unlocks(Enable("spr_woodenwheel_oliviastatuete"))
         .Then(hear_mill, RunEvent("get_oliviastatuete"));

@@ -1,4 +1,3 @@
-#include "game/interface/interface.h"
 #include "game/levels/level/inventory/late_items.h"
 #include "game/rules/animations.h"
 
@@ -16,14 +15,12 @@ void DescribeBrokenBells(ComplexItem& yoke) {
               Show("inv_brokenbells_state_1"))
       .Unlocks(Enable("gfx_brokenbells_oliviastatue_brokenbells_zone"));
 
-  // Olivia has a use still to come, so the count of uses would leave her in the bar.
-  const auto step_out = [&session] { session.interface.InventoryItemRemove("inv_oliviastatue"); };
   const auto fade_in = [&session] {
     session.anim.SwitchByAlpha(kYoke, kRinging, kCrossFade, /*plain=*/true);
   };
   yoke.Use("oliviastatue_brokenbells")
       .KeepsItem()
-      .Begins(step_out)
+      .Begins(Withdraw("inv_oliviastatue"))
       .Sound("aud_use_oliviastatue_brokenbells")
       .Runs(Steps().Do(Attach(kRinging, yoke.name()), fade_in).Video(kRinging))
       .Leaves(Delete(kYoke, kRinging))

@@ -1,5 +1,4 @@
 #include "game/levels/level/inventory/early_items.h"
-#include "game/rules/sounds.h"
 
 namespace ashenveil {
 
@@ -8,13 +7,12 @@ void DescribeDove(ComplexItem& dove) {
   constexpr char kLeaving[] = "anm_dove_anim_dove_anim_use_scroll";
   constexpr char kCooing[] = "aud_dove_env";
   constexpr double kCrossFade = 0.4;
-  const auto cross_fade = [from = dove.scene[kWaiting], to = dove.scene[kLeaving]] {
-    from.FadeTo(0, kCrossFade, Ease::kAccelerate);
-    to.FadeTo(1, kCrossFade, Ease::kDecelerate);
-  };
 
   dove.Use("statuesplane")
-      .Runs(Steps().Do(cross_fade).Wait(kCrossFade).Play(kLeaving, "anim_use_scroll"))
+      .Runs(Steps()
+                .Do(CrossFade(kWaiting, kLeaving, kCrossFade))
+                .Wait(kCrossFade)
+                .Play(kLeaving, "anim_use_scroll"))
       .Leaves(Delete(kWaiting), EndPose(kLeaving, "anim_use_scroll"), Alpha(kLeaving, 1),
               Show("inv_dove_state_1"))
       .Unlocks(HiddenPickup("spr_dove_dovewing"))
@@ -22,10 +20,8 @@ void DescribeDove(ComplexItem& dove) {
 
   dove.Get("dovewing").Leaves(Delete(kLeaving));
 
-  Sounds& sounds = dove.session.sounds;
-  dove.OnPreOpen(
-      [&sounds, kCooing] { sounds.SoundEnvAdd(kCooing, {.until = {"use_statuesplane"}}); });
-  dove.OnPreClose([&sounds, kCooing] { sounds.SoundEnvRemove(kCooing); });
+  dove.OnPreOpen(AddAmbience(kCooing, {.until = {"use_statuesplane"}}));
+  dove.OnPreClose(RemoveAmbience(kCooing));
 }
 
 }  // namespace ashenveil

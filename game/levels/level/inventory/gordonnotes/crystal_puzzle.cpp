@@ -3,6 +3,7 @@
 #include "game/rules/animations.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/locks.h"
+#include "game/rules/motion.h"
 
 namespace ashenveil {
 namespace {
@@ -21,9 +22,7 @@ constexpr Color kRed{1, 0, 0};
 constexpr Wave kWinWave{.time = 1.2, .count = kCrystals, .overlap = 0.9};
 
 void Flash(const Obj& glow, double seconds) {
-  glow.Animate(Channel::kAlp, {{0, Ease::kLinear, 0},
-                               {seconds / 2, Ease::kLinear, kFlashAlpha},
-                               {seconds, Ease::kLinear, 0}});
+  glow.Animate(Channel::kAlp, ThereAndBack(0, kFlashAlpha, seconds));
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ void CrystalPuzzle::Demonstrate() {
     steps.Do([this, crystal] { Ring(crystal, Own("spr", "prelight", crystal), kShownFlash); })
         .Wait(kShownFlash);
   }
-  Locked(steps).Apply(session);
+  Hold(steps);
 }
 
 void CrystalPuzzle::Press(int crystal) {
@@ -92,9 +91,8 @@ void CrystalPuzzle::ShineAll(const std::string& sound, Color color) {
 }
 
 void CrystalPuzzle::ShineInWave() {
-  const std::vector<Keys> wave = Liquid(kWinWave);
-  for (int crystal = 1; crystal <= kCrystals; ++crystal) {
-    for (const Obj& glow : Glows(crystal)) glow.Animate(Channel::kAlp, wave[crystal - 1]);
+  for (const char* glow : {"light", "prelight"}) {
+    GlowInWave(kWinWave, [&](int i) { return Own("spr", glow, i + 1); });
   }
 }
 

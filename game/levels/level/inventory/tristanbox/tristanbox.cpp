@@ -38,15 +38,12 @@ Effect OpenBox() {
 void AddInlay(ComplexItem& box, const Inlay& inlay) {
   EventList others = AllInlays();
   std::erase(others, "use_" + inlay.item);
-  const auto open_if_last = [&session = box.session, others](const Callback& next) {
-    if (!session.progress.CheckRequirements(others)) return next();
-    Steps().Do(ClearLid(), Sfx("aud_open_casket")).Play(kLid, "open_box").Run(session, next);
-  };
+  const Steps lift_lid = Steps().Do(ClearLid(), Sfx("aud_open_casket")).Play(kLid, "open_box");
 
   const std::string piece = "anm_tristanbox_anm_" + inlay.clip;
   box.Use(inlay.item)
       .Sound("aud_use_monogramt_tristanbox")
-      .Runs(Steps().Play(piece, inlay.clip).Await(open_if_last))
+      .Runs(Steps().Play(piece, inlay.clip).IfDone(others, lift_lid))
       .Leaves(Delete(piece), Show(inlay.fitted, inlay.icon), IfDone(AllInlays(), OpenBox()))
       .Unlocks(IfDone(AllInlays(), Enable(kEye, kGlass)));
 }

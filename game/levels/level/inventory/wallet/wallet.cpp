@@ -86,7 +86,7 @@ void DescribeWallet(ComplexItem& wallet) {
               Hide("inv_wallet_back"), Show("inv_wallet_st_1"))
       .Unlocks(Enable(kReadZone));
 
-  wallet.Click("clk_walletreadnote").Flow(Doing(wallet, UnfoldNote(wallet.scene)));
+  wallet.Click("clk_walletreadnote").Flow(UnfoldNote(wallet.scene));
   wallet.OnPreOpen(IfDone({"use_monogramh"}, UnlessDone({"clk_flashback1"}, FoldNote())));
 
   StoryEvent& flashback = wallet.Click("clk_flashback1");
