@@ -71,6 +71,14 @@ std::optional<Vec> ExposedPoint(Engine& engine, const Obj& object) {
   return std::nullopt;
 }
 
+std::optional<Vec> ExposedPointOfFamily(Engine& engine, const Obj& object) {
+  if (!object.InLiveTree()) return std::nullopt;
+  for (const Obj& member : Family(engine.scene, object)) {
+    if (const auto point = ExposedPoint(engine, member)) return point;
+  }
+  return std::nullopt;
+}
+
 std::string Obstacle(Engine& engine, const Obj& object) {
   Scene& scene = engine.scene;
   if (!object.InLiveTree()) return "it is not on screen";
@@ -99,12 +107,12 @@ Vec PressPoint(Engine& engine, const std::string& target, std::optional<Vec> pre
   Scene& scene = engine.scene;
   const Obj object = Existing(scene, target);
   if (preferred && scene.PickAt(*preferred) == target) return *preferred;
-  if (object.InLiveTree()) {
-    for (const Obj& member : Family(scene, object)) {
-      if (const auto point = ExposedPoint(engine, member)) return *point;
-    }
-  }
+  if (const auto point = ExposedPointOfFamily(engine, object)) return *point;
   throw std::runtime_error("cannot press " + target + ": " + Obstacle(engine, object));
+}
+
+bool CanPress(Engine& engine, const std::string& object) {
+  return ExposedPointOfFamily(engine, engine.scene[object]).has_value();
 }
 
 }  // namespace ashenveil

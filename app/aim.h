@@ -1,7 +1,7 @@
 #pragma once
 
-// Where the driver points. A target is "x,y" in field coordinates, or an object's name. Both
-// functions throw std::runtime_error for one that cannot be reached.
+// Where the driver points. A target is "x,y" in field coordinates, or an object's name. Those
+// that give a point throw std::runtime_error for one that cannot be reached.
 
 #include <optional>
 #include <string>
@@ -15,5 +15,7 @@ Vec CentreOf(Engine& engine, const std::string& target);
 // A point on screen at which the object, or failing that one of its descendants, is the front-most
 // hit. That is `preferred` if it will do.
 Vec PressPoint(Engine& engine, const std::string& target, std::optional<Vec> preferred = {});
+// Whether there is such a point.
+bool CanPress(Engine& engine, const std::string& object);
 
 }  // namespace ashenveil

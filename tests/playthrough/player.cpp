@@ -51,6 +51,18 @@ void Player::GoTo(const std::string& place) {
   Approach(place, [] { return false; });
 }
 
+bool Player::WalkUpTo(const std::string& event) {
+  event_ = event;
+  const std::string place = PlaceOfEvent(session(), event);
+  const auto is_shut = [&] {
+    if (Place() == place || CanReach(place)) return false;
+    const std::optional<Passage> passage = Routes(session()).FirstPassage(Room(), place);
+    return !passage || !passage->open;
+  };
+  Approach(place, [&] { return IsDone(event) || is_shut(); });
+  return IsDone(event) || Place() == place;
+}
+
 void Player::Approach(const std::string& place, const std::function<bool()>& needless) {
   for (int steps = 0; !needless() && Place() != place; ++steps) {
     if (steps == kLongestWalk) Fail("the way to " + place + " leads in circles");
@@ -63,6 +75,8 @@ void Player::StepTowards(const std::string& place) {
   const bool in_view = Place() != Room();
   if (IsItemCloseUp(place)) {
     if (in_view) return CloseViews();
+    // Scenes and mini-games put the bar away.
+    if (!Room().starts_with("rm_")) return StepTowards(session().smart_hints.LocationOf(Room()));
     Reach(ItemOfCloseUp(place));
     Run("click " + ItemOfCloseUp(place));
     return;
@@ -136,6 +150,7 @@ void Player::OpenOverlay(const HintRecord& hint) {
 }
 
 void Player::SkipPuzzle() {
+  event_ = "win_" + session().minigames.current_mg();
   const Obj reset = scene()["int_button_reset"];
   if (reset.visible() && reset.input()) Run("click obj_int_button_reset\n settle");
   const auto offered = [this] {
@@ -189,7 +204,10 @@ std::vector<std::string> Player::PossibleEvents() const {
   for (const std::string& event : session().level.progress_names) {
     const HintRecord* hint = session().progress.FindHint(event);
     if (!hint || IsDone(event)) continue;
-    if (hint->type != HintType::kWin && !session().smart_hints.IsAtHand(*hint)) continue;
+    // A puzzle's zone gives way to its overlay once that has been up.
+    const bool is_game = hint->type == HintType::kWin ||
+                         (event.starts_with("win_") && session().progress.IsEventStart(event));
+    if (!is_game && !session().smart_hints.IsAtHand(*hint)) continue;
     if (IsWithinReach(*this, routes, PlaceOfEvent(session(), event))) possible.push_back(event);
   }
   return possible;

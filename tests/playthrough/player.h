@@ -33,9 +33,15 @@ class Player {
   void Play(const std::string& event);
   // To a room, a close-up or a complex item's close-up, through gates.
   void GoTo(const std::string& place);
+  // Towards the event's place; false when a shut gate stops it.
+  bool WalkUpTo(const std::string& event);
   void CloseViews();
   // Turns the bar to the item.
   void Reach(const std::string& item);
+  void PressTarget(const std::string& target);
+  // Resets the puzzle that is up, and skips it.
+  void SkipPuzzle();
+  void DismissRemark();
 
   // Driver commands, one a line; gives the last answer. A press first waits out whatever holds the
   // input, and `settle` is the Settle below.
@@ -68,9 +74,7 @@ class Player {
   void Approach(const std::string& place, const std::function<bool()>& needless);
   void StepTowards(const std::string& place);
   void Act(const HintRecord& hint);
-  void PressTarget(const std::string& target);
   void OpenOverlay(const HintRecord& hint);
-  void SkipPuzzle();
   void AwaitEvent();
   const EventRecord* RecordOf(const std::string& event) const;
 
@@ -79,7 +83,6 @@ class Player {
   bool IsHeldUp() const;
   bool AnswerDialog();
   bool CloseNote();
-  void DismissRemark();
   void SkipVideos();
   void See(const std::string& sight);
   void SeeOnce(const std::string& sight);

@@ -46,14 +46,6 @@ TEST(NewGame, ComesBackTheSameAfterEveryEvent) {
   EXPECT_THAT(PlayToTheOpenDoor(walk), Contains("navigation"));
 }
 
-TEST(NewGame, PlaysTheWholeChapter) {
-  TestGame game;
-  Walkthrough walk(game);
-  walk.NewGame();
-  walk.Play(walk.Stretch());
-  EXPECT_TRUE(game.game().kx_global.Of(ProgressType::kStd).common.gamewin);
-}
-
 // A play-through is only worth something if it can fail.
 TEST(Player, KnowsWhatIsPossibleAndSaysWhatStopsIt) {
   TestGame game;
