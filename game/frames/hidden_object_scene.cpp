@@ -42,7 +42,9 @@ void HiddenObjectScene::Init() {
                                             .room = room,
                                             .zz = name(),
                                             .zz_gate = "gho_" + setup.location + "_" + token});
-  session.queue.AddSubscriber("win_" + token, [this] { Reward(); });
+  if (!session.progress.IsReplay()) {
+    session.queue.AddSubscriber("win_" + token, [this] { Reward(); });
+  }
   for (const std::string& key : keys) {
     scene.Maybe(Named("spr", key)).OnDown([this, key] {
       if (!IsFound(key)) Find(key);
@@ -62,6 +64,8 @@ void HiddenObjectScene::Reward() {
 
 void HiddenObjectScene::PreOpen() {
   session.sounds.SoundEnv("aud_" + setup.location + "_env");
+  // A replay that was closed between its last find and its dialog has nothing left to find.
+  if (session.progress.IsReplay() && Record().done) session.progress.ForgetScene(token);
   if (!Record().start) {
     session.hidden_objects.InitHo(token);
     for (const auto& [key, cover] : covers_) session.hidden_objects.SetMarkedTask(token, key);

@@ -2,6 +2,7 @@
 
 #include "game/frames/chapter.h"
 #include "game/interface/achievements/achievements.h"
+#include "game/rules/gates.h"
 #include "game/rules/minigames.h"
 #include "game/rules/music.h"
 #include "game/rules/sounds.h"
@@ -17,7 +18,8 @@ MiniGame::MiniGame(Session& owner, std::string name, std::string location)
 
 void MiniGame::Init() {
   Chapter::Of(session).LoadScene(name());
-  Describe();
+  StoryEvent& win = Describe();
+  if (!session.progress.IsReplay()) DescribeOutcome(win);
   RegisterEvents();
 }
 
@@ -82,11 +84,13 @@ void MiniGame::BeforeWin(const StoryEvent&) {
 }
 
 void MiniGame::CloseWhenComplete(const StoryEvent& event) {
+  if (session.gates.LeaveReplay()) return;
   if (session.progress.ZzCompleteCheck(event.name())) session.navigation.GotoRoom(return_room);
 }
 
 void MiniGame::AfterPlay(const StoryEvent& event) {
-  if (event.kind() == EventKind::kGame) session.achievements.ShowMgAchievements();
+  if (event.kind() != EventKind::kGame || session.progress.IsReplay()) return;
+  session.achievements.ShowMgAchievements();
 }
 
 }  // namespace ashenveil

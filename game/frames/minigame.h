@@ -24,10 +24,12 @@ class MiniGame : public StoryPlace {
   void Skip() final;
 
  protected:
-  // Calls Game, and adds the prize or whatever else follows the win.
-  virtual void Describe() = 0;
+  // Calls Game, and gives back its win with the steps and the look that a replay shows as well.
+  virtual StoryEvent& Describe() = 0;
+  // What the win means to the story: prizes, notes, gates, further events. A replay leaves it out.
+  virtual void DescribeOutcome(StoryEvent& /*win*/) {}
 
-  // win_<token>. Its steps are the win's, and Unlocks is its outcome.
+  // win_<token>
   template <class View>
   StoryEvent& Game() {
     return AddGame(std::make_unique<View>(session, token()));

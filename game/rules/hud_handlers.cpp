@@ -7,6 +7,7 @@
 #include "game/rules/names.h"
 #include "game/rules/port.h"
 #include "game/rules/progress.h"
+#include "game/rules/replay_names.h"
 #include "game/rules/sounds.h"
 #include "game/shell/level.h"
 #include "game/shell/navigation.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr char kClickSound[] = "reserved/aud_click_menu";
 constexpr char kMapTutorial[] = "tutorial_map1";
-constexpr std::string_view kReplayEnding = "scr";
 constexpr int kKeyBackquote = 192;
 
 constexpr double kDialogueFade = 0.3;
@@ -41,10 +41,7 @@ void HudHandlers::ButtonInfo_Click() {
   std::string game = session.minigames.ShowForGame;
   if (game.empty()) game = GetObjectName(session.navigation.GetCurrentSubRoom());
   if (game.empty()) game = GetObjectName(session.room.GetCurrent());
-  if (session.progress.IsReplay() && game.ends_with(kReplayEnding)) {
-    game.resize(game.size() - kReplayEnding.size());
-  }
-  session.interface.DialogShow("ifo_" + game);
+  session.interface.DialogShow("ifo_" + OriginalNameOf(game));
   session.sounds.SoundSfx(kClickSound);
 }
 

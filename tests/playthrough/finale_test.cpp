@@ -13,6 +13,9 @@ TEST(Finale, EachChoicePlaysItsOwnEndingAndWinsTheChapter) {
     game.Run("jump level clk_outro3");
     ChooseEnding(player, ending);
     game.Run("wait 2");
+    EXPECT_EQ(game.scene()["txt_int_blackbartext"].props().text, "bbt_beforeend");
+    EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 1);
+    game.Run("wait 2");
     for (const int film : {1, 2}) {
       const Obj video = game.scene()["vid_breakage_vid_outro3_" + std::to_string(film)];
       EXPECT_EQ(video.InLiveTree(), film == ending);

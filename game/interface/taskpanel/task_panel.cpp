@@ -10,6 +10,7 @@
 #include "game/interface/taskheader/task_header.h"
 #include "game/rules/locks.h"
 #include "game/rules/names.h"
+#include "game/rules/replay_names.h"
 #include "game/rules/sounds.h"
 
 namespace ashenveil {
@@ -43,8 +44,6 @@ constexpr Inks kInks{TaskPanel::GetTaskColors(), TaskPanel::GetTaskMarkedColors(
                      TaskPanel::GetTaskCompletedColors()};
 constexpr Inks kShelfInks{
     {1, 0.89411, 0.78}, {1, 0.705882, 0.368627}, {0.552941, 0.454902, 0.443137}};
-
-constexpr std::string_view kReplaySuffix = "scr";
 
 // The parameters of a row's pattern.
 enum Param { kRed, kGreen, kBlue, kName, kCount };
@@ -160,10 +159,7 @@ void TaskPanel::Colour(const Row& row) {
 // A replayed scene shows the texts of the scene that it replays.
 std::string TaskPanel::TextKey(const HoTask& task) const {
   const std::string ho = NamePiece(task.name, 1);
-  std::string key = task.name;
-  if (ho.ends_with(kReplaySuffix)) {
-    key = ReplacePrefix(key, "tsk_" + ho, "tsk_" + ho.substr(0, ho.size() - kReplaySuffix.size()));
-  }
+  const std::string key = ReplacePrefix(task.name, "tsk_" + ho, "tsk_" + OriginalNameOf(ho));
   return task.count < 1 ? key + done_suffix_ : key;
 }
 

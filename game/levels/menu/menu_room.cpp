@@ -46,6 +46,28 @@ void MenuRoom::BindDelayed(const std::string& button, Callback then) {
   });
 }
 
+void MenuRoom::Publish(const std::string& operation, Callback action) {
+  PublishWithArgument(operation, [action = std::move(action)](const Value&) { action(); });
+}
+
+void MenuRoom::PublishWithArgument(const std::string& operation,
+                                   std::function<void(const Value&)> action) {
+  engine.actions.Add(name() + "." + operation,
+                     [action = std::move(action)](const Value& args) { action(args.At(0)); });
+}
+
+void MenuRoom::PublishButton(const std::string& operation, const std::string& button) {
+  Publish(operation, [this, button] { Press(button); });
+}
+
+void MenuRoom::PublishSlot(const std::string& operation, Slot slot, const std::string& prefix) {
+  PublishWithArgument(operation, [this, slot, prefix](const Value& subject) {
+    scene[prefix + subject.AsString()].Call(slot);
+  });
+}
+
+void MenuRoom::Press(const std::string& button) { scene[button].Call(Slot::kDown); }
+
 void MenuRoom::Click() { session.sounds.SoundSfx(kClickSound); }
 
 void MenuRoom::GoTo(const std::string& room) { session.navigation.GotoRoom(room); }
@@ -56,7 +78,9 @@ void MenuRoom::GoBack(const std::string& in_menu) {
 }
 
 void TrophyRoom::Wire() {
-  Bind("spr_" + GetObjectName(name()) + "_button_main_menu", [this] { GoBack("rm_extra"); });
+  const std::string back = "spr_" + GetObjectName(name()) + "_button_main_menu";
+  Bind(back, [this] { GoBack("rm_extra"); });
+  PublishButton("Hide", back);
 }
 
 void TrophyRoom::PreOpen() {

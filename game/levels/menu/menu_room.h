@@ -24,6 +24,14 @@ class MenuRoom : public Place {
   // For one that opens another screen: it swells, and acts after a moment without input.
   void BindDelayed(const std::string& button, Callback then);
 
+  // Enter "<room>.<operation>" in the action registry.
+  void Publish(const std::string& operation, Callback action);
+  void PublishWithArgument(const std::string& operation, std::function<void(const Value&)> action);
+  void PublishButton(const std::string& operation, const std::string& button);
+  // Its argument, after the prefix, names the object whose handler runs.
+  void PublishSlot(const std::string& operation, Slot slot, const std::string& prefix = "");
+
+  void Press(const std::string& button);  // as a click would, sound and all
   void Click();
   void GoTo(const std::string& room);
   // Back to the chapter's room that the player came from, or in the menu to this one.

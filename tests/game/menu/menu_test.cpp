@@ -183,6 +183,28 @@ TEST_F(MenuTest, SlidesLeafRoundAndReturnToTheirPlaces) {
 }
 
 // A build without the bonus chapter and the replays.
+TEST_F(MenuTest, TheExtrasObeyActionsAndIgnoreThoseForAClosedTab) {
+  const auto call = [this](const std::string& action) {
+    game.Run("call " + action + "\n wait 1.5");
+  };
+  call("common.MenuExtra()");
+  call("rm_extra.MgNext(1)");
+  call("rm_extra.UpdateExtraScr(\"1\")");
+  call("rm_extra.UpdateExtraScr(5)");
+  call("rm_extra.ArtNext(-1)");
+  EXPECT_EQ(Text("txt_extra_art_counter"), "16/16");
+  EXPECT_EQ(Text("txt_extra_mg_counter"), "1/13");
+
+  call("rm_extra.CloseExtraScr(1)");
+  call("rm_extra.PlayExtraTrack(3, true)");
+  EXPECT_TRUE(game.sounds().IsPlaying("aud_soundtrack_3_mus"));
+  call("rm_extra.PlayExtra(\"scr\")");
+  EXPECT_TRUE(Says("unlockscr"));
+  Press({kOk, "spr_extra_button_achievments"});
+  call("rm_achievements.Hide()");
+  EXPECT_EQ(Room(), "rm_extra");
+}
+
 class MenuWithoutLaterLevelsTest : public MenuTest {
  protected:
   MenuWithoutLaterLevelsTest() : MenuTest(Levels()) {}

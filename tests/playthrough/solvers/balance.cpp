@@ -15,7 +15,7 @@ void CrossLog(Player& player) {
   const std::string own = "obj_" + room.substr(room.find('_') + 1);
   const Obj start = player.scene()[own + "_start"];
   player.Run("click " + start.name());
-  while (!start.input()) {
+  while (player.InChapter() && !start.input()) {
     const double swing = player.scene()[own + "_anm_we"].pos().x;
     if (std::abs(swing) > LogWalk::LEN_MAX_X * BalanceView::kSwing) player.Fail("fell off the log");
     const double x = kFieldCentre.x + std::clamp(kGain * swing, -kReach, kReach);

@@ -99,12 +99,15 @@ class AfterMuseum : public MiniGame {
   AfterMuseum(Session& owner, const std::string& name) : MiniGame(owner, name, "smallhall") {}
 
  private:
-  void Describe() override {
-    const StoryEvent& win = Game<RotorView>()
-                                .Sound("aud_win_aftermuseummg")
-                                .Begins(InputOff(Named("obj", "button_root")))
-                                .Runs(Steps().Do(Enable(Named("fx", "win"))).Wait(kWave.time))
-                                .Then(RunEvent(kDoorOpens));
+  StoryEvent& Describe() override {
+    return Game<RotorView>()
+        .Sound("aud_win_aftermuseummg")
+        .Begins(InputOff(Named("obj", "button_root")))
+        .Runs(Steps().Do(Enable(Named("fx", "win"))).Wait(kWave.time));
+  }
+
+  void DescribeOutcome(StoryEvent& win) override {
+    win.Then(RunEvent(kDoorOpens));
     Click(kDoorOpens).ByCodeOnly().Silent().Unlocks(Gate("grm_smallhall_statuepark"));
 
     // The hall shuts this game's gate on the win, so a game that stopped between the two events

@@ -14,12 +14,11 @@ class Balance : public MiniGame {
   }
 
  private:
-  void Describe() override {
-    Game<BalanceView>()
-        .Sound("aud_win_balance")
-        .Runs(Steps().Wait(0))
-        .Unlocks(Gate("grm_garden_breakage"));
+  StoryEvent& Describe() override {
+    return Game<BalanceView>().Sound("aud_win_balance").Runs(Steps().Wait(0));
   }
+
+  void DescribeOutcome(StoryEvent& win) override { win.Unlocks(Gate("grm_garden_breakage")); }
 };
 
 }  // namespace

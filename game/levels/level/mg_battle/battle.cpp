@@ -6,6 +6,7 @@
 #include "game/levels/level/places.h"
 #include "game/rules/music.h"
 #include "game/rules/port.h"
+#include "game/rules/replay_names.h"
 
 namespace ashenveil {
 namespace {
@@ -41,8 +42,8 @@ class Battle : public MiniGame {
   }
 
  private:
-  void Describe() override {
-    Game<BattleDuel>()
+  StoryEvent& Describe() override {
+    return Game<BattleDuel>()
         .Sound("aud_win_battle")
         .Runs(Steps()
                   .Do(StartClip(Named("anm", "anm_good"), "my"),
@@ -51,7 +52,7 @@ class Battle : public MiniGame {
         .Leaves(Delete(Named("obj", "root_fx")));
   }
 
-  std::string RulesKey() const { return "ifo_" + token(); }
+  std::string RulesKey() const { return "ifo_" + OriginalNameOf(token()); }
 };
 
 }  // namespace

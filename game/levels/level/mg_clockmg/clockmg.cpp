@@ -195,15 +195,17 @@ class ClockMg : public MiniGame {
   }
 
  private:
-  void Describe() override {
-    const std::string note = Named("spr", "note_small");
-    Note(note, Named("spr", "note_big"), "clockmg_note");
-    session.notes.NoteRemovable(note, [this, note] { scene[note].Delete(); });
+  StoryEvent& Describe() override {
+    return Game<ClockView>().Leaves(InputOff(Named("obj", "mmg_root")),
+                                    Hide(Named("obj", "owl_root")),
+                                    Alpha(Named("spr", "owl_e"), 1));
+  }
 
-    Game<ClockView>()
-        .Leaves(InputOff(Named("obj", "mmg_root")), Hide(Named("obj", "owl_root")), InputOn(note))
-        .Leaves(Alpha(Named("spr", "owl_e"), 1))
-        .Unlocks(Enable(Named("spr", "silverkey")));
+  void DescribeOutcome(StoryEvent& win) override {
+    const std::string note = Named("spr", "note_small");
+    Note(note, Named("spr", "note_big"), "txt_clockmg_note");
+    session.notes.NoteRemovable(note, [this, note] { scene[note].Delete(); });
+    win.Leaves(InputOn(note)).Unlocks(Enable(Named("spr", "silverkey")));
     Get("silverkey").Leaves(Delete(Named("spr", "key_shadow"), note));
   }
 };

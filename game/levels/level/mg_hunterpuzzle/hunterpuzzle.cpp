@@ -135,9 +135,9 @@ class HunterPuzzle : public MiniGame {
   HunterPuzzle(Session& owner, const std::string& name) : MiniGame(owner, name, "estate") {}
 
  private:
-  void Describe() override {
-    Game<TileView>().Runs(Steps().Wait(kFarewellTime)).Unlocks(Gate("grm_estate_hunterhome"));
-  }
+  StoryEvent& Describe() override { return Game<TileView>().Runs(Steps().Wait(kFarewellTime)); }
+
+  void DescribeOutcome(StoryEvent& win) override { win.Unlocks(Gate("grm_estate_hunterhome")); }
 };
 
 }  // namespace

@@ -136,16 +136,19 @@ class Insects : public MiniGame {
   Insects(Session& owner, const std::string& name) : MiniGame(owner, name, "smallhall") {}
 
  private:
-  void Describe() override {
+  StoryEvent& Describe() override {
     const std::string opening = Named("anm", "anm");
-    Game<InsectsView>()
+    return Game<InsectsView>()
         .Sound("aud_win_insects")
         .Runs(Steps()
                   .Await([this](Callback next) { DropInsects(std::move(next)); })
                   .Do([this] { WakeScarab(); })
                   .Play(opening, "vic"))
-        .Leaves(Disable(Named("obj", "root")), EndPose(opening, "vic_end"))
-        .Unlocks(Enable(Named("spr", "stainedglasspiece3")))
+        .Leaves(Disable(Named("obj", "root")), EndPose(opening, "vic_end"));
+  }
+
+  void DescribeOutcome(StoryEvent& win) override {
+    win.Unlocks(Enable(Named("spr", "stainedglasspiece3")))
         .Then(RunEvent("get_stainedglasspiece3"));
     Get("stainedglasspiece3");
   }

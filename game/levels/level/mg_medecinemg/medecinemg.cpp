@@ -233,17 +233,19 @@ class MedecineMg : public MiniGame {
   MedecineMg(Session& owner, const std::string& name) : MiniGame(owner, name, "henriettahouse") {}
 
  private:
-  void Describe() override {
-    const std::string box = Named("anm", "anim_open_box");
-    Game<CardView>()
-        .Sound("aud_open_box_medecinemg")
-        .Plays(box, "open_box")
-        .Leaves(FirstFrame(box, "open_box_end"), InputOff(Named("obj", "root")))
-        .Unlocks(Enable(Named("spr", "ingredient")));
-    Get("ingredient");
-
+  StoryEvent& Describe() override {
     OnPreOpen([this] { session.port.SetDragMode(false); });
     OnPreClose([this] { session.port.SetDragMode(true); });
+    const std::string box = Named("anm", "anim_open_box");
+    return Game<CardView>()
+        .Sound("aud_open_box_medecinemg")
+        .Plays(box, "open_box")
+        .Leaves(FirstFrame(box, "open_box_end"), InputOff(Named("obj", "root")));
+  }
+
+  void DescribeOutcome(StoryEvent& win) override {
+    win.Unlocks(Enable(Named("spr", "ingredient")));
+    Get("ingredient");
   }
 };
 

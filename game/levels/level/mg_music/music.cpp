@@ -190,17 +190,21 @@ class MusicMg : public MiniGame {
   MusicMg(Session& owner, const std::string& name) : MiniGame(owner, name, "ruins") {}
 
  private:
-  void Describe() override {
+  StoryEvent& Describe() override {
     const std::string cupboard = Named("anm", "anm");
     StoryEvent& win = Game<PianoView>()
                           .Sound("aud_win_music")
                           .Begins(Delete(Named("obj", "root")))
                           .Plays(cupboard, "open_win")
-                          .Leaves(FirstFrame(cupboard, "open_win_stop"))
-                          .Unlocks(Enable(Named("spr", "collapsedpaper")));
+                          .Leaves(FirstFrame(cupboard, "open_win_stop"));
     for (int level = 1; level <= kLevels; ++level) {
       win.Leaves(EndPose(Named("anm", "anm_open_" + std::to_string(level)), "red_to_green"));
     }
+    return win;
+  }
+
+  void DescribeOutcome(StoryEvent& win) override {
+    win.Unlocks(Enable(Named("spr", "collapsedpaper")));
     Get("collapsedpaper");
   }
 };

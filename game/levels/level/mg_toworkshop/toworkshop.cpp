@@ -14,7 +14,9 @@ class ToWorkshop : public MiniGame {
   }
 
  private:
-  void Describe() override { Game<ForestView>().Unlocks(Gate("grm_watermill_atworkshop")); }
+  StoryEvent& Describe() override { return Game<ForestView>(); }
+
+  void DescribeOutcome(StoryEvent& win) override { win.Unlocks(Gate("grm_watermill_atworkshop")); }
 };
 
 }  // namespace

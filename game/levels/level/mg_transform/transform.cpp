@@ -15,15 +15,18 @@ class TransformMg : public MiniGame {
   TransformMg(Session& owner, const std::string& name) : MiniGame(owner, name, "atmuseum") {}
 
  private:
-  void Describe() override {
+  StoryEvent& Describe() override {
     const std::string taming = Named("anm", "anm_final");
-    Game<TransformView>()
+    return Game<TransformView>()
         .Sound("aud_win_mg_transform")
         .Runs(Steps()
                   .Fade(Named("obj", "field"), 0, kFieldFadeTime)
                   .Do(Delete(Named("anm", "anm_arm"), Named("anm", "anm_dog")), Show(taming))
-                  .Play(taming, "dog_final"))
-        .Unlocks([this] { session.interface.InventoryItemAdd("inv_oliviastatue"); });
+                  .Play(taming, "dog_final"));
+  }
+
+  void DescribeOutcome(StoryEvent& win) override {
+    win.Unlocks([this] { session.interface.InventoryItemAdd("inv_oliviastatue"); });
   }
 };
 

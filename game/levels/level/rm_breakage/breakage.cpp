@@ -16,7 +16,8 @@ constexpr char kNetShot[] = "vid_breakage_vid_erik_crossbow_net";
 constexpr char kHangingTristan[] = "vid_breakage_vid_tristan_static";
 constexpr char kFallSite[] = "vid_breakage_gordonfall_static";
 constexpr char kPeople[] = "obj_breakage_people";
-constexpr double kBreath = 0.5;  // seconds between one part of the finale and the next
+constexpr double kBreath = 0.5;     // seconds between one part of the finale and the next
+constexpr double kLastWords = 2.5;  // to read the last remark, which the film takes away
 
 // Whom the ember wakes. The number is in the names of the ending's window, video and sounds.
 enum class Ending { kOlivia = 1, kAda = 2 };
@@ -27,6 +28,14 @@ std::string WindowOf(Ending ending) { return "spr_breakage_window_" + NumberOf(e
 class Breakage : public Location {
  public:
   using Location::Location;
+
+  // The last event takes the player's choice, where the action of any other takes nothing.
+  void Load() override {
+    Location::Load();
+    engine.actions.Add(name() + ".clk_outro3", [this](const Value& args) {
+      Choose(args.At(0).AsInt() == static_cast<int>(Ending::kAda) ? Ending::kAda : Ending::kOlivia);
+    });
+  }
 
  private:
   void Describe() override {
@@ -118,8 +127,7 @@ class Breakage : public Location {
 
   void DescribeChoice() {
     for (const Ending ending : {Ending::kOlivia, Ending::kAda}) {
-      Idle(
-          WindowOf(ending), [this, ending] { ending_ = ending; }, RunEvent("clk_outro3"));
+      Idle(WindowOf(ending), [this, ending] { Choose(ending); });
     }
     Click("clk_outro3")
         .ByCodeOnly()
@@ -128,9 +136,21 @@ class Breakage : public Location {
           session.hint_effects.HintShowAnm(WindowOf(Ending::kOlivia));
           session.hint_effects.HintShowAnm(WindowOf(Ending::kAda));
         })
-        .Runs(
-            Steps().Do(Bbt("beforeend")).Await([this](const Callback& next) { PlayEnding(next); }))
+        .Runs(Steps()
+                  .Do(Bbt("beforeend"), [this] { FadeOtherWindow(); })
+                  .Wait(kLastWords)
+                  .Await([this](const Callback& next) { PlayEnding(next); }))
         .Then(Disable(name()), [this] { RollCredits(); });
+  }
+
+  void Choose(Ending ending) {
+    ending_ = ending;
+    RunEvent("clk_outro3").Apply(session);
+  }
+
+  void FadeOtherWindow() {
+    const Ending other = ending_ == Ending::kOlivia ? Ending::kAda : Ending::kOlivia;
+    scene[WindowOf(other)].FadeTo(0, kLastWords);
   }
 
   void PlayEnding(const Callback& next) {

@@ -68,6 +68,9 @@ class MedalRoom : public TrophyRoom {
     for (const Medal& medal : MedalsOf(state())) {
       Bind("spr_achievements_" + medal.id, [this, id = medal.id] { ClkAch(id); });
     }
+    PublishSlot("ClkAch", Slot::kDown, "spr_achievements_");
+    PublishSlot("AchMouseEnter", Slot::kEnter, "spr_achievements_");
+    PublishSlot("AchMouseLeave", Slot::kLeave, "spr_achievements_");
   }
 
   void ClkAch(const std::string& id) {

@@ -52,10 +52,12 @@ class FigurineRoom : public TrophyRoom {
   void Wire() override {
     TrophyRoom::Wire();
     for (int index = 0; index < kMiniatureCount; ++index) {
-      Figurine(index)
-          .OnEnter([this, index] { CollMouseEnter(index); })
-          .OnLeave([this, index] { CollMouseLeave(index); });
+      Figurine(index).OnEnter([this, index] { CollMouseEnter(index); }).OnLeave([this, index] {
+        CollMouseLeave(index);
+      });
     }
+    PublishSlot("CollMouseEnter", Slot::kEnter);
+    PublishSlot("CollMouseLeave", Slot::kLeave);
   }
 
   void CollMouseEnter(int index) {

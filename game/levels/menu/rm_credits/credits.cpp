@@ -83,6 +83,8 @@ class Credits : public MenuRoom {
     screen_count_ = static_cast<int>(scene["obj_credits_screens"].children().size());
     Bind(QuitButton().name(), [this] { QuitClk(); });
     session.menu.SaveGameWinState = [this] { SaveGameWinState(); };
+    Publish("SaveGameWinState", session.menu.SaveGameWinState);
+    Publish("Exit", [this] { Exit(); });
     session.port.on_back[name()] = [this] {
       Exit();
       return true;

@@ -12,6 +12,7 @@
 #include "game/rules/cursors.h"
 #include "game/rules/music.h"
 #include "game/rules/port.h"
+#include "game/rules/replay_names.h"
 #include "game/rules/sounds.h"
 #include "game/shell/dialogs/standard_dialogs.h"
 #include "game/shell/game.h"
@@ -50,16 +51,42 @@ constexpr std::array<ReplayTab, 2> kReplayTabs{{
 
 std::string ButtonNamed(const std::string& name) { return "spr_extra_button_" + name; }
 
+std::string ArrowOf(const std::string& tab, int direction) {
+  return "spr_extra_" + tab + (direction < 0 ? "_previous" : "_next");
+}
+
+// An action may give a number as its text.
+int NumberIn(const Value& argument) {
+  return argument.AsInt(std::atoi(argument.AsString().c_str()));
+}
+
+// Operations of the action registry, each with the button or the tab that it stands for.
+struct Operation {
+  const char* name;
+  const char* subject;
+};
+constexpr Operation kButtonOperations[] = {{"ButtonDownExit", "menu"},
+                                           {"ButtonAchievments", "achievments"},
+                                           {"ButtonCollectibles", "collectibles"},
+                                           {"Saveart", "saveart"},
+                                           {"Setwallpaper", "setwallpaper"},
+                                           {"Savemusic", "savemusic"},
+                                           {"SetScreensaver", "setscreensaver"},
+                                           {"PlayMg", "playmg"},
+                                           {"PlayHo", "playho"}};
+constexpr Operation kCarouselOperations[] = {{"ArtNext", "art"},
+                                             {"WallpaperNext", "wallpaper"},
+                                             {"MgNext", "mg"},
+                                             {"HoNext", "ho"},
+                                             {"ScreensaverNext", "screensaver"}};
+
 class Extras : public MenuRoom {
  public:
   using MenuRoom::MenuRoom;
 
   void PreOpen() override {
     session.sounds.SoundEnv("aud_ruins_env");
-    // The profile may have changed since the last visit.
-    for (const ReplayTab& tab : kReplayTabs) {
-      carousels_.at(tab.name).JumpTo(session.kx_global.*tab.position);
-    }
+    MgHoUpdate();  // the profile may have changed since the last visit
   }
 
   void Open() override {
@@ -92,7 +119,7 @@ class Extras : public MenuRoom {
     WireExports();
     WireBonusChapter();
     for (const ReplayTab& tab : kReplayTabs) WireReplays(tab);
-
+    PublishOperations();
     session.port.on_back[name()] = [this] {
       if (!Room().input()) return true;  // something is fading
       if (active_scr_.empty()) return false;
@@ -102,9 +129,42 @@ class Extras : public MenuRoom {
     };
   }
 
+  void PublishOperations() {
+    for (const auto& [operation, button] : kButtonOperations)
+      PublishButton(operation, ButtonNamed(button));
+    for (const Operation& step : kCarouselOperations) {
+      PublishWithArgument(step.name, [this, tab = step.subject](const Value& direction) {
+        Press(ArrowOf(tab, NumberIn(direction)));
+      });
+    }
+    PublishWithArgument("UpdateExtraScr", [this](const Value& tab) {
+      const int number = NumberIn(tab);
+      if (number >= 1 && number <= std::ssize(kTabs)) Press(ButtonNamed(kTabs[number - 1]));
+    });
+    Publish("CloseExtraScr", [this] {
+      if (!active_scr_.empty()) Press(ButtonNamed("close" + active_scr_));
+    });
+    PublishWithArgument("PlayExtraTrack", [this](const Value& track) {
+      Press(SoundtrackPlayer::ButtonOf(NumberIn(track), "play"));
+    });
+    Publish("PauseExtraTrack",
+            [this] { Press(SoundtrackPlayer::ButtonOf(soundtrack_.track(), "pause")); });
+    PublishWithArgument("PlayExtra", [this](const Value& type) {
+      Click();
+      ParseProgressType(type.AsString()) == ProgressType::kScr ? PlayReplays() : PlayExtra();
+    });
+    PublishSlot("ButtonMouseEnter", Slot::kEnter, ButtonNamed(""));
+    PublishSlot("ButtonMouseLeave", Slot::kLeave, ButtonNamed(""));
+    Publish("MgHoUpdate", [this] { MgHoUpdate(); });
+    Publish("Exit", [this] { GoTo("rm_menu"); });
+    Publish("AchDown", [this] { GoTo("rm_achievements"); });
+    Publish("Collectibles", [this] { GoTo("rm_collectibles"); });
+  }
+
   // ---- Tabs ----
 
   void UpdateExtraScr(const std::string& tab) {
+    if (!Room().input() || !active_scr_.empty()) return;
     Room().SetInput(false);
     Panel(tab).AttachTo(name()).SetAlp(0).FadeTo(1, kTabFade, Ease::kLinear, [this, tab] {
       active_scr_ = tab;
@@ -125,8 +185,8 @@ class Extras : public MenuRoom {
                    const Callback& on_step = {}) {
     Carousel& carousel = carousels_.try_emplace(tab, scene, tab, pictures).first->second;
     for (const int direction : {-1, 1}) {
-      const std::string arrow = "spr_extra_" + tab + (direction < 0 ? "_previous" : "_next");
-      Bind(arrow, [this, &carousel, direction, on_step] {
+      Bind(ArrowOf(tab, direction), [this, &carousel, tab, direction, on_step] {
+        if (active_scr_ != tab) return;  // a closed tab's fade would never end
         Room().SetInput(false);
         carousel.Step(direction, [this] { Room().SetInput(true); });
         if (on_step) on_step();
@@ -175,6 +235,7 @@ class Extras : public MenuRoom {
 
   void WireBonusChapter() {
     session.dialogs.message_rows["unlockextra"] = Notice();
+    session.dialogs.message_rows["unlockscr"] = Notice();
     session.dialogs.message_rows["finishext"] = Question([this] { RestartBonusChapter(); });
     Bind(ButtonNamed("playplayextra"), [this] { PlayExtra(); });
     Bind(ButtonNamed("bigplayplayextra"), [this] { PlayExtra(); });
@@ -205,12 +266,24 @@ class Extras : public MenuRoom {
     Bind(ButtonNamed("play") + tab.name, [this, &tab] { Replay(tab); });
   }
 
+  void MgHoUpdate() {
+    for (const ReplayTab& tab : kReplayTabs) {
+      carousels_.at(tab.name).JumpTo(session.kx_global.*tab.position);
+    }
+  }
+
+  // The replays as a whole begin with the mini-game that their tab shows.
+  void PlayReplays() {
+    if (!IsWon(ProgressType::kExt)) return session.dialogs.ShowMessage("unlockscr");
+    Replay(kReplayTabs.front());
+  }
+
   void Replay(const ReplayTab& tab) {
     session.cursors.SetCursor(CURSOR_DEFAULT);
     if (!IsWon(ProgressType::kStd) || !IsWon(ProgressType::kExt)) {
       return session.dialogs.ShowMessage("unlockextra");
     }
-    const std::string room = std::string(tab.places.at(Position(tab.name) - 1)) + "scr";
+    const std::string room = ReplayNameOf(tab.places.at(Position(tab.name) - 1));
     if (!session.game.LevelSwitch(LevelId::kLevelScr, {.scene = room})) return;
     session.kx_global.MOD_MASTERSCR_GOTO_ROOM = room;
   }

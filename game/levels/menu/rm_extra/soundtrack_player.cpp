@@ -10,11 +10,11 @@ namespace {
 constexpr int kTracks = 5;
 constexpr Color kIdleTitle{0, 1, 0.964};
 
-std::string ButtonOf(int track, const std::string& role) {
+}  // namespace
+
+std::string SoundtrackPlayer::ButtonOf(int track, const std::string& role) {
   return "spr_extra_button_music_track" + std::to_string(track) + "_" + role;
 }
-
-}  // namespace
 
 void SoundtrackPlayer::Init() {
   for (int track = 1; track <= kTracks; ++track) {

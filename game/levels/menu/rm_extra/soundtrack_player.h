@@ -12,6 +12,8 @@ class SoundtrackPlayer : public Service {
   using Service::Service;
   void Init() override;
 
+  static std::string ButtonOf(int track, const std::string& role);  // "play" or "pause"
+
   int track() const { return track_; }
   // Loops it in place of the one before. Without a sound device nothing happens.
   void PlayExtraTrack(int track);

@@ -18,6 +18,7 @@ constexpr double kPermissionPoll = 1;
 constexpr double kLogoFade = 0.8;
 constexpr double kLogoHold = 1.5;
 constexpr double kAfterVideo = 0.6;
+constexpr double kEditionMarkY = -50;  // above the screen
 constexpr int kIntroOpenedEvent = 2;
 constexpr int kVideoEndedEvent = 3;
 
@@ -41,6 +42,12 @@ class Intro : public MenuRoom {
     Logo().SetInput(false).OnDown([this] { FadeLogoOut(); });
     if (OnAndroid()) engine.display.SetPerformanceMode(true);
     session.menu.gdprAcceptNextStep = [this] { gdprAcceptNextStep(); };
+    Publish("gdprShow", [this] { gdprShow(); });
+    Publish("gdprAcceptNextStep", [this] { gdprAcceptNextStep(); });
+    scene.Create("empty_obj", Kind::kSprite, kx_interface_internal)
+        .SetRes(Folder() + "/ce")
+        .SetY(kEditionMarkY)
+        .SetInput(false);
     engine.bus.Send("Command_Level_Loaded");
   }
 

@@ -73,9 +73,11 @@ class MainMenu : public MenuRoom {
       session.sounds.StopAllEnv();
       session.sounds.StopAllMus();
     };
+    Publish("GDPRDeleteData", menu.GDPRDeleteData);
+    Publish("gearOverAngle", [this] { gearOverAngle(); });
     session.port.on_back[name()] = [this] {
       if (!sub_menu_active()) return false;
-      scene["spr_menu_but_back_button"].Call(Slot::kDown);
+      Press("spr_menu_but_back_button");
       return true;
     };
   }
@@ -84,6 +86,8 @@ class MainMenu : public MenuRoom {
     MenuActions& menu = session.menu;
     BindDelayed("menu_but_gear", [this] { openGearSubMenu(); });
     BindDelayed("spr_menu_but_back_button", [this] { closeGearSubMenu(); });
+    PublishButton("openGearSubMenu", "menu_but_gear");
+    PublishButton("closeGearSubMenu", "spr_menu_but_back_button");
     BindSelfSounding("menu_but_support", [&menu] { menu.SupportDown(); });
     BindSelfSounding("menu_but_terms", [&menu] { menu.TermsDown(); });
     BindSelfSounding("menu_but_privacy", [&menu] { menu.PolicyDown(); });

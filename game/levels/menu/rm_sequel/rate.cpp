@@ -58,6 +58,19 @@ class Rate : public MenuRoom {
       engine.platform.Analytics(kLeftEvent, "");
       GoTo("rm_menu");
     });
+    PublishOperations();
+  }
+
+  void PublishOperations() {
+    PublishButton("SequelDown", "spr_sequel_rate");
+    PublishButton("SequelFeedbackDown", "spr_sequel_feedback");
+    PublishButton("BackDown", "spr_sequel_back");
+    PublishWithArgument("ScreenDown", [this](const Value& slide) {
+      Press(slide.IsNull() ? Overlay().name() : Slide(slide.AsInt() - 1).name());
+    });
+    PublishWithArgument("ArrowDown", [this](const Value& step) {
+      Press(step.AsInt() < 0 ? "spr_sequel_arrow_left" : "spr_sequel_arrow_right");
+    });
   }
 
   void Prompt(const std::string& request) {
