@@ -137,7 +137,7 @@ class Breakage : public Location {
           session.hint_effects.HintShowAnm(WindowOf(Ending::kAda));
         })
         .Runs(Steps()
-                  .Do(Bbt("beforeend"), [this] { FadeOtherWindow(); })
+                  .Do(Bbt("beforeend"), [this] { DismissQuestion(); })
                   .Wait(kLastWords)
                   .Await([this](const Callback& next) { PlayEnding(next); }))
         .Then(Disable(name()), [this] { RollCredits(); });
@@ -148,9 +148,10 @@ class Breakage : public Location {
     RunEvent("clk_outro3").Apply(session);
   }
 
-  void FadeOtherWindow() {
+  void DismissQuestion() {
     const Ending other = ending_ == Ending::kOlivia ? Ending::kAda : Ending::kOlivia;
     scene[WindowOf(other)].FadeTo(0, kLastWords);
+    scene["txt_breakage_question"].Hide();  // the remark takes its place
   }
 
   void PlayEnding(const Callback& next) {
