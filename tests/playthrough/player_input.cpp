@@ -124,7 +124,7 @@ void Player::SkipVideos() {
   for (int waits = 0; waits < kLongestVideoWatch && InChapter() && IsHeldUp(); ++waits) {
     const Obj skip = scene()[kSkipVideo];
     if (scene().PickAt(skip.ScreenCentre()) == kSkipVideo) {
-      Command("click " + skip.name());
+      game_.Try("click " + skip.name());  // a tip may get in between
     } else if (session().interface.DialogWaitsForPlayer()) {
       return;
     }

@@ -17,10 +17,12 @@ constexpr double kLeastArea = 1e-4;  // of a part's full size
 
 long Percent(double share) { return std::lround(100 * share); }
 
-// Highlights pulse and lights flicker, each at its own beat; bats fly when they please.
+// Highlights pulse and lights flicker, each at its own beat; bats fly when they please, and a
+// startled frog is back after every load.
 bool ComesAndGoes(const Obj& object) {
   const bool is_bat = object.name().ends_with("_anm_bat") || object.name().ends_with("_anm_bat2");
-  return is_bat || object.name().ends_with("_focus") || object.IsAnimating(Channel::kAlp);
+  const bool is_frog = object.name() == "spr_park_frog" || object.name() == "anm_pool_anm_frog";
+  return is_bat || is_frog || object.name().ends_with("_focus") || object.IsAnimating(Channel::kAlp);
 }
 
 // Part by part, since two clips or two frames may well look the same.

@@ -33,11 +33,23 @@ RegisteredSolver::RegisteredSolver(const std::string& event, Solver solver) {
 Solver FindSolver(LevelId level, const std::string& event, const HintRecord& hint) {
   if (const auto found = Registry().find(event); found != Registry().end()) return found->second;
   if (!event.starts_with("win_")) return {};
-  return [event, file = SolutionFile(level, event, hint)](Player& player) {
-    std::ifstream lines(file);
-    if (!lines) player.Fail("it has no solver, and there is no " + file);
-    for (std::string line; !player.IsDone(event) && std::getline(lines, line);) player.Run(line);
+  return [level, event, hint](Player& player) {
+    const std::vector<std::string> lines = SolutionLines(level, event, hint);
+    if (lines.empty()) {
+      player.Fail("it has no solver, and there is no " + SolutionFile(level, event, hint));
+    }
+    for (const std::string& line : lines) {
+      if (!player.IsDone(event)) player.Run(line);
+    }
   };
+}
+
+std::vector<std::string> SolutionLines(LevelId level, const std::string& event,
+                                       const HintRecord& hint) {
+  std::ifstream file(SolutionFile(level, event, hint));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace ashenveil

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/playthrough/player.h"
 
@@ -25,5 +26,9 @@ struct RegisteredSolver {
 // The event's registered solver; for a win, failing that, one that plays its solution file.
 // Empty for a plain event.
 Solver FindSolver(LevelId level, const std::string& event, const HintRecord& hint);
+
+// The driver commands of a win's solution file; none where it has no such file.
+std::vector<std::string> SolutionLines(LevelId level, const std::string& event,
+                                       const HintRecord& hint);
 
 }  // namespace ashenveil

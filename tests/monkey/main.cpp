@@ -1,0 +1,63 @@
+// Lets the monkey loose on the game, and tells what it broke: see docs/testing.md.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "tests/monkey/visit.h"
+
+namespace ashenveil {
+namespace {
+
+struct Request {
+  LevelId level = LevelId::kLevel;
+  int first = 0;
+  int step = 1;
+  int64_t inputs = 1;
+  int events_after = 4;
+  bool narrate = false;
+  std::string shot;
+};
+
+bool Run(const Request& request) {
+  int64_t inputs = 0;
+  int64_t presses = 0;
+  int visits = 0;
+  int failures = 0;
+  for (int number = request.first; inputs < request.inputs; number += request.step, ++visits) {
+    Visit visit(request.level, number);
+    if (request.narrate) visit.Narrate();
+    const std::vector<std::string> faults = visit.Go(request.events_after);
+    inputs += std::max<int64_t>(visit.monkey().inputs(), 1);
+    presses += visit.monkey().presses();
+    fmt::print("visit {} at {}: {} inputs\n", number, visit.start(), visit.monkey().inputs());
+    for (const std::string& fault : faults) fmt::print("FAILED visit {}: {}\n", number, fault);
+    failures += !faults.empty();
+    if (!request.shot.empty()) visit.game().Try("shot " + request.shot);
+  }
+  fmt::print("{} inputs, {} of them presses; {} of {} visits failed\n", inputs, presses, failures,
+             visits);
+  return failures == 0 && !testing::UnitTest::GetInstance()->Failed();
+}
+
+}  // namespace
+}  // namespace ashenveil
+
+int main(int argc, char** argv) {
+  ashenveil::Request request;
+  bool bonus = false;
+  CLI::App app("Mistreats Ashenveil with random input. Run it from the root.");
+  app.add_option("--visit", request.first, "The number of the first visit, which is its seed")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--inputs", request.inputs, "Make further visits until there were so many inputs");
+  app.add_option("--step", request.step, "From one visit's number to the next")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--events", request.events_after, "How far the player goes on after each visit");
+  app.add_flag("--bonus", bonus, "Visit the bonus chapter");
+  app.add_flag("--narrate", request.narrate, "Print every press, and what it hit");
+  app.add_option("--shot", request.shot, "Write a screenshot of how the last visit ended");
+  CLI11_PARSE(app, argc, argv);
+  if (bonus) request.level = ashenveil::LevelId::kLevelExt;
+  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+  return ashenveil::Run(request) ? 0 : 1;
+}
