@@ -116,8 +116,9 @@ bool ItemUse::TryWrongUses(const std::string& item) {
 bool ItemUse::IsDroppedOn(const std::string& item, const std::string& place, const std::string& zz,
                           bool in_subroom) const {
   const std::string complex = session.interface.GetCurrentComplexInv();
-  if (complex.empty()) return ApplyCheck(item, place, in_subroom);
-  return complex == zz && ObjIntersectCheck(item, place);
+  if (!complex.empty()) return complex == zz && ObjIntersectCheck(item, place);
+  // An item's close-up that is flying away is still on screen, but could not finish an action.
+  return !zz.starts_with("inv_complex_") && ApplyCheck(item, place, in_subroom);
 }
 
 // Some items move or sparkle while they are carried.

@@ -30,6 +30,20 @@ TEST(CrystalBoardTest, RefusesDamagedSaves) {
   }
 }
 
+// Its animation would stop with the close-up, and keep the input locked for good.
+TEST(LateItemsTest, NothingCanBeUsedInACloseUpThatIsFlyingAway) {
+  TestGame game;
+  game.Run("jump level use_bells");
+  Player player(game, {});
+  player.GoTo("inv_complex_brokenbells");
+  player.Reach("inv_bells");
+  game.Run(R"(click btn_int_complex_inv_impl_close
+              drag inv_bells gfx_brokenbells_bells_zone
+              settle)");
+  EXPECT_FALSE(player.IsDone("use_bells"));
+  player.Play("use_bells");
+}
+
 TEST(LateItemsTest, AnyPieceMayBeTheOneThatOpensTheKeepsakeBox) {
   TestGame game;
   game.Run("jump level use_monogramt");
