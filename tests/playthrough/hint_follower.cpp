@@ -11,6 +11,7 @@
 #include "game/rules/minigames.h"
 #include "game/rules/names.h"
 #include "game/shell/level.h"
+#include "tests/playthrough/route.h"
 
 namespace ashenveil {
 namespace {
@@ -70,9 +71,8 @@ HintFollower::Targets HintFollower::AskForHint() {
         }
       });
   player_.Run("click obj_int_button_hint_button\n wait 1");
-  for (const std::string& name : player_.scene().Names()) {
-    const bool shows = name.starts_with(kSparkles) && IsOnScreen(player_.scene(), name);
-    if (shows) targets.push_back(name.substr(kSparkles.size()));
+  for (const std::string& name : ObjectsStartingWith(player_.scene(), {kSparkles})) {
+    if (IsOnScreen(player_.scene(), name)) targets.push_back(name.substr(kSparkles.size()));
   }
   return targets;
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/aim.h"
 #include "game/interface/interface.h"
 #include "game/interface/inventory/inventory.h"
 #include "game/rules/minigames.h"
@@ -27,6 +28,13 @@ constexpr int kLongestOutcome = 20;  // seconds that an event may take once the 
 bool IsWithinReach(const Player& player, const Routes& routes, const std::string& place) {
   return IsItemCloseUp(place) ? player.session().smart_hints.IsInBar(ItemOfCloseUp(place))
                               : routes.IsReachable(player.Room(), place);
+}
+
+// By the room itself, as by the zone of its arrival scene. What the HUD lays over it goes away.
+bool IsCovered(const Player& player, const std::string& gate) {
+  Scene& scene = player.scene();
+  return scene.Maybe(scene.PickAt(scene[gate].ScreenCentre())).IsUnder(player.Room()) &&
+         !CanPress(player.game().engine(), gate);
 }
 
 }  // namespace
@@ -55,9 +63,10 @@ bool Player::WalkUpTo(const std::string& event) {
   event_ = event;
   const std::string place = PlaceOfEvent(session(), event);
   const auto is_shut = [&] {
-    if (Place() == place || CanReach(place)) return false;
+    if (Place() == place || Room() == place) return false;
+    if (IsItemCloseUp(place)) return !CanReach(place);
     const std::optional<Passage> passage = Routes(session()).FirstPassage(Room(), place);
-    return !passage || !passage->open;
+    return !passage || !passage->open || (Place() == Room() && IsCovered(*this, passage->gate));
   };
   Approach(place, [&] { return IsDone(event) || is_shut(); });
   return IsDone(event) || Place() == place;

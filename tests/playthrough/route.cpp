@@ -1,8 +1,10 @@
 #include "tests/playthrough/route.h"
 
+#include <algorithm>
 #include <deque>
 #include <set>
 
+#include "engine/world.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/names.h"
 #include "game/rules/progress.h"
@@ -10,12 +12,6 @@
 
 namespace ashenveil {
 namespace {
-
-bool IsGate(const std::string& name) {
-  const std::string prefix = GetObjectPrefix(name);
-  return (prefix == "grm" || prefix == "gzz" || prefix == "gho" || prefix == "gmg") &&
-         StringDivide(name).size() == 3;
-}
 
 bool TakesInputWithin(Scene& scene, std::string object, const std::string& place) {
   for (; object != place; object = scene[object].parent()) {
@@ -27,8 +23,8 @@ bool TakesInputWithin(Scene& scene, std::string object, const std::string& place
 }  // namespace
 
 Routes::Routes(Session& session) {
-  for (const std::string& gate : session.scene.Names()) {
-    if (!IsGate(gate)) continue;
+  for (const std::string& gate : ObjectsStartingWith(session.scene, {"grm_", "gzz_", "gho_", "gmg_"})) {
+    if (StringDivide(gate).size() != 3) continue;  // a part of a gate
     const std::string from = session.complex_items.ObjGetOwnerZzRmMgHo(gate);
     const std::string to = GetObjectPrefix(gate).substr(1) + "_" + LastNamePiece(gate);
     if (from.empty() || !session.scene.Exists(to)) continue;
@@ -64,6 +60,16 @@ std::optional<Passage> Routes::Search(const std::string& from, const std::string
     }
   }
   return std::nullopt;
+}
+
+std::vector<std::string> ObjectsStartingWith(const Scene& scene, std::initializer_list<std::string_view> prefixes) {
+  std::vector<std::string> names;
+  for (const auto& entry : scene.world().nodes) {
+    const auto fits = [&](std::string_view prefix) { return entry.first.starts_with(prefix); };
+    if (std::ranges::any_of(prefixes, fits)) names.push_back(entry.first);
+  }
+  std::ranges::sort(names);
+  return names;
 }
 
 std::string PlaceOfEvent(Session& session, const std::string& event) {

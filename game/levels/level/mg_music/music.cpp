@@ -63,7 +63,8 @@ class PianoView : public BoardPuzzle<PianoBoard> {
     Control(
         KeyOf(key), [this, &key] { Press(key); }, LightOf(key).name(), kHoverAlpha);
     for (const GridCell cell : key.mask) {
-      AddPicture(scene.FreshName("spr_pip"), "pip", Own("obj", "inlay", key.number),
+      const Obj pip = Own("spr", fmt::format("pip_{}_{}_{}", key.number, cell.row, cell.column));
+      AddPicture(pip.name(), "pip", Own("obj", "inlay", key.number),
                  Vec{cell.column, cell.row} * kPipStep);
     }
   }
