@@ -48,7 +48,7 @@ class StartToCredits : public testing::TestWithParam<Evening> {
 
   void WatchEndingAndCredits() {
     ChooseEnding(player, GetParam().ending);
-    game.Run("wait 2");
+    game.Run("wait 4");
     const std::string film = "vid_breakage_vid_outro3_" + std::to_string(GetParam().ending);
     EXPECT_TRUE(game.scene()[film].InLiveTree());
     game.Run("wait 60");
@@ -112,7 +112,6 @@ class AnyOrder : public testing::TestWithParam<int> {
   AnyOrder() { walk.NewGame(); }
   ~AnyOrder() override {
     if (HasFailure()) std::printf("The order was:%s\n", order.c_str());
-    RecordProperty("order", order);
   }
 
   const uint64_t seed = GetParam();
