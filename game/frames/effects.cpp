@@ -43,7 +43,9 @@ Effect Live(Effect::Change change) { return {std::move(change), {}}; }
 Effect::Effect(Change change, std::vector<Need> needs)
     : changes_{std::move(change)}, needs_(std::move(needs)) {}
 Effect::Effect(const Effect&) = default;
+Effect::Effect(Effect&&) noexcept = default;
 Effect& Effect::operator=(const Effect&) = default;
+Effect& Effect::operator=(Effect&&) noexcept = default;
 Effect::~Effect() = default;
 
 Effect Effect::OfCode(Callback code) {

@@ -28,7 +28,9 @@ class Effect {
   template <std::invocable Code>
   Effect(Code code) : Effect(OfCode(std::move(code))) {}
   Effect(const Effect&);
+  Effect(Effect&&) noexcept;
   Effect& operator=(const Effect&);
+  Effect& operator=(Effect&&) noexcept;
   ~Effect();
 
   void Apply(Session& session) const;

@@ -83,6 +83,9 @@ class BoardPuzzle : public Puzzle {
   virtual Board StartBoard() { return Board{}; }
   virtual void ShowBoard() = 0;  // puts every piece in its place at once
 
+  // The board has been solved. A puzzle with a flourish plays it, and then calls Win.
+  virtual void Celebrate() { Win(); }
+
   // A saved board that is not valid, or is already solved, gives way to the start board.
   void Restore(const Value& saved) override {
     const std::optional<Board> restored = Board::FromValue(saved);
@@ -92,8 +95,12 @@ class BoardPuzzle : public Puzzle {
   }
 
   void Save() { Store(board.ToValue()); }
-  // After a move: wins, or saves.
-  void Commit() { board.Solved() ? Win() : Save(); }
+  // For a reset: the pieces are the caller's to move.
+  void StartOver() {
+    board = StartBoard();
+    Save();
+  }
+  void Commit() { board.Solved() ? Celebrate() : Save(); }  // after a move
   void CommitAfter(double seconds) {
     Hold(seconds, [this] { Commit(); });
   }

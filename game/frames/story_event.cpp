@@ -149,7 +149,8 @@ void StoryEvent::Register() {
 
 // The event's own channel carries all four stages: a load replays it, and a plain get fires it.
 void StoryEvent::Subscribe() {
-  const auto stage = [this](const std::string& channel, const std::string& room, Callback handler) {
+  const auto stage = [this](const std::string& channel, const std::string& room,
+                            const Callback& handler) {
     const Callback guarded = [this, handler] {
       if (Applies()) handler();
     };

@@ -51,10 +51,9 @@ void Dialog::SetFrameSize(Vec size) {
 
 void Dialogs::Init() {
   scene.Load("assets/shell/dialogs");
-  for (const auto make :
-       {MakeMessageBox, MakeConsentDialog, MakeAddProfileDialog, MakeProfileDialog,
-        MakePlayChoiceDialog, MakeGameModeDialog, MakeCustomModeDialog, MakeOptionsDialog,
-        MakeScreenModeNotice}) {
+  for (const auto make : {MakeMessageBox, MakeConsentDialog, MakeAddProfileDialog,
+                          MakeProfileDialog, MakePlayChoiceDialog, MakeGameModeDialog,
+                          MakeCustomModeDialog, MakeOptionsDialog, MakeScreenModeNotice}) {
     Add(make(session));
   }
 

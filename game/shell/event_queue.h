@@ -26,8 +26,6 @@ class EventQueue : public Service {
   // Queues the channel, then makes a pass for the room now shown.
   void CallEventHandler(const std::string& channel);
 
-  bool HasSubscribers(const std::string& channel) const { return subscribers_.contains(channel); }
-
  private:
   struct Subscriber {
     std::string room;

@@ -163,10 +163,10 @@ std::string Level::PlaceOf(const std::string& event) const {
 
 // That room, or else the location in which the story last was.
 std::string Level::LocationOf(const std::string& event) const {
-  if (const std::string own = PlaceOf(event); !own.empty()) return own;
+  if (std::string own = PlaceOf(event); !own.empty()) return own;
   for (auto earlier = std::ranges::find(progress_names, event);
        earlier != progress_names.begin();) {
-    if (const std::string room = PlaceOf(*--earlier); room.starts_with("rm_")) return room;
+    if (std::string room = PlaceOf(*--earlier); room.starts_with("rm_")) return room;
   }
   return "";
 }

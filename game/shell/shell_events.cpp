@@ -109,11 +109,13 @@ void ShellEvents::SaveInterfaceTimers() {
 
 void ShellEvents::UpdateGameMode() {
   const GameMode real = session.kx_global.gamemode;
-  const bool as_casual = real == GameMode::kCustom && session.kx_global.gamemode_custom.sparkle_area;
+  const bool as_casual =
+      real == GameMode::kCustom && session.kx_global.gamemode_custom.sparkle_area;
   const GameMode mode = as_casual ? GameMode::kCasual : real;
   session.complex_items.UpdateGameMode();
-  engine.bus.Send(Command_Interface_UpdateGameMode,
-                  Value::Map({{"mode", static_cast<int>(mode)}, {"realmode", static_cast<int>(real)}}));
+  engine.bus.Send(
+      Command_Interface_UpdateGameMode,
+      Value::Map({{"mode", static_cast<int>(mode)}, {"realmode", static_cast<int>(real)}}));
 }
 
 }  // namespace ashenveil

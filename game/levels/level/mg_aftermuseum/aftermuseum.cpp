@@ -55,7 +55,7 @@ class RotorView : public BoardPuzzle<RotorBoard> {
     Button(button).TurnTo(Button(button).ang() - step, kFlyTime, Ease::kSmooth);
     board.Turn(button);
     FlyInto(ring);
-    CheckOnLanding();
+    CommitAfter(kFlyTime);
   }
 
   void FlyInto(std::span<const int> cells) {
@@ -68,11 +68,9 @@ class RotorView : public BoardPuzzle<RotorBoard> {
     FlyInto(RotorBoard::Icons::InOrder().entries);
   }
 
-  void CheckOnLanding() {
-    Hold(kFlyTime, [this] {
-      if (board.Solved()) RunWave();
-      Commit();
-    });
+  void Celebrate() override {
+    RunWave();
+    Win();
   }
 
   void RunWave() {
@@ -88,7 +86,7 @@ class RotorView : public BoardPuzzle<RotorBoard> {
 
   void Skip() override {
     Rearrange({RotorBoard::Icons::InOrder()});
-    CheckOnLanding();
+    CommitAfter(kFlyTime);
   }
 
   std::vector<Vec> places_;  // by cell

@@ -128,7 +128,7 @@ class ClockView : public BoardPuzzle<ClockBoard> {
   void Release() {
     if (direction_ == 0) return;
     StopTurning();
-    board.Solved() ? FreeOwls() : Save();
+    Commit();
   }
 
   void Reset() override {
@@ -147,11 +147,11 @@ class ClockView : public BoardPuzzle<ClockBoard> {
 
   void Skip() override {
     StopTurning();
-    FreeOwls();
+    Celebrate();
   }
 
   // They turn upright, light up and drop, one after another.
-  void FreeOwls() {
+  void Celebrate() override {
     const double righting = std::sqrt(board.LargestGap());
     Choose(std::nullopt);
     for (int dial = 0; dial < kDials; ++dial) {

@@ -75,7 +75,7 @@ class TileView : public BoardPuzzle<TileBoard> {
     board.slots.Swap(first, second);
     Fly(first);
     Fly(second);
-    CheckOnLanding();
+    CommitAfter(kMoveTime);
   }
 
   // To its slot on the board, over the tiles that lie still.
@@ -91,10 +91,6 @@ class TileView : public BoardPuzzle<TileBoard> {
     Select(std::nullopt);
     board = layout;
     for (int tile = 0; tile < kTiles; ++tile) Fly(tile);
-  }
-
-  void CheckOnLanding() {
-    Hold(kMoveTime, [this] { board.Solved() ? Celebrate() : Save(); });
   }
 
   // From left to right across the whole picture.
@@ -116,10 +112,10 @@ class TileView : public BoardPuzzle<TileBoard> {
 
   void Skip() override {
     Rearrange({TileBoard::Slots::InOrder()});
-    CheckOnLanding();
+    CommitAfter(kMoveTime);
   }
 
-  void Celebrate() {
+  void Celebrate() override {
     Sfx("aud_win_hunterpuzzle");
     RunWave(kWinWaveTime);
     Own("spr", "whole").FadeTo(1, kAdmireTime, Ease::kAccelerate);

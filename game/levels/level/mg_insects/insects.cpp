@@ -115,8 +115,7 @@ class InsectsView : public BoardPuzzle<InsectsBoard> {
       Light(insect).FadeTo(0, kMoveTime);
     }
     const auto start_again = [this] {
-      board = StartBoard();
-      Save();
+      StartOver();
       ShowBoard();
       for (int insect = 1; insect <= kInsects; ++insect) Bug(insect).FadeTo(1, kMoveTime);
     };

@@ -205,7 +205,7 @@ class CardView : public BoardPuzzle<CardBoard> {
 
   // ---- The win ----
 
-  void Celebrate() {
+  void Celebrate() override {
     Sfx("aud_win_medecinemg");
     DimAll();
     const std::vector<Keys> pulses = Liquid(kWave);

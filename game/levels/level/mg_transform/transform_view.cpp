@@ -52,8 +52,7 @@ void TransformView::Reset() {
     if (board.At(cell) == kEmpty) continue;
     Piece(cell).FadeTo(0, kAnimTime, Ease::kLinear, [piece = Piece(cell)] { piece.Delete(); });
   }
-  board = StartBoard();
-  Save();
+  StartOver();
   Hold(Steps().Wait(kResetTime).Do([this] { ShowBoard(); }).Wait(kAnimTime));
 }
 

@@ -81,8 +81,7 @@ class ChipLock : public BoardPuzzle<ChipBoard> {
   }
 
   void Reset() override {
-    board = StartBoard();
-    Save();
+    StartOver();
     FadeToBoard();
   }
 

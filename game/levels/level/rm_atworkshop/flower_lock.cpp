@@ -38,7 +38,7 @@ class FlowerLock : public BoardPuzzle<FlowerBoard> {
       Select(std::nullopt);
       const Obj flower = Flower(place);
       flower.SetZ(1).MoveTo(Dot(place).pos(), kSlide, Ease::kSmooth, [flower] { flower.SetZ(0); });
-      Hold(kSlide, [this] { Check(); });
+      CommitAfter(kSlide);
     } else if (Planted(place)) {
       Sfx("aud_clk_chip");
       Select(place);
@@ -52,16 +52,14 @@ class FlowerLock : public BoardPuzzle<FlowerBoard> {
     }
   }
 
-  void Check() {
-    if (!board.Solved()) return Save();
+  void Celebrate() override {
     Sfx("aud_win_zz_tofrontgarden");
     GlowWave(kWinWave);
-    CommitAfter(kWinWave);
+    Hold(kWinWave, [this] { Win(); });
   }
 
   void Reset() override {
-    board = StartBoard();
-    Save();
+    StartOver();
     SlideToBoard();
   }
 
@@ -82,7 +80,7 @@ class FlowerLock : public BoardPuzzle<FlowerBoard> {
                    {{kSlide / 2, Ease::kSmooth, kBump}, {kSlide, Ease::kSmooth, 1}});
     }
     moved ? Sfx("aud_slide_chip") : GlowWave(kSlide);
-    Hold(kSlide, [this] { Check(); });
+    CommitAfter(kSlide);
   }
 
   void GlowWave(double seconds) {

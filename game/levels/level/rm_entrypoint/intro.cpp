@@ -21,8 +21,8 @@ constexpr double kFadeOut = 0.4;
 }  // namespace
 
 void Intro::OnEnd(Effect fading, Effect gone) {
-  fading_ = fading;
-  gone_ = gone;
+  fading_ = std::move(fading);
+  gone_ = std::move(gone);
 }
 
 void Intro::Play() {

@@ -110,8 +110,7 @@ void MaskTilePuzzle::Turn(GridCell block, const Obj& button) {
 }
 
 void MaskTilePuzzle::Reset() {
-  board = {};
-  Save();
+  StartOver();
   GlideToBoard();
 }
 
@@ -134,7 +133,7 @@ void MaskTilePuzzle::GlideToBoard() {
 void MaskTilePuzzle::FinishMove() {
   Hold(kMoveTime, [this] {
     ShowBoard();
-    board.Solved() ? Celebrate() : Save();
+    Commit();
   });
 }
 

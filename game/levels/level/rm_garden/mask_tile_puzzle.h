@@ -19,13 +19,13 @@ class MaskTilePuzzle : public BoardPuzzle<MaskTileBoard> {
   void ShowBoard() override;
   void Reset() override;
   void Skip() override;
+  void Celebrate() override;
 
   void BuildButton(GridCell block);
   void FlipMasks();
   void Turn(GridCell block, const Obj& button);
   void GlideToBoard();
   void FinishMove();
-  void Celebrate();
 
   Obj Tile(int tile) const { return Own("spr", "square", tile); }
 

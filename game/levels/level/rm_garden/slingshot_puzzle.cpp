@@ -95,8 +95,7 @@ void SlingshotPuzzle::AimAgain() {
 }
 
 void SlingshotPuzzle::Reset() {
-  board = {};
-  Save();
+  StartOver();
   DissolveToBoard(kSlingshotTravel.start, [this] { AimAgain(); });
 }
 

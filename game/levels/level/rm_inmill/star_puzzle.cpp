@@ -44,7 +44,7 @@ void StarPuzzle::Press(int star) {
   if (first != second) Slide(first, kFirstLinkTime);
   Slide(second, kSecondLinkTime);
   Slide(star, kSlideTime);
-  Hold(kSlideTime, [this] { board.Solved() ? OpenDoor() : Save(); });
+  CommitAfter(kSlideTime);
 }
 
 void StarPuzzle::SlideIn() {
@@ -65,11 +65,11 @@ void StarPuzzle::Rewind() {
 void StarPuzzle::Skip() {
   Sfx(kOutwardSound);
   for (int star = 0; star < kStars; ++star) Star(star).MoveTo(outer_[star], kSlideTime);
-  Hold(kSlideTime, [this] { OpenDoor(); });
+  Hold(kSlideTime, [this] { Celebrate(); });
 }
 
 // The buttons go first, so that no jingle plays over the door.
-void StarPuzzle::OpenDoor() {
+void StarPuzzle::Celebrate() {
   session.minigames.MiniGameHide(name());
   Win();
 }

@@ -20,11 +20,11 @@ class StarPuzzle final : public BoardPuzzle<StarBoard> {
   void ShowBoard() override;
   void Reset() override;
   void Skip() override;
+  void Celebrate() override;
 
   void Press(int star);
   void Slide(int star, double seconds);  // to where the board has it
   void Rewind();
-  void OpenDoor();
 
   Obj Star(int star) const { return Own("spr", "star", star + 1); }
   Vec PositionOf(int star) const;

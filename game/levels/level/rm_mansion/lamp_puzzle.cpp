@@ -79,8 +79,7 @@ void LampPuzzle::FadeToBoard(int lamp) {
 
 void LampPuzzle::Reset() {
   Sfx("aud_reset_mmg_shoeshelf_mansion");
-  board = {};
-  Save();
+  StartOver();
   for (int lamp = 0; lamp < LampBoard::kLamps; ++lamp) {
     FadeToBoard(lamp);
     Flicker(lamp);

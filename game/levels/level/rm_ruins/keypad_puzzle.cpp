@@ -64,8 +64,7 @@ void KeypadPuzzle::Clear(Callback then) {
   for (int digit = 0; digit < KeypadBoard::kKeys; ++digit) {
     DigitKey(digit).Animate(Channel::kAlp, {{kFade, kLinear, 1}, {2 * kFade, kLinear, 0}});
   }
-  board = {};
-  Save();
+  StartOver();
   Sfx("aud_yellow_light");
   Hold(kClearTime, std::move(then));
 }
@@ -76,7 +75,7 @@ void KeypadPuzzle::Hint() {
 }
 
 // The wave runs from 1 to 9, and ends on 0.
-void KeypadPuzzle::Celebrate() {
+void KeypadPuzzle::Ripple() {
   GlowInWave(kRipple, [this](int i) { return DigitKey((i + 1) % KeypadBoard::kKeys); });
 }
 

@@ -11,7 +11,7 @@ class KeypadPuzzle : public BoardPuzzle<KeypadBoard> {
   explicit KeypadPuzzle(Session& owner) : BoardPuzzle(owner, "code") {}
 
   void Hint();
-  void Celebrate();
+  void Ripple();
 
  private:
   void Build() override;

@@ -124,7 +124,7 @@ class Ruins : public Location {
         .Leaves(EndPose(kPianoLid, "use_note"), Show("spr_ruins_royale_trash_note"))
         .Then([&tune] { tune.Preview(); });
     royale.Win(std::move(owned), {.needs = {"use_note"}})
-        .Runs(Steps().Do([&tune] { tune.Celebrate(); }).Play(kPianoLid, "open_cover"))
+        .Runs(Steps().Do([&tune] { tune.Ripple(); }).Play(kPianoLid, "open_cover"))
         .Sound("aud_win_royale")
         .Leaves(EndPose(kPianoLid, "open_cover"),
                 Show("spr_ruins_holder_tr", "spr_ruins_royale_open"),
@@ -191,7 +191,7 @@ class Ruins : public Location {
     door.Win(std::move(owned), {.needs = {"use_code"}, .panel = false})
         .CustomHint([&keypad] { keypad.Hint(); })
         .Runs(Steps()
-                  .Do([&keypad] { keypad.Celebrate(); })
+                  .Do([&keypad] { keypad.Ripple(); })
                   .Wait(kKeypadRipple)
                   .Fade(kKeypad, 0, kFade)
                   .Play(kDoor, "use_code1"))

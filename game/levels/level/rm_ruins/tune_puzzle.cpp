@@ -76,13 +76,12 @@ void TunePuzzle::Light(int lamp) {
 
 void TunePuzzle::Reset() {
   Sfx("aud_reset_royale");
-  board = {};
-  Save();
+  StartOver();
   for (int lamp = 0; lamp < TuneBoard::kLamps; ++lamp) Lamp(lamp).SetInput(true).FadeTo(0, kFade);
   Hold(kResetPause, [this] { Preview(); });
 }
 
-void TunePuzzle::Celebrate() {
+void TunePuzzle::Ripple() {
   for (int lamp = 0; lamp < TuneBoard::kLamps; ++lamp) Lamp(lamp).FadeTo(0, kWinFade);
   scene[kLampHolder].SetInput(false).After(kRippleDelay, [this] {
     GlowInWave(kRipple, [this](int i) { return Lamp(kLeftToRight[i]); });

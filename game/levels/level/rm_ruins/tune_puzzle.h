@@ -12,7 +12,7 @@ class TunePuzzle : public BoardPuzzle<TuneBoard> {
 
   void Start() override;
   void Preview();  // a wave runs through the lamps in their order
-  void Celebrate();
+  void Ripple();
 
  private:
   void Build() override;

@@ -66,12 +66,11 @@ void CoinSlidePuzzle::PutDown(int coin) {
   session.cursors.SetCursor(CURSOR_DEFAULT);
   Sfx(board.Release(coin) ? kSeated : kClink);
   ShowBoard();
-  CheckWin();
+  Commit();
 }
 
 void CoinSlidePuzzle::Reset() {
-  board = {};
-  Save();
+  StartOver();
   GlideToBoard();
 }
 
@@ -87,11 +86,9 @@ void CoinSlidePuzzle::GlideToBoard() {
   }
   Hold(kMoveTime, [this] {
     Sfx(kSeated);
-    CheckWin();
+    Commit();
   });
 }
-
-void CoinSlidePuzzle::CheckWin() { board.Solved() ? Celebrate() : Save(); }
 
 void CoinSlidePuzzle::Celebrate() {
   const auto flashes = Liquid({.time = 0.9, .count = kCoins, .from = 1, .to = 0.5, .overlap = 0.7});

@@ -16,13 +16,12 @@ class CoinSlidePuzzle : public BoardPuzzle<CoinSlideBoard> {
   void ShowBoard() override;
   void Reset() override;
   void Skip() override;
+  void Celebrate() override;
 
   void Lift(int coin);
   void Drag(int coin);
   void PutDown(int coin);
   void GlideToBoard();
-  void CheckWin();
-  void Celebrate();
   void StartSliding();
   void StopSliding();
 

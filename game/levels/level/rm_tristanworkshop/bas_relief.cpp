@@ -81,8 +81,7 @@ class BasRelief : public BoardPuzzle<ReliefBoard> {
   }
 
   void Reset() override {
-    board = StartBoard();
-    Save();
+    StartOver();
     MoveToBoard();
   }
 
@@ -100,7 +99,7 @@ class BasRelief : public BoardPuzzle<ReliefBoard> {
     for (const int stone : board.order) {
       if (moves(stone) || !any_moves) Carry(stone);
     }
-    Hold(kMoveTime, [this] { Check(); });
+    CommitAfter(kMoveTime);
   }
 
   void Carry(int stone) {
@@ -115,8 +114,7 @@ class BasRelief : public BoardPuzzle<ReliefBoard> {
                            [sprite] { sprite.SetZ(0); });
   }
 
-  void Check() {
-    if (!board.Solved()) return Save();
+  void Celebrate() override {
     Sfx("aud_win_zz_shield");
     const auto pulses = Liquid({.time = kWinWave, .count = kWinPulses, .overlap = kWaveOverlap});
     for (const int stone : board.order) {
@@ -124,7 +122,7 @@ class BasRelief : public BoardPuzzle<ReliefBoard> {
           .SetAlp(0)
           .Animate(Channel::kAlp, pulses[(stone - 1) % kWinPulses]);
     }
-    CommitAfter(kWinWave);
+    Hold(kWinWave, [this] { Win(); });
   }
 
   Obj AddLight(int stone, const std::string& light) {
