@@ -7,8 +7,6 @@
 namespace ashenveil {
 namespace {
 
-using enum WidgetId;
-
 constexpr double kTopLayer = 665;
 constexpr double kWindowLayer = 1444;
 constexpr double kLockLayer = 1490;
@@ -23,71 +21,72 @@ struct Layered {
 // The lock and task buttons sit on the bar, so they come after it. A complex item's close-up lies
 // behind the bar, or no item could be dragged into it.
 constexpr Layered kChapterWidgets[] = {
-    {kPause, 1800},
-    {kBtnMenu, 13},
-    {kBtnHint, 11},
-    {kBtnSkip, 11},
-    {kBtnInfo, 9},
-    {kBtnReset, 9},
-    {kInventory, 9},
-    {kTaskPanel, 9},
-    {kEffects},
-    {kDialogHo, 30},
-    {kBtnLock, 0},
-    {kLock, kLockLayer},
-    {kFrameSubroom, 8},
-    {kItemPanel, 9},
-    {kPopup, 17},
-    {kBlackBarText, 1500},
-    {kDialog, 30},
-    {kDialogVideo, 30},
-    {kDialogStory, 30},
-    {kDialogCharacter, 30},
-    {kWindow, kWindowLayer},
-    {kTutorial, 30},
-    {kMap, 16},
-    {kBtnMap, 11},
-    {kPanelNotification, 10},
-    {kStrategyGuide, 30},
-    {kBtnGuide, 12},
-    {kComplexInv, 8.5},
-    {kDialogHint, 20},
-    {kPanelHoPair, 9},
-    {kButtonTask, 20},
-    {kDialogTask, 10},
+    {InterfaceWidget_Pause, 1800},
+    {InterfaceWidget_BtnMenu, 13},
+    {InterfaceWidget_BtnHint, 11},
+    {InterfaceWidget_BtnSkip, 11},
+    {InterfaceWidget_BtnInfo, 9},
+    {InterfaceWidget_BtnReset, 9},
+    {InterfaceWidget_Inventory, 9},
+    {InterfaceWidget_TaskPanel, 9},
+    {InterfaceWidget_Effects},
+    {InterfaceWidget_DialogHo, 30},
+    {InterfaceWidget_BtnLock, 0},
+    {InterfaceWidget_Lock, kLockLayer},
+    {InterfaceWidget_FrameSubroom, 8},
+    {InterfaceWidget_ItemPanel, 9},
+    {InterfaceWidget_Popup, 17},
+    {InterfaceWidget_BlackBarText, 1500},
+    {InterfaceWidget_Dialog, 30},
+    {InterfaceWidget_DialogVideo, 30},
+    {InterfaceWidget_DialogStory, 30},
+    {InterfaceWidget_DialogCharacter, 30},
+    {InterfaceWidget_Window, kWindowLayer},
+    {InterfaceWidget_Tutorial, 30},
+    {InterfaceWidget_Map, 16},
+    {InterfaceWidget_BtnMap, 11},
+    {InterfaceWidget_PanelNotification, 10},
+    {InterfaceWidget_StrategyGuide, 30},
+    {InterfaceWidget_BtnGuide, 12},
+    {InterfaceWidget_ComplexInv, 8.5},
+    {InterfaceWidget_Dialog_Hint, 20},
+    {InterfaceWidget_PanelHoPair, 9},
+    {InterfaceWidget_Button_Task, 20},
+    {InterfaceWidget_Dialog_Task, 10},
 };
 
 constexpr Layered kReplayWidgets[] = {
-    {kPause, 1800},
-    {kBtnGuide, 12},
-    {kBtnHint, 11},
-    {kBtnInfo, 9},
-    {kBtnReset, 9},
-    {kTaskPanel, 9},
-    {kEffects},
-    {kDialogHo, 30},
-    {kBtnLock, 0},
-    {kLock, kLockLayer},
-    {kItemPanel, 9},
-    {kPopup},
-    {kBlackBarText, 1500},
-    {kDialog, 30},
-    {kDialogVideo, 30},
-    {kDialogStory, 30},
-    {kDialogCharacter, 30},
-    {kStrategyGuide, 30},
-    {kWindow, kWindowLayer},
-    {kTutorial, 30},
-    {kPanelNotification, 10},
-    {kDialogHint, 20},
-    {kPanelHoPair, 9},
-    {kButtonTask, 20},
-    {kDialogTask, 1000},
+    {InterfaceWidget_Pause, 1800},
+    {InterfaceWidget_BtnGuide, 12},
+    {InterfaceWidget_BtnHint, 11},
+    {InterfaceWidget_BtnInfo, 9},
+    {InterfaceWidget_BtnReset, 9},
+    {InterfaceWidget_TaskPanel, 9},
+    {InterfaceWidget_Effects},
+    {InterfaceWidget_DialogHo, 30},
+    {InterfaceWidget_BtnLock, 0},
+    {InterfaceWidget_Lock, kLockLayer},
+    {InterfaceWidget_ItemPanel, 9},
+    {InterfaceWidget_Popup},
+    {InterfaceWidget_BlackBarText, 1500},
+    {InterfaceWidget_Dialog, 30},
+    {InterfaceWidget_DialogVideo, 30},
+    {InterfaceWidget_DialogStory, 30},
+    {InterfaceWidget_DialogCharacter, 30},
+    {InterfaceWidget_StrategyGuide, 30},
+    {InterfaceWidget_Window, kWindowLayer},
+    {InterfaceWidget_Tutorial, 30},
+    {InterfaceWidget_PanelNotification, 10},
+    {InterfaceWidget_Dialog_Hint, 20},
+    {InterfaceWidget_PanelHoPair, 9},
+    {InterfaceWidget_Button_Task, 20},
+    {InterfaceWidget_Dialog_Task, 1000},
 };
 
 constexpr Layered kMenuWidgets[] = {
-    {kWindow, kWindowLayer}, {kPause, 2000},   {kDialogVideo}, {kPopup},
-    {kLock, kLockLayer},     {kStrategyGuide},
+    {InterfaceWidget_Window, kWindowLayer}, {InterfaceWidget_Pause, 2000},
+    {InterfaceWidget_DialogVideo},          {InterfaceWidget_Popup},
+    {InterfaceWidget_Lock, kLockLayer},     {InterfaceWidget_StrategyGuide},
 };
 
 void AddAll(Interface& interface, std::span<const Layered> widgets) {
@@ -132,7 +131,7 @@ void Interface::WidgetAdd(WidgetId id, std::optional<double> layer) {
   if (!widget) widget = MakeOptionalWidget(id);
   if (!widget) return;
   widgets_[id] = std::move(widget);
-  widgets_[id]->Add(layer.value_or(id == kWindow ? kWindowLayer : add_count_));
+  widgets_[id]->Add(layer.value_or(id == InterfaceWidget_Window ? kWindowLayer : add_count_));
 }
 
 Widget* Interface::Find(WidgetId id) const {
@@ -147,7 +146,7 @@ void Interface::InterfaceSetVisible(bool visible, bool fade) {
 
 void Interface::InterfaceSetInput(bool on) {
   scene[kx_interface_internal].SetInput(on);
-  if (const Widget* pause = Find(kPause)) {
+  if (const Widget* pause = Find(InterfaceWidget_Pause)) {
     pause->root().AttachTo(on ? kx_interface_internal : kx_interface);
   }
 }

@@ -27,19 +27,19 @@ SlidingButton* AsSliding(Widget* widget) { return dynamic_cast<SlidingButton*>(w
 
 std::unique_ptr<Widget> Interface::MakeButtonWidget(WidgetId id) {
   switch (id) {
-    case WidgetId::kBtnHint: return std::make_unique<ButtonHint>(session);
-    case WidgetId::kBtnSkip: return std::make_unique<ButtonSkip>(session);
-    case WidgetId::kBtnInfo: return std::make_unique<ButtonInfo>(session);
-    case WidgetId::kBtnReset:
+    case InterfaceWidget_BtnHint: return std::make_unique<ButtonHint>(session);
+    case InterfaceWidget_BtnSkip: return std::make_unique<ButtonSkip>(session);
+    case InterfaceWidget_BtnInfo: return std::make_unique<ButtonInfo>(session);
+    case InterfaceWidget_BtnReset:
       return std::make_unique<SlidingButton>(session, "button_reset", Event_ButtonReset_Click);
-    case WidgetId::kBtnGuide: return std::make_unique<ButtonGuide>(session);
-    case WidgetId::kBtnMenu: return std::make_unique<ButtonMenu>(session);
-    case WidgetId::kBtnMap: return std::make_unique<ButtonMap>(session);
-    case WidgetId::kBtnLock: return std::make_unique<ButtonLock>(session);
-    case WidgetId::kMap: return std::make_unique<Map>(session);
-    case WidgetId::kDialogHint: return std::make_unique<DialogHint>(session);
-    case WidgetId::kButtonTask: return std::make_unique<ButtonTask>(session);
-    case WidgetId::kDialogTask: return std::make_unique<DialogTask>(session);
+    case InterfaceWidget_BtnGuide: return std::make_unique<ButtonGuide>(session);
+    case InterfaceWidget_BtnMenu: return std::make_unique<ButtonMenu>(session);
+    case InterfaceWidget_BtnMap: return std::make_unique<ButtonMap>(session);
+    case InterfaceWidget_BtnLock: return std::make_unique<ButtonLock>(session);
+    case InterfaceWidget_Map: return std::make_unique<Map>(session);
+    case InterfaceWidget_Dialog_Hint: return std::make_unique<DialogHint>(session);
+    case InterfaceWidget_Button_Task: return std::make_unique<ButtonTask>(session);
+    case InterfaceWidget_Dialog_Task: return std::make_unique<DialogTask>(session);
     default: return nullptr;
   }
 }
@@ -113,21 +113,21 @@ double Interface::ButtonSkipGetTime() const {
 
 void Interface::ButtonInfoShow(const std::string& minigame) {
   session.minigames.ShowForGame = minigame;
-  if (auto* button = AsSliding(Find(WidgetId::kBtnInfo))) button->Show();
+  if (auto* button = AsSliding(Find(InterfaceWidget_BtnInfo))) button->Show();
 }
 
 void Interface::ButtonInfoHide() {
   session.minigames.ShowForGame.clear();
-  if (auto* button = AsSliding(Find(WidgetId::kBtnInfo))) button->Hide();
+  if (auto* button = AsSliding(Find(InterfaceWidget_BtnInfo))) button->Hide();
   DialogHide();
 }
 
 void Interface::ButtonResetShow() {
-  if (auto* button = AsSliding(Find(WidgetId::kBtnReset))) button->Show();
+  if (auto* button = AsSliding(Find(InterfaceWidget_BtnReset))) button->Show();
 }
 
 void Interface::ButtonResetHide() {
-  if (auto* button = AsSliding(Find(WidgetId::kBtnReset))) button->Hide();
+  if (auto* button = AsSliding(Find(InterfaceWidget_BtnReset))) button->Hide();
 }
 
 void Interface::ButtonLockSet(bool autohide) {

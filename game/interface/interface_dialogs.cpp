@@ -27,21 +27,21 @@ namespace ashenveil {
 
 std::unique_ptr<Widget> Interface::MakeDialogWidget(WidgetId id) {
   switch (id) {
-    case WidgetId::kLock: return std::make_unique<Blockers>(session);
-    case WidgetId::kWindow: return std::make_unique<WindowStack>(session);
-    case WidgetId::kFrameSubroom: return std::make_unique<CloseUpFrame>(session);
-    case WidgetId::kBlackBarText: return std::make_unique<BlackBarText>(session);
-    case WidgetId::kPopup: return std::make_unique<Popup>(session);
-    case WidgetId::kDialog: return std::make_unique<InfoDialog>(session);
-    case WidgetId::kDialogHo: return std::make_unique<CompletionDialog>(session);
-    case WidgetId::kDialogVideo: return std::make_unique<VideoDialog>(session);
-    case WidgetId::kDialogStory: return std::make_unique<StoryDialog>(session);
-    case WidgetId::kDialogCharacter: return std::make_unique<CharacterDialog>(session);
-    case WidgetId::kTutorial: return std::make_unique<TutorialBox>(session);
-    case WidgetId::kPanelNotification: return std::make_unique<NotificationPanel>(session);
-    case WidgetId::kPause: return std::make_unique<PauseOverlay>(session);
-    case WidgetId::kLoading: return std::make_unique<LoadingWidget>(session);
-    case WidgetId::kStrategyGuide: return std::make_unique<StrategyGuide>(session);
+    case InterfaceWidget_Lock: return std::make_unique<Blockers>(session);
+    case InterfaceWidget_Window: return std::make_unique<WindowStack>(session);
+    case InterfaceWidget_FrameSubroom: return std::make_unique<CloseUpFrame>(session);
+    case InterfaceWidget_BlackBarText: return std::make_unique<BlackBarText>(session);
+    case InterfaceWidget_Popup: return std::make_unique<Popup>(session);
+    case InterfaceWidget_Dialog: return std::make_unique<InfoDialog>(session);
+    case InterfaceWidget_DialogHo: return std::make_unique<CompletionDialog>(session);
+    case InterfaceWidget_DialogVideo: return std::make_unique<VideoDialog>(session);
+    case InterfaceWidget_DialogStory: return std::make_unique<StoryDialog>(session);
+    case InterfaceWidget_DialogCharacter: return std::make_unique<CharacterDialog>(session);
+    case InterfaceWidget_Tutorial: return std::make_unique<TutorialBox>(session);
+    case InterfaceWidget_PanelNotification: return std::make_unique<NotificationPanel>(session);
+    case InterfaceWidget_Pause: return std::make_unique<PauseOverlay>(session);
+    case InterfaceWidget_Loading: return std::make_unique<LoadingWidget>(session);
+    case InterfaceWidget_StrategyGuide: return std::make_unique<StrategyGuide>(session);
     default: return nullptr;
   }
 }
@@ -183,14 +183,14 @@ void Interface::DialogStoryShow(const std::string& picture, const std::string& k
                                 Callback skip, double skip_delay) {
   auto* dialog = Find<StoryDialog>();
   if (!dialog) return;
-  WidgetSetInput(WidgetId::kInventory, false);
+  WidgetSetInput(InterfaceWidget_Inventory, false);
   dialog->Show(key, picture, std::move(click), std::move(skip), skip_delay);
 }
 
 void Interface::DialogStoryHide() {
   auto* dialog = Find<StoryDialog>();
   if (!dialog) return;
-  WidgetSetInput(WidgetId::kInventory, true);
+  WidgetSetInput(InterfaceWidget_Inventory, true);
   dialog->Hide();
 }
 
@@ -198,14 +198,14 @@ void Interface::DialogVideoShow(const std::string& video, bool block, Callback s
                                 double skip_delay) {
   auto* dialog = Find<VideoDialog>();
   if (!dialog || dialog->IsActive()) return;
-  WidgetSetInput(WidgetId::kInventory, false);
+  WidgetSetInput(InterfaceWidget_Inventory, false);
   dialog->Show(video, block, std::move(skip), skip_delay);
 }
 
 void Interface::DialogVideoHide() {
   auto* dialog = Find<VideoDialog>();
   if (!dialog) return;
-  WidgetSetInput(WidgetId::kInventory, true);
+  WidgetSetInput(InterfaceWidget_Inventory, true);
   session.flashbacks.VideoSubtitleVocStop();
   dialog->Hide();
 }

@@ -43,12 +43,12 @@ bool HoldsItem(const EventRecord& record, const std::string& key) {
 
 std::unique_ptr<Widget> Interface::MakeItemWidget(WidgetId id) {
   switch (id) {
-    case WidgetId::kInventory: return std::make_unique<Inventory>(session);
-    case WidgetId::kComplexInv: return std::make_unique<ComplexInv>(session);
-    case WidgetId::kTaskPanel: return std::make_unique<TaskPanel>(session);
-    case WidgetId::kTaskHeader: return std::make_unique<TaskHeader>(session);
-    case WidgetId::kItemPanel: return std::make_unique<ItemPanel>(session);
-    case WidgetId::kEffects: return std::make_unique<Effects>(session);
+    case InterfaceWidget_Inventory: return std::make_unique<Inventory>(session);
+    case InterfaceWidget_ComplexInv: return std::make_unique<ComplexInv>(session);
+    case InterfaceWidget_TaskPanel: return std::make_unique<TaskPanel>(session);
+    case InterfaceWidget_TaskHeader: return std::make_unique<TaskHeader>(session);
+    case InterfaceWidget_ItemPanel: return std::make_unique<ItemPanel>(session);
+    case InterfaceWidget_Effects: return std::make_unique<Effects>(session);
     default: return nullptr;
   }
 }
@@ -156,8 +156,8 @@ std::string Interface::GetCurrentComplexInv() const {
 std::string Interface::CurrentHo() const { return GetObjectName(session.room.GetCurrent()); }
 
 void Interface::BeginHo(bool hide_bar) {
-  WidgetSetInput(WidgetId::kInventory, false);
-  if (hide_bar) WidgetSetVisible(WidgetId::kInventory, false, true);
+  WidgetSetInput(InterfaceWidget_Inventory, false);
+  if (hide_bar) WidgetSetVisible(InterfaceWidget_Inventory, false, true);
   EnableZoom(true);
   if (session.kx_global.currentprogress != ProgressType::kScr) {
     session.achievements.StartHoAchievements(CurrentHo());
@@ -165,8 +165,8 @@ void Interface::BeginHo(bool hide_bar) {
 }
 
 void Interface::EndHo() {
-  WidgetSetInput(WidgetId::kInventory, true);
-  WidgetSetVisible(WidgetId::kInventory, true, true);
+  WidgetSetInput(InterfaceWidget_Inventory, true);
+  WidgetSetVisible(InterfaceWidget_Inventory, true, true);
   EnableZoom(false);
 }
 

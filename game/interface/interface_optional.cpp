@@ -65,11 +65,11 @@ void AddPairActions(Session& session) {
 
 std::unique_ptr<Widget> Interface::MakeOptionalWidget(WidgetId id) {
   switch (id) {
-    case WidgetId::kPanelHoPair: return std::make_unique<PairPanel>(session);
-    case WidgetId::kCube: return std::make_unique<Cube>(session);
-    case WidgetId::kDeployInv: return std::make_unique<DeployInv>(session);
-    case WidgetId::kBtnProvidence: return std::make_unique<ButtonProvidence>(session);
-    case WidgetId::kSimon: return std::make_unique<Simon>(session);
+    case InterfaceWidget_PanelHoPair: return std::make_unique<PairPanel>(session);
+    case InterfaceWidget_Cube: return std::make_unique<Cube>(session);
+    case InterfaceWidget_Deploy_Inv: return std::make_unique<DeployInv>(session);
+    case InterfaceWidget_Btn_Providence: return std::make_unique<ButtonProvidence>(session);
+    case InterfaceWidget_Simon: return std::make_unique<Simon>(session);
     default: return nullptr;
   }
 }
@@ -79,11 +79,11 @@ void Interface::AddOptionalActions() {
     engine.actions.Add("interface." + name,
                        [this, id](Args args) { WidgetAdd(id, args.At(0).AsNumber()); });
   };
-  adds("PanelhopairAdd", WidgetId::kPanelHoPair);
-  adds("CubeAdd", WidgetId::kCube);
-  adds("DeployInvAdd", WidgetId::kDeployInv);
-  adds("BtnProvideAdd", WidgetId::kBtnProvidence);
-  adds("SimonAdd", WidgetId::kSimon);
+  adds("PanelhopairAdd", InterfaceWidget_PanelHoPair);
+  adds("CubeAdd", InterfaceWidget_Cube);
+  adds("DeployInvAdd", InterfaceWidget_Deploy_Inv);
+  adds("BtnProvideAdd", InterfaceWidget_Btn_Providence);
+  adds("SimonAdd", InterfaceWidget_Simon);
 
   AddNamed(session, "interface.DeployInvShow", &DeployInv::DeployInvShow);
   AddPlain(session, "interface.DeployInvHide", &DeployInv::DeployInvHide);

@@ -23,8 +23,9 @@ constexpr char kMapTutorial[] = "tutorial_map1";
 constexpr int kKeyBackquote = 192;
 
 constexpr double kDialogueFade = 0.3;
-constexpr WidgetId kPlayerWidgets[] = {WidgetId::kInventory, WidgetId::kBtnHint,  WidgetId::kBtnMap,
-                                       WidgetId::kBtnMenu,   WidgetId::kBtnGuide, WidgetId::kSimon};
+constexpr WidgetId kPlayerWidgets[] = {InterfaceWidget_Inventory, InterfaceWidget_BtnHint,
+                                       InterfaceWidget_BtnMap,    InterfaceWidget_BtnMenu,
+                                       InterfaceWidget_BtnGuide,  InterfaceWidget_Simon};
 
 }  // namespace
 

@@ -94,8 +94,8 @@ void MiniGames::RestoreBackGate() {
 }
 
 void MiniGames::SetInventoryUsable(bool usable) {
-  session.interface.WidgetSetInput(WidgetId::kInventory, usable);
-  session.interface.WidgetSetVisible(WidgetId::kInventory, usable, /*fade=*/true);
+  session.interface.WidgetSetInput(InterfaceWidget_Inventory, usable);
+  session.interface.WidgetSetVisible(InterfaceWidget_Inventory, usable, /*fade=*/true);
 }
 
 void MiniGames::ShowButtons(bool for_minigame) {

@@ -94,8 +94,8 @@ bool RoomSwitcher::EnteringUnsolvedMiniGame() const {
 
 void RoomSwitcher::HideInventory(bool fade) {
   inventory_hidden_ = true;
-  session.interface.WidgetSetInput(WidgetId::kInventory, false);
-  session.interface.WidgetSetVisible(WidgetId::kInventory, false, fade);
+  session.interface.WidgetSetInput(InterfaceWidget_Inventory, false);
+  session.interface.WidgetSetVisible(InterfaceWidget_Inventory, false, fade);
 }
 
 // During a switch the room's flags are the switch's own, whatever a leaving close-up says.

@@ -96,7 +96,7 @@ void ShellEvents::ApplicationClose() {
   if (session.level.is_inmenunow()) return;
   session.achievements.SaveAchievementsTimers();
   SaveInterfaceTimers();
-  if (session.interface.Find(WidgetId::kInventory)) session.interface.InventoryAutoHideSave();
+  if (session.interface.Find(InterfaceWidget_Inventory)) session.interface.InventoryAutoHideSave();
 }
 
 void ShellEvents::SaveInterfaceTimers() {

@@ -27,12 +27,12 @@ struct Answer {
   const char* button;
 };
 constexpr Answer kAnswers[] = {
-    {WidgetId::kTutorial, "obj_int_tutorial_buttons_left"},
-    {WidgetId::kDialog, "obj_dialog_transpanent"},
-    {WidgetId::kDialogHo, "obj_int_dialog_ho_button"},
-    {WidgetId::kDialogCharacter, "obj_int_dialog_character_input"},
-    {WidgetId::kDialogStory, "obj_int_dialog_story_input"},
-    {WidgetId::kDialogVideo, "obj_int_dialog_video_input"},
+    {InterfaceWidget_Tutorial, "obj_int_tutorial_buttons_left"},
+    {InterfaceWidget_Dialog, "obj_dialog_transpanent"},
+    {InterfaceWidget_DialogHo, "obj_int_dialog_ho_button"},
+    {InterfaceWidget_DialogCharacter, "obj_int_dialog_character_input"},
+    {InterfaceWidget_DialogStory, "obj_int_dialog_story_input"},
+    {InterfaceWidget_DialogVideo, "obj_int_dialog_video_input"},
 };
 
 bool IsPress(std::string_view line) {
@@ -95,7 +95,7 @@ bool Player::AnswerDialog() {
   for (const auto& [id, button] : kAnswers) {
     const auto* dialog = dynamic_cast<const DialogWidget*>(session().interface.Find(id));
     if (!dialog || !dialog->WaitsForPlayer()) continue;
-    const bool is_tip = id == WidgetId::kTutorial;
+    const bool is_tip = id == InterfaceWidget_Tutorial;
     if (is_tip) Command("wait 0.5");  // for its arrows, or for another tip that takes its place
     if (!dialog->WaitsForPlayer()) return true;
     SeeOnce(is_tip ? scene()["txt_int_tutorial"].props().text

@@ -26,8 +26,8 @@ constexpr double kAssociationPause = 0.5;  // lets the player see the second pie
 bool IsMainChapter(const SavedState& state) { return state.currentprogress == ProgressType::kStd; }
 
 void ShowBar(Interface& interface, bool shown) {
-  interface.WidgetSetVisible(WidgetId::kInventory, shown, /*fade=*/true);
-  interface.WidgetSetInput(WidgetId::kInventory, shown);
+  interface.WidgetSetVisible(InterfaceWidget_Inventory, shown, /*fade=*/true);
+  interface.WidgetSetInput(InterfaceWidget_Inventory, shown);
 }
 
 }  // namespace

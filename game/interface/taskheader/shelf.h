@@ -15,7 +15,7 @@ inline constexpr double MOVE_ANIM_POS_Y_BOT = 854;
 
 // In a level that has added the header before them, the bar and the panel look and act differently.
 inline bool HasShelf(const Session& session) {
-  return session.interface.Find(WidgetId::kTaskHeader) != nullptr;
+  return session.interface.Find(InterfaceWidget_TaskHeader) != nullptr;
 }
 
 inline Keys DipAndRiseTo(double y) {

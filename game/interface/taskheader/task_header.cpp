@@ -46,7 +46,7 @@ void TaskHeader::Hide() {
   BringToFront(Tab::kTaskPanel);
   skin().Animate(Channel::kPosY, DipAndRiseTo(MOVE_ANIM_POS_Y_BOT), BeginHide([this] {
                    state_ = State::kHide;
-                   session.interface.WidgetSetInput(WidgetId::kInventory, true);
+                   session.interface.WidgetSetInput(InterfaceWidget_Inventory, true);
                  }));
 }
 
@@ -56,7 +56,7 @@ void TaskHeader::MouseDown(Tab tab) {
 
 void TaskHeader::BringToFront(Tab tab) {
   const bool bar = tab == Tab::kInventory;
-  session.interface.WidgetSetInput(WidgetId::kInventory, bar);
+  session.interface.WidgetSetInput(InterfaceWidget_Inventory, bar);
   if (tab == front_) return;
   engine.bus.Send(bar ? Command_TaskPanel_DecreaseZ : Command_TaskPanel_IncreaseZ);
   engine.bus.Send(bar ? Command_Inventory_IncreaseZ : Command_Inventory_DecreaseZ);

@@ -110,11 +110,11 @@ void MainChapter::Start(const StartParam& param) {
 }
 
 void MainChapter::CubeAdd() {
-  session.interface.WidgetAdd(WidgetId::kCube, kCubeLayer);
+  session.interface.WidgetAdd(InterfaceWidget_Cube, kCubeLayer);
   session.queue.CallEventHandler(kLevelLoaded);
 }
 
-void MainChapter::SimonAdd() { session.interface.WidgetAdd(WidgetId::kSimon, kSimonLayer); }
+void MainChapter::SimonAdd() { session.interface.WidgetAdd(InterfaceWidget_Simon, kSimonLayer); }
 
 void MainChapter::FillTables() {
   Level& level = session.level;
@@ -130,7 +130,7 @@ void MainChapter::FillTables() {
 void MainChapter::AfterLoad() {
   session.complex_items.ArrInvPlus();
   session.interface.KeyUpdate();
-  session.interface.WidgetSetInput(WidgetId::kBtnGuide, true);
+  session.interface.WidgetSetInput(InterfaceWidget_BtnGuide, true);
   scene["txt_int_dialog_character"].SetTextParam(0, session.game.profiles.current().value_or(""));
   session.collectibles.CheckPuzzles();
   session.collectibles.CheckMorphing();

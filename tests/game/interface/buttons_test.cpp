@@ -135,7 +135,7 @@ TEST_F(ButtonsTest, ThePadlockReleasesAndPinsTheBar) {
 
 TEST_F(ButtonsTest, ALockedMapButtonStaysLockedWhenTheHudComesBack) {
   hud().ButtonMapLock();
-  hud().WidgetSetInput(WidgetId::kBtnMap, true);
+  hud().WidgetSetInput(InterfaceWidget_BtnMap, true);
   game.Run("click 67,678");
   EXPECT_FALSE(hud().is_in_map());
   hud().ButtonMapUnLock();

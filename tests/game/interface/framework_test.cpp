@@ -38,15 +38,15 @@ TEST_F(Hud, OperationsOnWidgetsThatTheMenuLacksChangeNothing) {
 }
 
 TEST_F(Hud, TheLoadingWidgetCanBeAdded) {
-  game.session().interface.WidgetAdd(WidgetId::kLoading);
+  game.session().interface.WidgetAdd(InterfaceWidget_Loading);
   EXPECT_EQ(game.scene()["int_loading_impl"].parent(), "int_loading");
 }
 
 TEST_F(Hud, TheLastVisibilityRequestWins) {
   game.Run("jump level get_coin");
-  hud().WidgetSetVisible(WidgetId::kInventory, false, true);
+  hud().WidgetSetVisible(InterfaceWidget_Inventory, false, true);
   game.Run("wait 0.2");
-  hud().WidgetSetVisible(WidgetId::kInventory, true);
+  hud().WidgetSetVisible(InterfaceWidget_Inventory, true);
   game.Run("wait 1");
   EXPECT_TRUE(game.scene()["int_inventory"].visible());
   EXPECT_EQ(game.scene()["int_inventory"].alp(), 1);

@@ -177,7 +177,7 @@ TEST_F(Words, ASceneListRidesOnThePanelAndIsGivenBack) {
 
 TEST_F(Words, TheTaskHeaderSwitchesBetweenTheListAndTheBar) {
   Goto("rm_yard");
-  hud().WidgetAdd(WidgetId::kTaskHeader, 8);
+  hud().WidgetAdd(InterfaceWidget_TaskHeader, 8);
   Goto("ho_attic");
   game.Run("wait 1");
   EXPECT_FALSE(game.Try("click inv_coin")["ok"].AsBool());
@@ -189,7 +189,7 @@ TEST_F(Words, TheTaskHeaderSwitchesBetweenTheListAndTheBar) {
 }
 
 TEST_F(Words, UnderTheTaskHeaderAFindFliesToItsLine) {
-  hud().WidgetAdd(WidgetId::kTaskHeader, 8);
+  hud().WidgetAdd(InterfaceWidget_TaskHeader, 8);
   At("spr_attic_bbb").SetInput(true);
   game.Run("click spr_attic_aaa1\n wait 0.45");
   const Vec line = At("obj_int_taskpanel_task_1").ScreenPos();

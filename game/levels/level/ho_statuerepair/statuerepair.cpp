@@ -65,7 +65,7 @@ class StatueRepair : public HiddenObjectScene {
 
   // The panel still counts the finds, but out of sight.
   void SetTaskPanelShown(bool shown) {
-    session.interface.WidgetSetVisible(WidgetId::kTaskPanel, shown);
+    session.interface.WidgetSetVisible(InterfaceWidget_TaskPanel, shown);
     scene["int_taskpanel_impl"].SetInput(shown);
   }
 

@@ -127,7 +127,8 @@ void MainTutorial::SetCurrent(const TutorialStep* step) {
 
 void MainTutorial::SetHolds(const TutorialStep& step, bool held) {
   if (step.lock_widgets) {
-    for (const WidgetId id : {WidgetId::kBtnMenu, WidgetId::kBtnMap, WidgetId::kBtnGuide}) {
+    for (const WidgetId id :
+         {InterfaceWidget_BtnMenu, InterfaceWidget_BtnMap, InterfaceWidget_BtnGuide}) {
       session.interface.WidgetSetInput(id, !held);
     }
   }
