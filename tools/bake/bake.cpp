@@ -6,6 +6,7 @@
 
 #include "tools/bake/asset_folder.h"
 #include "tools/bake/disk.h"
+#include "tools/bake/font.h"
 #include "tools/bake/scene/composer.h"
 #include "tools/bake/sound/sound_jobs.h"
 
@@ -25,7 +26,7 @@ void WriteFonts(AssetFolder& out) {
     const fs::path file = fs::path(kFontFolder) / name;
     const std::optional<std::string> font = ReadFile(file);
     if (!font) throw std::runtime_error(file.string() + " is missing: install fonts-vollkorn");
-    out.Write(path, *font);
+    out.Write(path, WithLiningFigures(*font));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ashenveil::bake {
 namespace {
@@ -37,6 +38,34 @@ void Tint(Image& image, Color color) {
     };
     pixel = (pixel & 0xff000000) | channel(16, color.r) | channel(8, color.g) | channel(0, color.b);
   }
+}
+
+constexpr double kLetterSize = 64;
+
+struct Round {
+  Vec centre;
+  double radius;
+};
+
+// The point on ring `own` where a letter is clearest of the other circles and of the sheet's edge.
+Vec PlaceForLetter(const std::vector<Round>& circles, size_t own, Rect sheet, double radius) {
+  constexpr int kSteps = 16;
+  const auto clearance = [&](Vec at) {
+    const Vec to_edge = sheet.Size() * 0.5 -
+                        Vec{std::abs(at.x - sheet.Centre().x), std::abs(at.y - sheet.Centre().y)};
+    double least = std::min({2 * radius, to_edge.x - radius, to_edge.y - radius});
+    for (size_t i = 0; i < circles.size(); ++i) {
+      if (i != own) least = std::min(least, (at - circles[i].centre).Length() - circles[i].radius);
+    }
+    return least;
+  };
+  std::vector<Vec> places;
+  for (int step = 0; step < kSteps; ++step) {
+    const double angle = 2 * kPi * step / kSteps;
+    places.push_back(circles[own].centre +
+                     Vec{std::sin(angle), -std::cos(angle)} * circles[own].radius * 1.1);
+  }
+  return std::ranges::max(places, {}, clearance);
 }
 
 }  // namespace
@@ -166,19 +195,27 @@ void Composer::Outline(const std::vector<Vec>& points, Color color, const std::s
   sheet_->Write(label, sheet_->LabelStyle(11, color), {box.Centre().x, box.y + 7 * sheet_->unit});
 }
 
-void Composer::Ring(Rect box, const std::string& letter) {
+void Composer::Rings(const std::vector<Rect>& boxes, char first_letter) {
   const double unit = sheet_->unit;
-  const double radius = std::clamp(box.Size().Length() * 0.42, 40 * unit, 150 * unit);
-  const Vec centre = box.Centre();
-  cairo_new_sub_path(sheet_->pen);
-  cairo_arc(sheet_->pen, centre.x, centre.y, radius, 0, 2 * kPi);
-  sheet_->Stroke(kGold, 7);
+  std::vector<Round> rings;
+  for (const Rect& box : boxes) {
+    const Round ring{box.Centre(), std::clamp(box.Size().Length() * 0.42, 40 * unit, 150 * unit)};
+    cairo_new_sub_path(sheet_->pen);
+    cairo_arc(sheet_->pen, ring.centre.x, ring.centre.y, ring.radius, 0, 2 * kPi);
+    sheet_->Stroke(kGold, 7);
+    rings.push_back(ring);
+  }
 
-  // The letter sits on the ring, on the side that looks to the middle of the picture.
-  Vec middle{sheet_->image.width / 2.0, sheet_->image.height / 2.0};
-  cairo_device_to_user(sheet_->pen, &middle.x, &middle.y);
-  const Vec side{centre.x <= middle.x ? 1 : -1, centre.y < middle.y ? 1 : -1};
-  sheet_->Write(letter, sheet_->LabelStyle(64, Color()), centre + side * radius * 0.75);
+  Vec near, far{1.0 * sheet_->image.width, 1.0 * sheet_->image.height};
+  for (Vec* corner : {&near, &far}) cairo_device_to_user(sheet_->pen, &corner->x, &corner->y);
+  const double letter_radius = kLetterSize / 2 * unit;
+  std::vector<Round> taken = rings;
+  for (size_t i = 0; i < rings.size(); ++i) {
+    const Vec at = PlaceForLetter(taken, i, BoxAround({near, far}), letter_radius);
+    sheet_->Write(std::string(1, static_cast<char>(first_letter + i)),
+                  sheet_->LabelStyle(kLetterSize, Color()), at);
+    taken.push_back({at, letter_radius});
+  }
 }
 
 void Composer::Label(Vec at, const std::string& text) {

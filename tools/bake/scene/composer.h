@@ -20,7 +20,7 @@ class Composer {
   void Draw(const std::vector<Layer>& layers);
   void Draw(const Image& image, Rect box);
   void Outline(const std::vector<Vec>& points, Color color, const std::string& label);
-  void Ring(Rect box, const std::string& letter);
+  void Rings(const std::vector<Rect>& boxes, char first_letter);
   void Label(Vec at, const std::string& text);
   Image Finish(Rect bounds);
 

@@ -24,11 +24,16 @@ Value ReadPage(const Workshop& shop, const Source& page, int number) {
   if (page["pictures"].Items().size() > kMostPictures)
     page.Fail("a page holds six pictures at most");
   Value pictures = Value::List();
+  char letter = 'A';
   for (const Source& picture : page["pictures"].Items()) {
     picture.AllowOnly(PictureKeys(picture));
     const std::string name = fmt::format("guide_{}_{}", number, pictures.items().size() + 1);
-    const Source sized =
+    Source sized =
         picture["snapshot"] ? picture.With("size", Written(kPictureSize, picture)) : picture;
+    if (picture["marks"] && shop.folder.guide["letters_run_on"].Flag(false)) {
+      sized = sized.With("first_letter", Written(fmt::format("'{}'", letter), picture));
+      letter += static_cast<char>(picture["marks"].Items().size());
+    }
     pictures.Push(AddPicture(shop, name, sized, kPictureDensity));
   }
   return Value::Map({{"text", page["text"].Text()}, {"pictures", pictures}});
@@ -36,7 +41,7 @@ Value ReadPage(const Workshop& shop, const Source& page, int number) {
 
 void ReadPages(const Workshop& shop, std::vector<Page>& pages) {
   const Source& guide = shop.folder.guide;
-  guide.AllowOnly({"order", "chapter", "pages"});
+  guide.AllowOnly({"order", "chapter", "letters_run_on", "pages"});
   int number = 0;
   for (const Source& page : guide["pages"].Items()) {
     shop.problems.Try([&] {

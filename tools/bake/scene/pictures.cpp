@@ -49,7 +49,7 @@ KeyList PictureKeys(const Source& spec) {
   KeyList keys = kPictureSources + KeyList{"canvas"};
   if (HasAny(spec, {"backdrop", "item", "icon", "snapshot"})) keys.emplace_back("size");
   if (HasAny(spec, {"icon", "use"})) keys.emplace_back("material");
-  return spec["snapshot"] ? keys + kStagingKeys + KeyList{"marks"} : keys;
+  return spec["snapshot"] ? keys + kStagingKeys + KeyList{"marks", "first_letter"} : keys;
 }
 
 bool IsCloseUp(const std::string& name) {

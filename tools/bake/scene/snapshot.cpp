@@ -10,7 +10,7 @@ namespace ashenveil::bake {
 namespace {
 
 // Part of every snapshot's recipe: count it up when the composer draws differently.
-constexpr int kComposerVersion = 1;
+constexpr int kComposerVersion = 2;
 
 std::string Describe(const Transform& t) {
   return fmt::format("{} {} {} {} {} {} ", t.xx, t.yx, t.xy, t.yy, t.dx, t.dy);
@@ -65,7 +65,7 @@ class Snapshot {
       recipe += Describe(spot.transform) + bake::Describe(props.input_rect) +
                 bake::Describe(BoxAround(props.input_polygon)) + KeyOf(props.res);
     }
-    return recipe;
+    return recipe + spec_["first_letter"].Text("");
   }
 
   Image Paint(double density) const {
@@ -76,13 +76,14 @@ class Snapshot {
     Composer composer(shop_.pictures, shop_.strings, CutToShape(whole, size), size * density,
                       canvas_.has_value());
     composer.Draw(tableau_.layers);
-    char letter = 'A';
+    std::vector<Rect> marks;
     for (const Source& name : spec_["marks"].Items()) {
       const Spot& spot = SpotOf(name.Text(), name);
       std::vector<Vec> outline = HitOutline(spot, shop_.pictures);
       if (outline.empty()) outline.push_back(spot.transform({}));
-      composer.Ring(BoxAround(outline), std::string(1, letter++));
+      marks.push_back(BoxAround(outline));
     }
+    composer.Rings(marks, spec_["first_letter"].Text("A").front());
     return composer.Finish(spec_["size"] ? Rect::Around({}, size) : whole);
   }
 
