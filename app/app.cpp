@@ -132,6 +132,14 @@ void App::Play() {
   }
 }
 
+void App::Tick() {
+  if (engine_.closing()) return;
+  engine_.Tick();
+  if (after_tick) after_tick();
+}
+
+Window* App::window() { return machine_->window ? &*machine_->window : nullptr; }
+
 void App::Refresh() {
   if (!machine_->window) return;
   machine_->window->HandleEvents(engine_);

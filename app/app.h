@@ -9,6 +9,8 @@
 
 namespace ashenveil {
 
+class Window;
+
 // The devices, the engine and the game, put together. The program, the tests and the benchmarks
 // all run one of these.
 class App {
@@ -20,12 +22,17 @@ class App {
 
   // Plays in real time until the game closes.
   void Play();
+  // One tick of a script's game time.
+  void Tick();
   // Lets the window, if there is one, take its events and catch up with the game.
   void Refresh();
   [[nodiscard]] bool SaveScreenshot(const std::string& file);
 
   Engine& engine() { return engine_; }
   Game& game() { return game_; }
+  Window* window();  // null when headless
+
+  Callback after_tick;  // for whoever watches a script play
 
  private:
   struct Machine;

@@ -108,9 +108,7 @@ std::string Driver::AnswerLine(Value answer) {
   return fmt::format("{{\"ok\":{}{}", ok, rest);
 }
 
-void Driver::Tick() {
-  if (!engine_.closing()) engine_.Tick();
-}
+void Driver::Tick() { app_.Tick(); }
 
 Session& Driver::session() const {
   if (!app_.game().has_session()) throw Failure("no level is running");

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/preload.h"
 #include "engine/world.h"
 
 namespace ashenveil {
@@ -11,6 +12,7 @@ namespace {
 
 // Sums of sixtieths are not exact.
 constexpr double kEpsilon = 1e-9;
+constexpr int kFramesBetweenPreloads = 20;
 
 class Ticker {
  public:
@@ -83,6 +85,10 @@ class Ticker {
 
   void AdvancePlayback(Node& node) {
     Playback& playback = node.playback;
+    if (node.kind == Kind::kVideo && node.props.visible &&
+        playback.frame % kFramesBetweenPreloads == 0) {
+      PreloadPictures(engine_, node.name);
+    }
     if (playback.clip) {
       for (const SubtitleCue& cue : playback.clip->subtitles) {
         const int frame = static_cast<int>(cue.time * kFramesPerSecond);

@@ -1,6 +1,8 @@
 #include "engine/profiles.h"
 
 #include <algorithm>
+#include <future>
+#include <utility>
 
 namespace ashenveil {
 namespace {
@@ -14,7 +16,17 @@ std::optional<Value> ReadJson(const Files& files, const std::string& path) {
   return bytes ? Value::Parse(*bytes) : std::nullopt;
 }
 
+bool WriteJson(Files& files, const std::string& path, const Value& content) {
+  return files.Write(path, content.Dump() + "\n");
+}
+
 }  // namespace
+
+struct Profiles::Writing {
+  int id = 0;
+  Value state;
+  std::future<bool> written;  // last, so that the thread ends before the state goes
+};
 
 void Profiles::ReadList() {
   profiles_.clear();
@@ -75,6 +87,7 @@ void Profiles::Delete(const std::string& name) {
 }
 
 Profiles::LoadResult Profiles::Load(const std::function<bool(const Value&)>& accept) {
+  AwaitWriting();
   Profile* profile = Find(current_);
   if (!profile) return LoadResult::kAbsent;
   if (profile->unsaved && accept(*profile->unsaved)) return LoadResult::kLoaded;
@@ -89,7 +102,26 @@ void Profiles::Commit(Value state) {
   if (Profile* profile = Find(current_)) profile->unsaved = std::move(state);
 }
 
+void Profiles::BeginSave() {
+  AwaitWriting();
+  Profile* profile = Find(current_);
+  if (!profile || !profile->unsaved || profile->damaged) return;
+  writing_ = std::make_shared<Writing>();
+  writing_->id = profile->id;
+  writing_->state = *std::exchange(profile->unsaved, std::nullopt);
+  writing_->written = std::async(std::launch::async, WriteJson, std::ref(files_),
+                                 StateFile(profile->id), std::cref(writing_->state));
+}
+
+void Profiles::AwaitWriting() {
+  const std::shared_ptr<Writing> writing = std::move(writing_);
+  if (!writing || writing->written.get()) return;
+  const auto profile = std::ranges::find(profiles_, writing->id, &Profile::id);
+  if (profile != profiles_.end() && !profile->unsaved) profile->unsaved = std::move(writing->state);
+}
+
 bool Profiles::Save() {
+  AwaitWriting();
   bool saved = true;
   // States go first, so that an interruption never leaves a listed profile without one.
   for (Profile& profile : profiles_) {
@@ -120,7 +152,7 @@ bool Profiles::SaveList() {
 bool Profiles::Replace(const std::string& path, const Value& content, bool& damaged) {
   if (damaged && !files_.MoveAside(path)) return false;
   damaged = false;
-  return files_.Write(path, content.Dump() + "\n");
+  return WriteJson(files_, path, content);
 }
 
 Profiles::Profile* Profiles::Find(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ class Profiles {
   void Commit(Value state);
   // Writes all that has changed; false when something could not be written.
   [[nodiscard]] bool Save();
+  // Starts writing the committed state on another thread, since a disk may take many frames to
+  // sync. The next Save or Load waits for it, and Save tries again if it failed.
+  void BeginSave();
 
  private:
   struct Profile {
@@ -48,6 +52,9 @@ class Profiles {
     bool damaged = false;
   };
 
+  struct Writing;
+
+  void AwaitWriting();
   Profile* Find(const std::string& name);
   bool ParseList(const Value& list);
   bool HasId(int id) const;
@@ -59,7 +66,8 @@ class Profiles {
   Files& files_;
   std::vector<Profile> profiles_;
   std::string current_;
-  std::vector<int> deleted_;  // their files go once the list no longer names them
+  std::vector<int> deleted_;          // their files go once the list no longer names them
+  std::shared_ptr<Writing> writing_;  // since BeginSave; its end waits for the thread
   bool list_damaged_ = false;
   bool list_changed_ = false;
 };

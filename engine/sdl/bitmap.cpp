@@ -60,6 +60,8 @@ Mipmap DecodePicture(std::string_view bytes) {
   while (std::min(mipmap.back().width, mipmap.back().height) >= 2 * kSmallestLevel) {
     mipmap.push_back(Halved(mipmap.back()));
   }
+  // A backdrop is hardly ever drawn at half its size, which would take a quarter more memory.
+  if (mipmap.size() > 2 && mipmap.front().IsBackdrop()) mipmap.erase(mipmap.begin() + 1);
   return mipmap;
 }
 

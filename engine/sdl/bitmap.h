@@ -23,6 +23,7 @@ struct Bitmap {
 
   Vec Size() const { return {width, height}; }
   size_t Bytes() const { return sizeof(Pixel) * width * height; }
+  bool IsBackdrop() const { return Bytes() > (6 << 20); }  // about a screenful
   Pixel* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
   const Pixel* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
 
@@ -32,7 +33,7 @@ struct Bitmap {
   std::shared_ptr<SDL_Texture> texture;  // takes the place of the pixels on the graphics card
 };
 
-// A picture, then the same at half the size, a quarter and so on. Empty when it could not be made.
+// A picture, then the same at ever smaller sizes. Empty when it could not be made.
 using Mipmap = std::vector<Bitmap>;
 
 Pixel Premultiplied(Color color, double alpha);

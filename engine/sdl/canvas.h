@@ -41,6 +41,8 @@ class Canvas {
   virtual ~Canvas() = default;
   // Starts from black. `lift` bends the mid-tones: each channel v ends as v + lift * v * (1 - v).
   virtual void Begin(int width, int height, double lift) = 0;
+  // Does now what its first drawing would have to do.
+  virtual void Prepare(Bitmap& /*bitmap*/) {}
   virtual void Draw(Bitmap& bitmap, const Quad& quad) = 0;
   virtual void Finish() = 0;
 };

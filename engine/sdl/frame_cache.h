@@ -7,8 +7,8 @@
 
 namespace ashenveil {
 
-// Keeps things within a budget of bytes by dropping those not drawn for the longest. What the
-// latest frame drew always stays.
+// Keeps things within a budget of bytes by dropping large ones not drawn for long. What the
+// latest frame drew always stays, and so does what is reserved.
 template <class Thing>
 class FrameCache {
  public:
@@ -27,6 +27,14 @@ class FrameCache {
     return entries_.emplace(key, Entry{std::move(thing), bytes, frame_}).first->second.thing;
   }
 
+  // Holds on to a thing until that many ticks have passed. False if there is none.
+  bool Reserve(const std::string& key, int64_t ticks) {
+    const auto found = entries_.find(key);
+    if (found != entries_.end()) found->second.reserved_until = now_ + ticks;
+    return found != entries_.end();
+  }
+  void SetTime(int64_t tick) { now_ = tick; }
+
   void DropUnlessShown(const std::string& key) {
     const auto found = entries_.find(key);
     if (found != entries_.end() && found->second.last_frame != frame_) Drop(found);
@@ -34,10 +42,10 @@ class FrameCache {
 
   void NextFrame() {
     while (bytes_ > budget_) {
-      const auto oldest = std::ranges::min_element(
-          entries_, {}, [](const auto& entry) { return entry.second.last_frame; });
-      if (oldest->second.last_frame == frame_) break;
-      Drop(oldest);
+      const auto worst = std::ranges::max_element(
+          entries_, {}, [this](const auto& entry) { return Waste(entry.second); });
+      if (Waste(worst->second) == 0) break;
+      Drop(worst);
     }
     ++frame_;
   }
@@ -49,8 +57,14 @@ class FrameCache {
     Thing thing;
     size_t bytes;
     int64_t last_frame;
+    int64_t reserved_until = 0;
   };
   using Entries = std::unordered_map<std::string, Entry>;
+
+  // One stale backdrop goes before the many small pictures of the HUD.
+  size_t Waste(const Entry& entry) const {
+    return entry.reserved_until > now_ ? 0 : entry.bytes * (frame_ - entry.last_frame);
+  }
 
   void Drop(typename Entries::iterator entry) {
     bytes_ -= entry->second.bytes;
@@ -61,6 +75,7 @@ class FrameCache {
   size_t budget_;
   size_t bytes_ = 0;
   int64_t frame_ = 0;
+  int64_t now_ = 0;
 };
 
 }  // namespace ashenveil

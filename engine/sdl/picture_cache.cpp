@@ -1,11 +1,17 @@
 #include "engine/sdl/picture_cache.h"
 
+#include <ranges>
+
 namespace ashenveil {
+namespace {
+
+constexpr int kReservedTicks = 70;  // a video looks one second ahead
+
+}  // namespace
 
 PictureCache::PictureCache(const Files& files, Trace& trace, size_t budget)
     : files_(files),
       trace_(trace),
-      preload_budget_(budget / 2),
       cache_(budget),
       decoder_([this](const std::stop_token& stop) { DecodeAhead(stop); }) {}
 
@@ -21,19 +27,42 @@ Mipmap& PictureCache::Get(const std::string& file) {
   return preloaded ? *preloaded : Keep(file, Decode(file));
 }
 
+Mipmap* PictureCache::GetIfReady(const std::string& file) {
+  Mipmap* known = cache_.Find(file);
+  if (!known) Preload({file});
+  return known;
+}
+
 void PictureCache::Preload(const std::vector<std::string>& files) {
   KeepPreloaded();
   const std::lock_guard lock(mutex_);
-  for (const std::string& file : files) {
-    const bool coming = file == decoding_ || std::ranges::count(wanted_, file) > 0;
-    if (!coming && !cache_.Find(file)) wanted_.push_back(file);
+  for (const std::string& file : files | std::views::reverse) {
+    if (file == decoding_ || preloaded_.contains(file)) continue;
+    if (cache_.Reserve(file, kReservedTicks)) continue;
+    std::erase(wanted_, file);
+    wanted_.push_front(file);
   }
-  preloaded_bytes_ = 0;
   changed_.notify_all();
 }
 
 void PictureCache::Unload(const std::vector<std::string>& files) {
   for (const std::string& file : files) cache_.DropUnlessShown(file);
+}
+
+bool PictureCache::IsLoading() {
+  const std::lock_guard lock(mutex_);
+  return !wanted_.empty() || !decoding_.empty() || !preloaded_.empty() || !fresh_.empty();
+}
+
+Mipmap* PictureCache::NextPreloaded() {
+  KeepPreloaded();
+  while (!fresh_.empty()) {
+    const std::string file = std::move(fresh_.front());
+    fresh_.pop_front();
+    Mipmap* mipmap = cache_.Find(file);
+    if (mipmap && !mipmap->empty()) return mipmap;
+  }
+  return nullptr;
 }
 
 void PictureCache::NextFrame() {
@@ -54,7 +83,11 @@ Mipmap& PictureCache::Keep(const std::string& file, Mipmap mipmap) {
 
 void PictureCache::KeepPreloaded() {
   const std::lock_guard lock(mutex_);
-  for (auto& [file, mipmap] : preloaded_) Keep(file, std::move(mipmap));
+  for (auto& [file, mipmap] : preloaded_) {
+    Keep(file, std::move(mipmap));
+    cache_.Reserve(file, kReservedTicks);
+    fresh_.push_back(file);
+  }
   preloaded_.clear();
 }
 
@@ -66,8 +99,6 @@ void PictureCache::DecodeAhead(const std::stop_token& stop) {
     lock.unlock();
     Mipmap mipmap = Decode(decoding_);
     lock.lock();
-    preloaded_bytes_ += BytesOf(mipmap);
-    if (preloaded_bytes_ >= preload_budget_) wanted_.clear();
     preloaded_[decoding_] = std::move(mipmap);
     decoding_.clear();
     changed_.notify_all();

@@ -18,18 +18,26 @@ namespace ashenveil {
 // Decoded pictures by file, within a memory budget.
 class PictureCache {
  public:
-  static constexpr size_t kDefaultBudget = 64 << 20;
+  static constexpr size_t kDefaultBudget = 56 << 20;
 
   PictureCache(const Files& files, Trace& trace, size_t budget = kDefaultBudget);
 
   // Decodes at once what is not there yet. A missing or damaged file is traced once and gives an
   // empty mipmap.
   Mipmap& Get(const std::string& file);
+  // Never waits: what is not there yet gives null, and is the next to be decoded.
+  Mipmap* GetIfReady(const std::string& file);
 
-  // Decodes on another thread, in order, as many of the files as fit into half of the budget.
+  // Decodes on another thread, in order and before what was asked for earlier. The pictures then
+  // stay for a moment, whatever the budget.
   void Preload(const std::vector<std::string>& files);
   void Unload(const std::vector<std::string>& files);
 
+  bool IsLoading();
+  // A picture that was preloaded and has not been handed out by this before; null when none waits.
+  Mipmap* NextPreloaded();
+
+  void SetTime(int64_t tick) { cache_.SetTime(tick); }
   void NextFrame();
   size_t bytes() const { return cache_.bytes(); }
 
@@ -41,14 +49,13 @@ class PictureCache {
 
   const Files& files_;
   Trace& trace_;
-  const size_t preload_budget_;
   FrameCache<Mipmap> cache_;
+  std::deque<std::string> fresh_;  // for NextPreloaded
 
-  std::mutex mutex_;  // guards the four members below it
+  std::mutex mutex_;  // guards the three members below it
   std::deque<std::string> wanted_;
   std::string decoding_;
   std::map<std::string, Mipmap> preloaded_;
-  size_t preloaded_bytes_ = 0;  // since the last request
 
   std::condition_variable_any changed_;
   std::jthread decoder_;

@@ -8,7 +8,9 @@
 namespace ashenveil {
 namespace {
 
-constexpr size_t kLetteringBudget = 8 << 20;
+constexpr size_t kLetteringBudget = 4 << 20;
+constexpr size_t kPreparedAtOnce = 2 << 20;
+constexpr double kFaint = 0.6;  // alpha
 constexpr double kNeutralGamma = 0.5;
 constexpr double kLiftPerGamma = 1.6;
 
@@ -56,7 +58,8 @@ Renderer::Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canva
       pictures_(files, trace),
       letterings_(kLetteringBudget) {}
 
-void Renderer::Draw(const std::vector<DrawItem>& items, const View& view) {
+void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait wait) {
+  left_some_out_ = false;
   pictures_.NextFrame();
   letterings_.NextFrame();
   const PixelBox screen{0, 0, static_cast<int>(view.screen.x), static_cast<int>(view.screen.y)};
@@ -69,7 +72,7 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const View& view) {
     quad.clip = item.clip ? Within(field, *item.clip, view) : field;
     if (quad.tint == 0 || quad.clip.Empty()) continue;
     if (item.picture) {
-      DrawPicture(item, view, quad);
+      DrawPicture(item, view, quad, wait);
     } else {
       DrawText(item, view, quad);
     }
@@ -77,11 +80,25 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const View& view) {
   canvas_.Finish();
 }
 
-void Renderer::DrawPicture(const DrawItem& item, const View& view, Quad quad) {
+void Renderer::PrepareAhead() {
+  for (size_t bytes = 0; bytes < kPreparedAtOnce;) {
+    Mipmap* mipmap = pictures_.NextPreloaded();
+    if (!mipmap) return;
+    canvas_.Prepare(mipmap->front());
+    bytes += mipmap->front().Bytes();
+  }
+}
+
+void Renderer::DrawPicture(const DrawItem& item, const View& view, Quad quad, Wait wait) {
   std::ranges::transform(item.corners, quad.corners.begin(), view.to_pixels);
   quad.source = item.source;
   if (!MayShow(quad)) return;
-  Mipmap& mipmap = pictures_.Get(item.picture->file);
+  const std::string& file = item.picture->file;
+  if (wait == Wait::kNotForFaint && item.alpha < kFaint && !pictures_.GetIfReady(file)) {
+    left_some_out_ = true;
+    return;
+  }
+  Mipmap& mipmap = pictures_.Get(file);
   if (mipmap.empty()) return;
   const Vec whole = mipmap.front().Size();
   const double across = (quad.corners[1] - quad.corners[0]).Length() / item.source.w;

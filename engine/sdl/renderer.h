@@ -28,11 +28,18 @@ class Renderer {
  public:
   Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canvas& canvas);
 
-  void Draw(const std::vector<DrawItem>& items, const View& view);
+  // Whether a frame waits for every picture, or leaves out those that are only just fading in until
+  // they have been decoded.
+  enum class Wait { kForAll, kNotForFaint };
+
+  void Draw(const std::vector<DrawItem>& items, const View& view, Wait wait = Wait::kForAll);
+  bool left_some_out() const { return left_some_out_; }  // of the last frame
+  // Hands some preloaded pictures to the canvas, so that no one frame has to take a whole room's.
+  void PrepareAhead();
   PictureCache& pictures() { return pictures_; }
 
  private:
-  void DrawPicture(const DrawItem& item, const View& view, Quad quad);
+  void DrawPicture(const DrawItem& item, const View& view, Quad quad, Wait wait);
   void DrawText(const DrawItem& item, const View& view, Quad quad);
   Lettering& LetteringOf(const DrawItem& item, double scale);
 
@@ -40,6 +47,7 @@ class Renderer {
   Canvas& canvas_;
   PictureCache pictures_;
   FrameCache<Lettering> letterings_;
+  bool left_some_out_ = false;
 };
 
 // Takes screenshots; it needs no display.

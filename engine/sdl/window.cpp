@@ -1,6 +1,9 @@
 #include "engine/sdl/window.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,6 +19,16 @@ constexpr int kLeastHeight = 384;
 [[noreturn]] void FailToOpen() {
   throw std::runtime_error(std::string("cannot open a window (is there a display?): ") +
                            SDL_GetError());
+}
+
+// Left to itself, glibc comes to keep large pictures on a heap for each thread, where the holes
+// that they leave are seldom filled and never given back.
+void KeepHeapSmall() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 // The largest 16:9 window that leaves some of the desktop around it.
@@ -98,6 +111,7 @@ int VirtualKey(SDL_Scancode key) {
 }  // namespace
 
 Window::VideoSystem::VideoSystem() {
+  KeepHeapSmall();
 #ifdef __linux__
   // Left to itself, SDL would fall back on a window that nobody can see.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
@@ -220,9 +234,13 @@ void Window::Present(Engine& engine) {
   const View view(*this);
   pointer_shapes_.Show(cursor(), system_cursors(), view.scale * SizeInPoints().x / view.screen.x,
                        engine.assets);
+  renderer_.pictures().SetTime(engine.ticks());
+  renderer_.PrepareAhead();
   std::vector<DrawItem> items = DrawList(engine);
-  if (view == shown_view_ && items == shown_items_) return;
-  renderer_.Draw(items, view);
+  if (view == shown_view_ && items == shown_items_ && !renderer_.left_some_out()) return;
+  // A script may not ask for another frame for a long time.
+  using enum Renderer::Wait;
+  renderer_.Draw(items, view, engine.test_mode ? kForAll : kNotForFaint);
   shown_items_ = std::move(items);
   shown_view_ = view;
 }

@@ -38,6 +38,8 @@ class Window : public Display {
   void HandleEvents(Engine& engine);
   // Draws a frame, unless it would look like the last one.
   void Present(Engine& engine);
+  // Pictures are being decoded ahead, or the last frame lacks some.
+  bool IsLoading() { return renderer_.pictures().IsLoading() || renderer_.left_some_out(); }
   // The player has turned to another window.
   bool away() const { return away_; }
 

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <deque>
+
 #include "engine/sdl/canvas.h"
 #include "engine/sdl/handle.h"
 
@@ -26,6 +28,7 @@ class GpuCanvas : public Canvas {
   explicit GpuCanvas(SdlRenderer renderer) : renderer_(std::move(renderer)) {}
 
   void Begin(int width, int height, double lift) override {
+    KeepOneSpareBackdrop();
     lift_ = lift;
     if (lift == 0 || unbent_size_ != Vec{width, height}) unbent_.reset();
     if (lift != 0 && !unbent_) {
@@ -38,8 +41,13 @@ class GpuCanvas : public Canvas {
     SDL_RenderClear(renderer_.get());
   }
 
+  void Prepare(Bitmap& bitmap) override {
+    if (!bitmap.texture) Upload(bitmap);
+  }
+
   void Draw(Bitmap& bitmap, const Quad& quad) override {
-    if (!bitmap.texture && !Upload(bitmap)) return;
+    Prepare(bitmap);
+    if (!bitmap.texture) return;
     const auto& [left, top, right, bottom] = quad.clip;
     const SDL_Rect clip{left, top, right - left, bottom - top};
     SDL_RenderSetClipRect(renderer_.get(), &clip);
@@ -60,10 +68,33 @@ class GpuCanvas : public Canvas {
   }
 
  private:
-  bool Upload(Bitmap& bitmap) {
-    Texture texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    if (!texture) return false;
+  struct Backdrop {
+    Vec size;
+    std::shared_ptr<SDL_Texture> texture;
+  };
+
+  // Most backdrops have one size, and a used texture is much quicker to fill than a new one.
+  std::shared_ptr<SDL_Texture> TextureFor(const Bitmap& bitmap) {
+    for (const auto& [size, texture] : backdrops_) {
+      if (texture.use_count() == 1 && size == bitmap.Size()) return texture;
+    }
+    std::shared_ptr<SDL_Texture> texture =
+        Texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    if (texture && bitmap.IsBackdrop()) backdrops_.push_front({bitmap.Size(), texture});
+    return texture;
+  }
+
+  void KeepOneSpareBackdrop() {
+    int spares = 0;
+    std::erase_if(backdrops_, [&spares](const Backdrop& backdrop) {
+      return backdrop.texture.use_count() == 1 && ++spares > 1;
+    });
+  }
+
+  void Upload(Bitmap& bitmap) {
+    std::shared_ptr<SDL_Texture> texture = TextureFor(bitmap);
+    if (!texture) return;
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(),
                       bitmap.width * static_cast<int>(sizeof(Pixel)));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -71,7 +102,6 @@ class GpuCanvas : public Canvas {
                             Blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
     bitmap.texture = std::move(texture);
     bitmap.pixels = std::vector<Pixel>();
-    return true;
   }
 
   // Many desktops ignore a window's gamma ramp, so the frame is blended with itself instead.
@@ -92,7 +122,8 @@ class GpuCanvas : public Canvas {
   }
 
   SdlRenderer renderer_;
-  Texture unbent_;  // holds the frame while there is a lift to apply
+  std::deque<Backdrop> backdrops_;  // newest first
+  Texture unbent_;                  // holds the frame while there is a lift to apply
   Vec unbent_size_;
   double lift_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/preload.h"
 #include "game/interface/button.h"
 
 namespace ashenveil {
@@ -41,6 +42,7 @@ void CutsceneDialog::Open(const std::string& subject, double skip_delay) {
   if (IsActive()) ReleaseSubject();
   phase_ = Phase::kOpening;
   subject_ = subject;
+  PreloadPictures(engine, subject_);
   if (engine.platform.IsPhone()) engine.platform.Analytics(kAnalyticsOpened, subject_);
   scene.Maybe(subject_).SetZ(kSubjectLayer).AttachTo(root().name());
 

@@ -1,5 +1,6 @@
 #include "game/rules/dialogue.h"
 
+#include "engine/preload.h"
 #include "game/interface/interface.h"
 #include "game/rules/hud_handlers.h"
 #include "game/rules/locks.h"
@@ -39,6 +40,7 @@ void Dialogue::Start(Conversation conversation) {
 
   session.locks.LockRm(true);
   session.timers.StartTimer(kFadeTimer, kFade, [this] { session.locks.LockRm(false); });
+  PreloadPictures(engine, Root().name());
   Root().AttachTo(session.room.GetCurrent()).SetAlp(0).FadeTo(1, kFade);
   scene[dialog_character_loc].SetAlp(1).FadeTo(0, kFade);
   scene.Maybe(kClickSurface).SetInput(true);

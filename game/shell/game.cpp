@@ -164,8 +164,15 @@ void Game::ProfileInit() {
 
 bool Game::SaveProfiles() {
   if (has_state_) profiles.Commit(kx_global.ToValue());
-  return NoteSave(profiles_failed_, profiles.Save());
+  return FinishSave();
 }
+
+void Game::BeginSave() {
+  if (has_state_) profiles.Commit(kx_global.ToValue());
+  profiles.BeginSave();
+}
+
+bool Game::FinishSave() { return NoteSave(profiles_failed_, profiles.Save()); }
 
 bool Game::SaveSettings() { return NoteSave(settings_failed_, engine_.SaveSettings()); }
 

@@ -54,6 +54,9 @@ class Game {
   bool has_state() const { return has_state_; }
   // Writes the profile list and kx_global. A failure is told to the player, and gives false.
   bool SaveProfiles();
+  // The same in two halves, between which the disk works while the game goes on.
+  void BeginSave();
+  bool FinishSave();
   bool SaveSettings();
 
   Profiles profiles;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/preload.h"
 #include "game/interface/interface.h"
 #include "game/rules/locks.h"
 #include "game/rules/music.h"
@@ -24,7 +25,7 @@ void RoomSwitcher::Switch(const std::string& room) {
   next_ = room;
   switching_ = true;
   inventory_hidden_ = false;
-  engine.display.Preload(scene.PictureFiles(room));
+  PreloadPictures(engine, room);
   scene[BLACK_NAME].AttachTo(kx_level_internal).SetActive(true).Show().SetAlp(0);
   if (current_.empty()) return ChangeRoom();
 
@@ -41,7 +42,7 @@ void RoomSwitcher::ShowBlack() {
 // The screen is black. A hook may ask for yet another room, and then that switch takes over.
 void RoomSwitcher::ChangeRoom() {
   if (!current_.empty()) PutAway(current_);
-  if (is_autosave_) session.game.SaveProfiles();
+  if (is_autosave_) session.game.BeginSave();
 
   current_ = std::exchange(next_, "");
   const Obj room = scene.Maybe(current_).AttachTo(kx_level_internal);
@@ -70,6 +71,7 @@ void RoomSwitcher::HideBlack() {
 }
 
 void RoomSwitcher::FinishSwitch() {
+  if (is_autosave_) session.game.FinishSave();
   switching_ = false;
   session.navigation.RunHook(Hook::kOpen, current_);
   if (switching_) return;

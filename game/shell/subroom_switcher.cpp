@@ -1,5 +1,6 @@
 #include "game/shell/subroom_switcher.h"
 
+#include "engine/preload.h"
 #include "game/interface/interface.h"
 #include "game/rules/minigames.h"
 #include "game/rules/names.h"
@@ -30,6 +31,7 @@ bool SubroomSwitcher::Open(const std::string& subroom, Vec start, Vec end) {
   phase_ = Phase::kOpening;
   current_ = subroom;
   start_ = start;
+  PreloadPictures(engine, current_);
   session.room.SetCurrentRoomActive(false);
   session.room.SetCurrentRoomInput(false);
 

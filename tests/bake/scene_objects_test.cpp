@@ -1,3 +1,5 @@
+#include <utime.h>
+
 #include "tests/bake/scene_project.h"
 
 namespace ashenveil::bake {
@@ -131,6 +133,24 @@ TEST_F(SceneObjects, OnlyWhatChangedIsBakedAndOnlyItsOwnLeftoversGo) {
   EXPECT_EQ(std::filesystem::last_write_time(coin), painted);
   EXPECT_FALSE(std::filesystem::exists(chest));
   EXPECT_EQ(Output("notes.txt"), "mine");
+}
+
+TEST_F(SceneObjects, TheCacheDropsWhatNoBakeHasUsedForAMonth) {
+  const auto cached = [this](const std::string& object) {
+    const std::string name = std::filesystem::path(PictureOf(object).file).filename();
+    return root_ / ("cache/" + name.substr(0, 2) + "/" + name);
+  };
+  BakeYard("spr_a: {item: coin}\nspr_b: {item: chest}\nspr_c: {item: coin1}");
+  const std::string used = cached("spr_a");
+  const std::string forgotten = cached("spr_b");
+  const std::string recent = cached("spr_c");
+  const utimbuf long_ago{1, 1};
+  for (const std::string& file : {used, forgotten}) ASSERT_EQ(utime(file.c_str(), &long_ago), 0);
+
+  BakeYard("spr_a: {item: coin}");
+  EXPECT_TRUE(std::filesystem::exists(used));
+  EXPECT_TRUE(std::filesystem::exists(recent));
+  EXPECT_FALSE(std::filesystem::exists(forgotten));
 }
 
 TEST_F(SceneObjects, ASnapshotFollowsItsPlaceAndAHandPaintedPicture) {

@@ -85,6 +85,25 @@ TEST_F(ProfilesTest, ALostListLeavesTheStatesAlone) {
   EXPECT_THAT(Restart().names(), ElementsAre("Bea"));
 }
 
+TEST_F(ProfilesTest, ASaveInTheBackgroundIsNeitherLostNorPutOverANewerOne) {
+  Profiles profiles = Restart();
+  AddSaved(profiles, "Ann", 1);
+  profiles.Commit(2);
+  profiles.BeginSave();
+  profiles.Commit(3);
+  EXPECT_TRUE(profiles.Save());
+  EXPECT_EQ(files.Read("save/profile_1.json"), "3\n");
+
+  std::filesystem::remove_all(folder / "save");
+  ASSERT_TRUE(WriteWhole(folder / "save", "a file where the folder should be"));
+  profiles.Commit(4);
+  profiles.BeginSave();
+  EXPECT_FALSE(profiles.Save());
+  std::filesystem::remove(folder / "save");
+  EXPECT_TRUE(profiles.Save());
+  EXPECT_EQ(files.Read("save/profile_1.json"), "4\n");
+}
+
 TEST_F(ProfilesTest, WhatCouldNotBeWrittenIsReportedAndWrittenLater) {
   ASSERT_TRUE(WriteWhole(folder / "save", "a file where the folder should be"));
   Profiles profiles = Restart();

@@ -114,6 +114,24 @@ TEST_F(RendererTest, WhatIsDamagedOrMissingIsTracedOnceAndLeftOut) {
                                            testing::HasSubstr("regular.ttf")));
 }
 
+TEST_F(RendererTest, AFaintPictureComesLateRatherThanHoldUpTheFrame) {
+  SoftCanvas canvas;
+  Renderer renderer(files, trace, typefaces, canvas);
+  const auto draw = [&](const DrawItem& item) {
+    renderer.Draw({item}, View(screen), Renderer::Wait::kNotForFaint);
+    return canvas.frame().pixels[0];
+  };
+  EXPECT_EQ(draw(Item(AddPicture("plain", {kWhite}), kEverywhere)), kWhite);
+
+  DrawItem faint = Item(AddPicture("faint", {kWhite}), kEverywhere);
+  faint.alpha = 0.1;
+  EXPECT_EQ(draw(faint), kBlack);
+  EXPECT_TRUE(renderer.left_some_out());
+  while (renderer.pictures().IsLoading()) renderer.PrepareAhead();
+  EXPECT_NE(draw(faint), kBlack);
+  EXPECT_FALSE(renderer.left_some_out());
+}
+
 TEST_F(RendererTest, TheCacheKeepsToItsBudgetButHoldsWhatIsOnScreen) {
   constexpr size_t kPictureBytes = 8 * 8 * sizeof(Pixel);
   PictureCache cache(files, trace, 2 * kPictureBytes);
@@ -122,6 +140,10 @@ TEST_F(RendererTest, TheCacheKeepsToItsBudgetButHoldsWhatIsOnScreen) {
     names.push_back(AddPicture(name, {kWhite}, 8)->file);
 
   cache.Preload(names);
+  while (cache.IsLoading()) cache.NextPreloaded();
+  for (int frame = 0; frame < 5; ++frame) cache.NextFrame();
+  EXPECT_EQ(cache.bytes(), 4 * kPictureBytes) << "what is about to be shown must stay";
+  cache.SetTime(1000);
   for (const std::string& name : names) EXPECT_FALSE(cache.Get(name).empty());
   cache.NextFrame();
   EXPECT_EQ(cache.bytes(), 4 * kPictureBytes);

@@ -34,9 +34,9 @@ bool RecordedSounds::IsPlaying(const std::string& name) const {
       played, [&](const Sound& sound) { return IsNamed(sound, name) && !sound.stopped; });
 }
 
-TestGame::TestGame(LevelCatalog levels, Options options)
+TestGame::TestGame(LevelCatalog levels, Options options, Screen screen)
     : levels_(std::move(levels)), options_(std::move(options)) {
-  options_.headless = true;
+  options_.headless = screen == Screen::kNone;
   options_.seed = options_.seed.value_or(1);
   options_.documents_folder = folder_ / "documents";
   if (options_.save_folder.empty()) options_.save_folder = folder_.path();

@@ -45,9 +45,12 @@ class RecordedSounds : public Audio {
 //   game.Run("jump level get_coin\n click spr_yard_coin\n settle");
 class TestGame {
  public:
+  enum class Screen { kNone, kWindow };
+
   // Unless the options say otherwise, this is a developer build in test mode.
   explicit TestGame(LevelCatalog levels = AllLevels(),
-                    Options options = {.developer = true, .drive = true});
+                    Options options = {.developer = true, .drive = true},
+                    Screen screen = Screen::kNone);
   ~TestGame();
 
   // One command a line; gives the last answer. A command that fails, fails the test and ends it.
@@ -72,6 +75,7 @@ class TestGame {
   bool Traced(const std::string& text) const;
 
   // A level switch makes a new session, and a restart makes all of these anew.
+  App& app() { return *app_; }
   Engine& engine() { return app_->engine(); }
   Scene& scene() { return engine().scene; }
   Game& game() { return app_->game(); }

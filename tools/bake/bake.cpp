@@ -127,6 +127,7 @@ bool Bake(const Settings& settings, Problems& problems, const ProgressReport& re
     WriteScenes(bakery, out, problems);
     WriteTables(bakery, out);
     WriteFonts(out);
+    if (problems.errors().empty()) bakery.cache.DropUnused();
   });
   const bool failed = !problems.errors().empty();
   if (failed || !settings.sound) out.KeepEarlier(failed ? "" : ".ogg");

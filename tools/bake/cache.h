@@ -24,6 +24,9 @@ class Cache {
   std::filesystem::path File(const Job& job) const;
   CachedPicture Picture(const std::string& key, const std::function<Image()>& paint) const;
 
+  // Removes the files that no bake has asked for in a month.
+  void DropUnused() const;
+
  private:
   std::filesystem::path PathOf(const std::string& key, const std::string& extension) const;
 

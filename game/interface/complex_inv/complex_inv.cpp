@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/preload.h"
 #include "game/interface/button.h"
 #include "game/interface/frame_grid.h"
 #include "game/interface/interface.h"
@@ -49,6 +50,7 @@ void ComplexInv::Show(const std::string& content) {
   if (state_ != State::kHidden || !scene[content].SetInput(false).Exists()) return;
   state_ = State::kShowing;
   current_object_ = content;
+  PreloadPictures(engine, content);
   if (!session.subroom.close_anim()) session.gates.CloseSubRoom();
   session.locks.LockCustom(kOpeningLock, true);
 

@@ -43,6 +43,9 @@ class OptionsDialog : public Dialog {
     GammaSlider().Bind(session);
     screen_mode_ = engine.bus.Subscribe(Event_Application_ToggleFullScreen,
                                         [this](const Value& result) { OnScreenMode(result); });
+    closing_ = engine.bus.Subscribe(Event_Application_Closing, [this](const Value&) {
+      if (session.dialogs.IsShown(name())) session.game.SaveSettings();
+    });
   }
 
   // Opened from the "menu" or from the "game", which then stands still.
@@ -149,6 +152,7 @@ class OptionsDialog : public Dialog {
 
   std::string changing_;  // the switch whose setting is being changed
   Subscription screen_mode_;
+  Subscription closing_;
 };
 
 class ScreenModeNotice : public Dialog {

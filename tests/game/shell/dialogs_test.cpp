@@ -113,6 +113,13 @@ TEST_F(DialogsTest, OptionsAndTheCustomModeSurviveARestart) {
   EXPECT_EQ(saved().gamemode_custom, (CustomMode{.text = false, .hint_value = 90}));
 }
 
+TEST_F(DialogsTest, ClosingTheWindowOverTheOptionsKeepsThem) {
+  Name("Ann");
+  Press({"menu_but_options", "dialog_options_cursor_check"});
+  Restart();
+  EXPECT_TRUE(game.engine().display.system_cursors());
+}
+
 TEST_F(DialogsTest, TheGameStandsStillBehindTheOptions) {
   game.Run("jump level get_coin");
   const Obj recharge = game.scene()["tmr_int_button_hint_reload"];

@@ -43,10 +43,20 @@ PicturePlan HandPainted(const std::filesystem::path& file, const Source& where,
   return {where, recipe, load, canvas};
 }
 
+// A few gaps between a backdrop's strokes would make it a PNG, several times slower to load than a
+// JPEG. They turn black, like the screen behind them.
+void FillPinholes(Image& image) {
+  constexpr double kLeastCover = 0.995;
+  double cover = 0;
+  for (const uint32_t pixel : image.pixels) cover += (pixel >> 24) / 255.0;
+  if (cover < kLeastCover * static_cast<double>(image.pixels.size())) return;
+  for (uint32_t& pixel : image.pixels) pixel |= 0xFF000000;
+}
+
 }  // namespace
 
 KeyList PictureKeys(const Source& spec) {
-  KeyList keys = kPictureSources + KeyList{"canvas"};
+  KeyList keys = kPictureSources + KeyList{"canvas", "detail"};
   if (HasAny(spec, {"backdrop", "item", "icon", "snapshot"})) keys.emplace_back("size");
   if (HasAny(spec, {"icon", "use"})) keys.emplace_back("material");
   return spec["snapshot"] ? keys + kStagingKeys + KeyList{"marks", "first_letter"} : keys;
@@ -81,6 +91,7 @@ std::string AddDrawing(const Workshop& shop, const std::string& name, const Sour
   const auto paint = [=, &painter] {
     Image image = painter.Paint(art, canvas, density);
     if (image.pixels.empty()) art.Fail("these strokes paint nothing");
+    if (canvas && canvas->w >= kCloseUpSize.x && canvas->h >= kCloseUpSize.y) FillPinholes(image);
     return image;
   };
   std::string path = shop.folder.Resource(name);
@@ -93,6 +104,10 @@ std::string AddPicture(const Workshop& shop, const std::string& name, const Sour
   if (std::ranges::count_if(kPictureSources, [&](auto key) { return bool(spec[key]); }) > 1) {
     spec.Fail(fmt::format("'{}' can have only one of: {}", name, fmt::join(kPictureSources, " ")));
   }
+  const double detail = spec["detail"].Number(1);
+  if (!(detail > 0 && detail <= 1))
+    spec["detail"].Fail("the detail lies above 0, and is at most 1");
+  density *= detail;
   std::string path = shop.folder.Resource(name);
   const std::filesystem::path png = shop.folder.on_disk / (name + ".png");
   const Source shown = spec["picture"];

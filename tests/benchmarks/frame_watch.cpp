@@ -1,0 +1,58 @@
+#include "tests/benchmarks/frame_watch.h"
+
+#include <algorithm>
+#include <ctime>
+#include <thread>
+
+#include "engine/sdl/window.h"
+
+namespace ashenveil {
+namespace {
+
+double CpuMillisecondsOfThread() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
+
+}  // namespace
+
+FrameWatch::FrameWatch(Player& player) : player_(player), app_(player.game().app()) {
+  app_.after_tick = [this] { AfterTick(); };
+}
+
+FrameWatch::~FrameWatch() { app_.after_tick = {}; }
+
+std::vector<FrameWatch::Frame> FrameWatch::Frames() const {
+  std::vector<Frame> frames = frames_;
+  std::ranges::sort(frames, std::greater(), &Frame::milliseconds);
+  return frames;
+}
+
+void FrameWatch::AfterTick() {
+  const std::string place = player_.InChapter() ? player_.Place() : "";
+  const bool same_level = place.empty() == place_.empty();
+  if (ShowsSomethingNew(place) || was_loading_) {
+    app_.Refresh();
+    const double cpu = CpuMillisecondsOfThread() - cpu_at_frame_start_;
+    if (same_level) frames_.push_back({frame_time_.Milliseconds(), cpu, place});
+  }
+  was_loading_ = app_.window()->IsLoading();
+  if (was_loading_) {
+    std::this_thread::sleep_for(
+        std::chrono::duration<double, std::milli>(1000 * kTick - frame_time_.Milliseconds()));
+  }
+  frame_time_ = {};
+  cpu_at_frame_start_ = CpuMillisecondsOfThread();
+}
+
+bool FrameWatch::ShowsSomethingNew(const std::string& place) {
+  if (std::exchange(place_, place) != place) drawn_.clear();
+  const size_t known = drawn_.size();
+  for (const DrawItem& item : DrawList(app_.engine())) {
+    drawn_.insert(item.picture ? item.picture->file : item.text);
+  }
+  return drawn_.size() > known;
+}
+
+}  // namespace ashenveil

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/playthrough/player.h"
+
+namespace ashenveil {
+
+class Stopwatch {
+ public:
+  double Milliseconds() const {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point start_ = Clock::now();
+};
+
+// Draws a scripted game in its window, and times the frames. To get through hours of play it draws
+// only the frames that bring a new picture or text, and keeps to real time only while pictures are
+// being decoded.
+class FrameWatch {
+ public:
+  struct Frame {
+    double milliseconds = 0;  // of input, logic and drawing; the script's own thinking is in it too
+    double cpu_milliseconds = 0;  // without waits for the disk, the decoder or a busy machine
+    std::string place;
+  };
+
+  explicit FrameWatch(Player& player);
+  ~FrameWatch();
+
+  // The longest first. Those that load a level are left out.
+  std::vector<Frame> Frames() const;
+
+ private:
+  void AfterTick();
+  bool ShowsSomethingNew(const std::string& place);
+
+  Player& player_;
+  App& app_;
+  Stopwatch frame_time_;
+  double cpu_at_frame_start_ = 0;
+  std::vector<Frame> frames_;
+  std::string place_;
+  std::set<std::string> drawn_;  // since the player came to this place
+  bool was_loading_ = false;
+};
+
+}  // namespace ashenveil

@@ -1,0 +1,142 @@
+// Measures the whole game for ./benchmark, which lays out what this prints: a line for each figure,
+// with its name, amount, goal, unit and a remark between tabs. See docs/testing.md.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+#include "tests/benchmarks/frame_watch.h"
+#include "tests/playthrough/walkthrough.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr char kLateEvent[] = "clk_outro3";
+constexpr int kLoads = 9;
+constexpr int kLevelSwitches = 20;
+constexpr double kLongestStall = 33;  // milliseconds
+constexpr double kMemoryNoise = 2;    // megabytes
+
+// A player's build in a window of a common size.
+Options PlayersOptions() { return {.config = {{"window.width", 1680}, {"window.height", 945}}}; }
+
+void Report(std::string_view name, double amount, double goal, std::string_view unit,
+            std::string_view remark = "") {
+  fmt::print("{}\t{:.4g}\t{}\t{}\t{}\n", name, amount, goal, unit, remark);
+}
+
+double Median(std::vector<double> numbers) {
+  std::ranges::sort(numbers);
+  return numbers.at(numbers.size() / 2);
+}
+
+// "VmRSS:" is what the process holds now, "VmHWM:" the most that it has held.
+double Megabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word && word != field;) continue;
+  double kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+void PlayWholeChapter(Walkthrough& walk) {
+  walk.NewGame();
+  walk.Play(walk.Stretch());
+}
+
+void MeasureLoad() {
+  TestGame game(AllLevels(), PlayersOptions());
+  game.Run(fmt::format("jump level {}", kLateEvent));
+  std::vector<double> loads;
+  for (int i = 0; i < kLoads; ++i) {
+    game.Restart();
+    const Stopwatch load;
+    game.Do([&] { game.game().Resume(LevelId::kLevel); });
+    loads.push_back(load.Milliseconds());
+  }
+  Report("loading the chapter with a late save", Median(loads), 150, "ms");
+}
+
+void MeasureHeadlessPlay() {
+  TestGame game(AllLevels(), PlayersOptions());
+  Walkthrough walk(game);
+  std::map<std::string, std::vector<double>> ticks;  // by place
+  Stopwatch tick;
+  game.app().after_tick = [&] {
+    const double milliseconds = tick.Milliseconds();
+    if (walk.player.InChapter()) ticks[walk.player.Place()].push_back(milliseconds);
+    tick = {};
+  };
+  const Stopwatch whole;
+  PlayWholeChapter(walk);
+  Report("whole play-through, headless", whole.Milliseconds() / 1000, 20, "s",
+         fmt::format("{} minutes of play", game.engine().ticks() / kTicksPerSecond / 60));
+
+  const auto& [place, times] =
+      *std::ranges::max_element(ticks, {}, [](const auto& entry) { return Median(entry.second); });
+  Report("a logic tick in the busiest scene", Median(times), 0.2, "ms", place);
+}
+
+void MeasureDrawnPlay() {
+  TestGame game(AllLevels(), PlayersOptions(), TestGame::Screen::kWindow);
+  game.app().Refresh();
+  const double at_launch = Megabytes("VmRSS:");
+  Walkthrough walk(game);
+  const FrameWatch watch(walk.player);
+  PlayWholeChapter(walk);
+
+  const std::vector<FrameWatch::Frame> frames = watch.Frames();
+  const auto stalls = std::ranges::count_if(
+      frames, [](const auto& frame) { return frame.milliseconds > kLongestStall; });
+  Report("longest stall of the frame loop", frames.front().milliseconds, kLongestStall, "ms",
+         fmt::format("{}; {} of {} frames above the goal", frames.front().place, stalls,
+                     frames.size()));
+  const auto& costliest =
+      *std::ranges::max_element(frames, {}, &FrameWatch::Frame::cpu_milliseconds);
+  Report("the same in processor time", costliest.cpu_milliseconds, kLongestStall, "ms",
+         costliest.place);
+  Report("peak memory of the play-through, drawn", Megabytes("VmHWM:"), 250, "MB",
+         fmt::format("{:.0f} MB at launch, with the graphics driver", at_launch));
+}
+
+void MeasureGrowth() {
+  TestGame game(AllLevels(), PlayersOptions(), TestGame::Screen::kWindow);
+  game.Run(fmt::format("jump level {}", kLateEvent));
+  Player player(game, {});
+  const FrameWatch watch(player);
+  const auto memory_after_switches = [&game] {
+    for (int i = 0; i < kLevelSwitches; ++i) {
+      game.Do([&] { i % 2 ? game.game().Resume(LevelId::kLevel) : game.game().ReturnToMenu(); });
+      game.Run("wait 1");
+    }
+    return Megabytes("VmRSS:");
+  };
+  const double warmed_up = memory_after_switches();
+  Report("growth over 20 level switches", memory_after_switches() - warmed_up, kMemoryNoise, "MB");
+}
+
+}  // namespace
+}  // namespace ashenveil
+
+// One measurement a process, so that none inherits another's memory.
+int main(int argc, char** argv) {
+  using namespace ashenveil;
+  const std::map<std::string, void (*)()> measurements = {{"load", MeasureLoad},
+                                                          {"headless", MeasureHeadlessPlay},
+                                                          {"drawn", MeasureDrawnPlay},
+                                                          {"growth", MeasureGrowth}};
+  const auto chosen = measurements.find(argc == 2 ? argv[1] : "");
+  if (chosen == measurements.end()) {
+    fmt::print(stderr, "usage: game_benchmark load|headless|drawn|growth\n");
+    return 2;
+  }
+  try {
+    chosen->second();
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
+  }
+  return testing::UnitTest::GetInstance()->Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
