@@ -98,6 +98,10 @@ Profiles::LoadResult Profiles::Load(const std::function<bool(const Value&)>& acc
   return profile->damaged ? LoadResult::kDamaged : LoadResult::kLoaded;
 }
 
+void Profiles::MarkDamaged() {
+  if (Profile* profile = Find(current_)) profile->damaged = true;
+}
+
 void Profiles::Commit(Value state) {
   if (Profile* profile = Find(current_)) profile->unsaved = std::move(state);
 }
@@ -150,8 +154,13 @@ bool Profiles::SaveList() {
 }
 
 bool Profiles::Replace(const std::string& path, const Value& content, bool& damaged) {
-  if (damaged && !files_.MoveAside(path)) return false;
-  damaged = false;
+  if (damaged) {
+    // Even a damaged file stays where it is for as long as there is no room for a better one.
+    const std::string trial = path + ".trial";
+    const bool has_room = WriteJson(files_, trial, content) && files_.Remove(trial);
+    if (!has_room || !files_.MoveAside(path)) return false;
+    damaged = false;
+  }
   return WriteJson(files_, path, content);
 }
 

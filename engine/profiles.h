@@ -36,6 +36,8 @@ class Profiles {
 
   // Hands the current profile's state to `accept`, which answers whether it makes sense.
   LoadResult Load(const std::function<bool(const Value&)>& accept);
+  // For a state that made sense only in part: its file, too, will be moved aside.
+  void MarkDamaged();
   // Takes the current profile's state for the next Save. Until that succeeds, Load gives this copy.
   void Commit(Value state);
   // Writes all that has changed; false when something could not be written.

@@ -66,7 +66,7 @@ void HiddenObjectScene::PreOpen() {
   session.sounds.SoundEnv("aud_" + setup.location + "_env");
   // A replay that was closed between its last find and its dialog has nothing left to find.
   if (session.progress.IsReplay() && Record().done) session.progress.ForgetScene(token);
-  if (!Record().start) {
+  if (!Record().start || !AreFindsSound()) {
     session.hidden_objects.InitHo(token);
     for (const auto& [key, cover] : covers_) session.hidden_objects.SetMarkedTask(token, key);
     Prepare();
@@ -75,6 +75,22 @@ void HiddenObjectScene::PreOpen() {
   if (!std::exchange(restored_, true)) Restore();
   session.music.SoundHoTheme(true);
   ShowPanel();
+}
+
+// A damaged save could take a thing from the scene that the list still asks for, or leave nothing
+// to find in a scene that is not won.
+bool HiddenObjectScene::AreFindsSound() const {
+  std::vector<std::string> left = keys;
+  for (const auto& find : Record().found) {
+    const auto is_its_key = [&](const std::string& key) {
+      if (setup.panel == Panel::kSilhouettes) return find.item == Named("spr", key);
+      const bool takes_own =
+          find.object.empty() || find.object.find("_" + key) != std::string::npos;
+      return find.task == key && find.item.empty() && takes_own;
+    };
+    if (std::erase_if(left, is_its_key) == 0) return false;
+  }
+  return Record().done || !left.empty();
 }
 
 void HiddenObjectScene::Restore() {

@@ -95,6 +95,7 @@ class HiddenObjectScene : public Place {
   };
 
   void Reward();
+  bool AreFindsSound() const;
   void KeepInReach(const Obj& piece, Vec home) const;
 
   std::map<std::string, Covered> covers_;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "game/shell/dialogs.h"
 
 namespace ashenveil {
@@ -17,6 +19,16 @@ StartParam ParamFor(LevelId level, const std::string& text) {
   if (level == LevelId::kLevelScr) return {.scene = text};
   if (text.empty()) return {};
   return {.jump = Jump{.prg_elem = text}};
+}
+
+// Whether a field of the file was of a type that reading it has thrown away.
+bool LostAField(const Value& stored, const Value& read) {
+  const auto is_scalar = [](const Value& value) { return value.IsBool() || value.IsNumber(); };
+  if (read.IsNull()) return false;
+  if (stored.type() != read.type()) return !is_scalar(stored) || !is_scalar(read);
+  return std::ranges::any_of(stored.entries(), [&read](const Value::Entry& field) {
+    return LostAField(field.value, read[field.key]);
+  });
 }
 
 }  // namespace
@@ -145,11 +157,17 @@ bool Game::LoadProfile() {
   if (has_state_) return true;
   const auto current = profiles.current();
   if (!current) return false;
-  profiles.Load([this](const Value& stored) {
+  bool repaired = false;
+  profiles.Load([this, &repaired](const Value& stored) {
     const auto state = SavedState::FromValue(stored);
     if (state) kx_global = *state;
+    repaired = state && LostAField(stored, state->ToValue());
     return has_state_ = state.has_value();
   });
+  if (repaired) {
+    engine_.trace.Warning("the saved state of " + *current + " could only be read in part");
+    profiles.MarkDamaged();
+  }
   if (has_state_) return true;
   engine_.trace.Warning("the saved state of " + *current + " cannot be read; it starts over");
   ProfileInit();

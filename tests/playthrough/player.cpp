@@ -72,6 +72,14 @@ bool Player::WalkUpTo(const std::string& event) {
   return IsDone(event) || Place() == place;
 }
 
+void Player::Enter(const std::string& win_event) {
+  event_ = win_event;
+  Settle();
+  GoTo(PlaceOfEvent(session(), win_event));
+  DismissRemark();
+  OpenOverlay(HintRecord(*session().progress.FindHint(win_event)));
+}
+
 void Player::Approach(const std::string& place, const std::function<bool()>& needless) {
   for (int steps = 0; !needless() && Place() != place; ++steps) {
     if (steps == kLongestWalk) Fail("the way to " + place + " leads in circles");

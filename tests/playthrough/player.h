@@ -36,6 +36,8 @@ class Player {
   // Towards the event's place; false when a shut gate stops it.
   bool WalkUpTo(const std::string& event);
   void CloseViews();
+  // Goes to a puzzle or a scene, and opens it as far as its first move.
+  void Enter(const std::string& win_event);
   // Turns the bar to the item.
   void Reach(const std::string& item);
   void PressTarget(const std::string& target);
@@ -68,6 +70,8 @@ class Player {
 
   // Told whenever there is something new to see: a place, a dialog, the middle or end of an action.
   std::function<void(const std::string& sight)> on_sight;
+  // Told before each press of a script, when the game is ready to take it.
+  Callback before_press;
 
  private:
   // player.cpp

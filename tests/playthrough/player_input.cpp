@@ -65,6 +65,7 @@ Value Player::Press(const std::string& line) {
   const bool was_done = IsDone(event_);
   if (IsHeldUp()) Settle();
   if (!was_done && IsDone(event_)) return {};  // the move before this one has won
+  if (before_press) before_press();
   if (++presses_ > kMostPresses) Fail("no end of presses; the last was \"" + line + "\"");
   if (presses_ == kPressesToMidPuzzle && event_.starts_with("win_")) SeeOnce(event_ + "_begun");
 

@@ -22,7 +22,8 @@ long Percent(double share) { return std::lround(100 * share); }
 bool ComesAndGoes(const Obj& object) {
   const bool is_bat = object.name().ends_with("_anm_bat") || object.name().ends_with("_anm_bat2");
   const bool is_frog = object.name() == "spr_park_frog" || object.name() == "anm_pool_anm_frog";
-  return is_bat || is_frog || object.name().ends_with("_focus") || object.IsAnimating(Channel::kAlp);
+  return is_bat || is_frog || object.name().ends_with("_focus") ||
+         object.IsAnimating(Channel::kAlp);
 }
 
 // Part by part, since two clips or two frames may well look the same.
@@ -58,10 +59,23 @@ void AddLooks(Scene& scene, const Obj& object, Snapshot& snapshot) {
   for (const std::string& child : object.children()) AddLooks(scene, scene[child], snapshot);
 }
 
+void AddLayout(Scene& scene, const Obj& object, Snapshot& layout) {
+  if (!object.visible() || object.alp() < kFaintest || ComesAndGoes(object)) return;
+  if (object.kind() == Kind::kSprite && !object.props().res.empty()) {
+    const Vec at = object.ScreenPos();
+    layout.insert(fmt::format("{} at {},{}, turned {},{}", object.props().res, std::lround(at.x),
+                              std::lround(at.y), Percent(std::cos(object.ang())),
+                              Percent(std::sin(object.ang()))));
+  }
+  for (const std::string& child : object.children()) AddLayout(scene, scene[child], layout);
+}
+
+// Nothing stays lit under the pointer.
+void StandBack(Player& player) { player.Run("move 1,1\n wait 2\n settle"); }
+
 }  // namespace
 
-Snapshot TakeSnapshot(Player& player) {
-  player.Run("move 1,1\n wait 2\n settle");  // nothing stays lit under the pointer
+Snapshot Choices(const Player& player) {
   Session& session = player.session();
   Snapshot snapshot{"the room is " + player.Room()};
   for (const std::string& item : session.interface.InventoryItems()) {
@@ -73,10 +87,23 @@ Snapshot TakeSnapshot(Player& player) {
       snapshot.insert("can do " + event);
     }
   }
+  return snapshot;
+}
+
+Snapshot TakeSnapshot(Player& player) {
+  StandBack(player);
+  Snapshot snapshot = Choices(player);
   for (const std::string& place : {player.Room(), player.Place()}) {
-    AddLooks(session.scene, session.scene[place], snapshot);
+    AddLooks(player.scene(), player.scene()[place], snapshot);
   }
   return snapshot;
+}
+
+Snapshot Layout(Player& player) {
+  StandBack(player);
+  Snapshot layout;
+  AddLayout(player.scene(), player.scene()[player.Place()], layout);
+  return layout;
 }
 
 std::string Differences(const Snapshot& before, const Snapshot& after) {

@@ -12,6 +12,10 @@ namespace ashenveil {
 using Snapshot = std::set<std::string>;
 
 Snapshot TakeSnapshot(Player& player);
+// The same without the looks. It lets no time pass.
+Snapshot Choices(const Player& player);
+// Where every picture of the open place lies: what tells one board from another.
+Snapshot Layout(Player& player);
 // Empty when they are the same.
 std::string Differences(const Snapshot& before, const Snapshot& after);
 

@@ -3,7 +3,9 @@
 #include <fstream>
 #include <map>
 
+#include "game/rules/minigames.h"
 #include "game/rules/names.h"
+#include "game/rules/progress.h"
 #include "tests/playthrough/route.h"
 
 namespace ashenveil {
@@ -50,6 +52,19 @@ std::vector<std::string> SolutionLines(LevelId level, const std::string& event,
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
   return lines;
+}
+
+void WinHalfDone(TestGame& game, const std::string& event) {
+  Player player(game, {.skips_puzzles = true, .wants_tips = false});
+  player.Enter(event);
+  if (!game.session().minigames.current_mg().empty()) return player.Play(event);
+
+  const HintRecord& hint = *player.session().progress.FindHint(event);
+  for (const std::string& line : SolutionLines(player.habits().level, event, hint)) {
+    if (!player.IsDone(event) && player.game().Try(line)["ok"].AsBool()) player.Settle();
+  }
+  player.Run("wait 3\n settle");
+  if (!player.IsDone(event)) player.Fail("no move of its solution is left to make");
 }
 
 }  // namespace ashenveil

@@ -105,10 +105,10 @@ class AfterMuseum : public MiniGame {
   }
 
   void DescribeOutcome(StoryEvent& win) override {
-    win.Then(RunEvent(kDoorOpens));
+    win.LeadsTo(kDoorOpens);
     Click(kDoorOpens).ByCodeOnly().Silent().Unlocks(Gate("grm_smallhall_statuepark"));
 
-    // The hall shuts this game's gate on the win, so a game that stopped between the two events
+    // The hall shuts this game's gate on the win, so a jump that lands between the two events
     // could never come back for the second.
     const Effect catch_up = IfDone({win.name()}, UnlessDone({kDoorOpens}, [this] {
                                      session.progress.SetEventDone(kDoorOpens);

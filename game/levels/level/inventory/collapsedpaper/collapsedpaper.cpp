@@ -50,6 +50,7 @@ void Plan(ComplexItem& bundle) {
   bundle.Get("statuesplane")
       .ByCodeOnly()
       .FliesFrom(kOpenPlan)
+      .Completes({"clk_collapsedpaper4"})  // which ends a tick later, when the plan is gone
       .Leaves(Delete(kLyingPlan), Hide("inv_collapsedpaper_state_6"));
 }
 

@@ -1,0 +1,192 @@
+// Every puzzle, mini-game and hidden-object scene of the main chapter, left half done.
+
+#include <algorithm>
+#include <map>
+
+#include "game/levels/level/progress_names.h"
+#include "game/rules/minigames.h"
+#include "game/rules/progress.h"
+#include "tests/playthrough/save_file.h"
+#include "tests/playthrough/snapshot.h"
+#include "tests/playthrough/solver.h"
+
+namespace ashenveil {
+namespace {
+
+// Where a puzzle differs from the rest.
+struct Quirks {
+  bool has_board = true;       // a game of pure skill begins anew with every visit
+  bool has_buttons = true;     // reset and skip
+  bool keeps_round = false;    // a reset only goes back to the start of the round
+  bool reset_repeats = false;  // a reset only shows the task again
+  std::string half_move;       // where the whole solution is a single move
+  std::string passing;  // part of a picture's name: a selection or the like, which is not saved
+  bool turns_freely = false;  // which way its pieces face means nothing
+};
+
+const std::map<std::string, Quirks> kQuirks = {
+    {"win_aftermuseum", {.turns_freely = true}},
+    {"win_alcove", {.has_board = false}},
+    {"win_balance", {.has_board = false}},
+    {"win_chest", {.has_buttons = false}},
+    {"win_clockmg", {.passing = "_arrow_"}},
+    {"win_code", {.has_buttons = false}},
+    {"win_goal", {.passing = "_sh "}},
+    {"win_gordonnotes", {.reset_repeats = true}},
+    {"win_insects", {.turns_freely = true}},
+    {"win_millentrance", {.passing = "_controller_"}},
+    {"win_music", {.keeps_round = true, .passing = "cube_good"}},
+    {"win_portrait", {.passing = "portrait_light"}},
+    {"win_tosmallhall", {.half_move = "drag spr_tosmallhall_arrow2 300,450"}},
+    {"win_toworkshop", {.passing = "/fog"}},
+};
+
+// A board may have hundreds of possible faults; an even spread of them is tried.
+constexpr size_t kMostFaults = 12;
+
+EventList Wins() {
+  EventList events = MainChapterEvents();
+  std::erase_if(events, [](const std::string& event) { return !event.starts_with("win_"); });
+  return events;
+}
+
+class Boards : public testing::TestWithParam<std::string> {
+ protected:
+  struct Halfway {};
+
+  void SetUp() override {
+    game.Run("jump level " + event);
+    player.Enter(event);
+    fresh = Save();
+  }
+
+  std::string Save() { return game.game().kx_global.ToValue().Dump(); }
+  void Load(const std::string& save) {
+    StartOn(game, save);
+    Resume();
+  }
+
+  // The skip button's charge runs on by itself.
+  EventRecord Record() {
+    EventRecord record = game.game().kx_global.Current().events[event];
+    record.skiptimer.reset();
+    return record;
+  }
+
+  // Solves it, and calls `moved` with the count so far whenever a move has changed the record.
+  void Solve(const std::function<void(int moves)>& moved) {
+    player.before_press = [&, last = Record(), moves = 0]() mutable {
+      if (std::exchange(last, Record()) != last && !last.done) moved(++moves);
+    };
+    try {
+      player.Play(event);
+    } catch (const Halfway&) {
+      player.Settle();
+    }
+    player.before_press = {};
+  }
+
+  int CountMoves() {
+    int count = 0;
+    Solve([&count](int moves) { count = moves; });
+    Load(fresh);
+    return count;
+  }
+
+  void Resume() {
+    game.Run("resume level");
+    player.Enter(event);
+  }
+
+  Snapshot LastingLayout() {
+    Snapshot lasting;
+    for (const std::string& fact : Layout(player)) {
+      if (!quirks.passing.empty() && fact.find(quirks.passing) != std::string::npos) continue;
+      lasting.insert(quirks.turns_freely ? fact.substr(0, fact.find(", turned")) : fact);
+    }
+    return lasting;
+  }
+
+  void ExpectARestartChangesNothing() {
+    const Snapshot layout = LastingLayout();
+    const EventRecord record = Record();
+    game.Restart();
+    Resume();
+    EXPECT_EQ(Record().state.Dump(), record.state.Dump());
+    EXPECT_TRUE(Record() == record);
+    EXPECT_EQ(Differences(layout, LastingLayout()), "");
+  }
+
+  void PlayHalf() {
+    if (!quirks.has_board) return;
+    if (!quirks.half_move.empty()) {
+      player.Run(quirks.half_move + "\n settle");
+      return;
+    }
+    const int half = (CountMoves() + 1) / 2;
+    ASSERT_GT(half, 0) << "no move is ever saved";
+    Solve([half](int moves) {
+      if (moves == half) throw Halfway();
+    });
+  }
+
+  // The solution only fits a board that is back at its start.
+  void ExpectResetWorks() {
+    const Snapshot layout = Layout(player);
+    const EventRecord record = Record();
+    player.Run("click obj_int_button_reset\n settle");
+    if (quirks.has_board && !quirks.reset_repeats) {
+      EXPECT_TRUE(Record() != record || Layout(player) != layout);
+    }
+    if (!quirks.keeps_round) player.Play(event);
+  }
+
+  const std::string event = GetParam();
+  const Quirks quirks = kQuirks.contains(event) ? kQuirks.at(event) : Quirks();
+  TestGame game;
+  Player player{game, {.wants_tips = false}};
+  std::string fresh;
+};
+
+TEST_P(Boards, OutlastARestartHalfwayAndCanBeResetAndSkipped) {
+  if (player.Room().starts_with("ho_")) {
+    const int half = CountMoves() / 2;
+    ASSERT_GT(half, 0);
+    return Solve([&](int moves) {
+      if (moves == half) ExpectARestartChangesNothing();
+    });
+  }
+  PlayHalf();
+  if (quirks.has_board) ExpectARestartChangesNothing();
+  const std::string half_done = Save();
+
+  ASSERT_EQ(game.session().minigames.current_mg().empty(), !quirks.has_buttons);
+  if (quirks.has_buttons) ExpectResetWorks();
+  Load(half_done);
+  WinHalfDone(game, event);
+}
+
+TEST_P(Boards, CanBeWonFromASpoiltSave) {
+  PlayHalf();
+  Value save = *Value::Parse(Save());
+  Value& record = save.Slot("progress").Slot("std").Slot(event);
+  Value board = record;
+  for (const char* key : {"done", "start", "skiptimer"}) board.Erase(key);
+
+  const std::vector<Value> faults = Spoilt(board);
+  for (size_t i = 0; i < faults.size(); i += faults.size() / kMostFaults + 1) {
+    SCOPED_TRACE(faults[i].Dump());
+    for (const auto& [key, sound] : board.entries()) record.Set(key, faults[i][key]);
+    StartOn(game, save.Dump());
+    Resume();
+    // A fault may make another sound board, which neither a skip nor the solution would win.
+    if (!quirks.has_buttons && Record().state == record["state"]) continue;
+    WinHalfDone(game, event);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainChapter, Boards, testing::ValuesIn(Wins()),
+                         [](const auto& row) { return row.param; });
+
+}  // namespace
+}  // namespace ashenveil

@@ -1,0 +1,174 @@
+// The main chapter, closed and resumed after every event and in the middle of each.
+
+#include <algorithm>
+
+#include "game/interface/interface.h"
+#include "game/rules/item_use.h"
+#include "game/rules/locks.h"
+#include "game/shell/level.h"
+#include "tests/playthrough/route.h"
+#include "tests/playthrough/save_file.h"
+#include "tests/playthrough/snapshot.h"
+#include "tests/playthrough/solver.h"
+#include "tests/playthrough/walkthrough.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr int kStretches = 24;
+
+// Watches an event tick by tick, and notes what a quit would save. Only the story is saved, so all
+// the moments of an animation, a video or a dialogue come down to a few different saves.
+class QuitWatch {
+ public:
+  QuitWatch(Player& player, std::string event) : player_(player), event_(std::move(event)) {
+    player.scene().Create(kTicker, Kind::kHolder, kx_interface_internal);
+    Tick();
+  }
+  ~QuitWatch() {
+    if (player_.InChapter()) player_.scene()[kTicker].Delete();
+  }
+
+  std::vector<SavedState> saves;
+
+ private:
+  static constexpr char kTicker[] = "obj_quit_watch";
+
+  void Tick() {
+    player_.scene()[kTicker].After(0, [this] { Tick(); });
+    const Session& session = player_.session();
+    const bool under_way = session.locks.IsBusy() || session.interface.DialogIsBusy() ||
+                           session.interface.DialogWaitsForPlayer();
+    if (!under_way) return;
+    const SavedState& now = session.kx_global;
+    // The moves of a puzzle belong to boards_test.cpp; here only the last one counts.
+    if (!saves.empty() && IsSameStory(saves.back().Current(), now.Current())) {
+      if (saves.back().Current().events.at(event_) == now.Current().events.at(event_) &&
+          saves.back().Current().common.currentroom == now.Current().common.currentroom) {
+        return;
+      }
+      saves.pop_back();
+    }
+    saves.push_back(now);
+  }
+
+  static bool IsSameStory(const ProgressRecord& a, const ProgressRecord& b) {
+    return std::ranges::equal(a.events, b.events, [](const auto& one, const auto& other) {
+      return one.second.done == other.second.done && one.second.start == other.second.start;
+    });
+  }
+
+  Player& player_;
+  std::string event_;
+};
+
+size_t FindsIn(const SavedState& state) {
+  size_t finds = 0;
+  for (const auto& [event, record] : state.Current().events) finds += record.found.size();
+  return finds;
+}
+
+// How the live game stood at some moment.
+struct Standing {
+  EventList done;
+  std::string place;
+  Snapshot facts;
+};
+
+class QuitAnywhere : public testing::TestWithParam<int> {
+ protected:
+  // A stretch begins with the use of an item, since that never comes along with another event.
+  EventList OwnStretch() const {
+    const auto start_of = [this](int stretch) {
+      if (stretch == 0) return story.begin();
+      return std::find_if(story.begin() + std::ssize(story) * stretch / kStretches, story.end(),
+                          [](const std::string& event) { return event.starts_with("use_"); });
+    };
+    return {start_of(GetParam()), start_of(GetParam() + 1)};
+  }
+
+  EventList DoneBy(const Player& player) const {
+    EventList done = story;
+    std::erase_if(done, [&](const std::string& event) { return !player.IsDone(event); });
+    return done;
+  }
+
+  void PlayAndQuit(const std::string& event) {
+    std::optional<Standing> before;
+    const std::string place = PlaceOfEvent(game.session(), event);
+    live.before_press = [&] {
+      if (!before && live.Place() == place) before = {DoneBy(live), place, Choices(live)};
+    };
+    std::vector<SavedState> saves;
+    {
+      QuitWatch watch(live, event);
+      live.Play(event);
+      saves = std::move(watch.saves);
+    }
+    live.before_press = {};
+
+    Standing after{.done = DoneBy(live)};
+    if (live.InChapter() && game.session().level.HasRoom(live.Room())) {
+      walk.Restart();
+      after = {DoneBy(live), live.Place(), TakeSnapshot(live)};
+    }
+    for (const SavedState& save : saves) ExpectToCatchUp(save, before, after);
+  }
+
+  // The resumed game either stands where the live one stood before, or is on its way; and when it
+  // has been played on, it is the same as the live one.
+  void ExpectToCatchUp(const SavedState& save, const std::optional<Standing>& before,
+                       const Standing& after) {
+    StartOn(other_game, save.ToValue().Dump());
+    Player resumed(other_game, {.wants_tips = false});
+    const EventList saved = DoneBy(resumed);
+    SCOPED_TRACE("quit in " + save.Current().common.currentroom + " after " +
+                 (saved.empty() ? "nothing" : saved.back()));
+    try {
+      resumed.Run("resume level\n settle");
+      EXPECT_GE(FindsIn(other_game.game().kx_global), FindsIn(save));
+      if (before && DoneBy(resumed) == before->done) {
+        resumed.GoTo(before->place);
+        if (DoneBy(resumed) == before->done) {
+          EXPECT_EQ(Differences(before->facts, Choices(resumed)), "");
+        }
+      }
+      for (const std::string& event : after.done) {
+        if (resumed.IsDone(event)) continue;
+        event.starts_with("win_") ? WinHalfDone(other_game, event) : resumed.Play(event);
+      }
+      if (after.place.empty()) return;
+      if (other_game.session().item_use.UseItemLock) resumed.CloseViews();  // an overlay is up
+      resumed.GoTo(after.place);
+      EXPECT_EQ(Differences(after.facts, TakeSnapshot(resumed)), "");
+      EXPECT_TRUE(DoneBy(resumed) == after.done);
+    } catch (const PlayerIsStuck& stuck) {
+      ADD_FAILURE() << stuck.what();
+    }
+  }
+
+  TestGame game;
+  TestGame other_game;
+  Walkthrough walk{game};
+  Player& live = walk.player;
+  EventList story;
+};
+
+TEST_P(QuitAnywhere, AndGoOn) {
+  other_game.Do([this] { other_game.game().AddProfile("Ada"); });
+  walk.NewGame();
+  story = walk.Stretch();
+  const EventList stretch = OwnStretch();
+  ASSERT_FALSE(stretch.empty());
+  if (GetParam() > 0) game.Run("jump level " + stretch.front());
+
+  for (const std::string& event : stretch) {
+    SCOPED_TRACE(event);
+    if (!live.IsDone(event)) PlayAndQuit(event);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stretch, QuitAnywhere, testing::Range(0, kStretches));
+
+}  // namespace
+}  // namespace ashenveil
