@@ -18,13 +18,20 @@ constexpr int kLeavingOdds = 4;  // it passes up most gates, or it would never s
 constexpr int kClosingOdds = 4;  // or it would spend its life in the guide
 constexpr int kDistractionOdds = 6;
 constexpr int kLongestLurk = 600;  // ticks
-constexpr Vec kReach{720, 420};  // from the centre: a little more than the widest screen
+constexpr Vec kReach{720, 420};    // from the centre: a little more than the widest screen
 
-constexpr const char* kHudButtons[] = {
-    "obj_int_button_map",          "obj_int_button_guide",        "obj_int_button_menu",
-    "obj_int_button_hint_button",  "obj_int_button_skip_button",  "obj_int_button_reset",
-    "obj_int_button_info",         "obj_int_button_task",         "obj_int_button_lock",
-    "obj_int_frame_subroom_button", "btn_int_complex_inv_impl_close", "obj_int_dialog_video_skip"};
+constexpr const char* kHudButtons[] = {"obj_int_button_map",
+                                       "obj_int_button_guide",
+                                       "obj_int_button_menu",
+                                       "obj_int_button_hint_button",
+                                       "obj_int_button_skip_button",
+                                       "obj_int_button_reset",
+                                       "obj_int_button_info",
+                                       "obj_int_button_task",
+                                       "obj_int_button_lock",
+                                       "obj_int_frame_subroom_button",
+                                       "btn_int_complex_inv_impl_close",
+                                       "obj_int_dialog_video_skip"};
 constexpr const char* kWaysOut[] = {"dialog_common_button_center",
                                     "dialog_common_button_right",
                                     "dialog_togglescreen_button_center",
@@ -35,8 +42,11 @@ constexpr const char* kWaysOut[] = {"dialog_common_button_center",
                                     "wnd_int_strategy_guide_image",
                                     "btn_int_strategy_guide_button_close",
                                     "obj_map_btn_close",
+                                    "obj_map_btn_exit",
                                     "obj_int_dialog_hint_close",
-                                    "obj_credits_btn_quit", "spr_achievements_button_main_menu", "spr_collectibles_button_main_menu"};
+                                    "obj_credits_btn_quit",
+                                    "spr_achievements_button_main_menu",
+                                    "spr_collectibles_button_main_menu"};
 constexpr const char* kTexts[] = {"Ann", " ", "<color r='1'>", "../Ünï", "{{0}}&nl&", "\xff\xc3"};
 
 // All below the root that listens to the pointer, whether or not something covers it.
@@ -75,11 +85,16 @@ void Monkey::Gesture() {
     int percent;
     bool distracts = false;
   };
-  constexpr Urge kUrges[] = {
-      {&Monkey::PressInPlace, 26}, {&Monkey::PressOnHud, 14, true},    {&Monkey::PressHudButton, 11, true},
-      {&Monkey::PressAnywhere, 6}, {&Monkey::PressAgain, 8},     {&Monkey::DragPiece, 11},
-      {&Monkey::DragItem, 7},      {&Monkey::MakeRightMove, 15}, {&Monkey::LookAway, 1, true},
-      {&Monkey::Type, 1}};
+  constexpr Urge kUrges[] = {{&Monkey::PressInPlace, 26},
+                             {&Monkey::PressOnHud, 14, true},
+                             {&Monkey::PressHudButton, 11, true},
+                             {&Monkey::PressAnywhere, 6},
+                             {&Monkey::PressAgain, 8},
+                             {&Monkey::DragPiece, 11},
+                             {&Monkey::DragItem, 7},
+                             {&Monkey::MakeRightMove, 15},
+                             {&Monkey::LookAway, 1, true},
+                             {&Monkey::Type, 1}};
   if ((absorbed_ || OneIn(kClosingOdds)) && WayOut()) return Click(*WayOut());
   int lot = random_.Int(0, 99);
   for (const auto& [act, percent, distracts] : kUrges) {
@@ -138,7 +153,8 @@ void Monkey::MakeRightMove() {
   for (const std::string& event : session.level.progress_names) {
     const HintRecord* hint = player_.IsDone(event) ? nullptr : session.progress.FindHint(event);
     if (!hint) continue;
-    const Obj target = scene().Maybe(hint->type == HintType::kGet ? hint->get_obj : hint->use_place);
+    const Obj target =
+        scene().Maybe(hint->type == HintType::kGet ? hint->get_obj : hint->use_place);
     const std::optional<Vec> point = target.InLiveTree() ? ExposedPoint(target) : std::nullopt;
     if (!point) continue;
     if (hint->type != HintType::kUse) return Click(*point);
@@ -203,15 +219,18 @@ std::string Monkey::PlaceRoot() const {
 // As in the window, a pointer beyond the picture is at its very edge.
 Vec Monkey::OnScreen(Vec point) const {
   const double margin = engine().display.SideMargin();
-  return {std::clamp(point.x, -margin, kFieldWidth + margin), std::clamp(point.y, 0.0, kFieldHeight)};
+  return {std::clamp(point.x, -margin, kFieldWidth + margin),
+          std::clamp(point.y, 0.0, kFieldHeight)};
 }
 
 Vec Monkey::AnyPoint() {
-  return OnScreen(kFieldCentre + Vec{random_.Real(-kReach.x, kReach.x), random_.Real(-kReach.y, kReach.y)});
+  return OnScreen(kFieldCentre +
+                  Vec{random_.Real(-kReach.x, kReach.x), random_.Real(-kReach.y, kReach.y)});
 }
 
 Vec Monkey::DropPoint() {
-  const std::optional<Vec> point = OneIn(3) ? std::nullopt : AimBelow(OneIn(4) ? kx_application : PlaceRoot());
+  const std::optional<Vec> point =
+      OneIn(3) ? std::nullopt : AimBelow(OneIn(4) ? kx_application : PlaceRoot());
   return point ? *point : AnyPoint();
 }
 

@@ -9,7 +9,9 @@ program=$1
 if [ -z "${WORK:-}" ]; then
   WORK=$(mktemp -d)
   trap 'rm -rf "$WORK"' EXIT
-  WORK=$WORK xvfb-run --auto-servernum --server-args="-screen 0 1600x1000x24 -fbdir $WORK" "$0" "$@"
+  # Without -noreset the server restarts when its last client leaves, and turns the next one away.
+  WORK=$WORK xvfb-run --auto-servernum \
+    --server-args="-noreset -screen 0 1600x1000x24 -fbdir $WORK" "$0" "$@"
   exit
 fi
 
