@@ -31,8 +31,11 @@ class HeadlessDisplay : public Display {
 // Stands in for a phone, and traces what is asked of it.
 class PhonePlatform : public Platform {
  public:
-  PhonePlatform(std::string name, Trace& trace) : name_(std::move(name)), trace_(trace) {}
+  PhonePlatform(std::string name, bool consent, Trace& trace)
+      : name_(std::move(name)), consent_(consent), trace_(trace) {}
   std::string Name() const override { return name_; }
+  bool HasConsent() const override { return consent_; }
+  void SetConsent(bool given) override { consent_ = given; }
   Value Request(const std::string& name, const Value& params) override {
     trace_.Info("phone request " + name + " " + params.Dump());
     return {};
@@ -40,11 +43,21 @@ class PhonePlatform : public Platform {
 
  private:
   std::string name_;
+  bool consent_;
   Trace& trace_;
 };
 
+// The platform is made before the configuration is read, so only the command line can say.
+bool PhoneHasConsent(const Options& options) {
+  Config overrides;
+  for (const auto& [key, value] : options.config) overrides.Set(key, value);
+  return overrides["phone.consent"].AsBool(true);
+}
+
 std::unique_ptr<Platform> PlatformFor(const Options& options, Trace& trace) {
-  if (options.platform != "linux") return std::make_unique<PhonePlatform>(options.platform, trace);
+  if (options.platform != "linux") {
+    return std::make_unique<PhonePlatform>(options.platform, PhoneHasConsent(options), trace);
+  }
   return std::make_unique<DesktopPlatform>(
       options.documents_folder.empty() ? DocumentsFolder() : options.documents_folder);
 }

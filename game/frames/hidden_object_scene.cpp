@@ -204,12 +204,13 @@ void HiddenObjectScene::Draggable(const std::string& piece, const std::string& t
     shadow.Hide();
     picked_up.Apply(session);
   });
+  const Vec shadow_offset = shadow.pos() - carried.pos();
   carried.OnDrop([=, this, layer = carried.pos_z(), home = carried.pos()] {
     session.cursors.SetCursor(CURSOR_DEFAULT);
     if (carried.Overlaps(target)) return used.Apply(session);
     missed.Apply(session);
     KeepInReach(carried.SetZ(layer), home);
-    shadow.Show();
+    shadow.SetPos(carried.pos() + shadow_offset).Show();
   });
 }
 

@@ -215,7 +215,7 @@ void StoryEvent::Run() {
   if (IsDone()) return;
   if (flow_) return flow_->Apply(session_);
 
-  if (kind_ == EventKind::kGet) session_.scene[flies_from_.value_or(target_)].Show();
+  if (kind_ == EventKind::kGet) session_.scene[flies_from_.value_or(target_)].Show().SetAlp(1);
   const bool at_once = steps_.empty() && (kind_ == EventKind::kGet || kind_ == EventKind::kOpening);
   if (at_once) {
     if (sound_ && !sound_->empty()) session_.sounds.SoundSfx(*sound_);

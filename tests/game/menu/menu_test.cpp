@@ -52,6 +52,21 @@ TEST(IntroTest, PlaysThroughToTheMenuByItself) {
   EXPECT_TRUE(game.session().dialogs.IsShown("addprofile"));
 }
 
+TEST(IntroTest, OnAPhoneItWaitsForConsent) {
+  TestGame game(AllLevels(), {.config = {{"phone.consent", false}},
+                              .platform = "android",
+                              .developer = true,
+                              .drive = true});
+  game.Run("wait 60\n call common_impl.AndroidBackPressed()\n wait 1");
+  EXPECT_EQ(game.session().room.GetCurrent(), "rm_intro");
+  game.Run(
+      "click dialog_gdpr_button_termsofuse\n wait 1\n click dialog_common_button_center\n wait 1");
+  game.Run("click dialog_gdpr_button_accept");
+  EXPECT_TRUE(game.engine().platform.HasConsent());
+  game.Run(kSkipIntro);
+  EXPECT_TRUE(game.session().dialogs.IsShown("addprofile"));
+}
+
 TEST_F(MenuTest, FirstStartLeadsIntoTheGameAndBack) {
   Press({"menu_but_play", "dialog_gamemode_button_center"});
   EXPECT_EQ(Room(), "rm_entrypoint");
@@ -224,9 +239,10 @@ TEST_F(MenuWithoutLaterLevelsTest, GatesFollowTheWinsAndAMissingLevelChangesNoth
   const SavedState before = state();
   Press({kOk, "spr_extra_button_playplayextra"});
   EXPECT_TRUE(game.Traced("there is no level levelext"));
+  EXPECT_TRUE(Says("nolevel"));
   EXPECT_EQ(state(), before);
 
-  Press({"obj_extra_playextra_close", "spr_extra_button_mg", "spr_extra_mg_previous",
+  Press({kOk, "obj_extra_playextra_close", "spr_extra_button_mg", "spr_extra_mg_previous",
          "spr_extra_button_playmg"});
   EXPECT_TRUE(Says("unlockextra"));
   EXPECT_EQ(state().extra_mg_current, 13);
@@ -235,7 +251,26 @@ TEST_F(MenuWithoutLaterLevelsTest, GatesFollowTheWinsAndAMissingLevelChangesNoth
   EXPECT_TRUE(game.Traced("there is no level levelscr"));
   EXPECT_EQ(state().MOD_MASTERSCR_GOTO_ROOM, "");
 
-  Press({"obj_extra_mg_close", "spr_extra_button_playextra", "spr_extra_button_playplayextra"});
+  Press(
+      {kOk, "obj_extra_mg_close", "spr_extra_button_playextra", "spr_extra_button_playplayextra"});
+  EXPECT_TRUE(Says("nolevel")) << "no offer to wipe a chapter that cannot be played";
+}
+
+class MenuWithBonusChapterTest : public MenuTest {
+ protected:
+  MenuWithBonusChapterTest() : MenuTest(Levels()) {}
+
+  static LevelCatalog Levels() {
+    LevelCatalog levels = AllLevels();
+    levels.modules.try_emplace(ChapterOf(ProgressType::kExt), levels.modules.at(LevelId::kLevel));
+    return levels;
+  }
+};
+
+TEST_F(MenuWithBonusChapterTest, AFinishedBonusChapterIsOfferedAnew) {
+  Chapter(ProgressType::kStd).gamewin = true;
+  Chapter(ProgressType::kExt).gamewin = true;
+  Press({"menu_but_extra", "spr_extra_button_playextra", "spr_extra_button_playplayextra"});
   EXPECT_TRUE(Says("finishext"));
   Press({kLeft});
   EXPECT_TRUE(game.session().dialogs.IsShown("gamemode"));

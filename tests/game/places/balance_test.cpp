@@ -1,4 +1,5 @@
 #include "game/levels/level/mg_balance/log_walk.h"
+#include "game/rules/hud_handlers.h"
 #include "tests/support/test_game.h"
 
 namespace ashenveil {
@@ -33,6 +34,17 @@ TEST(Balance, EachSideWarnsOnceAndAFallLeadsBackToTheStart) {
   game.Run("move 1012,300\n wait 2");
   EXPECT_FALSE(game.sounds().IsPlaying("aud_danger"));
   EXPECT_EQ(log.pos(), start);
+  game.Run("click obj_balance_start\n move 512,300\n wait 1");
+
+  // A reset is a fall, and between runs it is nothing.
+  const auto reset = [&game] {
+    game.Do([&game] { game.session().hud_handlers.ButtonReset_Click(); });
+    game.Run("wait 1.2");
+  };
+  reset();
+  reset();
+  EXPECT_EQ(log.pos(), start);
+  EXPECT_EQ(game.sounds().TimesPlayed("aud_reset_balance"), 2);
   game.Run("click obj_balance_start");
 }
 

@@ -29,6 +29,8 @@ constexpr std::array<std::array<const char*, 3>, kGroups> kGroupKeys{{{kElephant
                                                                       {"jjj", "lll", kUnderBell}}};
 
 constexpr Vec kSlideAway{0, 200};
+constexpr double kLeapingCatLayer = 8;
+constexpr double kFedCatLayer = 6;  // behind the amulet that she leaves
 constexpr double kFadeTime = 0.5;
 constexpr double kQuickFadeTime = 0.3;
 
@@ -133,9 +135,11 @@ class OldFireplace : public SteppedScene {
                    Bbt("oldfireplace_need_fish")));
     OnClick(Zone("eee_2"), Bbt("oldfireplace_need_amulet"));
 
-    Steps feed = Steps().Do(StartFade(fish.name(), 0, kQuickFadeTime));
+    const std::string cat = Anm("use_fish").name();
+    Steps feed =
+        Steps().Do(StartFade(fish.name(), 0, kQuickFadeTime), Layer(cat, kLeapingCatLayer));
     feed += Clip("use_fish", "aud_give_fish");
-    feed.Play(Anm("cat_amulet").name(), "cat_amulet");
+    feed.Do(Layer(cat, kFedCatLayer)).Play(Anm("cat_amulet").name(), "cat_amulet");
     Draggable(fish.name(), Zone(kInCasket), Step(kInCasket, kOneStepAway, feed));
 
     Steps unlock = Steps().Do(StartFade(amulet.name(), 0, kQuickFadeTime));
@@ -230,7 +234,7 @@ class OldFireplace : public SteppedScene {
     if (StepsLeft(kElephant) <= kOneStepAway) ShowUncovered(kElephant, "click_lamp", "aaa_tr");
     if (StepsLeft(kElephant) > kReady) return;
     Own("spr", "aaa_tr_set").SetAlp(1);
-    Own("spr", "aaa_tr").Delete();
+    DeletePiece("aaa_tr");
     Own("obj", "for_aaa_idle").Delete();
   }
 
@@ -238,9 +242,10 @@ class OldFireplace : public SteppedScene {
     Own("spr", "fish").SetInput(IsListed(kInCasket));
     if (StepsLeft(kInCasket) > kOneStepAway) return;
     ShowUncovered(kInCasket, "use_fish", "amulet");
+    Anm("use_fish").SetZ(kFedCatLayer);
     Anm("cat_amulet").Delete();
     Own("spr", "fish").Delete();
-    if (StepsLeft(kInCasket) <= kReady) Own("spr", "amulet").Delete();
+    if (StepsLeft(kInCasket) <= kReady) DeletePiece("amulet");
   }
 
   void ShowBox(const std::string& key, const std::string& zone, const std::string& clip) {
@@ -254,7 +259,14 @@ class OldFireplace : public SteppedScene {
                      const std::string& piece = "") {
     scene[Zone(zone)].Delete();
     Anm(clip).Pose(clip, kLastFrame);
-    if (!piece.empty()) Own("spr", piece).Enable();
+    if (piece.empty()) return;
+    Own("spr", piece).Enable();
+    Shadow(piece).Show();
+  }
+
+  void DeletePiece(const std::string& piece) {
+    Own("spr", piece).Delete();
+    Shadow(piece).Delete();
   }
 
   void ShowOpenHatch() {
@@ -311,6 +323,7 @@ class OldFireplace : public SteppedScene {
     return Steps().Do(Sfx(sound)).Play(Anm(clip).name(), clip);
   }
   std::string Zone(const std::string& subject) const { return Named("obj", subject + "_unmark"); }
+  Obj Shadow(const std::string& piece) const { return scene.Maybe(Named("spr", piece + "_sh")); }
   Obj Line(const std::string& key) const { return Own("txt", "panel_text_" + key); }
   Obj Plate(int group) const { return Own("spr", "panel_text_" + Number(group)); }
   Obj Cell(int group) const { return Own("spr", "cell0" + Number(group)); }

@@ -73,6 +73,13 @@ void BalanceView::Leave() {
   PlaceLayers();
 }
 
+// Between runs she is at the start already.
+void BalanceView::Reset() {
+  if (!started_) return;
+  walk_.Fall();
+  Fall();
+}
+
 void BalanceView::Skip() {
   StopRun();
   Win();

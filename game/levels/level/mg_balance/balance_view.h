@@ -28,6 +28,7 @@ class BalanceView : public Puzzle {
 
   void Build() override;
   void BuildLayers();
+  void Reset() override;
   void Skip() override;
 
   void SetRunning(bool running);

@@ -51,9 +51,13 @@ void LogWalk::Walk(double pointer_x, Random& random) {
   if (distance_ == LEN_MAX_Y) {
     phase_ = Phase::kAcross;
   } else if (std::abs(offset_) > LEN_MAX_X) {
-    phase_ = Phase::kRewinding;
-    slip_ = {.distance = distance_, .offset = offset_};
+    Fall();
   }
+}
+
+void LogWalk::Fall() {
+  phase_ = Phase::kRewinding;
+  slip_ = {.distance = distance_, .offset = offset_};
 }
 
 double LogWalk::Push(Random& random) {

@@ -20,6 +20,7 @@ class LogWalk {
   enum class Danger { kNone, kLeft, kRight };
 
   void Tick(double pointer_x, Random& random);
+  void Fall();  // from here she is carried back to the start
 
   Phase phase() const { return phase_; }
   double distance() const { return distance_; }

@@ -88,6 +88,7 @@ class ClockView : public BoardPuzzle<ClockBoard> {
     for (const char* light : {"handle_light", "handle1_light"}) {
       session.anim.Light(Part("spr", dial, light).name(), over, kHoverAlpha);
     }
+    if (!over) session.anim.Light(Own("anm", "anm_light", dial + 1).name(), false);
   }
 
   void PressDial(int dial) {

@@ -92,7 +92,7 @@ void ForestView::ShowBoard() {
     Own("spr", "tr" + std::to_string(overlay))
         .SetAlp(std::ranges::count(kScenery[board.lvl - 1].overlays, overlay));
   }
-  Own("spr", "arch").SetVisible(board.lvl == kLvlLast);
+  for (const char* part : {"arch", "arch_tr"}) Own("spr", part).SetVisible(board.lvl == kLvlLast);
 
   for (int slot = 0; slot < kSlots; ++slot) {
     const bool filled = slot < std::ssize(board.path);

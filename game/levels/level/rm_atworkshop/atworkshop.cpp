@@ -40,7 +40,8 @@ class AtWorkshop : public Location {
     auto& bridge = Zone("brokenbridge");
 
     bridge.Get("boathook")
-        .Leaves(Delete("spr_brokenbridge_sh_boathook", "spr_atworkshop_boathook"));
+        .Leaves(Delete("spr_brokenbridge_sh_boathook", "spr_atworkshop_boathook",
+                       "spr_atworkshop_boathook_shadow"));
     bridge.Use("planks")
         .Plays("anm_brokenbridge_anm", "use_planks")
         .Leaves(FirstFrame("anm_brokenbridge_anm", "use_planks1"),

@@ -199,7 +199,10 @@ class Entrypoint : public Location {
         .Plays("anm_wagon_anm_cover", "use_button1")
         .Leaves(Show("gfx_wagon_figure1"), EndPose("anm_wagon_anm_cover", "use_button1"))
         .Unlocks(Enable("spr_wagon_figure1"));
-    wagon.Get("figure1").Leaves(Delete("spr_wagon_sh_figure1"));
+    wagon.Get("figure1")
+        .Begins(
+            PictureOf("spr_wagon_figure1", "assets/levels/level/rm_entrypoint/zz_wagon/figure1"))
+        .Leaves(Delete("spr_wagon_sh_figure1"));
   }
 
   Intro intro_{session};

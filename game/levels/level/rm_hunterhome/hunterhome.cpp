@@ -8,6 +8,8 @@
 namespace ashenveil {
 namespace {
 
+constexpr double kLiftedDeerAngle = 0.872;
+
 constexpr char kCandle[] = "anm_hunterhome_anim_hunterhome_az_candle";
 constexpr char kBear[] = "anm_hunterhome_anim_hunterhome_bear_open_ho";
 constexpr char kBronzeHead[] = "anm_safe_anm_use_deer1";
@@ -59,7 +61,9 @@ class HunterHome : public Location {
         .Leaves(FirstFrame("anm_toroom_anm_use_blade", "end_blade"),
                 Delete("spr_hunterhome_deer_head"), Show("spr_hunterhome_deer_head_fall"))
         .Unlocks(Enable("spr_toroom_deer1"), Show("spr_toroom_sh_deer1"));
-    toroom.Get("deer1").Leaves(Delete("spr_toroom_sh_deer1", "spr_hunterhome_deer_head_fall"));
+    toroom.Get("deer1")
+        .HappensAfter(Steps().Do([this] { scene["spr_toroom_deer1"].SetAng(kLiftedDeerAngle); }))
+        .Leaves(Delete("spr_toroom_sh_deer1", "spr_hunterhome_deer_head_fall"));
   }
 
   void DescribeSafe() {

@@ -26,10 +26,15 @@ class TristanWorkshop : public Location {
         Delete("spr_" + zone.token() + "_" + item + "_sh", "spr_tristanworkshop_" + item));
   }
 
+  // These cast a shadow in the room too.
+  static void TakeFromShelf(CloseUp& cabinet, const std::string& item) {
+    Take(cabinet, item).Leaves(Delete("spr_tristanworkshop_" + item + "_sh"));
+  }
+
   void DescribeCabinet() {
     auto& cabinet = Zone("workcabinet");
     cabinet.Note("spr_workcabinet_a_note_tr", "spr_workcabinet_a_note", "workcabinet_note");
-    Take(cabinet, "tristancloset");
+    TakeFromShelf(cabinet, "tristancloset");
 
     cabinet.Use("clasppin")
         .Plays("anm_workcabinet_anm_left", "use_clasppin")
@@ -37,8 +42,8 @@ class TristanWorkshop : public Location {
                 Show("spr_tristanworkshop_workcabinet_22tr"), Delete("spr_tristanworkshop_door22"))
         .Unlocks(InputOn("spr_workcabinet_a_note_tr"),
                  Enable("spr_workcabinet_leatherglove", "spr_workcabinet_springpruner"));
-    Take(cabinet, "springpruner");
-    Take(cabinet, "leatherglove");
+    TakeFromShelf(cabinet, "springpruner");
+    TakeFromShelf(cabinet, "leatherglove");
 
     cabinet.Click("clk_cabinetopen")
         .Plays("anm_workcabinet_anm_right", "click_door2")
@@ -52,7 +57,7 @@ class TristanWorkshop : public Location {
                 Delete("spr_tristanworkshop_door11"))
         .Unlocks(Enable("spr_workcabinet_oliviascetch2", "spr_workcabinet_rose"));
     Take(cabinet, "oliviascetch2").Then(Bbt("after_get_oliviascetch2"));
-    Take(cabinet, "rose");
+    Take(cabinet, "rose").Leaves(Delete("spr_workcabinet_rose_tr"));
 
     cabinet.Use("framepiece")
         .Plays("anm_workcabinet_anm_down", "use_framepiece")
@@ -91,7 +96,7 @@ class TristanWorkshop : public Location {
         .Leaves(EndPose("anm_shield_anm_shield", "use_knightfigurine"),
                 Delete("spr_tristanworkshop_shield"), Show("spr_tristanworkshop_knightfigurine"))
         .Unlocks(Enable("spr_shield_woodenhandle"));
-    Take(shield, "woodenhandle");
+    Take(shield, "woodenhandle").Leaves(Delete("spr_shield_woodenhandle_tr"));
 
     const EventList stones = {"use_patternpart1", "use_patternpart2"};
     const Effect ready_board =
@@ -111,9 +116,9 @@ class TristanWorkshop : public Location {
         .Plays("anm_shield_anm_crypt", "open_cache")
         .Silent()
         .Leaves(Delete("anm_shield_anm_crypt", "spr_tristanworkshop_shield_tr"),
-                Show("spr_tristanworkshop_shield_2"))
+                Show("spr_tristanworkshop_shield_2", "spr_shield_arrow_sh"))
         .Unlocks(Enable("spr_shield_arrow"));
-    shield.Get("arrow");
+    shield.Get("arrow").Leaves(Delete("spr_shield_arrow_sh"));
   }
 
   void DescribePicture() {

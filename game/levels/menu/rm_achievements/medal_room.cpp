@@ -78,13 +78,10 @@ class MedalRoom : public TrophyRoom {
       Panel().Show().ScaleTo(1, kPanelGrowTime);
       session.sounds.SoundSfx("reserved/aud_achievement_zoom_in");
     }
-    // The first line is the medal's name.
-    const std::string text = engine.strings.Get("str_achievement_" + id);
-    const size_t line_end = text.find('\n');
-    scene["txt_achievements_name"].SetRawText(text.substr(0, line_end));
-    Description().SetRawText(text.substr(line_end + 1));
-    if (id == "morph_all") ShowCount("str_achievements_morphtrash", state().morphtrash);
-    if (id == "miniature_all") ShowCount("str_achievements_miniature", state().miniature);
+    scene["txt_achievements_name"].SetText("str_achievement_" + id);
+    Description().SetText("str_achievement_" + id + "_description");
+    if (id == "morph_all") ShowCount("str_achievement_morphtrash", state().morphtrash);
+    if (id == "miniature_all") ShowCount("str_achievement_miniature", state().miniature);
   }
 
   // An unfinished collection tells how far it has come.

@@ -236,17 +236,27 @@ class Extras : public MenuRoom {
   void WireBonusChapter() {
     session.dialogs.message_rows["unlockextra"] = Notice();
     session.dialogs.message_rows["unlockscr"] = Notice();
+    session.dialogs.message_rows["nolevel"] = Notice();
     session.dialogs.message_rows["finishext"] = Question([this] { RestartBonusChapter(); });
     Bind(ButtonNamed("playplayextra"), [this] { PlayExtra(); });
     Bind(ButtonNamed("bigplayplayextra"), [this] { PlayExtra(); });
   }
 
+  // Asked before the saved state is touched; tells the player when this build lacks the level.
+  bool RequireLevel(LevelId level) {
+    if (session.game.catalog().modules.contains(level)) return true;
+    engine.trace.Warning("there is no level " + ToString(level));
+    session.dialogs.ShowMessage("nolevel");
+    return false;
+  }
+
   void PlayExtra() {
     session.cursors.SetCursor(CURSOR_DEFAULT);
     if (!IsWon(ProgressType::kStd)) return session.dialogs.ShowMessage("unlockextra");
+    if (!RequireLevel(ChapterOf(ProgressType::kExt))) return;
     ProgressCommon& bonus = session.kx_global.Of(ProgressType::kExt).common;
     if (bonus.gamewin && !bonus.gamestart) return session.dialogs.ShowMessage("finishext");
-    if (!session.game.LevelSwitch(ChapterOf(ProgressType::kExt))) return;
+    session.game.LevelSwitch(ChapterOf(ProgressType::kExt));
     session.kx_global.currentprogress = ProgressType::kExt;
     bonus.gamestart = true;
   }
@@ -284,7 +294,8 @@ class Extras : public MenuRoom {
       return session.dialogs.ShowMessage("unlockextra");
     }
     const std::string room = ReplayNameOf(tab.places.at(Position(tab.name) - 1));
-    if (!session.game.LevelSwitch(LevelId::kLevelScr, {.scene = room})) return;
+    if (!RequireLevel(LevelId::kLevelScr)) return;
+    session.game.LevelSwitch(LevelId::kLevelScr, {.scene = room});
     session.kx_global.MOD_MASTERSCR_GOTO_ROOM = room;
   }
 

@@ -124,10 +124,11 @@ class MainMenu : public MenuRoom {
   }
 
   void OpenMoreGames() {
-    if (engine.platform.IsPhone()) {
-      engine.platform.Request("iOS_MoreGamesPressed");
-      return;
-    }
+    if (!engine.platform.IsPhone()) OpenStorePage();
+    engine.platform.Request("iOS_MoreGamesPressed");
+  }
+
+  void OpenStorePage() {
     const char* build = engine.config["application.f2p"].AsBool() ? "f2p" : "premium";
     const Value& links = engine.config["moregames_url"][build]["default"];
     session.menu.OpenLink(links[engine.random.Pick(kStores)].AsString());
