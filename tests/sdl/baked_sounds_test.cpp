@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/sdl/desktop.h"
 #include "engine/sdl/sound_stream.h"
 
 namespace ashenveil {
@@ -18,7 +19,7 @@ constexpr float kAudible = 0.02F;
 // As the game hears them: after the lossy coding, and recordings too.
 TEST(BakedSounds, NoneIsSilentOrClips) {
   int count = 0;
-  for (const auto& file : fs::recursive_directory_iterator("build/assets")) {
+  for (const auto& file : fs::recursive_directory_iterator(ProgramFolder() + "assets")) {
     if (file.path().extension() != ".ogg") continue;
     SCOPED_TRACE(file.path());
     ++count;
