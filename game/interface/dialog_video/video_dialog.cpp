@@ -52,6 +52,7 @@ void VideoDialog::OnHiding() {
 void VideoDialog::OnHidden() {
   // A cue that came under the fade must not greet the next video.
   Part("txt", "subtitle").StopAnimations().SetAlp(0);
+  Part("spr", "shade").StopAnimations().SetAlp(0);
   AllowSleep(true);
 }
 
@@ -62,10 +63,12 @@ void VideoDialog::SlideBars(double top, double bottom) {
 
 void VideoDialog::ShowSubtitle(const std::string& key) {
   FadeAtPace(Part("txt", "subtitle").SetText(key), 1, kSubtitleFade, Ease::kSmooth);
+  FadeAtPace(Part("spr", "shade"), 1, kSubtitleFade, Ease::kSmooth);
 }
 
 void VideoDialog::HideSubtitle() {
   FadeAtPace(Part("txt", "subtitle"), 0, kSubtitleFade, Ease::kSmooth);
+  FadeAtPace(Part("spr", "shade"), 0, kSubtitleFade, Ease::kSmooth);
 }
 
 void VideoDialog::AllowSleep(bool allowed) {

@@ -19,7 +19,8 @@ using Phase = LogWalk::Phase;
 constexpr std::array<Vec, 5> kCliffPowers{
     {{0.025, 0.36}, {0.020, 0.27}, {0.015, 0.19}, {0.010, 0.12}, {0.005, 0.06}}};
 
-constexpr double kLeanAtFall = 0.5;  // radians
+constexpr double kFarBankDepth = 2.5;  // at the start, in distances from the eye to the walker
+constexpr double kLeanAtFall = 0.5;    // radians
 constexpr Vec kArmsPivot{512, 440};
 constexpr double kArmsShare = 0.25;  // of the angle to the pointer
 constexpr double kArmsTime = 0.25;
@@ -53,6 +54,8 @@ void BalanceView::BuildLayers() {
   };
   add(Own("spr", "down"), {0.04, 0.04});
   add(Own("obj", "layer_up"), {kSwing, 1});
+  add(Own("spr", "far_bank"), {kSwing, 0});
+  add(Own("spr", "log"), {kSwing, 0});
   add(Own("fx", "fx_back"), {0, -1});
   add(Own("obj", "anm_we"), {kSwing, 0});
   add(scene["obj_blance_slope_fx_down"], {0.01, 0.3});
@@ -167,6 +170,10 @@ void BalanceView::PlaceLayers() {
     const double way = rises ? LogWalk::LEN_MAX_Y - walk_.distance() : walk_.distance();
     object.SetPos(base + Vec{power.x * walk_.offset(), power.y * way});
   }
+  const double crossed =
+      (walk_.distance() - LogWalk::LEN_MIN_Y) / (LogWalk::LEN_MAX_Y - LogWalk::LEN_MIN_Y);
+  const double depth = std::lerp(kFarBankDepth, 1.0, crossed);
+  for (const char* ahead : {"far_bank", "log"}) Own("spr", ahead).SetScale(1 / depth);
   Own("obj", "walker").SetAng(kLeanAtFall * walk_.offset() / LogWalk::LEN_MAX_X);
 }
 
