@@ -64,7 +64,7 @@ class Monkey {
   Player& player_;
   Random& random_;
   std::vector<std::string> moves_;  // the next one last
-  bool absorbed_ = false;  // it mostly leaves the HUD alone, and gets deep into the place
+  bool absorbed_ = false;           // it mostly leaves the HUD alone, and gets deep into the place
   int64_t inputs_ = 0;
   int64_t presses_ = 0;
 };

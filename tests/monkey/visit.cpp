@@ -23,9 +23,8 @@ constexpr int kStride = 101;  // a prime, so that a few visits already spread ov
 
 Options OptionsFor(int number) {
   const int width = number % 3 == 0 ? 1024 : 1366;
-  return {.config = {{"window.width", width}, {"window.height", 768}},
-          .seed = number,
-          .drive = true};
+  return {
+      .config = {{"window.width", width}, {"window.height", 768}}, .seed = number, .drive = true};
 }
 
 bool IsWin(const std::string& event) { return event.starts_with("win_"); }

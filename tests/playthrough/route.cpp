@@ -23,7 +23,8 @@ bool TakesInputWithin(Scene& scene, std::string object, const std::string& place
 }  // namespace
 
 Routes::Routes(Session& session) {
-  for (const std::string& gate : ObjectsStartingWith(session.scene, {"grm_", "gzz_", "gho_", "gmg_"})) {
+  for (const std::string& gate :
+       ObjectsStartingWith(session.scene, {"grm_", "gzz_", "gho_", "gmg_"})) {
     if (StringDivide(gate).size() != 3) continue;  // a part of a gate
     const std::string from = session.complex_items.ObjGetOwnerZzRmMgHo(gate);
     const std::string to = GetObjectPrefix(gate).substr(1) + "_" + LastNamePiece(gate);
@@ -62,7 +63,8 @@ std::optional<Passage> Routes::Search(const std::string& from, const std::string
   return std::nullopt;
 }
 
-std::vector<std::string> ObjectsStartingWith(const Scene& scene, std::initializer_list<std::string_view> prefixes) {
+std::vector<std::string> ObjectsStartingWith(const Scene& scene,
+                                             std::initializer_list<std::string_view> prefixes) {
   std::vector<std::string> names;
   for (const auto& entry : scene.world().nodes) {
     const auto fits = [&](std::string_view prefix) { return entry.first.starts_with(prefix); };

@@ -35,7 +35,8 @@ class Routes {
 };
 
 // Sorted. Much quicker than sifting all of Scene::Names.
-std::vector<std::string> ObjectsStartingWith(const Scene& scene, std::initializer_list<std::string_view> prefixes);
+std::vector<std::string> ObjectsStartingWith(const Scene& scene,
+                                             std::initializer_list<std::string_view> prefixes);
 
 // The innermost place that holds the event; empty for one that only comes along with another.
 std::string PlaceOfEvent(Session& session, const std::string& event);
