@@ -57,7 +57,8 @@ std::vector<std::string> SolutionLines(LevelId level, const std::string& event,
 void WinHalfDone(TestGame& game, const std::string& event) {
   Player player(game, {.skips_puzzles = true, .wants_tips = false});
   player.Enter(event);
-  if (!game.session().minigames.current_mg().empty()) return player.Play(event);
+  const bool can_skip = !game.session().minigames.current_mg().empty();
+  if (can_skip || Registry().contains(event)) return player.Play(event);
 
   const HintRecord& hint = *player.session().progress.FindHint(event);
   for (const std::string& line : SolutionLines(player.habits().level, event, hint)) {

@@ -31,7 +31,7 @@ Solver FindSolver(LevelId level, const std::string& event, const HintRecord& hin
 std::vector<std::string> SolutionLines(LevelId level, const std::string& event,
                                        const HintRecord& hint);
 
-// Wins a puzzle or a scene from wherever it stands: by the skip button, or where there is none, by
+// Wins a puzzle or a scene from wherever it stands: by the skip button or its solver, or else by
 // trying every move of its solution file, since there is no telling which are still to make.
 void WinHalfDone(TestGame& game, const std::string& event);
 

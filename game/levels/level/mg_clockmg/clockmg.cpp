@@ -197,9 +197,13 @@ class ClockMg : public MiniGame {
 
  private:
   StoryEvent& Describe() override {
-    return Game<ClockView>().Leaves(InputOff(Named("obj", "mmg_root")),
-                                    Hide(Named("obj", "owl_root")),
-                                    Alpha(Named("spr", "owl_e"), 1));
+    StoryEvent& win =
+        Game<ClockView>().Leaves(InputOff(Named("obj", "mmg_root")), Hide(Named("obj", "owl_root")),
+                                 Alpha(Named("spr", "owl_e"), 1));
+    for (size_t dial = 1; dial <= ClockBoard::kStartTurns.size(); ++dial) {
+      win.Leaves(Hide(Named("anm", "anm_light_" + std::to_string(dial))));
+    }
+    return win;
   }
 
   void DescribeOutcome(StoryEvent& win) override {
