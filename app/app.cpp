@@ -137,7 +137,7 @@ void App::Play() {
 
     const Clock::time_point now = Clock::now();
     next_tick = away ? now + kNapWhileAway : std::max(next_tick, now - kMostLag);
-    for (; next_tick <= now && !engine_.closing(); next_tick += kTickLength) engine_.Tick();
+    for (; next_tick <= now && !engine_.closing(); next_tick += kTickLength) Tick();
 
     if (window) window->Present(engine_);
     std::this_thread::sleep_until(next_tick);
@@ -147,6 +147,7 @@ void App::Play() {
 
 void App::Tick() {
   if (engine_.closing()) return;
+  if (machine_->window) machine_->window->SetTime(engine_.ticks());
   engine_.Tick();
   if (after_tick) after_tick();
 }

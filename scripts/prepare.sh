@@ -4,7 +4,7 @@
 
 GAME_PACKAGES=(
   g++ cmake ninja-build ccache mold pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libjpeg-dev libpng-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-dev libcairo2-dev libyaml-cpp-dev libsndfile1-dev libfluidsynth-dev
   timgm6mb-soundfont fonts-vollkorn

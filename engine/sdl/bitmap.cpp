@@ -1,12 +1,11 @@
 #include "engine/sdl/bitmap.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
-#include <mutex>
 
 #include "engine/sdl/handle.h"
+#include "engine/sdl/picture_file.h"
 
 namespace ashenveil {
 namespace {
@@ -32,6 +31,12 @@ Bitmap Halved(const Bitmap& whole) {
   return half;
 }
 
+bool IsSolid(const Bitmap& bitmap) {
+  constexpr double kLeastShare = 0.85;  // a plain rectangle still has a soft rim
+  const auto opaque = std::ranges::count_if(bitmap.pixels, [](Pixel p) { return p >> 24 == 0xFF; });
+  return opaque >= kLeastShare * bitmap.pixels.size();
+}
+
 }  // namespace
 
 Pixel Premultiplied(Color color, double alpha) {
@@ -43,20 +48,11 @@ Pixel Premultiplied(Color color, double alpha) {
 }
 
 Mipmap DecodePicture(std::string_view bytes) {
-  static std::once_flag decoders_ready;
-  std::call_once(decoders_ready, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-
-  const Surface decoded(
-      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-  if (!decoded) return {};
+  std::optional<Bitmap> whole = ReadPicture(bytes);
+  if (!whole) return {};
+  whole->solid = IsSolid(*whole);
   Mipmap mipmap;
-  Bitmap& whole = mipmap.emplace_back(decoded->w, decoded->h);
-  SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-  if (SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(whole).get(), nullptr) != 0) return {};
-  for (Pixel& pixel : whole.pixels) {
-    const uint32_t alpha = pixel >> 24;
-    if (alpha != 0xFF) pixel = Scaled(pixel | 0xFF000000, alpha + 1);
-  }
+  mipmap.push_back(std::move(*whole));
   while (std::min(mipmap.back().width, mipmap.back().height) >= 2 * kSmallestLevel) {
     mipmap.push_back(Halved(mipmap.back()));
   }

@@ -29,6 +29,7 @@ struct Bitmap {
 
   int width = 0;
   int height = 0;
+  bool solid = false;  // a picture that hides what lies behind it
   std::vector<Pixel> pixels;
   std::shared_ptr<SDL_Texture> texture;  // takes the place of the pixels on the graphics card
 };

@@ -10,7 +10,8 @@ namespace {
 
 constexpr size_t kLetteringBudget = 4 << 20;
 constexpr size_t kPreparedAtOnce = 2 << 20;
-constexpr double kFaint = 0.6;  // alpha
+constexpr double kFaint = 0.95;   // alpha
+constexpr double kVeiling = 0.2;  // alpha
 constexpr double kNeutralGamma = 0.5;
 constexpr double kLiftPerGamma = 1.6;
 
@@ -33,6 +34,15 @@ bool MayShow(const Quad& quad) {
   const auto [top, bottom] = std::ranges::minmax(quad.corners, {}, &Vec::y);
   return right.x > quad.clip.left && left.x < quad.clip.right && bottom.y > quad.clip.top &&
          top.y < quad.clip.bottom;
+}
+
+bool SpansField(const DrawItem& item) {
+  const auto spans = [](Vec from, Vec to) {
+    return from.x <= 0 && from.y <= 0 && to.x >= kFieldWidth && to.y >= kFieldHeight;
+  };
+  const std::optional<Rect>& clip = item.clip;
+  return spans(item.corners[0], item.corners[2]) &&
+         (!clip || spans({clip->x, clip->y}, {clip->x + clip->w, clip->y + clip->h}));
 }
 
 bool OnlyMoves(const Transform& map) {
@@ -66,18 +76,31 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait w
   const PixelBox field = Within(screen, view.seen, view);
   canvas_.Begin(screen.right, screen.bottom,
                 (std::clamp(view.gamma, 0.0, 1.0) - kNeutralGamma) * kLiftPerGamma);
-  for (const DrawItem& item : items) {
+  const size_t veiled = wait == Wait::kForAll ? 0 : CountVeiled(items);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     Quad quad;
     quad.tint = Premultiplied(item.color, item.alpha) & (item.additive ? 0x00FFFFFF : 0xFFFFFFFF);
     quad.clip = item.clip ? Within(field, *item.clip, view) : field;
     if (quad.tint == 0 || quad.clip.Empty()) continue;
     if (item.picture) {
-      DrawPicture(item, view, quad, wait);
+      const bool faint = i < veiled || item.alpha < kFaint;
+      DrawPicture(item, view, quad, faint && wait == Wait::kNotForFaint);
     } else {
       DrawText(item, view, quad);
     }
   }
   canvas_.Finish();
+}
+
+size_t Renderer::CountVeiled(const std::vector<DrawItem>& items) {
+  for (size_t i = items.size(); i-- > 0;) {
+    const DrawItem& item = items[i];
+    if (!item.picture || item.additive || item.alpha < kVeiling || !SpansField(item)) continue;
+    const Mipmap* mipmap = pictures_.GetIfReady(item.picture->file);
+    if (mipmap && !mipmap->empty() && mipmap->front().solid) return i;
+  }
+  return 0;
 }
 
 void Renderer::PrepareAhead() {
@@ -89,12 +112,12 @@ void Renderer::PrepareAhead() {
   }
 }
 
-void Renderer::DrawPicture(const DrawItem& item, const View& view, Quad quad, Wait wait) {
+void Renderer::DrawPicture(const DrawItem& item, const View& view, Quad quad, bool may_come_late) {
   std::ranges::transform(item.corners, quad.corners.begin(), view.to_pixels);
   quad.source = item.source;
   if (!MayShow(quad)) return;
   const std::string& file = item.picture->file;
-  if (wait == Wait::kNotForFaint && item.alpha < kFaint && !pictures_.GetIfReady(file)) {
+  if (may_come_late && !pictures_.GetIfReady(file)) {
     left_some_out_ = true;
     return;
   }

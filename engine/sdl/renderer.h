@@ -28,8 +28,8 @@ class Renderer {
  public:
   Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canvas& canvas);
 
-  // Whether a frame waits for every picture, or leaves out those that are only just fading in until
-  // they have been decoded.
+  // Whether a frame waits for every picture, or leaves out those that are still fading in, or behind
+  // a fade, until they have been decoded.
   enum class Wait { kForAll, kNotForFaint };
 
   void Draw(const std::vector<DrawItem>& items, const View& view, Wait wait = Wait::kForAll);
@@ -39,7 +39,9 @@ class Renderer {
   PictureCache& pictures() { return pictures_; }
 
  private:
-  void DrawPicture(const DrawItem& item, const View& view, Quad quad, Wait wait);
+  // How many of the first items lie behind one that covers the field, such as a fade's black.
+  size_t CountVeiled(const std::vector<DrawItem>& items);
+  void DrawPicture(const DrawItem& item, const View& view, Quad quad, bool may_come_late);
   void DrawText(const DrawItem& item, const View& view, Quad quad);
   Lettering& LetteringOf(const DrawItem& item, double scale);
 

@@ -25,7 +25,7 @@ constexpr int kLeastHeight = 384;
 // that they leave are seldom filled and never given back.
 void KeepHeapSmall() {
 #ifdef __GLIBC__
-  constexpr int kLargeBlock = 1 << 20;
+  constexpr int kLargeBlock = 128 << 10;
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 #endif
@@ -135,6 +135,13 @@ void Window::Resize(Vec size) {
   SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+void Window::Unload(const std::vector<std::string>& files) {
+  renderer_.pictures().Unload(files);
+#ifdef __GLIBC__
+  malloc_trim(0);  // a place's small pictures leave holes all over the heap
+#endif
+}
+
 Vec Window::ScreenSize() const {
   int width = 0;
   int height = 0;
@@ -234,7 +241,6 @@ void Window::Present(Engine& engine) {
   const View view(*this);
   pointer_shapes_.Show(cursor(), system_cursors(), view.scale * SizeInPoints().x / view.screen.x,
                        engine.assets);
-  renderer_.pictures().SetTime(engine.ticks());
   renderer_.PrepareAhead();
   std::vector<DrawItem> items = DrawList(engine);
   if (view == shown_view_ && items == shown_items_ && !renderer_.left_some_out()) return;

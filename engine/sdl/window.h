@@ -30,9 +30,10 @@ class Window : public Display {
   void Preload(const std::vector<std::string>& files) override {
     renderer_.pictures().Preload(files);
   }
-  void Unload(const std::vector<std::string>& files) override {
-    renderer_.pictures().Unload(files);
-  }
+  void Unload(const std::vector<std::string>& files) override;
+
+  // Preloaded pictures are held for some ticks, whether or not those are drawn.
+  void SetTime(int64_t tick) { renderer_.pictures().SetTime(tick); }
 
   // Hands all that has happened since the last call to the engine.
   void HandleEvents(Engine& engine);

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
-#include <deque>
+#include <algorithm>
+#include <vector>
 
 #include "engine/sdl/canvas.h"
 #include "engine/sdl/handle.h"
@@ -10,6 +11,9 @@ namespace {
 
 using SdlRenderer = Handle<SDL_Renderer, SDL_DestroyRenderer>;
 using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
+
+constexpr Vec kBackdropSize{2049, 1152};  // of the wide field, as the bake paints it
+constexpr int kKeptBackdrops = 4;         // a room, two shots of a video over it, and the next
 
 SDL_BlendMode Blending(SDL_BlendFactor of_new, SDL_BlendFactor of_old) {
   return SDL_ComposeCustomBlendMode(of_new, of_old, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
@@ -28,7 +32,7 @@ class GpuCanvas : public Canvas {
   explicit GpuCanvas(SdlRenderer renderer) : renderer_(std::move(renderer)) {}
 
   void Begin(int width, int height, double lift) override {
-    KeepOneSpareBackdrop();
+    DropSurplusBackdrops();
     lift_ = lift;
     if (lift == 0 || unbent_size_ != Vec{width, height}) unbent_.reset();
     if (lift != 0 && !unbent_) {
@@ -68,27 +72,24 @@ class GpuCanvas : public Canvas {
   }
 
  private:
-  struct Backdrop {
-    Vec size;
-    std::shared_ptr<SDL_Texture> texture;
-  };
+  static bool IsSpare(const std::shared_ptr<SDL_Texture>& texture) { return texture.use_count() == 1; }
 
   // Most backdrops have one size, and a used texture is much quicker to fill than a new one.
   std::shared_ptr<SDL_Texture> TextureFor(const Bitmap& bitmap) {
-    for (const auto& [size, texture] : backdrops_) {
-      if (texture.use_count() == 1 && size == bitmap.Size()) return texture;
-    }
+    const bool is_backdrop = bitmap.Size() == kBackdropSize;
+    const auto spare = std::ranges::find_if(backdrops_, IsSpare);
+    if (is_backdrop && spare != backdrops_.end()) return *spare;
     std::shared_ptr<SDL_Texture> texture =
         Texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                   SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    if (texture && bitmap.IsBackdrop()) backdrops_.push_front({bitmap.Size(), texture});
+    if (texture && is_backdrop) backdrops_.push_back(texture);
     return texture;
   }
 
-  void KeepOneSpareBackdrop() {
-    int spares = 0;
-    std::erase_if(backdrops_, [&spares](const Backdrop& backdrop) {
-      return backdrop.texture.use_count() == 1 && ++spares > 1;
+  void DropSurplusBackdrops() {
+    auto surplus = std::ssize(backdrops_) - kKeptBackdrops;
+    std::erase_if(backdrops_, [&surplus](const auto& texture) {
+      return IsSpare(texture) && surplus-- > 0;
     });
   }
 
@@ -122,7 +123,7 @@ class GpuCanvas : public Canvas {
   }
 
   SdlRenderer renderer_;
-  std::deque<Backdrop> backdrops_;  // newest first
+  std::vector<std::shared_ptr<SDL_Texture>> backdrops_;
   Texture unbent_;                  // holds the frame while there is a lift to apply
   Vec unbent_size_;
   double lift_ = 0;

@@ -1,8 +1,10 @@
 #include "game/frames/steps.h"
 
 #include <memory>
+#include <ranges>
 #include <utility>
 
+#include "engine/preload.h"
 #include "game/interface/interface.h"
 #include "game/rules/dialogue.h"
 #include "game/rules/locks.h"
@@ -24,6 +26,17 @@ void RunFrom(Session& session, const std::shared_ptr<const std::vector<Steps::St
              size_t index, const Callback& done) {
   if (index == steps->size()) return done ? done() : void();
   (*steps)[index](session, [=, &session] { RunFrom(session, steps, index + 1, done); });
+}
+
+// A video cuts in at full opacity, so the steps that lead up to it have its first shot decoded.
+void Announce(std::vector<Steps::Step>& earlier, const std::string& video) {
+  constexpr int kStepsAhead = 3;
+  for (Steps::Step& step : earlier | std::views::reverse | std::views::take(kStepsAhead)) {
+    step = [video, own = step](Session& session, const Callback& next) {
+      PreloadPictures(session.engine, video);
+      own(session, next);
+    };
+  }
 }
 
 // `carried` is what the dialog takes into its own layer: the video, or "" to leave it in the room.
@@ -131,6 +144,7 @@ Steps& Steps::Video(const std::string& video) {
     if (object.parent().empty()) object.AttachTo(session.room.GetCurrent());
     object.Show().SetActive(true).PlayVideo(next);
   };
+  Announce(steps_, video);
   return Add(step, {{video}});
 }
 
@@ -138,6 +152,7 @@ Steps& Steps::Cutscene(const std::string& video) {
   const auto step = [=](Session& session, const Callback& next) {
     PlayCutscene(session, session.scene[video], video, 0, next);
   };
+  Announce(steps_, video);
   return Add(step, {{video}});
 }
 
@@ -145,6 +160,7 @@ Steps& Steps::CutsceneInRoom(const std::string& video, double skip_delay) {
   const auto step = [=](Session& session, const Callback& next) {
     PlayCutscene(session, session.scene[video], "", skip_delay, next);
   };
+  Announce(steps_, video);
   return Add(step, {{video}});
 }
 

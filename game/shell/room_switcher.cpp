@@ -48,6 +48,7 @@ void RoomSwitcher::ChangeRoom() {
   const Obj room = scene.Maybe(current_).AttachTo(kx_level_internal);
   session.navigation.RunHook(Hook::kPreOpen, current_);
   room.Show().SetAlp(1).SetActive(false).SetInput(false);
+  PreloadPictures(engine, current_);  // the hook may have brought in a video
   if (next_.empty()) HideBlack();
 }
 

@@ -1,5 +1,7 @@
 #include "tests/benchmarks/frame_watch.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <ctime>
 #include <thread>
@@ -32,10 +34,14 @@ std::vector<FrameWatch::Frame> FrameWatch::Frames() const {
 void FrameWatch::AfterTick() {
   const std::string place = player_.InChapter() ? player_.Place() : "";
   const bool same_level = place.empty() == place_.empty();
-  if (ShowsSomethingNew(place) || was_loading_) {
+  const std::string news = News(place);
+  if (!news.empty() || was_loading_) {
+    const Stopwatch drawing;
     app_.Refresh();
     const double cpu = CpuMillisecondsOfThread() - cpu_at_frame_start_;
-    if (same_level) frames_.push_back({frame_time_.Milliseconds(), cpu, place});
+    if (same_level) {
+      frames_.push_back({frame_time_.Milliseconds(), cpu, drawing.Milliseconds(), place, news});
+    }
   }
   was_loading_ = app_.window()->IsLoading();
   if (was_loading_) {
@@ -46,13 +52,23 @@ void FrameWatch::AfterTick() {
   cpu_at_frame_start_ = CpuMillisecondsOfThread();
 }
 
-bool FrameWatch::ShowsSomethingNew(const std::string& place) {
+std::string FrameWatch::News(const std::string& place) {
   if (std::exchange(place_, place) != place) drawn_.clear();
-  const size_t known = drawn_.size();
+  int texts = 0;
+  std::vector<const Picture*> pictures;
   for (const DrawItem& item : DrawList(app_.engine())) {
-    drawn_.insert(item.picture ? item.picture->file : item.text);
+    if (!drawn_.insert(item.picture ? item.picture->file : item.text).second) continue;
+    if (item.picture) {
+      pictures.push_back(item.picture);
+    } else {
+      ++texts;
+    }
   }
-  return drawn_.size() > known;
+  if (pictures.empty()) return texts == 0 ? "" : fmt::format("{} texts", texts);
+  const Picture* largest = std::ranges::max(
+      pictures, {}, [](const Picture* picture) { return picture->bounds.w * picture->bounds.h; });
+  return fmt::format("{} texts, {} pictures up to {:.0f}x{:.0f}", texts, pictures.size(),
+                     largest->bounds.w, largest->bounds.h);
 }
 
 }  // namespace ashenveil

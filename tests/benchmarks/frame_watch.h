@@ -28,7 +28,9 @@ class FrameWatch {
   struct Frame {
     double milliseconds = 0;  // of input, logic and drawing; the script's own thinking is in it too
     double cpu_milliseconds = 0;  // without waits for the disk, the decoder or a busy machine
+    double drawing_milliseconds = 0;
     std::string place;
+    std::string news;  // what it brought to the screen
   };
 
   explicit FrameWatch(Player& player);
@@ -39,7 +41,8 @@ class FrameWatch {
 
  private:
   void AfterTick();
-  bool ShowsSomethingNew(const std::string& place);
+  // How many pictures and texts are new in this place, and the largest; empty when there are none.
+  std::string News(const std::string& place);
 
   Player& player_;
   App& app_;

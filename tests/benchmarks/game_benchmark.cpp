@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <ranges>
 
 #include "tests/benchmarks/frame_watch.h"
 #include "tests/playthrough/walkthrough.h"
@@ -14,6 +15,7 @@ namespace ashenveil {
 namespace {
 
 constexpr char kLateEvent[] = "clk_outro3";
+constexpr int kNamedStalls = 10;
 constexpr int kLoads = 9;
 constexpr int kLevelSwitches = 20;
 constexpr double kLongestStall = 33;  // milliseconds
@@ -99,6 +101,11 @@ void MeasureDrawnPlay() {
          costliest.place);
   Report("peak memory of the play-through, drawn", Megabytes("VmHWM:"), 250, "MB",
          fmt::format("{:.0f} MB at launch, with the graphics driver", at_launch));
+  for (const FrameWatch::Frame& frame : frames | std::views::take(kNamedStalls)) {
+    Report("  a long frame", frame.milliseconds, kLongestStall, "ms",
+           fmt::format("{}: {:.0f} ms drawing {}", frame.place, frame.drawing_milliseconds,
+                       frame.news.empty() ? "and uploading ahead" : frame.news));
+  }
 }
 
 void MeasureGrowth() {

@@ -1,6 +1,7 @@
 #include "engine/sdl/renderer.h"
 
 #include <gmock/gmock.h>
+#include <png.h>
 
 #include "tests/engine/temporary_folder.h"
 
@@ -25,16 +26,13 @@ class RendererTest : public testing::Test {
 
   // Writes a square picture that repeats these straight-alpha pixels.
   const Picture* AddPicture(const std::string& name, std::vector<Pixel> pattern, int side = 2) {
-    // A top-down 32-bit BMP, which needs no encoder.
-    const std::vector<uint32_t> header{
-        0, 0, 122, 108, uint32_t(side), uint32_t(-side), 32 << 16 | 1, 3,         0,
-        0, 0, 0,   0,   0xFF0000,       0xFF00,          0xFF,         0xFF000000};
-    std::string bytes = "BM" + std::string(reinterpret_cast<const char*>(header.data()), 68);
-    bytes.resize(122);
-    for (int i = 0; i < side * side; ++i) {
-      bytes.append(reinterpret_cast<const char*>(&pattern[i % pattern.size()]), sizeof(Pixel));
-    }
-    EXPECT_TRUE(WriteWhole(folder / name, bytes));
+    std::vector<Pixel> pixels(side * side);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = pattern[i % pattern.size()];
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png.height = side;
+    png.format = PNG_FORMAT_BGRA;
+    EXPECT_TRUE(png_image_write_to_file(&png, (folder / name).c_str(), 0, pixels.data(), 0, nullptr));
     return &pictures.emplace_back(Picture{name, "assets/" + name});
   }
 
@@ -112,6 +110,18 @@ TEST_F(RendererTest, WhatIsDamagedOrMissingIsTracedOnceAndLeftOut) {
   EXPECT_EQ(std::ranges::count(Take(items).pixels, kBlack), kFieldWidth * kFieldHeight);
   EXPECT_THAT(traced, testing::ElementsAre(testing::HasSubstr("assets/damaged"),
                                            testing::HasSubstr("regular.ttf")));
+}
+
+TEST_F(RendererTest, APictureBehindAFadeComesLateButOneBehindAVignetteDoesNot) {
+  for (const Pixel cover : {kBlack, Pixel{0x40000000}}) {
+    SoftCanvas canvas;
+    Renderer renderer(files, trace, typefaces, canvas);
+    const DrawItem front = Item(AddPicture("front", {cover}), kEverywhere);
+    renderer.Draw({front}, View(screen));
+    renderer.Draw({Item(AddPicture("room", {kWhite}), kEverywhere), front}, View(screen),
+                  Renderer::Wait::kNotForFaint);
+    EXPECT_EQ(renderer.left_some_out(), cover == kBlack);
+  }
 }
 
 TEST_F(RendererTest, AFaintPictureComesLateRatherThanHoldUpTheFrame) {

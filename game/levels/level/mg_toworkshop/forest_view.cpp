@@ -1,6 +1,7 @@
 #include "game/levels/level/mg_toworkshop/forest_view.h"
 
 #include "engine/messages.h"
+#include "engine/preload.h"
 #include "game/rules/animations.h"
 #include "game/rules/motion.h"
 #include "game/rules/sounds.h"
@@ -198,6 +199,9 @@ void ForestView::PassMaze() {
   };
   const auto walk_into_the_dark = [this, &scenery](Callback next) {
     session.sounds.SoundSfxStop(kFootsteps, kStepsFadeTime);
+    if (board.lvl < kLvlLast) {
+      PreloadPictures(engine, Own("spr", "lvl" + std::to_string(board.lvl + 1)).name());
+    }
     ShadeForest(0, WalkTime(scenery.second_exit), Ease::kDecelerate);
     Walk(scenery.second_exit, ScaleOf(player_pos_), std::move(next));
   };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/preload.h"
 #include "game/frames/steps.h"
 #include "game/interface/interface.h"
 #include "game/rules/hud_handlers.h"
@@ -18,6 +19,14 @@ constexpr char kFilm[] = "vid_entrypoint_vid_intro";
 constexpr double kSkipDelay = 1;
 constexpr double kFadeOut = 0.4;
 
+// The film cuts in whenever the player goes on, so its first shot is asked for until then.
+void KeepReady(Engine& engine, const Obj& film) {
+  constexpr double kInterval = 1;
+  if (film.alp() > 0) return;
+  PreloadPictures(engine, film.name());
+  film.After(kInterval, [&engine, film] { KeepReady(engine, film); });
+}
+
 }  // namespace
 
 void Intro::OnEnd(Effect fading, Effect gone) {
@@ -32,6 +41,7 @@ void Intro::Play() {
   scene[kPreintro].AttachTo(kRoom).PlayVideo([this] { OfferContinue(true); });
   scene[kNote].AttachTo(kRoom).PlayVideo();
   scene[kFilm].AttachTo(kRoom).SetAlp(0);
+  KeepReady(engine, scene[kFilm]);
   session.interface.DialogVideoShow(
       "", /*block=*/true, [this] { End(); }, kSkipDelay);
 }

@@ -1,5 +1,6 @@
 // The watermill, where the lovers are hiding: a locked door, a stopped wheel and a forest path.
 
+#include "engine/preload.h"
 #include "game/frames/location.h"
 #include "game/levels/level/places.h"
 #include "game/levels/level/rm_watermill/symbol_puzzle.h"
@@ -24,6 +25,7 @@ class Watermill : public Location {
   }
 
   void DescribeArrival() {
+    OnPreOpen(UnlessDone({"clk_watermillfirst"}, [this] { PreloadPictures(engine, kDogVideo); }));
     Opening()
         .Sound("aud_clk_watermillfirst_watermill")
         .Runs(Steps().Video(kDogVideo))
