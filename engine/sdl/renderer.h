@@ -28,8 +28,8 @@ class Renderer {
  public:
   Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canvas& canvas);
 
-  // Whether a frame waits for every picture, or leaves out those that are still fading in, or behind
-  // a fade, until they have been decoded.
+  // Whether a frame waits for every picture, or leaves out those that are still fading in, or
+  // behind a fade, until they have been decoded.
   enum class Wait { kForAll, kNotForFaint };
 
   void Draw(const std::vector<DrawItem>& items, const View& view, Wait wait = Wait::kForAll);

@@ -72,7 +72,9 @@ class GpuCanvas : public Canvas {
   }
 
  private:
-  static bool IsSpare(const std::shared_ptr<SDL_Texture>& texture) { return texture.use_count() == 1; }
+  static bool IsSpare(const std::shared_ptr<SDL_Texture>& texture) {
+    return texture.use_count() == 1;
+  }
 
   // Most backdrops have one size, and a used texture is much quicker to fill than a new one.
   std::shared_ptr<SDL_Texture> TextureFor(const Bitmap& bitmap) {
@@ -88,9 +90,8 @@ class GpuCanvas : public Canvas {
 
   void DropSurplusBackdrops() {
     auto surplus = std::ssize(backdrops_) - kKeptBackdrops;
-    std::erase_if(backdrops_, [&surplus](const auto& texture) {
-      return IsSpare(texture) && surplus-- > 0;
-    });
+    std::erase_if(backdrops_,
+                  [&surplus](const auto& texture) { return IsSpare(texture) && surplus-- > 0; });
   }
 
   void Upload(Bitmap& bitmap) {
@@ -124,7 +125,7 @@ class GpuCanvas : public Canvas {
 
   SdlRenderer renderer_;
   std::vector<std::shared_ptr<SDL_Texture>> backdrops_;
-  Texture unbent_;                  // holds the frame while there is a lift to apply
+  Texture unbent_;  // holds the frame while there is a lift to apply
   Vec unbent_size_;
   double lift_ = 0;
 };

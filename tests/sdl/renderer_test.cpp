@@ -32,7 +32,8 @@ class RendererTest : public testing::Test {
     png.version = PNG_IMAGE_VERSION;
     png.width = png.height = side;
     png.format = PNG_FORMAT_BGRA;
-    EXPECT_TRUE(png_image_write_to_file(&png, (folder / name).c_str(), 0, pixels.data(), 0, nullptr));
+    EXPECT_TRUE(
+        png_image_write_to_file(&png, (folder / name).c_str(), 0, pixels.data(), 0, nullptr));
     return &pictures.emplace_back(Picture{name, "assets/" + name});
   }
 
