@@ -34,10 +34,10 @@ void Engine::Tick() {
 }
 
 void Engine::Run(const Callback& code) {
-  ++depth_;
+  if (depth_++ == 0 && on_running) on_running(true);
   Guarded(code);
   while (depth_ == 1 && start_) CarryOutSwitch();
-  --depth_;
+  if (--depth_ == 0 && on_running) on_running(false);
 }
 
 void Engine::Guarded(const Callback& code) {

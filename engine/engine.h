@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/actions.h"
@@ -43,6 +44,8 @@ class Engine {
   // on. Whoever calls into the game from outside does it through here, so that a level switch
   // asked for on the way is carried out afterwards.
   void Run(const Callback& code);
+  // Told as the outermost Run starts (true) and as it ends, for whoever times the game's own work.
+  std::function<void(bool running)> on_running;
 
   // Once the running handler has returned: runs `leave`, drops all objects, actions, drags and
   // sounds, lifts the pause, and runs `start` with `level_loading` set.

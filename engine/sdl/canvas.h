@@ -43,6 +43,7 @@ class Canvas {
   virtual void Begin(int width, int height, double lift) = 0;
   // Does now what its first drawing would have to do.
   virtual void Prepare(Bitmap& /*bitmap*/) {}
+  virtual bool IsPrepared(const Bitmap& /*bitmap*/) const { return true; }
   virtual void Draw(Bitmap& bitmap, const Quad& quad) = 0;
   virtual void Finish() = 0;
 };

@@ -9,6 +9,8 @@ namespace ashenveil {
 namespace {
 
 constexpr size_t kLetteringBudget = 4 << 20;
+// Handing a backdrop to the graphics card takes some milliseconds. A frame hands over more than
+// this only for what must show at once.
 constexpr size_t kPreparedAtOnce = 2 << 20;
 constexpr double kFaint = 0.95;   // alpha
 constexpr double kVeiling = 0.2;  // alpha
@@ -91,6 +93,7 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait w
     }
   }
   canvas_.Finish();
+  prepared_bytes_ = 0;
 }
 
 size_t Renderer::CountVeiled(const std::vector<DrawItem>& items) {
@@ -104,12 +107,18 @@ size_t Renderer::CountVeiled(const std::vector<DrawItem>& items) {
 }
 
 void Renderer::PrepareAhead() {
-  for (size_t bytes = 0; bytes < kPreparedAtOnce;) {
+  prepared_bytes_ = 0;
+  while (prepared_bytes_ < kPreparedAtOnce) {
     Mipmap* mipmap = pictures_.NextPreloaded();
     if (!mipmap) return;
-    canvas_.Prepare(mipmap->front());
-    bytes += mipmap->front().Bytes();
+    Prepare(mipmap->front());
   }
+}
+
+void Renderer::Prepare(Bitmap& bitmap) {
+  if (canvas_.IsPrepared(bitmap)) return;
+  canvas_.Prepare(bitmap);
+  prepared_bytes_ += bitmap.Bytes();
 }
 
 void Renderer::DrawPicture(const DrawItem& item, const View& view, Quad quad, bool may_come_late) {
@@ -117,16 +126,23 @@ void Renderer::DrawPicture(const DrawItem& item, const View& view, Quad quad, bo
   quad.source = item.source;
   if (!MayShow(quad)) return;
   const std::string& file = item.picture->file;
-  if (may_come_late && !pictures_.GetIfReady(file)) {
+  Mipmap* mipmap = may_come_late ? pictures_.GetIfReady(file) : &pictures_.Get(file);
+  if (!mipmap) {
     left_some_out_ = true;
     return;
   }
-  Mipmap& mipmap = pictures_.Get(file);
-  if (mipmap.empty()) return;
-  const Vec whole = mipmap.front().Size();
+  if (mipmap->empty()) return;
+  const Vec whole = mipmap->front().Size();
   const double across = (quad.corners[1] - quad.corners[0]).Length() / item.source.w;
   const double down = (quad.corners[3] - quad.corners[0]).Length() / item.source.h;
-  canvas_.Draw(LevelFor(mipmap, std::max(across, down * whole.x / whole.y)), quad);
+  Bitmap& level = LevelFor(*mipmap, std::max(across, down * whole.x / whole.y));
+  // What may come late also waits for a frame that has handed little to the graphics card.
+  if (may_come_late && !canvas_.IsPrepared(level) && prepared_bytes_ >= kPreparedAtOnce) {
+    left_some_out_ = true;
+    return;
+  }
+  Prepare(level);
+  canvas_.Draw(level, quad);
 }
 
 void Renderer::DrawText(const DrawItem& item, const View& view, Quad quad) {

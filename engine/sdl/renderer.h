@@ -35,6 +35,7 @@ class Renderer {
   void Draw(const std::vector<DrawItem>& items, const View& view, Wait wait = Wait::kForAll);
   bool left_some_out() const { return left_some_out_; }  // of the last frame
   // Hands some preloaded pictures to the canvas, so that no one frame has to take a whole room's.
+  // What it hands over counts against the frame that is drawn next.
   void PrepareAhead();
   PictureCache& pictures() { return pictures_; }
 
@@ -43,6 +44,7 @@ class Renderer {
   size_t CountVeiled(const std::vector<DrawItem>& items);
   void DrawPicture(const DrawItem& item, const View& view, Quad quad, bool may_come_late);
   void DrawText(const DrawItem& item, const View& view, Quad quad);
+  void Prepare(Bitmap& bitmap);
   Lettering& LetteringOf(const DrawItem& item, double scale);
 
   Typefaces& typefaces_;
@@ -50,6 +52,7 @@ class Renderer {
   PictureCache pictures_;
   FrameCache<Lettering> letterings_;
   bool left_some_out_ = false;
+  size_t prepared_bytes_ = 0;  // in this frame
 };
 
 // Takes screenshots; it needs no display.

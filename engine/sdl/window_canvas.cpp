@@ -48,6 +48,7 @@ class GpuCanvas : public Canvas {
   void Prepare(Bitmap& bitmap) override {
     if (!bitmap.texture) Upload(bitmap);
   }
+  bool IsPrepared(const Bitmap& bitmap) const override { return bitmap.texture != nullptr; }
 
   void Draw(Bitmap& bitmap, const Quad& quad) override {
     Prepare(bitmap);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/preload.h"
 #include "game/interface/interface.h"
 #include "game/rules/locks.h"
 #include "game/rules/music.h"
@@ -47,6 +48,13 @@ void Flashbacks::FlashbackInit(Flashback flashback) {
   played_.clear();
   vid_ended_ = false;
   session.interface.BBTHide();
+  PreloadStep(1);
+}
+
+// The first page cuts in at full opacity, and the later ones fade in from pictures decoded ahead.
+void Flashbacks::PreloadStep(int step) {
+  PreloadPictures(engine, StepVideo(step).name());
+  if (!flashback_.lip_prefix.empty()) PreloadPictures(engine, SpeakerVideo(step).name());
 }
 
 void Flashbacks::FlashbackShow(int step, Callback on_continue) {
@@ -60,6 +68,7 @@ void Flashbacks::FlashbackShow(int step, Callback on_continue) {
   played_.push_back(step);
   PlayStepVideo(step, fade);
   if (!flashback_.lip_prefix.empty()) PlaySpeaker(step, fade);
+  PreloadStep(step + 1);
 
   session.timers.StartTimer(kCoverTimer, kDialogTime, [this] {
     scene[session.room.GetCurrent()].Disable();

@@ -54,6 +54,7 @@ class Flashbacks : public Service {
     Callback func_end;
   };
 
+  void PreloadStep(int step);
   void PlayStepVideo(int step, double fade);
   void PlaySpeaker(int step, double fade);
   void Drift(const Obj& video);

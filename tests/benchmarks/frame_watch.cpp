@@ -11,6 +11,9 @@
 namespace ashenveil {
 namespace {
 
+// A frame that brings nothing new to see is noted only if the game took longer than this.
+constexpr double kWorthNoting = 1;  // milliseconds
+
 double CpuMillisecondsOfThread() {
   timespec used{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
@@ -21,9 +24,13 @@ double CpuMillisecondsOfThread() {
 
 FrameWatch::FrameWatch(Player& player) : player_(player), app_(player.game().app()) {
   app_.after_tick = [this] { AfterTick(); };
+  app_.engine().on_running = [this](bool running) { Running(running); };
 }
 
-FrameWatch::~FrameWatch() { app_.after_tick = {}; }
+FrameWatch::~FrameWatch() {
+  app_.after_tick = {};
+  app_.engine().on_running = {};
+}
 
 std::vector<FrameWatch::Frame> FrameWatch::Frames() const {
   std::vector<Frame> frames = frames_;
@@ -35,21 +42,35 @@ void FrameWatch::AfterTick() {
   const std::string place = player_.InChapter() ? player_.Place() : "";
   const bool same_level = place.empty() == place_.empty();
   const std::string news = News(place);
-  if (!news.empty() || was_loading_) {
+  Frame frame{milliseconds_, cpu_milliseconds_, 0, place, news};
+  milliseconds_ = cpu_milliseconds_ = 0;
+  const bool draws = !news.empty() || was_loading_;
+  if (draws) {
+    const double cpu_before = CpuMillisecondsOfThread();
     const Stopwatch drawing;
     app_.Refresh();
-    const double cpu = CpuMillisecondsOfThread() - cpu_at_frame_start_;
-    if (same_level) {
-      frames_.push_back({frame_time_.Milliseconds(), cpu, drawing.Milliseconds(), place, news});
-    }
+    frame.drawing_milliseconds = drawing.Milliseconds();
+    frame.milliseconds += frame.drawing_milliseconds;
+    frame.cpu_milliseconds += CpuMillisecondsOfThread() - cpu_before;
+    milliseconds_ = cpu_milliseconds_ = 0;  // the window's events, which are timed with the drawing
   }
+  if (same_level && (draws || frame.milliseconds > kWorthNoting)) frames_.push_back(frame);
   was_loading_ = app_.window()->IsLoading();
   if (was_loading_) {
     std::this_thread::sleep_for(
         std::chrono::duration<double, std::milli>(1000 * kTick - frame_time_.Milliseconds()));
   }
   frame_time_ = {};
-  cpu_at_frame_start_ = CpuMillisecondsOfThread();
+}
+
+void FrameWatch::Running(bool running) {
+  if (running) {
+    running_since_ = {};
+    cpu_running_since_ = CpuMillisecondsOfThread();
+  } else {
+    milliseconds_ += running_since_.Milliseconds();
+    cpu_milliseconds_ += CpuMillisecondsOfThread() - cpu_running_since_;
+  }
 }
 
 std::string FrameWatch::News(const std::string& place) {

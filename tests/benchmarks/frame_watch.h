@@ -20,13 +20,14 @@ class Stopwatch {
   Clock::time_point start_ = Clock::now();
 };
 
-// Draws a scripted game in its window, and times the frames. To get through hours of play it draws
-// only the frames that bring a new picture or text, and keeps to real time only while pictures are
-// being decoded.
+// Draws a scripted game in its window, and times the frames: the game's own work in a tick, and the
+// drawing. What the script and the driver think in between is left out. To get through hours of
+// play it draws only the frames that bring a new picture or text, and keeps to real time only while
+// pictures are being decoded.
 class FrameWatch {
  public:
   struct Frame {
-    double milliseconds = 0;  // of input, logic and drawing; the script's own thinking is in it too
+    double milliseconds = 0;      // of input, logic and drawing
     double cpu_milliseconds = 0;  // without waits for the disk, the decoder or a busy machine
     double drawing_milliseconds = 0;
     std::string place;
@@ -41,13 +42,18 @@ class FrameWatch {
 
  private:
   void AfterTick();
+  void Running(bool running);
   // How many pictures and texts are new in this place, and the largest; empty when there are none.
   std::string News(const std::string& place);
 
   Player& player_;
   App& app_;
-  Stopwatch frame_time_;
-  double cpu_at_frame_start_ = 0;
+  // Of the game's work since the last frame.
+  double milliseconds_ = 0;
+  double cpu_milliseconds_ = 0;
+  Stopwatch running_since_;
+  double cpu_running_since_ = 0;
+  Stopwatch frame_time_;  // in all, for keeping to real time
   std::vector<Frame> frames_;
   std::string place_;
   std::set<std::string> drawn_;  // since the player came to this place

@@ -102,9 +102,11 @@ void MeasureDrawnPlay() {
   Report("peak memory of the play-through, drawn", Megabytes("VmHWM:"), 250, "MB",
          fmt::format("{:.0f} MB at launch, with the graphics driver", at_launch));
   for (const FrameWatch::Frame& frame : frames | std::views::take(kNamedStalls)) {
+    const std::string drawn = frame.news.empty() ? "and uploading ahead" : frame.news;
     Report("  a long frame", frame.milliseconds, kLongestStall, "ms",
-           fmt::format("{}: {:.0f} ms drawing {}", frame.place, frame.drawing_milliseconds,
-                       frame.news.empty() ? "and uploading ahead" : frame.news));
+           frame.drawing_milliseconds == 0 ? frame.place + ": nothing drawn"
+                                           : fmt::format("{}: {:.0f} ms drawing {}", frame.place,
+                                                         frame.drawing_milliseconds, drawn));
   }
 }
 

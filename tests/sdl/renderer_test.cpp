@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include <set>
+
 #include "tests/engine/temporary_folder.h"
 
 namespace ashenveil {
@@ -140,6 +142,43 @@ TEST_F(RendererTest, AFaintPictureComesLateRatherThanHoldUpTheFrame) {
   EXPECT_TRUE(renderer.left_some_out());
   while (renderer.pictures().IsLoading()) renderer.PrepareAhead();
   EXPECT_NE(draw(faint), kBlack);
+  EXPECT_FALSE(renderer.left_some_out());
+}
+
+// Counts what is handed over, as to a graphics card.
+class CardCanvas : public SoftCanvas {
+ public:
+  void Prepare(Bitmap& bitmap) override { handed.insert(&bitmap); }
+  bool IsPrepared(const Bitmap& bitmap) const override { return handed.contains(&bitmap); }
+
+  std::set<const Bitmap*> handed;
+};
+
+TEST_F(RendererTest, FaintPicturesReachTheCardAFewAFrameAndTheRestAtOnce) {
+  constexpr int kLargeSide = 1024;  // more than a frame should hand over besides what must show
+  constexpr Rect kAcross{0, 0, kFieldWidth, kFieldHeight - 1};  // whole pixels, and covers nothing
+  CardCanvas canvas;
+  Renderer renderer(files, trace, typefaces, canvas);
+  std::vector<DrawItem> faint;
+  std::vector<std::string> files;
+  for (const char* name : {"mist", "haze", "fog"}) {
+    faint.push_back(Item(AddPicture(name, {kWhite}, kLargeSide), kAcross));
+    faint.back().alpha = 0.5;
+    files.push_back(faint.back().picture->file);
+  }
+  renderer.pictures().Preload(files);
+  while (renderer.pictures().IsLoading()) renderer.pictures().NextPreloaded();
+
+  for (size_t frame = 1; frame <= faint.size(); ++frame) {
+    renderer.Draw(faint, View(screen), Renderer::Wait::kNotForFaint);
+    EXPECT_EQ(canvas.handed.size(), frame);
+    EXPECT_EQ(renderer.left_some_out(), frame < faint.size());
+  }
+
+  canvas.handed.clear();
+  for (DrawItem& item : faint) item.alpha = 1;
+  renderer.Draw(faint, View(screen), Renderer::Wait::kNotForFaint);
+  EXPECT_EQ(canvas.handed.size(), faint.size());
   EXPECT_FALSE(renderer.left_some_out());
 }
 

@@ -201,6 +201,7 @@ void ForestView::PassMaze() {
     session.sounds.SoundSfxStop(kFootsteps, kStepsFadeTime);
     if (board.lvl < kLvlLast) {
       PreloadPictures(engine, Own("spr", "lvl" + std::to_string(board.lvl + 1)).name());
+      PreloadPictures(engine, Own("spr", "final", board.lvl + 1).name());  // and its landmarks
     }
     ShadeForest(0, WalkTime(scenery.second_exit), Ease::kDecelerate);
     Walk(scenery.second_exit, ScaleOf(player_pos_), std::move(next));

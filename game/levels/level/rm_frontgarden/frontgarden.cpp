@@ -1,5 +1,6 @@
 // The museum's garden, where Maya sets the way alight.
 
+#include "engine/preload.h"
 #include "game/frames/idle_animal.h"
 #include "game/frames/location.h"
 #include "game/levels/level/places.h"
@@ -54,6 +55,9 @@ class FrontGarden : public Location {
         {.videos = {kMayaWaiting}, .place = name(), .span = {{}, {"clk_frontgardenfirst"}}});
 
     const Effect keep_burning = All(PlayStatic(kFire), CrossFade(kFireRising, kFire, kCrossFade));
+    // Maya is the first thing to click, and the video cuts in at once.
+    OnPreOpen(
+        UnlessDone({"clk_frontgardenfirst"}, [this] { PreloadPictures(engine, kFireRising); }));
     Click("clk_frontgardenfirst")
         .Runs(Steps()
                   .Do(DetachStatic(kMayaWaiting), Bbt("frontgarden_maya"))
