@@ -124,7 +124,8 @@ TEST_F(LateSave, AKillLeavesTheOldSaveOrTheNew) {
   player.Play(kEvent);
   const SavedState states[] = {old_state, game.game().kx_global};
   ASSERT_TRUE(game.game().SaveProfiles());  // so that no autosave is under way at the fork
-  const auto file_of = [](const SavedState& state) { return state.ToValue().Dump() + "\n"; };
+  const auto file_of = [](const SavedState& state) { return Profiles::FileOf(state.ToValue()); };
+  pid_t last_child = 0;
 
   for (int kills = 0; kills < kKills; ++kills) {
     int ends[2];
@@ -143,8 +144,15 @@ TEST_F(LateSave, AKillLeavesTheOldSaveOrTheNew) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     const auto left = disk.Read(kSaveFile);
     ASSERT_TRUE(left == file_of(states[0]) || left == file_of(states[1])) << "kill " << kills;
+    last_child = child;
   }
+  // What a kill before the rename leaves, whether or not one of those did.
+  ASSERT_TRUE(disk.Write(kSaveFile + std::string(".tmp") + std::to_string(last_child), "{\"pro"));
   game.Start();
+  for (const auto& file : std::filesystem::directory_iterator(game.save_folder())) {
+    EXPECT_THAT(file.path().filename().string(),
+                testing::AnyOf("profiles.json", "profile_1.json", "settings.json"));
+  }
   game.Run("resume level");
   player.Play(kEvent);
 }
@@ -208,7 +216,7 @@ TEST_F(LateSave, NoSpoiltFieldHarmsTheGame) {
   }
 }
 
-// Most of these still read as JSON, and tell a story with holes in it.
+// Most of these still read as JSON, and tell a story with holes in it. Each is kept all the same.
 TEST_F(LateSave, NoGarbledBytesHarmTheGame) {
   constexpr int kSaves = 30;
   Random random;
@@ -220,7 +228,7 @@ TEST_F(LateSave, NoGarbledBytesHarmTheGame) {
     }
     SCOPED_TRACE(count);
     const auto kept = PlayOn(damaged);
-    EXPECT_TRUE(kept == damaged || Value::Parse(damaged));
+    EXPECT_EQ(kept == damaged, damaged != save);
   }
 }
 
