@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "game/shell/dialogs.h"
 #include "tests/playthrough/save_file.h"
 #include "tests/playthrough/walkthrough.h"
 
@@ -180,6 +181,44 @@ TEST_F(LateSave, OneThatIsMostlySoundKeepsItsPlaceOnAFullDisk) {
   game.Run("resume level");
   game.Close();
   EXPECT_TRUE(disk.Read(kSaveFile) == damaged);
+}
+
+// Damage is told after the intro, when the profile is checked, and the damaged file is kept. The
+// profile starts over only when its file cannot be read as a state at all.
+TEST_F(LateSave, DamageIsToldAndKeptWhetherThePlayGoesOnOrStartsOver) {
+  const std::string half = save.substr(0, save.size() / 2);
+  Value wrong_type = Value::Parse(save)->Set("gamemode", "easy");
+  wrong_type.Erase("checksum");  // as an earlier build would have written it
+  std::string garbled = save;
+  ASSERT_NE(garbled.find("get_carrot"), std::string::npos);
+  garbled.replace(garbled.find("get_carrot"), 10, "get_carrou");
+  std::string other_number = save;
+  other_number[other_number.find("\"wrongapply\":") + 13] ^= 1;
+  const struct {
+    std::string damaged;
+    const char* told;
+    bool goes_on;
+  } kCases[] = {{half, "corrupt", false},
+                {wrong_type.Dump(), "damaged", true},
+                {garbled, "damaged", true},
+                {other_number, "damaged", true}};
+  for (const auto& [damaged, told, goes_on] : kCases) {
+    SCOPED_TRACE(told + damaged.substr(0, 40));
+    ASSERT_NE(damaged, save);
+    StartOn(game, damaged);
+    game.Run("wait 5\n click obj_int_dialog_video_skip\n wait 3");
+    EXPECT_EQ(game.scene()["txt_dialog_common"].props().text,
+              std::string("str_dialog_common_") + told);
+    if (game.session().dialogs.IsShown("common")) {
+      game.Run("click dialog_common_button_center\n wait 2");
+      EXPECT_FALSE(game.session().dialogs.IsShown("common"));
+    }
+    EXPECT_EQ(game.game().kx_global.Of(ProgressType::kStd).events.empty(), !goes_on);
+    game.Close();
+    const std::string aside = std::string(kSaveFile) + ".damaged1";
+    EXPECT_TRUE(disk.Read(aside) == damaged);
+    disk.Remove(aside);
+  }
 }
 
 TEST_F(LateSave, OneThatCannotBeReadInFullIsKept) {
