@@ -1,8 +1,11 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <ranges>
@@ -14,6 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kAssetRoot = "assets/";
 constexpr std::string_view kSaveRoot = "save/";
+constexpr std::string_view kTemporaryMark = ".tmp";
 
 using FileHandle = std::unique_ptr<std::FILE, decltype([](std::FILE* f) { std::fclose(f); })>;
 
@@ -51,6 +55,25 @@ bool WriteAndSync(const fs::path& file, std::string_view bytes) {
   if (!handle) return false;
   if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, handle.get()) != 1) return false;
   return std::fflush(handle.get()) == 0 && fsync(fileno(handle.get())) == 0;
+}
+
+// Beside the file, and the writer's own, so that two games never write to the same one.
+fs::path TemporaryOf(const fs::path& file) {
+  return file.string() + std::string(kTemporaryMark) + std::to_string(getpid());
+}
+
+// Whether the name is one that TemporaryOf gave a writer that is no longer running, or one that
+// earlier builds gave the trial write before a damaged save was moved aside.
+bool IsLeftover(const std::string& name) {
+  constexpr std::string_view kTrialMark = ".json.trial";
+  if (name.ends_with(kTrialMark) && name.size() > kTrialMark.size()) return true;
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return false;
+  const std::string_view digits = std::string_view(name).substr(mark + kTemporaryMark.size());
+  pid_t writer = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return false;
+  return writer > 0 && kill(writer, 0) != 0 && errno == ESRCH;
 }
 
 // Makes a rename outlast a power cut.
@@ -92,7 +115,7 @@ bool StaysInside(std::string_view relative_path) {
 
 bool WriteWhole(const std::string& file, std::string_view bytes) {
   const fs::path folder = fs::path(file).parent_path();
-  const fs::path temporary = file + ".tmp" + std::to_string(getpid());
+  const fs::path temporary = TemporaryOf(file);
   std::error_code error;
   fs::create_directories(folder, error);
   if (!WriteAndSync(temporary, bytes) || std::rename(temporary.c_str(), file.c_str()) != 0) {
@@ -157,6 +180,29 @@ bool Files::MoveAside(const std::string& path) {
     if (!IsTaken(aside)) return std::rename(file->c_str(), aside.c_str()) == 0;
   }
   return false;
+}
+
+bool Files::HasRoom(const std::string& path, std::string_view bytes) {
+  const auto file = SaveFile(save_folder_, path);
+  if (!file) return false;
+  const fs::path temporary = TemporaryOf(*file);
+  std::error_code error;
+  fs::create_directories(file->parent_path(), error);
+  const bool written = WriteAndSync(temporary, bytes);
+  return fs::remove(temporary, error) && written;
+}
+
+void Files::RemoveLeftovers() {
+  if (save_folder_.empty()) return;
+  std::error_code error;
+  auto entry = fs::recursive_directory_iterator(
+      save_folder_, fs::directory_options::skip_permission_denied, error);
+  for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->is_regular_file(ignored) && IsLeftover(entry->path().filename().string())) {
+      fs::remove(entry->path(), ignored);
+    }
+  }
 }
 
 }  // namespace ashenveil

@@ -41,6 +41,12 @@ class Files {
   bool Remove(const std::string& path);
   // Gives an unreadable file a name that is not taken; false when it is still in the way.
   [[nodiscard]] bool MoveAside(const std::string& path);
+  // Whether these bytes would fit beside that file: writes them under a temporary name, and
+  // removes that again.
+  [[nodiscard]] bool HasRoom(const std::string& path, std::string_view bytes);
+  // Removes what a Write that was cut short left behind in the save folder: a temporary file of a
+  // process that is gone. Nothing else there is touched.
+  void RemoveLeftovers();
 
  private:
   const AssetSource* SourceOf(const std::string& asset) const;

@@ -1,23 +1,49 @@
 #include "engine/profiles.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <future>
+#include <ranges>
 #include <utility>
 
 namespace ashenveil {
 namespace {
 
 constexpr char kListFile[] = "save/profiles.json";
+constexpr char kChecksumKey[] = "checksum";
 
 std::string StateFile(int id) { return "save/profile_" + std::to_string(id) + ".json"; }
 
-std::optional<Value> ReadJson(const Files& files, const std::string& path) {
+// It is there to notice damage, not to stand up to a player who edits the file: a 64-bit FNV-1a of
+// the content as it is written, so that the same content always gives the same sum.
+std::string ChecksumOf(const Value& content) {
+  uint64_t hash = 0xcbf29ce484222325;
+  for (const char byte : content.Dump()) {
+    hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+  }
+  std::string digits(16, '0');
+  for (char& digit : digits | std::views::reverse) {
+    digit = "0123456789abcdef"[hash % 16];
+    hash /= 16;
+  }
+  return digits;
+}
+
+// Nothing for a file that cannot be parsed. `altered` tells whether it has a checksum that does
+// not match, which is then taken out.
+std::optional<Value> ReadJson(const Files& files, const std::string& path, bool& altered) {
   const auto bytes = files.Read(path);
-  return bytes ? Value::Parse(*bytes) : std::nullopt;
+  std::optional<Value> content = bytes ? Value::Parse(*bytes) : std::nullopt;
+  altered = false;
+  if (!content || !content->IsMap() || (*content)[kChecksumKey].IsNull()) return content;
+  const Value checksum = (*content)[kChecksumKey];
+  content->Erase(kChecksumKey);
+  altered = checksum != Value(ChecksumOf(*content));
+  return content;
 }
 
 bool WriteJson(Files& files, const std::string& path, const Value& content) {
-  return files.Write(path, content.Dump() + "\n");
+  return files.Write(path, Profiles::FileOf(content));
 }
 
 }  // namespace
@@ -28,13 +54,22 @@ struct Profiles::Writing {
   std::future<bool> written;  // last, so that the thread ends before the state goes
 };
 
+std::string Profiles::FileOf(const Value& content) {
+  if (!content.IsMap()) return content.Dump() + "\n";
+  return Value(content).Set(kChecksumKey, ChecksumOf(content)).Dump() + "\n";
+}
+
+// At the start, before this game writes anything, what an earlier one left half-written goes.
 void Profiles::ReadList() {
   profiles_.clear();
   current_.clear();
+  files_.RemoveLeftovers();
   if (!files_.Exists(kListFile)) return;
-  const auto list = ReadJson(files_, kListFile);
+  bool altered = false;
+  const auto list = ReadJson(files_, kListFile, altered);
   list_damaged_ = !list || !ParseList(*list);
   if (list_damaged_) profiles_.clear();
+  list_altered_ = altered && !list_damaged_;
 }
 
 bool Profiles::ParseList(const Value& list) {
@@ -93,9 +128,12 @@ Profiles::LoadResult Profiles::Load(const std::function<bool(const Value&)>& acc
   if (profile->unsaved && accept(*profile->unsaved)) return LoadResult::kLoaded;
   const std::string file = StateFile(profile->id);
   if (!files_.Exists(file)) return LoadResult::kAbsent;
-  const auto state = ReadJson(files_, file);
-  profile->damaged = !state || !accept(*state);
-  return profile->damaged ? LoadResult::kDamaged : LoadResult::kLoaded;
+  bool altered = false;
+  const auto state = ReadJson(files_, file, altered);
+  const bool accepted = state && accept(*state);
+  profile->damaged = !accepted || altered;
+  if (!accepted) return LoadResult::kDamaged;
+  return altered ? LoadResult::kAltered : LoadResult::kLoaded;
 }
 
 void Profiles::MarkDamaged() {
@@ -140,13 +178,15 @@ bool Profiles::Save() {
 }
 
 bool Profiles::SaveList() {
-  if (!list_changed_ && !list_damaged_) return true;
+  if (!list_changed_ && !list_damaged_ && !list_altered_) return true;
   Value entries = Value::List();
   for (const Profile& profile : profiles_) {
     entries.Push(Value::Map({{"id", profile.id}, {"name", profile.name}}));
   }
   const Value list = Value::Map({{"current", current_}, {"profiles", entries}});
-  list_changed_ = !Replace(kListFile, list, list_damaged_);
+  bool aside = list_damaged_ || list_altered_;
+  list_changed_ = !Replace(kListFile, list, aside);
+  if (!aside) list_damaged_ = list_altered_ = false;
   if (list_changed_) return false;
   for (const int id : deleted_) files_.Remove(StateFile(id));
   deleted_.clear();
@@ -154,14 +194,13 @@ bool Profiles::SaveList() {
 }
 
 bool Profiles::Replace(const std::string& path, const Value& content, bool& damaged) {
+  const std::string bytes = FileOf(content);
   if (damaged) {
     // Even a damaged file stays where it is for as long as there is no room for a better one.
-    const std::string trial = path + ".trial";
-    const bool has_room = WriteJson(files_, trial, content) && files_.Remove(trial);
-    if (!has_room || !files_.MoveAside(path)) return false;
+    if (!files_.HasRoom(path, bytes) || !files_.MoveAside(path)) return false;
     damaged = false;
   }
-  return WriteJson(files_, path, content);
+  return files_.Write(path, bytes);
 }
 
 Profiles::Profile* Profiles::Find(const std::string& name) {

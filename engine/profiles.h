@@ -13,20 +13,29 @@
 namespace ashenveil {
 
 // The players' profiles: a list of names, the current one, and a saved state for each. Files are
-// named by number, never by what a player typed, and an unreadable one is never overwritten.
+// named by number, never by what a player typed, and an unreadable one is never overwritten. A file
+// carries a checksum, so that damage which still reads as a state is noticed too.
 class Profiles {
  public:
   enum class LoadResult {
     kLoaded,
     kAbsent,   // there is no profile, or it has never been saved
-    kDamaged,  // its file will be moved aside
+    kDamaged,  // it was not accepted, and its file will be moved aside
+    kAltered,  // it was accepted, but is not what was written: its file, too, will be moved aside
   };
+
+  // What a file that holds this looks like. A map carries the checksum of the rest as its member
+  // "checksum"; a file without one, as earlier builds wrote them, is read as it stands.
+  static std::string FileOf(const Value& content);
 
   explicit Profiles(Files& files) : files_(files) {}
 
   void ReadList();
   // The list was there but unreadable. It counts as empty, and is damaged until it is next saved.
   bool list_damaged() const { return list_damaged_; }
+  // The list reads, but is not what was written. Its profiles stand; its file is moved aside when
+  // the list is next saved.
+  bool list_altered() const { return list_altered_; }
 
   std::vector<std::string> names() const;  // in order of creation
   std::optional<std::string> current() const;
@@ -71,6 +80,7 @@ class Profiles {
   std::vector<int> deleted_;          // their files go once the list no longer names them
   std::shared_ptr<Writing> writing_;  // since BeginSave; its end waits for the thread
   bool list_damaged_ = false;
+  bool list_altered_ = false;
   bool list_changed_ = false;
 };
 

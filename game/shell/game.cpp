@@ -39,6 +39,10 @@ Game::Game(Engine& engine, LevelCatalog levels, std::string version)
       catalog_(std::move(levels)),
       version_(std::move(version)) {
   profiles.ReadList();
+  if (profiles.list_altered()) {
+    engine_.trace.Warning("the list of profiles is not as it was written; it will be kept aside");
+    untold_damage_ = "damaged";
+  }
   engine_.strings.Load("assets/strings");
   engine_.strings.Load("assets/strings_ce");
 }
@@ -158,18 +162,25 @@ bool Game::LoadProfile() {
   const auto current = profiles.current();
   if (!current) return false;
   bool repaired = false;
-  profiles.Load([this, &repaired](const Value& stored) {
+  const auto loaded = profiles.Load([this, &repaired](const Value& stored) {
     const auto state = SavedState::FromValue(stored);
     if (state) kx_global = *state;
     repaired = state && LostAField(stored, state->ToValue());
     return has_state_ = state.has_value();
   });
+  // It is played as it reads, as a file without a checksum would be; only the file goes aside.
+  if (loaded == Profiles::LoadResult::kAltered) {
+    engine_.trace.Warning("the saved state of " + *current + " is not as it was written");
+    untold_damage_ = "damaged";
+  }
   if (repaired) {
     engine_.trace.Warning("the saved state of " + *current + " could only be read in part");
     profiles.MarkDamaged();
+    untold_damage_ = "damaged";
   }
   if (has_state_) return true;
   engine_.trace.Warning("the saved state of " + *current + " cannot be read; it starts over");
+  untold_damage_ = "corrupt";
   ProfileInit();
   SaveProfiles();
   return false;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/profiles.h"
 #include "game/session.h"
@@ -50,6 +51,9 @@ class Game {
   // Reads the current profile's state into kx_global, unless it is there. False when there is no
   // profile, or its state was lost: then it has been given a new one.
   bool LoadProfile();
+  // The message that the player is owed about a damaged save, once: "corrupt" when a profile had
+  // to begin again, "damaged" when it goes on with what could be read.
+  std::optional<std::string> TakeUntoldDamage() { return std::exchange(untold_damage_, {}); }
   // Whether kx_global is the state of a profile.
   bool has_state() const { return has_state_; }
   // Writes the profile list and kx_global. A failure is told to the player, and gives false.
@@ -79,6 +83,7 @@ class Game {
   bool profiles_failed_ = false;  // at their last save
   bool settings_failed_ = false;
   bool save_failure_told_ = false;
+  std::optional<std::string> untold_damage_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<LevelModule> module_;
 };

@@ -54,7 +54,7 @@ void Level::LevelLoad(const std::string& start_room, const std::optional<Jump>& 
 }
 
 void Level::LoadMenu(bool from_game) {
-  session.menu.state_was_lost = !session.game.LoadProfile() && session.game.has_state();
+  session.game.LoadProfile();
   is_fromgame_ = from_game;
   InitLevelModules();
   session.cursors.SetCursor(CURSOR_DEFAULT);

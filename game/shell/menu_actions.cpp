@@ -1,5 +1,6 @@
 #include "game/shell/menu_actions.h"
 
+#include <optional>
 #include <utility>
 
 #include "game/shell/dialogs.h"
@@ -87,11 +88,13 @@ void MenuActions::ProfileCheck() {
     session.dialogs.DialogWindowShow("addprofile", "new");
     return;
   }
-  const bool lost_earlier = std::exchange(state_was_lost, false);
-  if (game.LoadProfile() && !lost_earlier) {
+  // The damage may have been found earlier, when the menu was loaded.
+  const bool loaded = game.LoadProfile();
+  const std::optional<std::string> damage = game.TakeUntoldDamage();
+  if (loaded && !damage) {
     session.shell_events.UpdateGameMode();
   } else {
-    session.dialogs.ShowMessage("corrupt");
+    session.dialogs.ShowMessage(damage.value_or("corrupt"));
   }
   game.SaveProfiles();
 }

@@ -37,12 +37,10 @@ class MenuActions : public Service {
   // The checks of the first start, in their order. Each leads on to the next.
   void CheckForceFullScreen();
   void SoundDeviceCheck();  // does nothing the second time
-  void ProfileCheck();      // loads the current profile, or asks for one
+  void ProfileCheck();      // loads the current profile and tells of damage to it, or asks for one
 
   // Whether a failed change of the screen mode may show its notice.
   bool is_enabled_show_window = true;
-  // The profile's file could not be read when the level started; ProfileCheck has yet to say so.
-  bool state_was_lost = false;
 
  private:
   void OpenAddress(const std::string& config_key);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -58,6 +60,28 @@ TEST_F(FilesTest, MovingAsideKeepsEveryEarlierCopy) {
   EXPECT_FALSE(files.Exists("save/profile"));
   EXPECT_EQ(files.Read("save/profile.damaged1"), "first");
   EXPECT_EQ(files.Read("save/profile.damaged2"), "second");
+}
+
+TEST_F(FilesTest, OnlyTheLeftoversOfAWriterThatIsGoneAreRemoved) {
+  const pid_t writer = fork();
+  if (writer == 0) _exit(0);
+  ASSERT_GT(writer, 0);
+  waitpid(writer, nullptr, 0);
+  const std::string gone = std::to_string(writer);
+  const std::string running = std::to_string(getpid());
+  const std::vector<std::string> leftovers{"profile_1.json.tmp" + gone,
+                                           "a/settings.json.tmp" + gone, "profiles.json.trial",
+                                           "profile_2.json.trial.tmp" + gone};
+  const std::vector<std::string> others{
+      "profile_1.json",     "profile_1.json.damaged1",    "profile_1.json.tmp" + running,
+      "profile_1.json.tmp", "profile_1.json.tmp1x",       ".tmp" + gone,
+      "notes.trial",        "profile_1.json.damaged1.tmp"};
+  for (const auto* names : {&leftovers, &others}) {
+    for (const std::string& name : *names) ASSERT_TRUE(WriteWhole(folder / ("save/" + name), "x"));
+  }
+  files.RemoveLeftovers();
+  for (const std::string& name : leftovers) EXPECT_FALSE(files.Exists("save/" + name)) << name;
+  for (const std::string& name : others) EXPECT_TRUE(files.Exists("save/" + name)) << name;
 }
 
 }  // namespace

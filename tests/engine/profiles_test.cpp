@@ -20,7 +20,7 @@ class ProfilesTest : public testing::Test {
     return profiles;
   }
 
-  static void AddSaved(Profiles& profiles, const std::string& name, int state) {
+  static void AddSaved(Profiles& profiles, const std::string& name, Value state) {
     ASSERT_TRUE(profiles.Add(name));
     profiles.SetCurrent(name);
     profiles.Commit(state);
@@ -28,7 +28,10 @@ class ProfilesTest : public testing::Test {
   }
 
   Profiles::LoadResult Load(Profiles& profiles) {
-    return profiles.Load([this](const Value& state) { return (loaded = state).IsNumber(); });
+    return profiles.Load([this](const Value& state) {
+      loaded = state;
+      return state.IsNumber() || state.IsMap();
+    });
   }
 
   TemporaryFolder folder;
@@ -67,6 +70,55 @@ TEST_F(ProfilesTest, AnUnreadableStateIsMovedAsideBeforeItIsReplaced) {
     EXPECT_TRUE(profiles.Save());
     EXPECT_EQ(files.Read("save/profile_1.json.damaged" + std::to_string(++copy)), damage);
   }
+}
+
+// Bytes changed where the file still reads, as a state and as a list.
+TEST_F(ProfilesTest, DamageThatStillReadsIsLoadedAndKeptAside) {
+  Profiles profiles = Restart();
+  const Value state = Value::Map({{"event", "win_safe"}, {"count", 12}});
+  AddSaved(profiles, "Ann", state);
+  const std::string sound = *files.Read("save/profile_1.json");
+  int copy = 0;
+  for (const auto& [from, to] : {std::pair{"win_safe", "win_saff"},
+                                 {"\"count\":12", "\"count\":13"},
+                                 {"\"event", "\"fvent"}}) {
+    std::string damaged = sound;
+    damaged.replace(damaged.find(from), std::string_view(from).size(), to);
+    ASSERT_TRUE(files.Write("save/profile_1.json", damaged));
+    EXPECT_EQ(Load(profiles), kAltered) << damaged;
+    EXPECT_TRUE(loaded.IsMap() && loaded["checksum"].IsNull() && loaded != state) << damaged;
+    profiles.Commit(state);
+    EXPECT_TRUE(profiles.Save());
+    EXPECT_EQ(files.Read("save/profile_1.json.damaged" + std::to_string(++copy)), damaged);
+    EXPECT_EQ(Load(profiles), kLoaded);
+  }
+
+  std::string list = *files.Read("save/profiles.json");
+  list.replace(list.find("\"name\":\"Ann"), 11, "\"name\":\"Anm");
+  ASSERT_TRUE(files.Write("save/profiles.json", list));
+  Profiles again = Restart();
+  EXPECT_TRUE(again.list_altered());
+  EXPECT_THAT(again.names(), ElementsAre("Anm"));
+  EXPECT_EQ(Load(again), kLoaded);
+  EXPECT_TRUE(again.Save());
+  EXPECT_EQ(files.Read("save/profiles.json.damaged1"), list);
+  EXPECT_FALSE(Restart().list_altered());
+}
+
+// As earlier builds wrote them, without a checksum.
+TEST_F(ProfilesTest, FilesWithoutAChecksumLoadAsTheyStand) {
+  ASSERT_TRUE(files.Write("save/profiles.json",
+                          R"({"current": "Ann", "profiles": [{"id": 1, "name": "Ann"}]})"));
+  ASSERT_TRUE(files.Write("save/profile_1.json", R"({"event": "win_safe", "count": 12})"));
+  Profiles profiles = Restart();
+  EXPECT_FALSE(profiles.list_altered());
+  EXPECT_EQ(Load(profiles), kLoaded);
+  EXPECT_EQ(loaded, Value::Map({{"event", "win_safe"}, {"count", 12}}));
+  profiles.Commit(loaded);
+  EXPECT_TRUE(profiles.Save());
+  EXPECT_FALSE(files.Exists("save/profile_1.json.damaged1"));
+  EXPECT_FALSE(files.Exists("save/profiles.json.damaged1"));
+  EXPECT_EQ(Load(profiles), kLoaded);
 }
 
 TEST_F(ProfilesTest, ALostListLeavesTheStatesAlone) {

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "game/shell/dialogs.h"
 #include "tests/playthrough/save_file.h"
 #include "tests/playthrough/walkthrough.h"
 
@@ -124,7 +125,8 @@ TEST_F(LateSave, AKillLeavesTheOldSaveOrTheNew) {
   player.Play(kEvent);
   const SavedState states[] = {old_state, game.game().kx_global};
   ASSERT_TRUE(game.game().SaveProfiles());  // so that no autosave is under way at the fork
-  const auto file_of = [](const SavedState& state) { return state.ToValue().Dump() + "\n"; };
+  const auto file_of = [](const SavedState& state) { return Profiles::FileOf(state.ToValue()); };
+  pid_t last_child = 0;
 
   for (int kills = 0; kills < kKills; ++kills) {
     int ends[2];
@@ -143,8 +145,15 @@ TEST_F(LateSave, AKillLeavesTheOldSaveOrTheNew) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     const auto left = disk.Read(kSaveFile);
     ASSERT_TRUE(left == file_of(states[0]) || left == file_of(states[1])) << "kill " << kills;
+    last_child = child;
   }
+  // What a kill before the rename leaves, whether or not one of those did.
+  ASSERT_TRUE(disk.Write(kSaveFile + std::string(".tmp") + std::to_string(last_child), "{\"pro"));
   game.Start();
+  for (const auto& file : std::filesystem::directory_iterator(game.save_folder())) {
+    EXPECT_THAT(file.path().filename().string(),
+                testing::AnyOf("profiles.json", "profile_1.json", "settings.json"));
+  }
   game.Run("resume level");
   player.Play(kEvent);
 }
@@ -172,6 +181,44 @@ TEST_F(LateSave, OneThatIsMostlySoundKeepsItsPlaceOnAFullDisk) {
   game.Run("resume level");
   game.Close();
   EXPECT_TRUE(disk.Read(kSaveFile) == damaged);
+}
+
+// Damage is told after the intro, when the profile is checked, and the damaged file is kept. The
+// profile starts over only when its file cannot be read as a state at all.
+TEST_F(LateSave, DamageIsToldAndKeptWhetherThePlayGoesOnOrStartsOver) {
+  const std::string half = save.substr(0, save.size() / 2);
+  Value wrong_type = Value::Parse(save)->Set("gamemode", "easy");
+  wrong_type.Erase("checksum");  // as an earlier build would have written it
+  std::string garbled = save;
+  ASSERT_NE(garbled.find("get_carrot"), std::string::npos);
+  garbled.replace(garbled.find("get_carrot"), 10, "get_carrou");
+  std::string other_number = save;
+  other_number[other_number.find("\"wrongapply\":") + 13] ^= 1;
+  const struct {
+    std::string damaged;
+    const char* told;
+    bool goes_on;
+  } kCases[] = {{half, "corrupt", false},
+                {wrong_type.Dump(), "damaged", true},
+                {garbled, "damaged", true},
+                {other_number, "damaged", true}};
+  for (const auto& [damaged, told, goes_on] : kCases) {
+    SCOPED_TRACE(told + damaged.substr(0, 40));
+    ASSERT_NE(damaged, save);
+    StartOn(game, damaged);
+    game.Run("wait 5\n click obj_int_dialog_video_skip\n wait 3");
+    EXPECT_EQ(game.scene()["txt_dialog_common"].props().text,
+              std::string("str_dialog_common_") + told);
+    if (game.session().dialogs.IsShown("common")) {
+      game.Run("click dialog_common_button_center\n wait 2");
+      EXPECT_FALSE(game.session().dialogs.IsShown("common"));
+    }
+    EXPECT_EQ(game.game().kx_global.Of(ProgressType::kStd).events.empty(), !goes_on);
+    game.Close();
+    const std::string aside = std::string(kSaveFile) + ".damaged1";
+    EXPECT_TRUE(disk.Read(aside) == damaged);
+    disk.Remove(aside);
+  }
 }
 
 TEST_F(LateSave, OneThatCannotBeReadInFullIsKept) {
@@ -208,7 +255,7 @@ TEST_F(LateSave, NoSpoiltFieldHarmsTheGame) {
   }
 }
 
-// Most of these still read as JSON, and tell a story with holes in it.
+// Most of these still read as JSON, and tell a story with holes in it. Each is kept all the same.
 TEST_F(LateSave, NoGarbledBytesHarmTheGame) {
   constexpr int kSaves = 30;
   Random random;
@@ -220,7 +267,7 @@ TEST_F(LateSave, NoGarbledBytesHarmTheGame) {
     }
     SCOPED_TRACE(count);
     const auto kept = PlayOn(damaged);
-    EXPECT_TRUE(kept == damaged || Value::Parse(damaged));
+    EXPECT_EQ(kept == damaged, damaged != save);
   }
 }
 

@@ -131,8 +131,10 @@ class ProfileDialog : public Dialog {
                  {.name = NameIn(slot).name(), .on_press = [this, slot] { NameDown(slot); }});
     }
     session.dialogs.message_rows["delprofile"] = Question([this] { DelProfile(); });
-    session.dialogs.message_rows["corrupt"] =
-        Notice([this] { profiles().current() ? session.menu.ProfileCheck() : AskForProfile(); });
+    for (const char* row : {"corrupt", "damaged"}) {
+      session.dialogs.message_rows[row] =
+          Notice([this] { profiles().current() ? session.menu.ProfileCheck() : AskForProfile(); });
+    }
   }
 
   void Open(const std::string&) override {
