@@ -193,7 +193,8 @@ void Driver::Settle(Request&) {
     const bool busy =
         session().locks.IsBusy() || session().interface.DialogIsBusy() || engine_.scene.AnyFlight();
     quiet_ticks = busy ? 0 : quiet_ticks + 1;
-    if (quiet_ticks >= kSettledTicks) return;
+    // A game at rest has also saved, however slow the disk; waiting for it takes no game time.
+    if (quiet_ticks >= kSettledTicks) return app_.game().profiles.AwaitWriting();
   }
   throw Failure(fmt::format("still busy after {} s; at the centre of the screen lies \"{}\"",
                             kLongestSettle, engine_.scene.PickAt(kFieldCentre)));

@@ -1,6 +1,7 @@
 #include "engine/profiles.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <ranges>
@@ -153,6 +154,11 @@ void Profiles::BeginSave() {
   writing_->state = *std::exchange(profile->unsaved, std::nullopt);
   writing_->written = std::async(std::launch::async, WriteJson, std::ref(files_),
                                  StateFile(profile->id), std::cref(writing_->state));
+}
+
+bool Profiles::IsWriting() const {
+  using namespace std::chrono_literals;
+  return writing_ && writing_->written.wait_for(0s) != std::future_status::ready;
 }
 
 void Profiles::AwaitWriting() {

@@ -54,6 +54,10 @@ class Profiles {
   // Starts writing the committed state on another thread, since a disk may take many frames to
   // sync. The next Save or Load waits for it, and Save tries again if it failed.
   void BeginSave();
+  // Whether what BeginSave hands to the disk is still being written.
+  bool IsWriting() const;
+  // Until it is written. A failed write stays for the next Save.
+  void AwaitWriting();
 
  private:
   struct Profile {
@@ -65,7 +69,6 @@ class Profiles {
 
   struct Writing;
 
-  void AwaitWriting();
   Profile* Find(const std::string& name);
   bool ParseList(const Value& list);
   bool HasId(int id) const;

@@ -1,6 +1,5 @@
 #include "engine/sdl/picture_cache.h"
 
-#include <algorithm>
 #include <ranges>
 
 namespace ashenveil {
@@ -8,25 +7,20 @@ namespace {
 
 constexpr int kReservedTicks = 70;  // a video looks one second ahead
 
-// A room brings some dozen pictures, which must be ready within its fade. Each decoder may hold a
-// backdrop's worth of memory.
-unsigned CountDecoders() { return std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U); }
-
 }  // namespace
 
 PictureCache::PictureCache(const Files& files, Trace& trace, size_t budget)
-    : files_(files), trace_(trace), cache_(budget) {
-  for (unsigned i = CountDecoders(); i > 0; --i) {
-    decoders_.emplace_back([this](const std::stop_token& stop) { DecodeAhead(stop); });
-  }
-}
+    : files_(files),
+      trace_(trace),
+      cache_(budget),
+      decoder_([this](const std::stop_token& stop) { DecodeAhead(stop); }) {}
 
 Mipmap& PictureCache::Get(const std::string& file) {
   if (Mipmap* known = cache_.Find(file)) return *known;
   {
     std::unique_lock lock(mutex_);
     std::erase(wanted_, file);
-    changed_.wait(lock, [&] { return !decoding_.contains(file); });
+    changed_.wait(lock, [&] { return decoding_.empty() || decoding_ != file; });
   }
   KeepPreloaded();
   Mipmap* preloaded = cache_.Find(file);
@@ -43,7 +37,7 @@ void PictureCache::Preload(const std::vector<std::string>& files) {
   KeepPreloaded();
   const std::lock_guard lock(mutex_);
   for (const std::string& file : files | std::views::reverse) {
-    if (decoding_.contains(file) || preloaded_.contains(file)) continue;
+    if (file == decoding_ || preloaded_.contains(file)) continue;
     if (cache_.Reserve(file, kReservedTicks)) continue;
     std::erase(wanted_, file);
     wanted_.push_front(file);
@@ -100,14 +94,13 @@ void PictureCache::KeepPreloaded() {
 void PictureCache::DecodeAhead(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, [this] { return !wanted_.empty(); }) && !stop.stop_requested()) {
-    const std::string file = std::move(wanted_.front());
+    decoding_ = std::move(wanted_.front());
     wanted_.pop_front();
-    decoding_.insert(file);
     lock.unlock();
-    Mipmap mipmap = Decode(file);
+    Mipmap mipmap = Decode(decoding_);
     lock.lock();
-    preloaded_[file] = std::move(mipmap);
-    decoding_.erase(file);
+    preloaded_[decoding_] = std::move(mipmap);
+    decoding_.clear();
     changed_.notify_all();
   }
 }

@@ -4,7 +4,6 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,7 +28,7 @@ class PictureCache {
   // Never waits: what is not there yet gives null, and is the next to be decoded.
   Mipmap* GetIfReady(const std::string& file);
 
-  // Decodes on other threads, in order and before what was asked for earlier. The pictures then
+  // Decodes on another thread, in order and before what was asked for earlier. The pictures then
   // stay for a moment, whatever the budget.
   void Preload(const std::vector<std::string>& files);
   void Unload(const std::vector<std::string>& files);
@@ -55,11 +54,11 @@ class PictureCache {
 
   std::mutex mutex_;  // guards the three members below it
   std::deque<std::string> wanted_;
-  std::set<std::string> decoding_;
+  std::string decoding_;
   std::map<std::string, Mipmap> preloaded_;
 
   std::condition_variable_any changed_;
-  std::vector<std::jthread> decoders_;
+  std::jthread decoder_;
 };
 
 }  // namespace ashenveil

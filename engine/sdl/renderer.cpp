@@ -13,6 +13,7 @@ constexpr size_t kLetteringBudget = 4 << 20;
 // this only for what must show at once.
 constexpr size_t kPreparedAtOnce = 2 << 20;
 constexpr double kFaint = 0.95;   // alpha
+constexpr double kDim = 0.2;      // of the brightest channel of a tint
 constexpr double kVeiling = 0.2;  // alpha
 constexpr double kNeutralGamma = 0.5;
 constexpr double kLiftPerGamma = 1.6;
@@ -45,6 +46,12 @@ bool SpansField(const DrawItem& item) {
   const std::optional<Rect>& clip = item.clip;
   return spans(item.corners[0], item.corners[2]) &&
          (!clip || spans({clip->x, clip->y}, {clip->x + clip->w, clip->y + clip->h}));
+}
+
+// What the player can hardly see yet may come a frame or two late: a picture still fading in, or
+// one in a place that is still dark.
+bool IsFaint(const DrawItem& item) {
+  return item.alpha < kFaint || std::max({item.color.r, item.color.g, item.color.b}) < kDim;
 }
 
 bool OnlyMoves(const Transform& map) {
@@ -86,7 +93,7 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait w
     quad.clip = item.clip ? Within(field, *item.clip, view) : field;
     if (quad.tint == 0 || quad.clip.Empty()) continue;
     if (item.picture) {
-      const bool faint = i < veiled || item.alpha < kFaint;
+      const bool faint = i < veiled || IsFaint(item);
       DrawPicture(item, view, quad, faint && wait == Wait::kNotForFaint);
     } else {
       DrawText(item, view, quad);

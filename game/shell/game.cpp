@@ -12,6 +12,7 @@ namespace {
 constexpr char kCommonScene[] = "assets/levels/common";
 constexpr char kDefaultProfile[] = "PLAYER";
 constexpr double kReportDelay = 0.5;
+constexpr double kWriteCheckDelay = 0.1;
 
 // The parameter of the LevelSwitch action, as each level understands it.
 StartParam ParamFor(LevelId level, const std::string& text) {
@@ -193,7 +194,7 @@ void Game::ProfileInit() {
 
 bool Game::SaveProfiles() {
   if (has_state_) profiles.Commit(kx_global.ToValue());
-  return FinishSave();
+  return NoteSave(profiles_failed_, profiles.Save());
 }
 
 void Game::BeginSave() {
@@ -201,7 +202,15 @@ void Game::BeginSave() {
   profiles.BeginSave();
 }
 
-bool Game::FinishSave() { return NoteSave(profiles_failed_, profiles.Save()); }
+void Game::FinishSave() {
+  // A script's game waits, so that it plays the same every time.
+  if (engine_.test_mode || !profiles.IsWriting()) {
+    NoteSave(profiles_failed_, profiles.Save());
+    return;
+  }
+  // Should the level end first, its own save takes this one over.
+  engine_.scene[kx_interface_internal].After(kWriteCheckDelay, [this] { FinishSave(); });
+}
 
 bool Game::SaveSettings() { return NoteSave(settings_failed_, engine_.SaveSettings()); }
 

@@ -58,9 +58,10 @@ class Game {
   bool has_state() const { return has_state_; }
   // Writes the profile list and kx_global. A failure is told to the player, and gives false.
   bool SaveProfiles();
-  // The same in two halves, between which the disk works while the game goes on.
+  // The same in two halves, between which the disk works while the game goes on. A disk that is
+  // slower than that is waited for in the background, and only then is a failure told.
   void BeginSave();
-  bool FinishSave();
+  void FinishSave();
   bool SaveSettings();
 
   Profiles profiles;

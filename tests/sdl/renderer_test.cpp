@@ -138,11 +138,15 @@ TEST_F(RendererTest, AFaintPictureComesLateRatherThanHoldUpTheFrame) {
 
   DrawItem faint = Item(AddPicture("faint", {kWhite}), kEverywhere);
   faint.alpha = 0.1;
-  EXPECT_EQ(draw(faint), kBlack);
-  EXPECT_TRUE(renderer.left_some_out());
-  while (renderer.pictures().IsLoading()) renderer.PrepareAhead();
-  EXPECT_NE(draw(faint), kBlack);
-  EXPECT_FALSE(renderer.left_some_out());
+  DrawItem dark = Item(AddPicture("dark", {kWhite}), kEverywhere);
+  dark.color = {0.1, 0.1, 0.05};
+  for (const DrawItem& item : {faint, dark}) {
+    EXPECT_EQ(draw(item), kBlack);
+    EXPECT_TRUE(renderer.left_some_out());
+    while (renderer.pictures().IsLoading()) renderer.PrepareAhead();
+    EXPECT_NE(draw(item), kBlack);
+    EXPECT_FALSE(renderer.left_some_out());
+  }
 }
 
 // Counts what is handed over, as to a graphics card.
