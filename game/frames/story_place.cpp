@@ -188,7 +188,9 @@ void StoryPlace::Skip() {
 }
 
 void StoryPlace::AfterPlay(const StoryEvent& event) {
-  if (puzzle_ && puzzle_->Needs(event.name())) puzzle_->Present();
+  if (!puzzle_) return;
+  if (event.kind() == EventKind::kPuzzle) puzzle_->puzzle().AfterWin();
+  if (puzzle_->Needs(event.name())) puzzle_->Present();
 }
 
 }  // namespace ashenveil
