@@ -16,7 +16,7 @@ bool Drive(App& app) {
   Driver driver(app);
   bool all_ok = true;
   app.Refresh();
-  for (std::string line; !app.engine().closing() && std::getline(std::cin, line);) {
+  for (std::string line; !app.engine().closing() && Driver::ReadLine(std::cin, line);) {
     const Value answer = driver.Run(line);
     if (answer.IsNull()) continue;
     app.Refresh();
