@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -34,6 +35,8 @@ class Files {
 
   bool Exists(const std::string& path) const;
   std::optional<std::string> Read(const std::string& path) const;  // from any thread
+  // Only below "save/". Nothing for a file larger than that, which is then not read at all.
+  std::optional<std::string> ReadAtMost(const std::string& path, uintmax_t most_bytes) const;
 
   // Only below "save/". Writes a temporary file, syncs it and renames it, so that the file is
   // always whole; false when that failed, and then the old file is untouched.

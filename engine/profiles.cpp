@@ -33,7 +33,7 @@ std::string ChecksumOf(const Value& content) {
 // Nothing for a file that cannot be parsed. `altered` tells whether it has a checksum that does
 // not match, which is then taken out.
 std::optional<Value> ReadJson(const Files& files, const std::string& path, bool& altered) {
-  const auto bytes = files.Read(path);
+  const auto bytes = files.ReadAtMost(path, Profiles::kLargestFile);
   std::optional<Value> content = bytes ? Value::Parse(*bytes) : std::nullopt;
   altered = false;
   if (!content || !content->IsMap() || (*content)[kChecksumKey].IsNull()) return content;

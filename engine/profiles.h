@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,10 @@ class Profiles {
     kDamaged,  // it was not accepted, and its file will be moved aside
     kAltered,  // it was accepted, but is not what was written: its file, too, will be moved aside
   };
+
+  // A file that is larger is damaged, and is not even read: a state of the whole game takes a few
+  // dozen kilobytes, and a file of a hundred megabytes would take gigabytes to parse.
+  static constexpr uintmax_t kLargestFile = uintmax_t{2} << 20;
 
   // What a file that holds this looks like. A map carries the checksum of the rest as its member
   // "checksum"; a file without one, as earlier builds wrote them, is read as it stands.

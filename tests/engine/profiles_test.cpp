@@ -72,6 +72,24 @@ TEST_F(ProfilesTest, AnUnreadableStateIsMovedAsideBeforeItIsReplaced) {
   }
 }
 
+// Far larger than any state, it would take gigabytes to parse: it is refused unread, and kept.
+TEST_F(ProfilesTest, AFileFarTooLargeIsDamagedWithoutBeingParsed) {
+  Profiles profiles = Restart();
+  AddSaved(profiles, "Ann", 1);
+  std::string huge = R"({"events": [)";
+  while (huge.size() <= Profiles::kLargestFile) huge += "0,";
+  huge += "0]}";
+  ASSERT_TRUE(files.Write("save/profile_1.json", huge));
+  EXPECT_EQ(Load(profiles), kDamaged);
+  EXPECT_EQ(loaded, Value());
+  profiles.Commit(2);
+  EXPECT_TRUE(profiles.Save());
+  EXPECT_TRUE(files.Read("save/profile_1.json.damaged1") == huge);
+
+  ASSERT_TRUE(files.Write("save/profiles.json", huge));
+  EXPECT_TRUE(Restart().list_damaged());
+}
+
 // Bytes changed where the file still reads, as a state and as a list.
 TEST_F(ProfilesTest, DamageThatStillReadsIsLoadedAndKeptAside) {
   Profiles profiles = Restart();
