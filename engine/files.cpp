@@ -179,6 +179,19 @@ bool Files::Remove(const std::string& path) {
   return file && fs::remove(*file, error);
 }
 
+std::vector<std::string> Files::Names(const std::string& folder) const {
+  const bool is_root = folder + "/" == kSaveRoot || folder == kSaveRoot;
+  const auto rest = is_root ? std::optional<std::string>("") : Below(kSaveRoot, folder);
+  std::vector<std::string> names;
+  if (!rest || save_folder_.empty()) return names;
+  std::error_code error;
+  auto entry = fs::directory_iterator(fs::path(save_folder_) / *rest, error);
+  for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    names.push_back(entry->path().filename().string());
+  }
+  return names;
+}
+
 bool Files::MoveAside(const std::string& path) {
   constexpr int kMostCopies = 1000;
   const auto file = SaveFile(save_folder_, path);

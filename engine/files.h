@@ -42,6 +42,8 @@ class Files {
   // always whole; false when that failed, and then the old file is untouched.
   [[nodiscard]] bool Write(const std::string& path, std::string_view bytes);
   bool Remove(const std::string& path);
+  // The names of what lies in a folder below "save/", such as "save/"; unsorted.
+  std::vector<std::string> Names(const std::string& folder) const;
   // Gives an unreadable file a name that is not taken; false when it is still in the way.
   [[nodiscard]] bool MoveAside(const std::string& path);
   // Whether these bytes would fit beside that file: writes them under a temporary name, and
