@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
       return early->status;
     }
     return Launch(std::get<Options>(parsed));
+  } catch (const UsageError& error) {
+    std::cerr << "ashenveil: " << error.what() << " (try --help)\n";
+    return 2;
   } catch (const std::exception& error) {
     std::cerr << "ashenveil: " << error.what() << '\n';
     return EXIT_FAILURE;
