@@ -114,6 +114,45 @@ ho_{0}:
   }
 }
 
+TEST_F(Crowd, LooseThingsOfASceneRestOnContactShadowsButNotWhatHangsNorThoseOfARoom) {
+  static constexpr char kShelf[] = R"(
+  backdrop:
+    - room: {}
+    - item: {name: coin, at: [300, 300], size: 60}
+    - use: {name: nail_and_string, at: [400, 200]}
+    - item: {name: coin, at: [400, 220], size: 60}
+    - item: {name: coin, at: [500, 300], size: 60, contact: false}
+    - use: {name: sack, at: [600, 300]}
+  objects:
+    spr_$_aaa: {art: [item: {name: coin, size: 60}, fill: {circle: [0, 0, 9]}]}
+    spr_$_lid: {art: [item: {name: coin, size: 60}]}
+)";
+  const auto place = [&](const std::string& name) {
+    std::string yaml = kShelf;
+    for (size_t at; (at = yaml.find('$')) != std::string::npos;)
+      yaml.replace(at, 1, name.substr(3));
+    return name + ":" + yaml;
+  };
+  WriteScene("nook", place("ho_nook"));
+  Write("game/levels/level/rm_yard/yard.yaml", place("rm_yard"));
+  Problems problems;
+  Bakery bakery(settings(), problems);
+  ASSERT_THAT(problems.errors(), IsEmpty());
+  const auto contact = [&](const std::string& object, const char* key, size_t stroke) {
+    const Source strokes = bakery.stage.Find(object)->where[key];
+    const Source keys = strokes.Items().at(stroke).Entries().front().second;
+    return keys["contact"].Flag(false);
+  };
+  const std::vector<bool> in_scene{false, true, false, false, false, true};
+  for (size_t i = 0; i < in_scene.size(); ++i) {
+    EXPECT_EQ(contact("ho_nook", "backdrop", i), in_scene[i]) << i;
+    EXPECT_FALSE(contact("rm_yard", "backdrop", i)) << i;
+  }
+  EXPECT_TRUE(contact("spr_nook_aaa", "art", 0));
+  EXPECT_FALSE(contact("spr_nook_aaa", "art", 1));
+  EXPECT_FALSE(contact("spr_nook_lid", "art", 0));
+}
+
 // The game's own scenes. Those still to be dressed must fail, so that this list only shrinks.
 TEST(GameScenes, HideTheirThingsInCrowdsAndShareFewProps) {
   const std::set<std::string> still_to_dress{
