@@ -7,6 +7,7 @@
 namespace ashenveil::bake {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
@@ -91,24 +92,31 @@ ho_{0}:
   EXPECT_TRUE(crowding.Passes("ho_shut"));
 }
 
-TEST_F(Crowd, APropInMoreThanTwoScenesFailsThemAll) {
+TEST_F(Crowd, APropInMoreThanTwoScenesFailsThemAllUnlessOnlyListedThingsAreMadeOfIt) {
   static constexpr char kShelf[] = R"(
 ho_{0}:
-  backdrop: [room: {{}}, item: {{name: {1}, at: [300, 300], size: 60}}, shape: {{circle: [350, 300, 30], material: slate}}]
+  backdrop: [room: {{}}, {1}, shape: {{circle: [350, 300, 30], material: slate}}]
   objects:
-    spr_{0}_aaa: {{at: [325, 300], art: [shape: {{circle: [0, 0, 30], material: red}}]}}
+    spr_{0}_aaa: {{at: [325, 300], art: [item: {{name: {2}, size: 60}}]}}
     spr_{0}_lid: {{art: [shape: {{box: [300, 260, 30, 30], material: oak}}]}}
 )";
-  WriteScene("one", fmt::format(kShelf, "one", "coin"));
-  WriteScene("two", fmt::format(kShelf, "two", "coin"));
-  WriteScene("three", fmt::format(kShelf, "three", "chest"));
+  constexpr char kCoin[] = "item: {name: coin, at: [300, 300], size: 60}";
+  constexpr char kDisc[] = "shape: {circle: [300, 300, 30], material: brass}";
+  WriteScene("one", fmt::format(kShelf, "one", kCoin, "chest"));
+  WriteScene("two", fmt::format(kShelf, "two", kCoin, "chest"));
+  WriteScene("three", fmt::format(kShelf, "three", kDisc, "chest"));
   Crowding crowding = Measured();
-  EXPECT_THAT(crowding.shared, IsEmpty());
-  EXPECT_TRUE(crowding.Passes("ho_one"));
+  EXPECT_THAT(crowding.shared, ElementsAre(AllOf(Field(&SharedProp::prop, "chest"),
+                                                 Field(&SharedProp::only_listed, true))));
+  for (const char* scene : {"ho_one", "ho_two", "ho_three"}) {
+    EXPECT_TRUE(crowding.Passes(scene)) << scene;
+  }
 
-  WriteScene("three", fmt::format(kShelf, "three", "coin"));
+  WriteScene("three", fmt::format(kShelf, "three", kCoin, "coin"));
   crowding = Measured();
-  EXPECT_THAT(crowding.shared, ElementsAre(Field(&SharedProp::prop, "coin")));
+  EXPECT_THAT(crowding.shared, ElementsAre(AllOf(Field(&SharedProp::prop, "coin"),
+                                                 Field(&SharedProp::only_listed, false))));
+  EXPECT_THAT(crowding.shared.front().scenes, ElementsAre("ho_one", "ho_three", "ho_two"));
   for (const char* scene : {"ho_one", "ho_two", "ho_three"}) {
     EXPECT_FALSE(crowding.Passes(scene)) << scene;
   }

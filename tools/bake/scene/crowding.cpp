@@ -184,12 +184,20 @@ class Measure {
     }
 
     std::set<std::string> props;
-    for (const Source& spec : root_.scene->sources) CollectProps(spec, props);
-    std::erase_if(props, [&](const std::string& prop) {
-      return kFittings.contains(prop) || prop.starts_with(result.scene.substr(3) + "_") ||
-             prop.starts_with("$");
-    });
-    result.props.assign(props.begin(), props.end());
+    std::set<std::string> listed;
+    const std::vector<ObjectData>& objects = root_.scene->data.objects;
+    for (size_t i = 0; i < objects.size(); ++i) {
+      CollectProps(root_.scene->sources[i],
+                   IsListed(objects[i].name, result.scene) ? listed : props);
+    }
+    for (std::set<std::string>* names : {&props, &listed}) {
+      std::erase_if(*names, [&](const std::string& prop) {
+        return kFittings.contains(prop) || prop.starts_with(result.scene.substr(3) + "_") ||
+               prop.starts_with("$");
+      });
+    }
+    std::ranges::set_difference(props, listed, std::back_inserter(result.props));
+    result.listed_props.assign(listed.begin(), listed.end());
     return result;
   }
 
@@ -299,7 +307,7 @@ const SceneCrowding* Crowding::Find(const std::string& scene) const {
 bool Crowding::Passes(const std::string& scene) const {
   const SceneCrowding* own = Find(scene);
   return own && own->Hides() && std::ranges::none_of(shared, [&](const SharedProp& prop) {
-           return std::ranges::count(prop.scenes, scene) > 0;
+           return !prop.only_listed && std::ranges::count(prop.scenes, scene) > 0;
          });
 }
 
@@ -318,12 +326,18 @@ Crowding MeasureScenes(Bakery& bakery, int threads, Problems& problems) {
              [&](size_t i) { crowding.scenes[i] = Measure(bakery, *roots[i]).Take(); });
   std::ranges::sort(crowding.scenes, {}, &SceneCrowding::scene);
 
-  std::map<std::string, std::vector<std::string>> scenes_of;
+  std::map<std::string, SharedProp> shared;
   for (const SceneCrowding& scene : crowding.scenes) {
-    for (const std::string& prop : scene.props) scenes_of[prop].push_back(scene.scene);
+    for (const auto* names : {&scene.listed_props, &scene.props}) {
+      for (const std::string& prop : *names) {
+        SharedProp& entry = shared.try_emplace(prop, SharedProp{prop, {}, true}).first->second;
+        entry.scenes.push_back(scene.scene);
+        entry.only_listed = entry.only_listed && names == &scene.listed_props;
+      }
+    }
   }
-  for (const auto& [prop, scenes] : scenes_of) {
-    if (scenes.size() > kMostScenesPerProp) crowding.shared.push_back({prop, scenes});
+  for (auto& [prop, entry] : shared) {
+    if (entry.scenes.size() > kMostScenesPerProp) crowding.shared.push_back(std::move(entry));
   }
   return crowding;
 }
@@ -343,7 +357,8 @@ std::string Report(const Crowding& crowding) {
     }
   }
   for (const SharedProp& prop : crowding.shared) {
-    text += fmt::format("'{}' is in {} scenes: {}\n", prop.prop, prop.scenes.size(),
+    text += fmt::format("'{}' is in {} scenes{}: {}\n", prop.prop, prop.scenes.size(),
+                        prop.only_listed ? ", but only as a listed thing" : "",
                         fmt::join(prop.scenes, " "));
   }
   return text;

@@ -33,7 +33,8 @@ struct SceneCrowding {
   std::string scene;
   int things = 0;  // loose things, the listed ones among them
   std::vector<ListedThing> listed;
-  std::vector<std::string> props;  // what it is dressed with, each once
+  std::vector<std::string> props;  // what it is dressed with, each once, the listed things aside
+  std::vector<std::string> listed_props;  // what the listed things are, with their silhouettes
 
   int Crowded() const;  // listed things with enough neighbours
   int Covered() const;  // partly covered, but not so much that it cannot be seen
@@ -42,9 +43,13 @@ struct SceneCrowding {
   bool Hides() const;
 };
 
+// A prop that more scenes show than allowed. Listed things keep their look, so a prop that only
+// listed things are made of is noted but fails no scene; as soon as one scene dresses itself with
+// it, every scene that shows it fails.
 struct SharedProp {
   std::string prop;
   std::vector<std::string> scenes;
+  bool only_listed = false;
 };
 
 struct Crowding {
