@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -122,19 +123,26 @@ std::string BrushOf(const Source& stroke) {
   return stroke.IsMap() && stroke.Entries().size() == 1 ? stroke.Entries().front().first : "";
 }
 
-// Every prop, item and shared drawing that the sources name.
-void CollectProps(const Source& source, std::set<std::string>& props) {
+// Every prop, item and shared drawing that the sources name, and those of the drawings of scene
+// folders that they use.
+void CollectProps(const Source& source, const std::function<Source(const std::string&)>& drawing,
+                  std::set<std::string>& props, int depth = 0) {
+  constexpr int kDeepest = 8;
+  if (depth > kDeepest) return;
+  const auto add = [&](const std::string& name) {
+    if (!props.insert(name).second) return;
+    if (const Source strokes = drawing(name)) CollectProps(strokes, drawing, props, depth + 1);
+  };
   if (source.IsMap()) {
     for (const auto& [key, value] : source.Entries()) {
       const bool names = key == "icon" || key == "item" || key == "use";
-      if (names && value.IsScalar()) props.insert(value.Text());
-      if (names && value.IsMap() && value["name"].IsScalar()) props.insert(value["name"].Text());
-      if (key == "prop" && value.IsMap() && value["icon"].IsScalar())
-        props.insert(value["icon"].Text());
-      CollectProps(value, props);
+      if (names && value.IsScalar()) add(value.Text());
+      if (names && value.IsMap() && value["name"].IsScalar()) add(value["name"].Text());
+      if (key == "prop" && value.IsMap() && value["icon"].IsScalar()) add(value["icon"].Text());
+      CollectProps(value, drawing, props, depth);
     }
   } else if (source.IsList()) {
-    for (const Source& item : source.Items()) CollectProps(item, props);
+    for (const Source& item : source.Items()) CollectProps(item, drawing, props, depth);
   }
 }
 
@@ -187,8 +195,9 @@ class Measure {
     std::set<std::string> listed;
     const std::vector<ObjectData>& objects = root_.scene->data.objects;
     for (size_t i = 0; i < objects.size(); ++i) {
-      CollectProps(root_.scene->sources[i],
-                   IsListed(objects[i].name, result.scene) ? listed : props);
+      CollectProps(
+          root_.scene->sources[i], [this](const std::string& name) { return DrawingNamed(name); },
+          IsListed(objects[i].name, result.scene) ? listed : props);
     }
     for (std::set<std::string>* names : {&props, &listed}) {
       std::erase_if(*names, [&](const std::string& prop) {
