@@ -164,8 +164,8 @@ TEST_F(Crowd, LooseThingsOfASceneRestOnContactShadowsButNotWhatHangsNorThoseOfAR
 // The game's own scenes. Those still to be dressed must fail, so that this list only shrinks.
 TEST(GameScenes, HideTheirThingsInCrowdsAndShareFewProps) {
   const std::set<std::string> still_to_dress{
-      "ho_bearho",   "ho_ericsecrets",  "ho_fireplaceho",    "ho_gordonho",    "ho_inpantry",
-      "ho_leavesho", "ho_oldfireplace", "ho_stainedglassho", "ho_statuerepair"};
+      "ho_ericsecrets", "ho_fireplaceho",  "ho_gordonho",       "ho_inpantry",
+      "ho_leavesho",    "ho_oldfireplace", "ho_stainedglassho", "ho_statuerepair"};
   Problems problems;
   Bakery bakery({.root = ".", .threads = 2, .sound = false}, problems);
   const Crowding crowding = MeasureScenes(bakery, 2, problems);

@@ -119,6 +119,20 @@ bool IsListed(const std::string& name, const std::string& scene) {
   return key[0] >= 'a' && key[0] <= 'z' && key[1] == key[0] && key[2] == key[0];
 }
 
+// Whatever bears a listed thing's key in its name ("anm_bearho_anim_ddd", "spr_bearho_ddd_int") is
+// part of that find: its cover, its silhouette, its pieces.
+bool BelongsToAFind(const std::string& name) {
+  for (size_t at = 0; at < name.size();) {
+    const size_t end = std::min(name.find('_', at), name.size());
+    const std::string_view part(name.data() + at, end - at);
+    if (part.size() == 3 && part[0] >= 'a' && part[0] <= 'z' && part[1] == part[0] &&
+        part[2] == part[0])
+      return true;
+    at = end + 1;
+  }
+  return false;
+}
+
 std::string BrushOf(const Source& stroke) {
   return stroke.IsMap() && stroke.Entries().size() == 1 ? stroke.Entries().front().first : "";
 }
@@ -197,7 +211,7 @@ class Measure {
     for (size_t i = 0; i < objects.size(); ++i) {
       CollectProps(
           root_.scene->sources[i], [this](const std::string& name) { return DrawingNamed(name); },
-          IsListed(objects[i].name, result.scene) ? listed : props);
+          BelongsToAFind(objects[i].name) ? listed : props);
     }
     for (std::set<std::string>* names : {&props, &listed}) {
       std::erase_if(*names, [&](const std::string& prop) {

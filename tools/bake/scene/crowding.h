@@ -34,7 +34,7 @@ struct SceneCrowding {
   int things = 0;  // loose things, the listed ones among them
   std::vector<ListedThing> listed;
   std::vector<std::string> props;  // what it is dressed with, each once, the listed things aside
-  std::vector<std::string> listed_props;  // what the listed things are, with their silhouettes
+  std::vector<std::string> listed_props;  // what the finds are, with their covers and silhouettes
 
   int Crowded() const;  // listed things with enough neighbours
   int Covered() const;  // partly covered, but not so much that it cannot be seen
