@@ -161,20 +161,23 @@ TEST_F(Crowd, LooseThingsOfASceneRestOnContactShadowsButNotWhatHangsNorThoseOfAR
   EXPECT_FALSE(contact("spr_nook_lid", "art", 0));
 }
 
-// The game's own scenes. Those still to be dressed must fail, so that this list only shrinks.
+// The game's own scenes. The garden's is a game of pairs under heaps of leaves, which hide them
+// wholly until they are lifted: it is held only to its props and its crowd.
 TEST(GameScenes, HideTheirThingsInCrowdsAndShareFewProps) {
-  const std::set<std::string> still_to_dress{
-      "ho_ericsecrets", "ho_fireplaceho",  "ho_gordonho",       "ho_inpantry",
-      "ho_leavesho",    "ho_oldfireplace", "ho_stainedglassho", "ho_statuerepair"};
+  const std::set<std::string> pairs_under_leaves{"ho_leavesho"};
   Problems problems;
   Bakery bakery({.root = ".", .threads = 2, .sound = false}, problems);
   const Crowding crowding = MeasureScenes(bakery, 2, problems);
   ASSERT_THAT(problems.errors(), IsEmpty());
   ASSERT_EQ(crowding.scenes.size(), 9u);
   for (const SceneCrowding& scene : crowding.scenes) {
-    EXPECT_EQ(crowding.Passes(scene.scene), !still_to_dress.contains(scene.scene))
-        << scene.scene << (still_to_dress.contains(scene.scene) ? " passes now" : " fails") << "\n"
-        << Report(crowding);
+    if (pairs_under_leaves.contains(scene.scene)) {
+      EXPECT_TRUE(std::ranges::none_of(crowding.shared, [&](const SharedProp& prop) {
+        return !prop.only_listed && std::ranges::count(prop.scenes, scene.scene) > 0;
+      })) << Report(crowding);
+    } else {
+      EXPECT_TRUE(crowding.Passes(scene.scene)) << scene.scene << "\n" << Report(crowding);
+    }
     EXPECT_GE(scene.things, 50) << scene.scene;
   }
 }

@@ -374,9 +374,11 @@ std::string Report(const Crowding& crowding) {
         scene.scene, scene.things, count, scene.Crowded(), kLeastNeighbours, scene.Covered(),
         scene.Buried(), crowding.Passes(scene.scene) ? "hides" : "HIDES TOO LITTLE");
     for (const ListedThing& thing : scene.listed) {
-      text += fmt::format("  {:<28} {:>2} over its box, {:>3.0f}% drawn over{}\n", thing.name,
-                          thing.neighbours, thing.covered * 100,
-                          thing.waits ? " (not findable at first)" : "");
+      text += fmt::format(
+          "  {:<28} {:>2} over its box, {:>3.0f}% drawn over, at [{:.0f}, {:.0f}, {:.0f}, "
+          "{:.0f}]{}\n",
+          thing.name, thing.neighbours, thing.covered * 100, thing.box.x, thing.box.y, thing.box.w,
+          thing.box.h, thing.waits ? " (not findable at first)" : "");
     }
   }
   for (const SharedProp& prop : crowding.shared) {
