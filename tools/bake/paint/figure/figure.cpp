@@ -84,7 +84,7 @@ Pose PoseOf(const Stroke& stroke) {
       // Both hands closed on one thing before the chest: a rope, a crossbow, a rail.
       {"grip", {{30, -100}, {34, 54}, -2, 0, kGrip, kGrip}},
       {"reach", {.right = {96, -14}, .head = -4}},
-      {"chin", {{14, -70}, {10, -162}, 6, 0, kFist, kFist}},
+      {"chin", {{14, -70}, {-30, -150}, 6, 0, kFist, Hand::kPoint}},
       {"fold", {{16, -118}, {16, -112}, 0, 0, kFist, kFist}},
       {"shrug", {{34, 96}, {34, 96}, 6}},
       {"shake_fist", {{12, -30}, {30, 128}, -3, 0, kFist, kFist}},
