@@ -193,9 +193,9 @@ void PaintTurned(const Person& person, std::string_view key, double shift, doubl
   };
   if (std::abs(across) < 0.1) return paint();
   // Clips only intersect, so the hair is drawn twice: beyond the face, and on the face where it
-  // is not cheek (above the brows, or on the near side of the nose).
+  // is not cheek (above the brows, or well on the near side of the nose).
   const Path face = FaceOutline(person);
-  const double nose = Middle(person) + 7 * across;
+  const double nose = Middle(person) - 8 * person.head.side;
   const double side = person.head.side;
   const Path near = Polygon({{-200 * side, -200},
                              {200 * side, -200},
