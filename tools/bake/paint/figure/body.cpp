@@ -140,13 +140,21 @@ HandShape ShapeOf(Hand hand) {
     case Hand::kGrip:
     case Hand::kFist:
     case Hand::kHip: {
-      const double reach = hand == Hand::kHip ? 0.8 : 1;
-      skin.Add(Rod({{0, 78}, {0, 88}}, 17, 21))
-          .Add(BoxPath({-10.5, 84, 21, 16 * reach}, 7))
-          .Add(Rod(Curve({{-8, 82}, {-10, 90}, {-4, 95 * reach}}), 7.5, 6));
-      for (const double x : {-3.6, 1.4, 6.2})
-        shape.creases.push_back({{x, 89}, {x + 0.4, 88 + 10 * reach}});
-      shape.creases.push_back({{-9, 98 * reach}, {9.5, 97 * reach}});
+      // Four curled fingers side by side, their knuckles a scalloped edge, and the thumb
+      // folded across them.
+      const double reach = hand == Hand::kHip ? 0.75 : 1;
+      skin.Add(Rod({{0, 78}, {0, 88}}, 17, 21));
+      for (int i = 0; i < 4; ++i) {
+        const double x = i * 5 - 7.5;
+        skin.Add(Rod({{x, 86}, {x, 86 + 11 * reach}}, 6.2, 6.2))
+            .Add(Circle({x, 86 + 11 * reach}, 3.1));
+      }
+      skin.Add(Rod(Curve({{-8.5, 81}, {-10.5, 89}, {-4, 94 * reach}}), 7.5, 5.5));
+      for (int i = 0; i < 3; ++i) {
+        const double x = i * 5 - 5;
+        shape.creases.push_back({{x, 90}, {x, 86 + 13 * reach}});
+      }
+      shape.creases.push_back({{-10, 86}, {-8, 92 * reach}, {-2.5, 95 * reach}});
       break;
     }
     case Hand::kPoint:
