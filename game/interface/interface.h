@@ -143,7 +143,6 @@ class Interface : public Service {
   void KeyTaskAdd(const std::string& task, Callback end = {});
   void KeyTaskDone(bool announce = false);
   void KeyUpdate();
-  void Update_FromSetEventDone(const std::string& event);  // moves the task on, if the event does
 
   // ---- Dialogs, overlays and blockers: interface_dialogs.cpp ----
   void LockShow();

@@ -200,8 +200,4 @@ void Interface::KeyUpdate() {
   if (auto* button = Find<ButtonTask>()) button->Update();
 }
 
-void Interface::Update_FromSetEventDone(const std::string& event) {
-  if (auto* button = Find<ButtonTask>()) button->Update_FromSetEventDone(event);
-}
-
 }  // namespace ashenveil

@@ -33,6 +33,9 @@ void ComplexItems::Init() {
                      [this](const Value& args) { ShowComplexItem(args.At(0).AsString()); });
   engine.actions.Add("common_impl.HideComplexItem", [this](const Value&) { HideComplexItem(); });
   engine.actions.Add("interface.CheckInvPlus", [this](const Value&) { CheckInvPlus(); });
+  session.queue.ListenDone([this](const std::string& event, DoneBy how) {
+    if (how == DoneBy::kPlay) CheckInvPlusAfter(event);
+  });
 }
 
 void ComplexItems::ShowComplexItem(const std::string& item) {

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "game/interface/cube/cube.h"
-#include "game/interface/interface.h"
-#include "game/rules/complex_items.h"
-#include "game/rules/music.h"
 #include "game/rules/names.h"
 #include "game/rules/notes.h"
+#include "game/shell/event_queue.h"
 #include "game/shell/game.h"
 
 namespace ashenveil {
@@ -29,10 +26,7 @@ void Progress::SetEventDone(const std::string& event) {
   EventRecord* record = RecordOf(event);
   if (!record) return;
   record->done = true;
-  session.complex_items.CheckInvPlusAfter(event);
-  if (auto* cube = session.interface.Find<Cube>()) cube->LoadAfter(event);
-  session.interface.Update_FromSetEventDone(event);
-  session.music.SoundBackTheme();
+  session.queue.PublishDone(event, DoneBy::kPlay);
   ReportDone(event);
 }
 

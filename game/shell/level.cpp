@@ -143,7 +143,7 @@ void Level::ApplyJump(const Jump& jump) {
   for (const std::string& event : progress_names) {
     if (event == jump.prg_elem) break;
     progress.events[event] = {.done = true, .start = true};
-    session.interface.Update_FromSetEventDone(event);
+    session.queue.PublishDone(event, DoneBy::kJump);
   }
 }
 

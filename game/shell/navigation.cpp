@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "game/interface/cube/cube.h"
 #include "game/interface/interface.h"
 #include "game/rules/exits.h"
 #include "game/rules/hint_effects.h"
@@ -57,6 +56,10 @@ void Navigation::Init() {
 }
 
 void Navigation::EnterRoom(std::string room, bool record) {
+  if (unrecorded_.contains(room)) {
+    session.queue.CallRoomEventHandlers(room);
+    record = false;
+  }
   const bool in_chapter = !session.level.is_inmenunow();
   ProgressCommon& common = session.kx_global.Current().common;
   if (in_chapter && record) {
@@ -80,8 +83,11 @@ void Navigation::EnterRoom(std::string room, bool record) {
 }
 
 const std::string& Navigation::GetCurrentRoom() const {
-  const auto* cube = session.interface.Find<Cube>();
-  return cube && cube->InCube() ? session.room.GetCurrent() : current_room_;
+  return InUnrecordedRoom() ? session.room.GetCurrent() : current_room_;
+}
+
+bool Navigation::InUnrecordedRoom() const {
+  return !unrecorded_.empty() && unrecorded_.contains(session.room.GetCurrent());
 }
 
 void Navigation::GotoStartRoom(const std::string& room) {

@@ -4,6 +4,7 @@
 #include "game/interface/dialog_task/dialog_task.h"
 #include "game/interface/interface.h"
 #include "game/rules/progress.h"
+#include "game/shell/event_queue.h"
 #include "game/shell/level.h"
 #include "game/state/saved_state.h"
 
@@ -20,6 +21,8 @@ void ButtonTask::Init() {
                        .sound = "",
                        .on_enter = [this] { session.interface.InventoryOpen(); },
                        .on_leave = [this] { session.interface.InventoryClose(); }});
+  session.queue.ListenDone(
+      [this](const std::string& event, DoneBy) { Update_FromSetEventDone(event); });
 }
 
 void ButtonTask::Update() {
