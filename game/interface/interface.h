@@ -212,7 +212,6 @@ class Interface : public Service {
   void AddUnlessFound(HoItemList& list, const std::string& key, HoItem item) const;
   void BeginHo(bool hide_bar);
   void EndHo();
-  void WinHo(const std::string& ho);
 
   std::map<WidgetId, std::unique_ptr<Widget>> widgets_;
   int add_count_ = 0;

@@ -9,6 +9,7 @@
 #include "game/rules/smart_hints.h"
 #include "game/shell/event_queue.h"
 #include "game/shell/level.h"
+#include "game/shell/news.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {
@@ -33,7 +34,7 @@ void ComplexItems::Init() {
                      [this](const Value& args) { ShowComplexItem(args.At(0).AsString()); });
   engine.actions.Add("common_impl.HideComplexItem", [this](const Value&) { HideComplexItem(); });
   engine.actions.Add("interface.CheckInvPlus", [this](const Value&) { CheckInvPlus(); });
-  session.queue.ListenDone([this](const std::string& event, DoneBy how) {
+  session.news.event_done.Listen([this](const std::string& event, DoneBy how) {
     if (how == DoneBy::kPlay) CheckInvPlusAfter(event);
   });
 }

@@ -137,9 +137,6 @@ void Gates::PopupShow(const std::string& name) { session.interface.PopupShow("po
 
 void Gates::PopupHide() { session.interface.PopupHide(); }
 
-void Gates::CloseSubRoom() {
-  session.navigation.CloseSubRoom();
-  if (DeveloperHooks* developer = session.game.developer_hooks) developer->CheaterUpdateSubroom("");
-}
+void Gates::CloseSubRoom() { session.navigation.CloseSubRoom(); }
 
 }  // namespace ashenveil

@@ -5,7 +5,7 @@
 
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
-#include "game/shell/event_queue.h"
+#include "game/shell/news.h"
 
 namespace ashenveil {
 namespace {
@@ -43,7 +43,7 @@ void Music::Init() {
     SoundTheme(args.At(0).AsString(), args.At(1).AsBool());
   });
   // A moment's own theme gives way to the background tracks once the story moves on.
-  session.queue.ListenDone([this](const std::string&, DoneBy how) {
+  session.news.event_done.Listen([this](const std::string&, DoneBy how) {
     if (how == DoneBy::kPlay) SoundBackTheme();
   });
 }

@@ -4,8 +4,8 @@
 
 #include "game/rules/names.h"
 #include "game/rules/notes.h"
-#include "game/shell/event_queue.h"
 #include "game/shell/game.h"
+#include "game/shell/news.h"
 
 namespace ashenveil {
 namespace {
@@ -26,7 +26,7 @@ void Progress::SetEventDone(const std::string& event) {
   EventRecord* record = RecordOf(event);
   if (!record) return;
   record->done = true;
-  session.queue.PublishDone(event, DoneBy::kPlay);
+  session.news.event_done.Publish(event, DoneBy::kPlay);
   ReportDone(event);
 }
 
@@ -41,13 +41,9 @@ void Progress::ReportDone(const std::string& event) {
     engine.platform.Request("ShowPlacement",
                             Value::Map({{"name", "unlock_new_location"}, {"argument", subject}}));
   }
-  DeveloperHooks* developer = session.game.developer_hooks;
-  if (!developer) return;
-  if (developer->IsLdCheater()) {
-    developer->AddInGameDoneOrder(event);
-  } else {
-    engine.trace.Info("SetEventDone; " + event);
-  }
+  // The level designer's panel keeps the order itself (see WatchLevel); others read the trace.
+  const DeveloperQuestions* developer = session.game.developer_questions;
+  if (developer && !developer->IsLdCheater()) engine.trace.Info("SetEventDone; " + event);
 }
 
 bool Progress::IsEventDone(const std::string& event) const {

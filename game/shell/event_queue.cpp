@@ -34,15 +34,6 @@ void EventQueue::CallRoomEventHandlers(std::string room) {
   }
 }
 
-void EventQueue::ListenDone(DoneListener listener) {
-  if (listener) done_listeners_.push_back(std::move(listener));
-}
-
-// By index: a listener may add another.
-void EventQueue::PublishDone(const std::string& event, DoneBy how) {
-  for (size_t i = 0; i < done_listeners_.size(); ++i) done_listeners_[i](event, how);
-}
-
 void EventQueue::CallEventHandler(const std::string& channel) {
   AddSubscribersToQueue(channel);
   CallRoomEventHandlers(session.room.GetCurrent());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,10 +10,6 @@ namespace ashenveil {
 
 // The room of a handler that any pass runs.
 inline constexpr char kInstant[] = "instant";
-
-// How an event came to be done: played now, or passed over by a developer's jump at a level load.
-enum class DoneBy { kPlay, kJump };
-using DoneListener = std::function<void(const std::string& event, DoneBy how)>;
 
 // Carries the effects of story events to the scene. A handler is bound to the room whose objects it
 // changes, and once its channel is fired it waits in the queue until that room is shown or entered.
@@ -31,11 +26,6 @@ class EventQueue : public Service {
   // Queues the channel, then makes a pass for the room now shown.
   void CallEventHandler(const std::string& channel);
 
-  // "An event is done" is told here once, after its record is written and before its handlers
-  // run; whoever cares listens. A listener lives as long as the level, as the queue does.
-  void ListenDone(DoneListener listener);
-  void PublishDone(const std::string& event, DoneBy how);
-
  private:
   struct Subscriber {
     std::string room;
@@ -44,7 +34,6 @@ class EventQueue : public Service {
 
   std::map<std::string, std::vector<Subscriber>> subscribers_;
   std::vector<Subscriber> event_queue_;
-  std::vector<DoneListener> done_listeners_;
 };
 
 }  // namespace ashenveil

@@ -1,4 +1,5 @@
 #include "game/shell/navigation.h"
+#include "game/shell/news.h"
 
 #include <array>
 
@@ -66,7 +67,7 @@ void Navigation::EnterRoom(std::string room, bool record) {
     current_room_ = common.currentroom = room;
     session.queue.CallRoomEventHandlers(room);
   }
-  if (DeveloperHooks* hooks = session.game.developer_hooks) hooks->CheaterUpdateRoom(room);
+  session.news.room_entered.Publish(room);
 
   session.exits.GrmLightOn(room);
   session.port.VideoResizeInRoom(room);
@@ -98,7 +99,7 @@ void Navigation::GotoStartRoom(const std::string& room) {
 void Navigation::GotoSubRoom(const std::string& subroom, std::optional<Vec> start) {
   if (!session.subroom.current().empty() || !scene.Exists(subroom)) return;
   current_zz_ = subroom;
-  if (DeveloperHooks* hooks = session.game.developer_hooks) hooks->CheaterUpdateSubroom(subroom);
+  session.news.subroom_changed.Publish(subroom);
 
   engine.bus.Send(Command_Level_ResetZoomHO);
   session.port.TapDown(kSubroomTapBlock);
@@ -115,7 +116,7 @@ void Navigation::CloseSubRoom() {
   session.port.Scale(true);
   HideTappedPopup(session);
   current_zz_.clear();
-  if (DeveloperHooks* hooks = session.game.developer_hooks) hooks->CheaterUpdateSubroom("");
+  session.news.subroom_changed.Publish("");
   session.subroom.Close();
 }
 

@@ -4,8 +4,8 @@
 #include "game/interface/dialog_task/dialog_task.h"
 #include "game/interface/interface.h"
 #include "game/rules/progress.h"
-#include "game/shell/event_queue.h"
 #include "game/shell/level.h"
+#include "game/shell/news.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {
@@ -21,7 +21,7 @@ void ButtonTask::Init() {
                        .sound = "",
                        .on_enter = [this] { session.interface.InventoryOpen(); },
                        .on_leave = [this] { session.interface.InventoryClose(); }});
-  session.queue.ListenDone(
+  session.news.event_done.Listen(
       [this](const std::string& event, DoneBy) { Update_FromSetEventDone(event); });
 }
 

@@ -9,6 +9,7 @@
 #include "game/rules/timers.h"
 #include "game/shell/event_queue.h"
 #include "game/shell/navigation.h"
+#include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 
@@ -27,7 +28,7 @@ void Cube::Init() {
       .OnEnter([this] { MouseEnterAnim(); })
       .OnLeave([this] { MouseLeaveAnim(); });
   session.queue.AddSubscriber(kLevelLoaded, [this] { Load(); });
-  session.queue.ListenDone([this](const std::string& event, DoneBy how) {
+  session.news.event_done.Listen([this](const std::string& event, DoneBy how) {
     if (how == DoneBy::kPlay) LoadAfter(event);
   });
   session.navigation.KeepUnrecorded(kCasketRoom);
