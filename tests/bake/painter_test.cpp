@@ -1,5 +1,6 @@
 #include "tools/bake/paint/painter.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -180,6 +181,23 @@ TEST(PaintLibraryTest, TheManualNamesEveryBrush) {
       EXPECT_TRUE(manual.str().find("`" + std::string(brush.name) + "`") != std::string::npos)
           << brush.name;
     }
+  }
+}
+
+TEST_F(PainterTest, AContactShadowDarkensTheFootOfAThingAndNothingAboveIt) {
+  static constexpr char kBottle[] =
+      "[fill: {{box: [0, 0, 200, 200], color: '#c0c0c0'}}, "
+      "shape: {{box: [80, 60, 40, 100], material: red{}}}]";
+  const Rect canvas{0, 0, 200, 200};
+  const Image bare = painter.Paint(Art(fmt::format(kBottle, "")), canvas);
+  const Image resting = painter.Paint(Art(fmt::format(kBottle, ", contact: true")), canvas);
+  // Just below its foot, and a little beyond its sides there.
+  for (const Vec at : {Vec{100, 163}, Vec{78, 161}, Vec{122, 161}}) {
+    EXPECT_LT(ColorAt(resting, at).Brightness(), ColorAt(bare, at).Brightness() - 0.15) << at.x;
+  }
+  // Not beside its top, nor far below it.
+  for (const Vec at : {Vec{74, 70}, Vec{100, 185}, Vec{40, 160}}) {
+    EXPECT_NEAR(ColorAt(resting, at).Brightness(), ColorAt(bare, at).Brightness(), 0.02) << at.x;
   }
 }
 
