@@ -174,7 +174,7 @@ bool Game::LoadProfile() {
   const auto loaded = profiles.Load([this, &repaired](const Value& stored) {
     const auto state = SavedState::FromValue(stored);
     if (state) kx_global = *state;
-    repaired = state && LostAField(stored, state->ToValue());
+    repaired = state && LostAField(SavedState::Upgrade(stored), state->ToValue());
     return has_state_ = state.has_value();
   });
   // It is played as it reads, as a file without a checksum would be; only the file goes aside.

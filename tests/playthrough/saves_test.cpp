@@ -195,7 +195,7 @@ TEST_F(LateSave, DamageIsToldAndKeptWhetherThePlayGoesOnOrStartsOver) {
   ASSERT_NE(garbled.find("get_carrot"), std::string::npos);
   garbled.replace(garbled.find("get_carrot"), 10, "get_carrou");
   std::string other_number = save;
-  other_number[other_number.find("\"wrongapply\":") + 13] ^= 1;
+  other_number[other_number.find("\"extra_mg_current\":1") + 19] ^= 1;
   const struct {
     std::string damaged;
     const char* told;
