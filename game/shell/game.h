@@ -7,7 +7,7 @@
 
 #include "engine/profiles.h"
 #include "game/session.h"
-#include "game/shell/developer_hooks.h"
+#include "game/shell/developer_panel.h"
 #include "game/shell/level_module.h"
 #include "game/state/saved_state.h"
 
@@ -66,7 +66,9 @@ class Game {
 
   Profiles profiles;
   SavedState kx_global;
-  DeveloperHooks* developer_hooks = nullptr;
+  // Both set by the developer tools, or neither.
+  DeveloperQuestions* developer_questions = nullptr;
+  DeveloperWatch* developer_watch = nullptr;
 
  private:
   void StartLevel(LevelId level, const StartParam& param);

@@ -1,8 +1,8 @@
 #include "game/shell/navigation.h"
+#include "game/shell/news.h"
 
 #include <array>
 
-#include "game/interface/cube/cube.h"
 #include "game/interface/interface.h"
 #include "game/rules/exits.h"
 #include "game/rules/hint_effects.h"
@@ -57,13 +57,17 @@ void Navigation::Init() {
 }
 
 void Navigation::EnterRoom(std::string room, bool record) {
+  if (unrecorded_.contains(room)) {
+    session.queue.CallRoomEventHandlers(room);
+    record = false;
+  }
   const bool in_chapter = !session.level.is_inmenunow();
   ProgressCommon& common = session.kx_global.Current().common;
   if (in_chapter && record) {
     current_room_ = common.currentroom = room;
     session.queue.CallRoomEventHandlers(room);
   }
-  if (DeveloperHooks* hooks = session.game.developer_hooks) hooks->CheaterUpdateRoom(room);
+  session.news.room_entered.Publish(room);
 
   session.exits.GrmLightOn(room);
   session.port.VideoResizeInRoom(room);
@@ -80,8 +84,11 @@ void Navigation::EnterRoom(std::string room, bool record) {
 }
 
 const std::string& Navigation::GetCurrentRoom() const {
-  const auto* cube = session.interface.Find<Cube>();
-  return cube && cube->InCube() ? session.room.GetCurrent() : current_room_;
+  return InUnrecordedRoom() ? session.room.GetCurrent() : current_room_;
+}
+
+bool Navigation::InUnrecordedRoom() const {
+  return !unrecorded_.empty() && unrecorded_.contains(session.room.GetCurrent());
 }
 
 void Navigation::GotoStartRoom(const std::string& room) {
@@ -92,7 +99,7 @@ void Navigation::GotoStartRoom(const std::string& room) {
 void Navigation::GotoSubRoom(const std::string& subroom, std::optional<Vec> start) {
   if (!session.subroom.current().empty() || !scene.Exists(subroom)) return;
   current_zz_ = subroom;
-  if (DeveloperHooks* hooks = session.game.developer_hooks) hooks->CheaterUpdateSubroom(subroom);
+  session.news.subroom_changed.Publish(subroom);
 
   engine.bus.Send(Command_Level_ResetZoomHO);
   session.port.TapDown(kSubroomTapBlock);
@@ -109,7 +116,7 @@ void Navigation::CloseSubRoom() {
   session.port.Scale(true);
   HideTappedPopup(session);
   current_zz_.clear();
-  if (DeveloperHooks* hooks = session.game.developer_hooks) hooks->CheaterUpdateSubroom("");
+  session.news.subroom_changed.Publish("");
   session.subroom.Close();
 }
 
