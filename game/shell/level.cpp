@@ -31,6 +31,18 @@ void Level::Init() {
 
 LevelId Level::id() const { return session.game.level(); }
 
+const ChapterRecord& Level::chapter() const {
+  const ChapterTable* table = session.game.catalog().FindChapter(id());
+  return table ? *table->record : kNoChapter;
+}
+
+std::vector<HalfSizeVideo> Level::videos() const {
+  std::vector<HalfSizeVideo> videos(chapter().videos.begin(), chapter().videos.end());
+  const auto& menu = session.game.catalog().menu_videos;
+  videos.insert(videos.end(), menu.begin(), menu.end());
+  return videos;
+}
+
 void Level::LevelLoad(const std::string& start_room, const std::optional<Jump>& jump) {
   InitLevelModules();
   ProgressRecord& progress = session.kx_global.Current();
@@ -46,7 +58,7 @@ void Level::LevelLoad(const std::string& start_room, const std::optional<Jump>& 
   session.cursors.SetCursor(CURSOR_DEFAULT);
   session.room.SetAutosave(true);
   session.smart_hints.SmartHint_Init();
-  if (id() != LevelId::kLevelScr) {
+  if (policy().resumes_saved_room) {
     session.navigation.GotoStartRoom(start_room);
   } else if (HasRoom(start_room)) {
     session.navigation.GotoRoom(start_room);

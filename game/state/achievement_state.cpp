@@ -41,6 +41,10 @@ std::set<int> NumbersFrom(const Value& list) {
 
 }  // namespace
 
+std::map<std::string, int>& AchievementState::ShareOf(ProgressType type) {
+  return type == ProgressType::kExt ? counter_ext : counter_std;
+}
+
 void AchievementState::ForgetChapter(ProgressType type) {
   const auto running = std::move(data);
   data.clear();

@@ -4,6 +4,7 @@
 
 #include "game/interface/widget.h"
 #include "game/rules/cursors.h"
+#include "game/state/chapter_record.h"
 
 namespace ashenveil {
 
@@ -63,6 +64,7 @@ class Simon : public Widget {
   void PlayThenRest(const std::string& clip);
   void PlaySound(const std::string& sound);
 
+  const CompanionStory& Story() const;
   bool IsMouseTime() const;
   Person PersonOfStory() const;
   void Become(Person person);

@@ -2,8 +2,8 @@
 // scene on each return.
 
 #include "game/frames/location.h"
+#include "game/frames/made.h"
 #include "game/interface/interface.h"
-#include "game/levels/level/places.h"
 
 namespace ashenveil {
 namespace {
@@ -17,6 +17,8 @@ constexpr char kWingSocket[] = "spr_smallhall_mmg_wing";
 Effect VoicedTrack(const std::string& track) {
   return All(Soundtrack(track), Voice(track + "_voc"));
 }
+
+}  // namespace
 
 class SmallHall : public Location {
  public:
@@ -226,10 +228,6 @@ class SmallHall : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeSmallHall(Session& session, const std::string& name) {
-  return std::make_unique<SmallHall>(session, name);
-}
+template struct Made<SmallHall>;
 
 }  // namespace ashenveil
