@@ -3,6 +3,7 @@
 #include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/shell/level.h"
+#include "game/shell/news.h"
 
 namespace ashenveil {
 namespace {
@@ -37,6 +38,7 @@ void StartPulse(const Obj& focus, Random& random) {
 
 // The running chapter's list; the story changes which of them pulse.
 void Exits::Init() {
+  session.news.room_entered.Listen([this](const std::string& room) { GrmLightOn(room); });
   for (const auto& [exit, pulsing] : session.level.chapter().gates.exits) {
     list_gates_[std::string("grm_") + exit + "_focus"] = pulsing;
   }

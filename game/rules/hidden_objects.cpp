@@ -10,7 +10,7 @@
 #include "game/shell/event_queue.h"
 #include "game/shell/level.h"
 #include "game/shell/navigation.h"
-#include "game/shell/place.h"
+#include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 
@@ -120,7 +120,7 @@ void HiddenObjects::WinScene(const std::string& name) {
   win->done = true;
   const std::string room = "ho_" + name;
   session.kx_global.Current().common.currentroom = session.level.relations[room].exitroom;
-  if (Place* place = session.level.FindPlace(room)) place->HoComplete();
+  session.news.scene_won.Publish(name);
 }
 
 void HiddenObjects::DialogHo_Hide() {

@@ -21,6 +21,9 @@ Level::Level(Session& owner)
     : Service(owner), MenuLoad([this](bool from_game) { LoadMenu(from_game); }) {}
 
 void Level::Init() {
+  session.news.scene_won.Listen([this](const std::string& scene) {
+    if (Place* place = FindPlace("ho_" + scene)) place->HoComplete();
+  });
   session.navigation.ZRMeventAdd(HookEvent::kOpenBefore, "rm_menu", [this] {
     if (std::exchange(first_checks_due_, false)) session.menu.CheckForceFullScreen();
   });

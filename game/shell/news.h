@@ -35,9 +35,11 @@ struct News {
   NewsFeed<> level_loaded;                   // the level's places are loaded and it is entered
   NewsFeed<std::string> room_entered;        // as the game sets out for it
   NewsFeed<std::string> subroom_changed;     // the close-up opened, or "" once it closes
+  NewsFeed<> views_closed;                   // the close-up and the complex item, where open
   NewsFeed<bool, bool> locks_changed;        // the input lock, and whether any other lock holds
   NewsFeed<std::string, DoneBy> event_done;  // after its record is written, before its handlers
   NewsFeed<std::string> remark_shown;        // a black-bar text about what an event needs
+  NewsFeed<std::string> scene_won;           // a hidden-object scene, named without "ho_"
 };
 
 }  // namespace ashenveil

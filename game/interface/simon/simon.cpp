@@ -49,6 +49,7 @@ const Shape& ShapeOf(auto person) { return kShapes[static_cast<int>(person)]; }
 
 void Simon::Init() {
   position_ = root().pos().x;
+  session.cursors.DressWith([this](Cursor cursor) { return OwnCursor(cursor); });
   Subscribe(Event_Level_Pause,
             [this](const Value& message) { root().SetActive(!message["pause"].AsBool()); });
   scene[obj_simon_cursor_drag]

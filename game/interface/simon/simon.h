@@ -9,7 +9,6 @@
 namespace ashenveil {
 
 // What stands for the companion wherever an inventory item is named.
-inline constexpr char obj_simon_cursor_drag[] = "obj_simon_cursor_drag";
 
 // A small companion at the left edge of the screen, whom the player drags onto places like an item.
 // It is an elf, a mouse or a fairy, as the story has it. See docs/optional-widgets.md.
