@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/frames/item_hub.h"
+#include "game/frames/restrictions.h"
 #include "game/shell/level_module.h"
 
 namespace ashenveil {
@@ -27,6 +28,7 @@ class Chapter : public LevelModule {
   const ChapterTable& table() const { return table_; }
 
   ItemHub items{session};
+  Restrictions restrictions{session};
   std::map<std::string, StoryEvent*> events;  // by name; their places own them
 
  protected:

@@ -90,7 +90,9 @@ void MiniGame::CloseWhenComplete(const StoryEvent& event) {
 }
 
 void MiniGame::AfterPlay(const StoryEvent& event) {
-  if (event.kind() != EventKind::kGame || !session.level.policy().counts_achievements) return;
+  if (event.kind() != EventKind::kGame) return;
+  view_->AfterWin();
+  if (!session.level.policy().counts_achievements) return;
   session.achievements.ShowMgAchievements();
 }
 
