@@ -15,7 +15,8 @@ struct Replayed {
   const PlaceEntry* place;      // under its own name; it is replayed as ReplayNameOf(name)
 };
 
-// Of one kind: "mg_" or "ho_". With those that this build does not have yet.
+// Of one kind: "mg_" or "ho_". With those that this build does not have yet. They point into the
+// catalog.
 std::vector<Replayed> ReplaysOf(const LevelCatalog& catalog, std::string_view kind);
 
 }  // namespace ashenveil

@@ -1,6 +1,7 @@
 // Every scene and mini-game can be played apart from the story, under its replay name.
 
 #include <fstream>
+#include <map>
 #include <regex>
 
 #include "game/frames/replays.h"
@@ -13,15 +14,31 @@
 namespace ashenveil {
 namespace {
 
-// Those of the game's own replay table that this build has.
-std::vector<std::string> ReplayedPlaces() {
-  std::vector<std::string> places;
+// Those of the game's own replay table that this build has, each with its chapter and the folder of
+// the chapter's code: "game/levels/level".
+struct Origin {
+  LevelId chapter;
+  std::string folder;
+};
+
+std::map<std::string, Origin> ReplayedPlaces() {
+  std::map<std::string, Origin> places;
+  const LevelCatalog levels = AllLevels();  // which the replays point into
   for (const char* kind : {"ho_", "mg_"}) {
-    for (const Replayed& replay : ReplaysOf(AllLevels(), kind)) {
-      if (replay.place->make) places.emplace_back(replay.place->name);
+    for (const Replayed& replay : ReplaysOf(levels, kind)) {
+      const std::string assets = replay.chapter->record->folder;
+      if (!replay.place->make) continue;
+      places[replay.place->name] = {replay.chapter->level,
+                                    "game" + assets.substr(assets.find('/'))};
     }
   }
   return places;
+}
+
+std::vector<std::string> Names(const std::map<std::string, Origin>& places) {
+  std::vector<std::string> names;
+  for (const auto& [name, folder] : places) names.push_back(name);
+  return names;
 }
 
 class ReplayedPlace : public testing::TestWithParam<std::string> {
@@ -34,8 +51,9 @@ class ReplayedPlace : public testing::TestWithParam<std::string> {
   }
 
   void Solve() {
-    std::ifstream lines("game/levels/level/" + place + "/solution.txt");
-    if (!lines) return FindSolver(LevelId::kLevel, "win_" + token, {})(player);
+    const Origin origin = ReplayedPlaces().at(place);
+    std::ifstream lines(origin.folder + "/" + place + "/solution.txt");
+    if (!lines) return FindSolver(origin.chapter, "win_" + token, {})(player);
     const std::regex own("_" + token + "_");
     for (std::string line; player.InChapter() && std::getline(lines, line);) {
       player.Run(std::regex_replace(line, own, "_" + ReplayNameOf(token) + "_"));
@@ -61,7 +79,7 @@ TEST_P(ReplayedPlace, IsWonWithoutTheStoryAndForgotten) {
   EXPECT_FALSE(state.Of(ProgressType::kStd).events.at("win_" + token).done);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ReplayedPlace, testing::ValuesIn(ReplayedPlaces()),
+INSTANTIATE_TEST_SUITE_P(All, ReplayedPlace, testing::ValuesIn(Names(ReplayedPlaces())),
                          [](const auto& test) { return test.param; });
 
 }  // namespace
