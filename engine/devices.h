@@ -31,7 +31,8 @@ class Audio {
   virtual void Stop(const std::string& /*path*/, double /*fade_out*/) {}
   virtual void Pause(const std::string& /*path*/, bool /*paused*/) {}
   virtual void PauseAll(bool /*paused*/) {}
-  virtual void StopAll() {}
+  // Every play fades out over that time; the next level's sounds may start meanwhile.
+  virtual void StopAll(double /*fade_out*/) {}
   virtual void SetVolume(SoundChannel channel, double volume) {
     volumes_[static_cast<size_t>(channel)] = volume;
   }

@@ -79,9 +79,9 @@ void Mixer::PauseAll(bool paused) {
   for (Voice& voice : voices_) voice.held = paused;
 }
 
-void Mixer::StopAll() {
+void Mixer::StopAll(double fade_out) {
   const std::lock_guard lock(mutex_);
-  for (Voice& voice : voices_) voice.FadeOut(0);
+  for (Voice& voice : voices_) voice.FadeOut(fade_out);
 }
 
 void Mixer::SetVolume(SoundChannel channel, double volume) {

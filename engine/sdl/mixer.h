@@ -23,7 +23,7 @@ class Mixer : public Audio {
   void Pause(const std::string& path, bool paused) override;
   // Holds the plays that exist now; a dialog over the paused game can still click.
   void PauseAll(bool paused) override;
-  void StopAll() override;
+  void StopAll(double fade_out) override;
   void SetVolume(SoundChannel channel, double volume) override;
 
   void Mix(std::span<StereoSample> output);

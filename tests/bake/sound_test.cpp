@@ -1,13 +1,17 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <map>
 #include <sstream>
 
 #include "tests/engine/temporary_folder.h"
 #include "tools/bake/sound/effect.h"
+#include "tools/bake/sound/loudness.h"
+#include "tools/bake/sound/loudness_report.h"
 #include "tools/bake/sound/ogg.h"
 #include "tools/bake/sound/score.h"
 #include "tools/bake/sound/sound_jobs.h"
@@ -42,6 +46,49 @@ void ExpectSeamless(const Audio& loop) {
   }
   EXPECT_GT(steepest, 0);
   EXPECT_LE(step(near), steepest * 1.5);
+}
+
+Audio Sine(double hz, double amplitude, double seconds, int channels = 1) {
+  Audio audio{.channels = channels};
+  for (size_t frame = 0; frame < ToFrames(seconds); ++frame) {
+    const double x = amplitude * std::sin(2 * M_PI * hz * frame / kSampleRate);
+    for (int channel = 0; channel < channels; ++channel) audio.samples.push_back(float(x));
+  }
+  return audio;
+}
+
+TEST(Loudness, MeasuresASineAsTheEarDoesAndLeavesOutSilenceAndFaintStretches) {
+  // A full-scale 1 kHz sine in one channel is -3 LUFS; each channel adds its power.
+  EXPECT_NEAR(IntegratedLoudness(Sine(1000, 0.1, 3)), -23.0, 0.1);
+  EXPECT_NEAR(IntegratedLoudness(Sine(1000, 0.1, 3, 2)), -20.0, 0.1);
+  // Deep bass counts for less, treble for a little more.
+  EXPECT_LT(IntegratedLoudness(Sine(30, 0.1, 3)), -25);
+  EXPECT_NEAR(IntegratedLoudness(Sine(8000, 0.1, 3)), -19.5, 0.5);
+
+  // The blocks that reach past the end count with the part that they hold.
+  Audio gaps = Sine(1000, 0.1, 2);
+  gaps.Mix(Audio{.samples = std::vector<float>(ToFrames(10))}, 2);  // silence
+  const double sine_then_silence = IntegratedLoudness(gaps);
+  EXPECT_NEAR(sine_then_silence, -23.3, 0.1);
+  gaps.Mix(Sine(1000, 0.001, 4), 4);  // 40 dB under
+  EXPECT_NEAR(IntegratedLoudness(gaps), sine_then_silence, 0.01);
+  EXPECT_EQ(IntegratedLoudness(Audio{.samples = std::vector<float>(1000)}), kSilentLoudness);
+  EXPECT_EQ(IntegratedLoudness(Audio{}), kSilentLoudness);
+}
+
+TEST(Loudness, NormalisingReachesTheTargetAndLimitsPeaksWithoutBreakingALoop) {
+  Audio loud = Sine(440, 0.01, 2);
+  loud.Mix(Sine(440, 2, 0.05), 1);  // a burst far over full scale
+  Normalise(loud, -18, /*loop=*/false);
+  EXPECT_NEAR(IntegratedLoudness(loud), -18, 0.5);
+  EXPECT_LE(loud.Peak(), kPeakLimit);
+
+  Audio loop = Render("aud_test_env", "river");
+  loop.Amplify(8);
+  Normalise(loop, -15, /*loop=*/true);
+  EXPECT_NEAR(IntegratedLoudness(loop), -15, 0.5);
+  EXPECT_LE(loop.Peak(), kPeakLimit);
+  ExpectSeamless(loop);
 }
 
 TEST(Sound, EveryRecipeIsAudibleUnclippedAndFreeOfClicks) {
@@ -144,6 +191,38 @@ TEST_F(SoundSources, MistakesAreReportedWithFileAndLine) {
                 ThrowsMessage<SourceError>(HasSubstr("game/sounds.yaml:2:")))
         << mistake;
   }
+}
+
+// All effects and ambiences of the game, and a theme and a film's track for the music, whose
+// levelling is the same for every score.
+TEST(Loudness, EverySoundOfTheGameLiesInItsKindsBand) {
+  const std::map<std::string, SoundKind> kinds = SoundKinds(".");
+  std::vector<Job> jobs = SoundJobs(".");
+  std::erase_if(jobs, [&](const Job& job) {
+    const SoundKind kind = kinds.at(job.output);
+    const bool score = kind == SoundKind::kMusic || kind == SoundKind::kFilm;
+    return score && !job.output.ends_with("/aud_ho_mus.ogg") &&
+           !job.output.ends_with("/aud_preintro.ogg");
+  });
+  const TemporaryFolder folder;
+  std::vector<std::future<std::string>> halves;
+  for (size_t half = 0; half < 2; ++half) {
+    halves.push_back(std::async(std::launch::async, [&, half] {
+      std::string outside;
+      const fs::path file = fs::path(folder.path()) / fmt::format("{}.ogg", half);
+      for (size_t i = half; i < jobs.size(); i += 2) {
+        jobs[i].make(file);
+        int rate = 0;
+        const Audio audio = DecodeFile(file, rate);
+        const SoundKind kind = kinds.at(jobs[i].output);
+        const Measured sound{jobs[i].output, kind, LoudnessOf(audio, kind, rate)};
+        if (sound.Outside()) outside += fmt::format("{} {:.1f}\n", sound.output, sound.loudness);
+      }
+      return outside;
+    }));
+  }
+  EXPECT_EQ(halves[0].get() + halves[1].get(), "");
+  EXPECT_GT(jobs.size(), 400U);
 }
 
 TEST(Music, MistakesInAPhraseAreNamed) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include "engine/engine.h"
 #include "tests/engine/temporary_folder.h"
 
 namespace ashenveil {
@@ -54,7 +55,7 @@ TEST_F(MixerTest, AStopTakesOnlyThePlaysThatExistSoATrackCanCrossFadeIntoItself)
   mixer.Play(kHum, SoundChannel::kSfx, {.loop = true, .fade_in = 2});
   EXPECT_NEAR(HumsAfter(0.5), 0.5 + 0.25, kSlack);
   EXPECT_NEAR(HumsAfter(2), 1, kSlack);
-  mixer.StopAll();
+  mixer.StopAll(0);
   EXPECT_EQ(HumsAfter(0.1), 0);
 }
 
@@ -77,6 +78,25 @@ TEST_F(MixerTest, AMissingSoundIsSilentAndADamagedOneIsTracedOnce) {
   for (const bool loop : {false, true}) mixer.Play(kHum, SoundChannel::kSfx, {.loop = loop});
   EXPECT_EQ(HumsAfter(0.1), 0);
   EXPECT_EQ(complaints, 1);
+}
+
+TEST_F(MixerTest, ALevelSwitchLetsTheSoundsDieAwayUnderTheBlackScreen) {
+  struct EvenFonts : Fonts {
+    double Width(std::string_view text, Font, double size) override { return text.size() * size; }
+  } fonts;
+  Display display;
+  Platform platform;
+  Engine engine{files, trace, {mixer, display, fonts, platform}};
+  mixer.Play(kHum, SoundChannel::kSfx, {.loop = true});
+  mixer.PauseAll(true);
+  mixer.Play(kHum, SoundChannel::kSfx, {.loop = true});  // a click over the pause menu
+  EXPECT_NEAR(HumsAfter(0.2), 1, kSlack);
+
+  engine.SwitchLevel({}, [&] { mixer.Play(kHum, SoundChannel::kSfx, {.fade_in = 0.5}); });
+  engine.Tick();
+  // The old hum halfway faded, the new one halfway in; the held one is gone.
+  EXPECT_NEAR(HumsAfter(0.25), 1, kSlack);
+  EXPECT_NEAR(HumsAfter(0.5), 1, kSlack);
 }
 
 }  // namespace

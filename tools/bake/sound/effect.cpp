@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "tools/bake/sound/loudness.h"
 #include "tools/bake/sound/notation.h"
 
 namespace ashenveil::bake::sound {
@@ -12,6 +13,7 @@ namespace {
 constexpr double kLoopSeconds = 24;
 constexpr double kLongestSeconds = 180;
 constexpr double kVariation = 0.05;
+constexpr double kMostLoudnessOffset = 6;
 
 constexpr double kEffectLoudness = 0.12;
 constexpr double kEffectWindow = 0.15;
@@ -52,12 +54,15 @@ Effect::Effect(std::string name, const Source& source) : name_(std::move(name)) 
 
 Effect::Layer Effect::ReadLayer(const Source& source) {
   if (!source.IsMap()) return {.recipe = ReadRecipe(source)};
-  source.AllowOnly({"recipe", "at", "gain", "pitch", "length"});
-  return {.recipe = ReadRecipe(source["recipe"]),
-          .at = ReadNumber(source["at"], 0, kLongestSeconds).value_or(0),
-          .gain = ReadNumber(source["gain"], 0.01, 4).value_or(1),
-          .pitch = ReadPitch(source["pitch"]),
-          .length = ReadNumber(source["length"], 0.01, kLongestSeconds)};
+  source.AllowOnly({"recipe", "at", "gain", "pitch", "length", "loudness"});
+  return {
+      .recipe = ReadRecipe(source["recipe"]),
+      .at = ReadNumber(source["at"], 0, kLongestSeconds).value_or(0),
+      .gain = ReadNumber(source["gain"], 0.01, 4).value_or(1),
+      .pitch = ReadPitch(source["pitch"]),
+      .length = ReadNumber(source["length"], 0.01, kLongestSeconds),
+      .loudness =
+          ReadNumber(source["loudness"], -kMostLoudnessOffset, kMostLoudnessOffset).value_or(0)};
 }
 
 Audio Effect::RenderLayer(const Layer& layer, Dice dice) const {
@@ -90,7 +95,11 @@ Audio Effect::Render() const {
     mix.Mix(RenderLayer(layers_[i], Dice(fmt::format("{} {}", i, name_))), layers_[i].at);
   }
   if (IsLoop()) mix.FoldIntoLoop(kLoopSeconds);
-  mix.LimitPeak();
+  double offset = -kMostLoudnessOffset;
+  for (const Layer& layer : layers_) offset = std::max(offset, layer.loudness);
+  const SoundKind kind = IsLoop() ? SoundKind::kAmbience : SoundKind::kEffect;
+  Normalise(mix, BandOf(kind).target + offset, IsLoop(),
+            IsLoop() ? kGentleLimiting : kStrikeLimiting);
   return mix;
 }
 

@@ -26,6 +26,7 @@ class Effect {
     double gain = 1;
     std::optional<double> pitch;
     std::optional<double> length;
+    double loudness = 0;  // LU over the band's target, for a sound that means more
   };
 
   static Layer ReadLayer(const Source& source);
