@@ -22,6 +22,8 @@ class Audio {
   struct Options {
     bool loop = false;
     double fade_in = 0;
+    double pitch = 1;   // a factor of the speed, and so of the pitch
+    double volume = 1;  // under the channel's
   };
 
   virtual ~Audio() = default;

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/value.h"
 #include "tests/engine/temporary_folder.h"
 #include "tools/bake/sound/effect.h"
 #include "tools/bake/sound/loudness.h"
@@ -183,9 +184,44 @@ TEST_F(SoundSources, TheFirstListHoldsAndARecordingReplacesTheRecipe) {
   EXPECT_EQ(Bake(jobs[1]), "a real owl");
 }
 
+TEST_F(SoundSources, AnAmbienceBakesItsLoopItsEventsApartAndTheirTable) {
+  Write("media/sounds/a.yaml",
+        "aud_a_env: [wind, {recipe: hoot, every: [4, 9], gains: [0.2, 0.5]}, "
+        "{recipe: chime, every: [10, 20], pitch: G5}]\n"
+        "aud_b_env: {recipe: bark, every: [3, 6]}");
+  std::map<std::string, std::string> baked;
+  for (const Job& job : SoundJobs(root_)) baked[job.output] = Bake(job);
+  const std::string audio = "levels/common/audio/";
+  EXPECT_THAT(baked,
+              testing::ElementsAre(
+                  testing::Key(audio + "aud_a_env.json"), testing::Key(audio + "aud_a_env.ogg"),
+                  testing::Key(audio + "aud_a_env_1.ogg"), testing::Key(audio + "aud_a_env_2.ogg"),
+                  testing::Key(audio + "aud_b_env.json"), testing::Key(audio + "aud_b_env_1.ogg")));
+  const Value table = *Value::Parse(baked[audio + "aud_a_env.json"]);
+  EXPECT_EQ(table["bed"], true);
+  ASSERT_EQ(table["events"].items().size(), 2U);
+  const Value& hoot = table["events"].At(0);
+  EXPECT_EQ(hoot["sound"], "aud_a_env_1");
+  EXPECT_EQ(hoot["every"], Value::List({4, 9}));
+  EXPECT_EQ(hoot["volume"], Value::List({0.2, 0.5}));
+  EXPECT_LT(hoot["pitch"].At(0).AsNumber(), 1);                    // a creature's call varies
+  EXPECT_EQ(table["events"].At(1)["pitch"], Value::List({1, 1}));  // a tuned one stays in tune
+  EXPECT_EQ((*Value::Parse(baked[audio + "aud_b_env.json"]))["bed"], false);
+
+  // The loop holds no event, and an event is a short sound of its own.
+  const Effect effect("aud_a_env", Source::Parse("[wind, {recipe: hoot, every: [4, 9]}]"));
+  EXPECT_TRUE(EncodeOgg(effect.Render()) == EncodeOgg(Render("aud_a_env", "wind")));
+  const Audio hoot_sound = effect.RenderEvent(0);
+  EXPECT_LT(hoot_sound.Seconds(), 5);
+  ExpectAudibleAndUnclipped(hoot_sound);
+}
+
 TEST_F(SoundSources, MistakesAreReportedWithFileAndLine) {
-  for (const std::string mistake : {"b: kazoo", "b: {recipe: thud, pich: 2}", "b: []", "../b: thud",
-                                    "b: {recipe: thud, length: -1}"}) {
+  for (const std::string mistake :
+       {"b: kazoo", "b: {recipe: thud, pich: 2}", "b: []", "../b: thud",
+        "b: {recipe: thud, length: -1}", "b: {recipe: thud, every: [2, 5]}",
+        "b_env: [wind, {recipe: hoot, pitches: [1, 2]}]", "b_env: {recipe: hoot, every: [9, 5]}",
+        "b_env: {recipe: hoot, every: 5}"}) {
     Write("game/sounds.yaml", "a: click\n" + mistake);
     EXPECT_THAT([&] { SoundJobs(root_); },
                 ThrowsMessage<SourceError>(HasSubstr("game/sounds.yaml:2:")))
@@ -199,6 +235,7 @@ TEST(Loudness, EverySoundOfTheGameLiesInItsKindsBand) {
   const std::map<std::string, SoundKind> kinds = SoundKinds(".");
   std::vector<Job> jobs = SoundJobs(".");
   std::erase_if(jobs, [&](const Job& job) {
+    if (!kinds.contains(job.output)) return true;  // a table of events
     const SoundKind kind = kinds.at(job.output);
     const bool score = kind == SoundKind::kMusic || kind == SoundKind::kFilm;
     return score && !job.output.ends_with("/aud_ho_mus.ogg") &&

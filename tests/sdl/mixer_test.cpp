@@ -49,6 +49,15 @@ TEST_F(MixerTest, ASoundLastsItsLengthUnlessItLoops) {
   EXPECT_NEAR(HumsAfter(3.4), 0.5, kSlack);
 }
 
+TEST_F(MixerTest, APlayMayBeFasterAndQuieterThanTheFile) {
+  mixer.Play(kHum, SoundChannel::kSfx, {.pitch = 2, .volume = 0.5});
+  mixer.Play(kHum, SoundChannel::kSfx, {.pitch = 0.8, .volume = 2});  // no louder than the file
+  EXPECT_NEAR(HumsAfter(0.45), 1.5, kSlack);
+  EXPECT_NEAR(HumsAfter(0.1), 1, kSlack);
+  EXPECT_NEAR(HumsAfter(0.65), 1, kSlack);  // 1.2 s in
+  EXPECT_NEAR(HumsAfter(0.1), 0, kSlack);
+}
+
 TEST_F(MixerTest, AStopTakesOnlyThePlaysThatExistSoATrackCanCrossFadeIntoItself) {
   mixer.Play(kHum, SoundChannel::kSfx, {.loop = true});
   mixer.Stop(kHum, 1);

@@ -63,8 +63,8 @@ double ToLoudness(double power) {
 const LoudnessBand& BandOf(SoundKind kind) {
   static constexpr LoudnessBand kBands[] = {
       // A strike (tick, tap, click) cannot reach the target under the peak limit and keep its snap.
-      {"effects", -19, -26, -15.5},           {"ambience beds", -22.5, -25, -20},
-      {"ambience events", -23, -26.5, -19.5}, {"music", -13.5, -15, -12},
+      {"effects", -19, -26, -15.5},         {"ambience beds", -22.5, -25, -20},
+      {"ambience events", -24, -29, -20.5}, {"music", -13.5, -15, -12},
       {"film tracks", -17.5, -19, -16},
   };
   return kBands[static_cast<size_t>(kind)];

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -69,10 +70,23 @@ class JobList {
     const Source list = Load(file);
     for (const auto& [name, source] : list.Entries()) {
       const sound::Effect effect(name, source);
-      Add(name, effect.IsLoop() ? sound::SoundKind::kAmbience : sound::SoundKind::kEffect, source,
-          {fmt::format("{} {} {}", sound::Fingerprint(), name, source.Canonical()),
-           [effect] { return sound::EncodeOgg(effect.Render()); },
-           effect.IsLoop() ? kLoopCost : kEffectCost});
+      const std::string recipe =
+          fmt::format("{} {} {}", sound::Fingerprint(), name, source.Canonical());
+      if (effect.HasBed()) {
+        Add(name, effect.IsLoop() ? sound::SoundKind::kAmbience : sound::SoundKind::kEffect, source,
+            {recipe, [effect] { return sound::EncodeOgg(effect.Render()); },
+             effect.IsLoop() ? kLoopCost : kEffectCost});
+      }
+      const std::vector<sound::AmbienceEvent> events = effect.Events();
+      for (size_t i = 0; i < events.size(); ++i) {
+        Add(events[i].name, sound::SoundKind::kAmbienceEvent, source,
+            {fmt::format("{} event {}", recipe, i),
+             [effect, i] { return sound::EncodeOgg(effect.RenderEvent(i)); }, kEffectCost});
+      }
+      if (!events.empty()) {
+        Add(name, {}, source,
+            {recipe + " table", [effect] { return effect.EventTable(); }, kEffectCost}, ".json");
+      }
     }
   }
 
@@ -108,13 +122,15 @@ class JobList {
     }
   }
 
-  void Add(const std::string& name, sound::SoundKind kind, const Source& source, Maker maker) {
+  // A kind for a sound; none for the table of an ambience's events.
+  void Add(const std::string& name, std::optional<sound::SoundKind> kind, const Source& source,
+           Maker maker, const char* extension = ".ogg") {
     if (name.empty() || name.find("..") != name.npos)
       source.Fail("'" + name + "' cannot name a sound");
     const std::string output =
-        (name.starts_with('/') ? "levels" : "levels/common/audio/") + name + ".ogg";
+        (name.starts_with('/') ? "levels" : "levels/common/audio/") + name + extension;
     if (!outputs_.insert(output).second) return;
-    kinds_[output] = kind;
+    if (kind) kinds_[output] = *kind;
     const fs::path recording = (root_ / source.file()).parent_path() / fs::path(output).filename();
     if (fs::exists(recording)) maker = Recording(recording);
     jobs_.push_back(
