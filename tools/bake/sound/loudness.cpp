@@ -58,14 +58,14 @@ double ToLoudness(double power) {
 
 // The game plays effects at 0.8, ambience at 0.6 and music at 0.5 by default, and a one-channel
 // file on both speakers, 3 dB over its own measure. These targets put a place's mix near -18 LUFS:
-// music about -19.5, its ambience some 5 LU under it, an effect standing out over both, and a
+// music about -18.5, its ambience some 5 LU under it, an effect standing out over both, and a
 // film's track on the effects channel no louder than the menu's theme after it.
 const LoudnessBand& BandOf(SoundKind kind) {
   static constexpr LoudnessBand kBands[] = {
       // A strike (tick, tap, click) cannot reach the target under the peak limit and keep its snap.
       {"effects", -19, -26, -15.5},         {"ambience beds", -22.5, -25, -20},
-      {"ambience events", -24, -29, -20.5}, {"music", -13.5, -15, -12},
-      {"film tracks", -17.5, -19, -16},
+      {"ambience events", -24, -29, -20.5}, {"music", -12.5, -14.5, -11},
+      {"film tracks", -16.5, -18, -15},
   };
   return kBands[static_cast<size_t>(kind)];
 }
