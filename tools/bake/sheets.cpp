@@ -8,6 +8,7 @@
 
 #include "tools/bake/disk.h"
 #include "tools/bake/scene/composer.h"
+#include "tools/bake/scene/crowding.h"
 
 namespace ashenveil::bake {
 namespace {
@@ -98,6 +99,9 @@ void WriteSheets(const Settings& settings, const PreviewOptions& options,
     const Image image = Paint(bakery, pages[i], options);
     MakeFile(folder / pages[i].file, [&image](const auto& file) { SaveImage(image, file); });
   });
+  const std::string crowding = Report(MeasureScenes(bakery, settings.threads, problems));
+  fmt::print("{}", crowding);
+  WriteFile(folder / "scenes.txt", crowding);
 }
 
 }  // namespace ashenveil::bake

@@ -9,7 +9,8 @@
 
 namespace ashenveil::bake {
 
-// Writes "<level>_<kind>_<page>.jpg" into the folder, each picture under its object's name.
+// Writes "<level>_<kind>_<page>.jpg" into the folder, each picture under its object's name,
+// and prints how well each hidden-object scene hides its things, also into "scenes.txt".
 void WriteSheets(const Settings& settings, const PreviewOptions& options,
                  const std::filesystem::path& folder, Problems& problems);
 

@@ -44,6 +44,7 @@ struct Effects {
   Blend blend = Blend::kOver;
   double shadow = 0;
   Vec shadow_offset{3, 5};
+  double contact = 0;  // a soft dark patch where the thing rests on what is below it
   Rgba glow{0, 0, 0, 0};
   double glow_size = 10;
   std::optional<Vec> toward;  // a vanishing point that the layer recedes to, as on a side wall

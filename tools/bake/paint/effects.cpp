@@ -1,7 +1,12 @@
 #include "tools/bake/paint/effects.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ashenveil::bake {
 namespace {
+
+constexpr double kContactReach = 12;  // units
 
 uint32_t Over(uint32_t front, uint32_t back) {
   const uint32_t rest = 255 - (front >> kAlphaShift);
@@ -64,11 +69,50 @@ void Cast(Image& image, const Material& material, double pixels_per_unit) {
   }
 }
 
+// Where a thing meets the surface it rests on: the lowest fifth of its outline, pressed into a flat
+// soft band at its foot, as wide as the thing is there.
+Plane Footprint(const Plane& cover, double pixels_per_unit) {
+  constexpr float kInk = 0.3f;
+  Plane print(cover.width, cover.height);
+  int top = cover.height;
+  int bottom = -1;
+  for (int y = 0; y < cover.height; ++y) {
+    for (int x = 0; x < cover.width; ++x) {
+      if (cover.At(x, y) < kInk) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (bottom < 0) return print;
+  const int foot = bottom - std::max(1, (bottom - top) / 5);
+  std::vector<float> across(cover.width);
+  int left = cover.width;
+  int right = -1;
+  for (int x = 0; x < cover.width; ++x) {
+    for (int y = std::max(foot, 0); y <= bottom; ++y)
+      across[x] = std::max(across[x], cover.At(x, y));
+    if (across[x] >= kInk) left = std::min(left, x), right = std::max(right, x);
+  }
+  if (right < 0) return print;
+  const double half_height =
+      std::clamp((right - left) * 0.09, 2 * pixels_per_unit, 9 * pixels_per_unit);
+  const double middle = bottom + half_height * 0.2;
+  for (int x = 0; x < cover.width; ++x) {
+    if (across[x] <= 0) continue;
+    for (int y = std::max(0, static_cast<int>(middle - 3 * half_height));
+         y < std::min(cover.height, static_cast<int>(middle + 3 * half_height)); ++y) {
+      const double off = (y - middle) / half_height;
+      print.At(x, y) = static_cast<float>(std::min(1.0, 1.6 * across[x]) * std::exp(-off * off));
+    }
+  }
+  return print.Blurred(half_height * 0.9);
+}
+
 }  // namespace
 
 bool Effects::Any() const {
   return opacity < 1 || blur > 0 || tint.a > 0 || shade != 0 || haze.a > 0 ||
-         blend != Blend::kOver || shadow > 0 || glow.a > 0 || toward || cast;
+         blend != Blend::kOver || shadow > 0 || contact > 0 || glow.a > 0 || toward || cast;
 }
 
 Plane ChannelOf(const Image& image, int shift) {
@@ -115,15 +159,20 @@ void Recede(Image& image, Vec vanish, double near_x) {
 
 double ReachOf(const Effects& effects) {
   const double shadow = effects.shadow > 0 ? effects.shadow_offset.Length() * 2.2 + 4 : 0;
-  return effects.blur * 2 + std::max(shadow, effects.glow.a > 0 ? effects.glow_size * 2 : 0) + 1;
+  const double contact = effects.contact > 0 ? kContactReach : 0;
+  return effects.blur * 2 +
+         std::max({shadow, contact, effects.glow.a > 0 ? effects.glow_size * 2 : 0}) + 1;
 }
 
 void ApplyEffects(Image& image, const Effects& effects, double pixels_per_unit) {
   if (effects.cast) Cast(image, *effects.cast, pixels_per_unit);
   if (effects.tint.a > 0 || effects.shade != 0 || effects.haze.a > 0) Recolor(image, effects);
   if (effects.blur > 0) Blur(image, effects.blur * pixels_per_unit * 0.8);
-  if (effects.shadow <= 0 && effects.glow.a <= 0) return;
+  if (effects.shadow <= 0 && effects.contact <= 0 && effects.glow.a <= 0) return;
   const Plane cover = ChannelOf(image, kAlphaShift);
+  if (effects.contact > 0) {
+    PaintBehind(image, Footprint(cover, pixels_per_unit), {}, kShadow.Faded(effects.contact));
+  }
   if (effects.shadow > 0) {
     const Vec offset = effects.shadow_offset * pixels_per_unit;
     PaintBehind(image, cover.Blurred(offset.Length() * 0.55 + 2), offset,

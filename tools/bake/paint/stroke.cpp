@@ -6,7 +6,8 @@ namespace ashenveil::bake {
 namespace {
 
 constexpr std::string_view kCommonKeys =
-    "at turn scale skew toward cast flip opacity blur tint shade haze blend shadow glow seed";
+    "at turn scale skew toward cast flip opacity blur tint shade haze blend shadow contact glow "
+    "seed";
 constexpr std::string_view kShapeKeys = "box circle ellipse poly blob d";
 constexpr int kDeepestNesting = 32;
 constexpr int kLargestCount = 20000;
@@ -121,6 +122,8 @@ Effects EffectsOf(const Stroke& stroke) {
   if (stroke["cast"]) effects.cast = stroke.MaterialOf(stroke["cast"]);
   if (stroke["toward"]) effects.toward = stroke["toward"].Point();
   ReadShadow(stroke["shadow"], effects);
+  const Source contact = stroke["contact"];
+  if (contact) effects.contact = IsFlag(contact) ? (contact.Flag() ? 0.85 : 0) : contact.Number();
   ReadGlow(stroke, effects);
   return effects;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "tools/bake/scene/each.h"
 #include "tools/bake/scene/pictures.h"
@@ -165,6 +166,33 @@ Source TwinOf(const Source& spec) {
                           .With("input", spec.MakeScalar("false"));
   if (HasAny(spec, {"box", "poly", "circle"})) return twin;
   return twin.With("box", Written(fmt::format("[{0}, {0}, {1}, {1}]", -size / 2, size), spec));
+}
+
+Source WithContactShadows(const std::string& name, const Source& spec, bool in_scene) {
+  static const std::set<std::string, std::less<>> kLoose{"prop",  "item",   "use",   "jars",
+                                                         "books", "barrel", "crate", "chest"};
+  const bool place = name.starts_with("ho_");
+  const std::string last = name.substr(name.rfind('_') + 1);
+  const bool listed =
+      name.starts_with("spr_") && last.size() == 3 && std::ranges::count(last, last.front()) == 3;
+  const char* key = place ? "backdrop" : "art";
+  if (!in_scene || !(place || listed) || !spec[key].IsList()) return spec;
+  std::vector<Source> strokes;
+  bool hangs = false;
+  for (const Source& stroke : spec[key].Items()) {
+    const bool one = stroke.IsMap() && stroke.Entries().size() == 1;
+    const std::string brush = one ? stroke.Entries().front().first : "";
+    const Source keys = one ? stroke.Entries().front().second : Source();
+    const bool nail = brush == "use" && keys.IsMap() && keys["name"].Text("") == "nail_and_string";
+    const bool placed = brush != "use" || keys["at"];
+    if (kLoose.contains(brush) && keys.IsMap() && placed && !nail && !hangs && !keys["contact"]) {
+      strokes.push_back(stroke.MakeMap({{brush, keys.With("contact", stroke.MakeScalar("true"))}}));
+    } else {
+      strokes.push_back(stroke);
+    }
+    hangs = nail;
+  }
+  return spec.With(key, spec.MakeList(strokes));
 }
 
 void AddInventories(Project& project, Problems& problems) {

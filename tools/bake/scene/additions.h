@@ -17,6 +17,12 @@ Source CompleteGate(const std::string& name, const Source& spec, Rect area);
 Source ShadowOf(const Source& spec);
 Source TwinOf(const Source& spec);
 
+// In a hidden-object scene every loose thing rests on a contact shadow: each prop, item, placed
+// drawing, jar, book row, barrel, crate and chest of the backdrop, and each stroke of a listed
+// thing ("spr_<scene>_aaa"). What hangs from a `nail_and_string`, or says `contact: false`, has
+// none.
+Source WithContactShadows(const std::string& name, const Source& spec, bool in_scene);
+
 // Gives every folder that asks for an `inventory` its holder with the catalogue's items, and moves
 // there what the level's scene files add to them.
 void AddInventories(Project& project, Problems& problems);

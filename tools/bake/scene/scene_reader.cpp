@@ -1,6 +1,7 @@
 #include "tools/bake/scene/scene_reader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "engine/actions.h"
@@ -11,6 +12,10 @@
 
 namespace ashenveil::bake {
 namespace {
+
+bool IsScene(const Folder& folder) {
+  return std::filesystem::path(folder.path).filename().string().starts_with("ho_");
+}
 
 const KeyList kSlotNames = {"down", "up",   "enter",      "leave",    "drag_start",
                             "drag", "drop", "text_enter", "timer_end"};
@@ -203,6 +208,7 @@ class SceneReader {
     props.drawoff = spec["drawoff"].Point({});
     ReadHitArea(spec, props);
     if (IsGate(name)) spec = CompleteGate(name, spec, AreaOf(props));
+    spec = WithContactShadows(name, spec, IsScene(shop_.folder));
     ReadBehaviour(spec, object);
     // A mistake in one of these must not hide those of the children.
     shop_.problems.Try([&] { ReadActions(spec["on"], object); });

@@ -65,7 +65,7 @@ const LoudnessBand& BandOf(SoundKind kind) {
       // A strike (tick, tap, click) cannot reach the target under the peak limit and keep its snap.
       {"effects", -19, -26, -15.5},         {"ambience beds", -22.5, -25, -20},
       {"ambience events", -24, -29, -20.5}, {"music", -12.5, -14.5, -11},
-      {"film tracks", -16.5, -18, -15},
+      {"film tracks", -17, -18.5, -15.5},
   };
   return kBands[static_cast<size_t>(kind)];
 }
