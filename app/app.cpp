@@ -88,6 +88,11 @@ struct App::Machine {
       throw std::runtime_error("the game's assets are not in " + asset_folder +
                                "; ./play makes them");
     }
+    // Before a window opens, since the game will not start.
+    const auto defaults = Value::Parse(files.Read("assets/config.json").value_or("{}"));
+    auto problem = CheckOverrides(options.config, defaults.value_or(Value::Map()));
+    if (!problem && !options.save_folder.empty()) problem = CheckSaveFolder(options.save_folder);
+    if (problem) throw UsageError(*problem);
     if (options.headless) return;
     window.emplace(files, trace, typefaces);
     speakers.emplace(files, trace);

@@ -82,7 +82,26 @@ const Driver::Command& Driver::CommandNamed(std::string_view name) {
   return *command;
 }
 
+bool Driver::ReadLine(std::istream& input, std::string& line) {
+  line.clear();
+  std::istream::sentry ready(input, true);
+  if (!ready) return false;
+  std::streambuf& bytes = *input.rdbuf();
+  for (int byte = bytes.sbumpc(); byte != '\n'; byte = bytes.sbumpc()) {
+    if (byte == std::char_traits<char>::eof()) {
+      input.setstate(std::ios::eofbit);
+      return !line.empty();
+    }
+    if (line.size() <= kLongestLine) line += static_cast<char>(byte);
+  }
+  return true;
+}
+
 Value Driver::Run(std::string_view line) {
+  if (line.size() > kLongestLine) {
+    return Value::Map(
+        {{"ok", false}, {"error", fmt::format("a line may hold at most {} bytes", kLongestLine)}});
+  }
   std::string_view rest = Trimmed(WithoutComment(line));
   if (rest.empty()) return {};
   try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,14 @@ namespace ashenveil {
 // Plays the game by commands, through the same input as a player's: see docs/driver.md.
 class Driver {
  public:
+  // A longer line is refused, so that a script gone wrong cannot fill the memory.
+  static constexpr size_t kLongestLine = size_t{1} << 20;
+
   explicit Driver(App& app) : app_(app), engine_(app.engine()) {}
+
+  // The next line, without its end; false at the end of the input. Of a line that is too long it
+  // keeps only enough for Run to refuse it.
+  static bool ReadLine(std::istream& input, std::string& line);
 
   // {"ok": true, ...} or {"ok": false, "error": "..."}; null for a line without a command.
   Value Run(std::string_view line);

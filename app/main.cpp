@@ -16,7 +16,7 @@ bool Drive(App& app) {
   Driver driver(app);
   bool all_ok = true;
   app.Refresh();
-  for (std::string line; !app.engine().closing() && std::getline(std::cin, line);) {
+  for (std::string line; !app.engine().closing() && Driver::ReadLine(std::cin, line);) {
     const Value answer = driver.Run(line);
     if (answer.IsNull()) continue;
     app.Refresh();
@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
       return early->status;
     }
     return Launch(std::get<Options>(parsed));
+  } catch (const UsageError& error) {
+    std::cerr << "ashenveil: " << error.what() << " (try --help)\n";
+    return 2;
   } catch (const std::exception& error) {
     std::cerr << "ashenveil: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -29,5 +30,17 @@ struct EarlyExit {
 };
 
 std::variant<Options, EarlyExit> ParseOptions(const std::vector<std::string>& arguments);
+
+// What the command line asks that only the game's files can refuse: an override of a key that
+// the configuration lacks, or of another kind than its default, and a save folder given that
+// cannot be written to. Its message is one line; the game then ends with status 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The first problem, or nothing. `defaults` is the configuration as the assets give it.
+std::optional<std::string> CheckOverrides(const std::vector<Value::Entry>& overrides,
+                                          const Value& defaults);
+std::optional<std::string> CheckSaveFolder(const std::string& folder);
 
 }  // namespace ashenveil

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <ranges>
@@ -40,10 +41,10 @@ bool IsTaken(const fs::path& file) {
   return fs::symlink_status(file, error).type() != fs::file_type::not_found;
 }
 
-std::optional<std::string> ReadWhole(const fs::path& file) {
+std::optional<std::string> ReadWhole(const fs::path& file, uintmax_t most_bytes = UINTMAX_MAX) {
   std::error_code error;
   const auto size = fs::file_size(file, error);
-  if (error) return std::nullopt;
+  if (error || size > most_bytes) return std::nullopt;
   const FileHandle handle(std::fopen(file.c_str(), "rb"));
   std::string bytes(size, '\0');
   if (!handle || std::fread(bytes.data(), 1, size, handle.get()) != size) return std::nullopt;
@@ -128,6 +129,9 @@ bool WriteWhole(const std::string& file, std::string_view bytes) {
 
 Files::Files(const std::string& asset_folder, std::string save_folder)
     : save_folder_(std::move(save_folder)) {
+  // A limit on file sizes would otherwise end the game at its first save, without a word. Ignored,
+  // it makes the write fail as on a full disk, and that is reported.
+  std::signal(SIGXFSZ, SIG_IGN);
   AddSource(std::make_unique<FolderSource>(asset_folder));
 }
 
@@ -159,6 +163,11 @@ std::optional<std::string> Files::Read(const std::string& path) const {
   return file ? ReadWhole(*file) : std::nullopt;
 }
 
+std::optional<std::string> Files::ReadAtMost(const std::string& path, uintmax_t most_bytes) const {
+  const auto file = SaveFile(save_folder_, path);
+  return file ? ReadWhole(*file, most_bytes) : std::nullopt;
+}
+
 bool Files::Write(const std::string& path, std::string_view bytes) {
   const auto file = SaveFile(save_folder_, path);
   return file && WriteWhole(*file, bytes);
@@ -168,6 +177,19 @@ bool Files::Remove(const std::string& path) {
   const auto file = SaveFile(save_folder_, path);
   std::error_code error;
   return file && fs::remove(*file, error);
+}
+
+std::vector<std::string> Files::Names(const std::string& folder) const {
+  const bool is_root = folder + "/" == kSaveRoot || folder == kSaveRoot;
+  const auto rest = is_root ? std::optional<std::string>("") : Below(kSaveRoot, folder);
+  std::vector<std::string> names;
+  if (!rest || save_folder_.empty()) return names;
+  std::error_code error;
+  auto entry = fs::directory_iterator(fs::path(save_folder_) / *rest, error);
+  for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    names.push_back(entry->path().filename().string());
+  }
+  return names;
 }
 
 bool Files::MoveAside(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -34,11 +35,15 @@ class Files {
 
   bool Exists(const std::string& path) const;
   std::optional<std::string> Read(const std::string& path) const;  // from any thread
+  // Only below "save/". Nothing for a file larger than that, which is then not read at all.
+  std::optional<std::string> ReadAtMost(const std::string& path, uintmax_t most_bytes) const;
 
   // Only below "save/". Writes a temporary file, syncs it and renames it, so that the file is
   // always whole; false when that failed, and then the old file is untouched.
   [[nodiscard]] bool Write(const std::string& path, std::string_view bytes);
   bool Remove(const std::string& path);
+  // The names of what lies in a folder below "save/", such as "save/"; unsorted.
+  std::vector<std::string> Names(const std::string& folder) const;
   // Gives an unreadable file a name that is not taken; false when it is still in the way.
   [[nodiscard]] bool MoveAside(const std::string& path);
   // Whether these bytes would fit beside that file: writes them under a temporary name, and

@@ -16,8 +16,12 @@ void DropLastCharacter(std::string& text) {
   if (!text.empty()) text.pop_back();
 }
 
-long CharactersIn(const std::string& text) {
-  return std::ranges::count_if(text, [](char byte) { return !ContinuesCharacter(byte); });
+// Cuts the text after its first `most` characters, in one pass however long it is.
+void KeepFirstCharacters(std::string& text, int most) {
+  int count = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (!ContinuesCharacter(text[at]) && count++ == most) return text.resize(at);
+  }
 }
 
 }  // namespace
@@ -75,9 +79,10 @@ void Input::KeyPress(int code) {
 
 void Input::Type(const std::string& text) {
   const Obj edit = engine_.scene[LiveFocus()];
+  if (!edit.Exists()) return;
   std::string typed = edit.ShownText() + text;
   std::erase_if(typed, IsControl);
-  while (CharactersIn(typed) > edit.props().max_length) DropLastCharacter(typed);
+  KeepFirstCharacters(typed, std::max(0, edit.props().max_length));
   edit.SetRawText(typed);
 }
 

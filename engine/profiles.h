@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/files.h"
@@ -24,14 +26,20 @@ class Profiles {
     kAltered,  // it was accepted, but is not what was written: its file, too, will be moved aside
   };
 
+  // A file that is larger is damaged, and is not even read: a state of the whole game takes a few
+  // dozen kilobytes, and a file of a hundred megabytes would take gigabytes to parse.
+  static constexpr uintmax_t kLargestFile = uintmax_t{2} << 20;
+
   // What a file that holds this looks like. A map carries the checksum of the rest as its member
-  // "checksum"; a file without one, as earlier builds wrote them, is read as it stands.
-  static std::string FileOf(const Value& content);
+  // "checksum"; a file without one, as earlier builds wrote them, is read as it stands. A state's
+  // file also carries the name of its profile, which Load takes out again.
+  static std::string FileOf(const Value& content, const std::string& profile = "");
 
   explicit Profiles(Files& files) : files_(files) {}
 
   void ReadList();
-  // The list was there but unreadable. It counts as empty, and is damaged until it is next saved.
+  // The list was there but unreadable. It is made again from the states that can be read, and is
+  // damaged until it is next saved: then its file is moved aside.
   bool list_damaged() const { return list_damaged_; }
   // The list reads, but is not what was written. Its profiles stand; its file is moved aside when
   // the list is next saved.
@@ -71,11 +79,12 @@ class Profiles {
 
   Profile* Find(const std::string& name);
   bool ParseList(const Value& list);
+  void Rebuild(std::string_view damaged_list);
   bool HasId(int id) const;
   int FreeId() const;
   void EnsureCurrent();
   bool SaveList();
-  bool Replace(const std::string& path, const Value& content, bool& damaged);
+  bool Replace(const std::string& path, const std::string& bytes, bool& damaged);
 
   Files& files_;
   std::vector<Profile> profiles_;

@@ -64,7 +64,10 @@ bool Scene::Load(const std::string& folder, const Rename& rename) {
   const auto bytes = world_->engine.files.Read(file);
   auto data = bytes ? DecodeScene(*bytes) : std::nullopt;
   if (!data) {
-    world_->engine.trace.ErrorOnce((bytes ? "damaged scene " : "missing scene ") + file);
+    world_->engine.trace.ErrorOnce((bytes ? "damaged scene " : "missing scene ") + file +
+                                   "; its objects are missing, and the names that the level does "
+                                   "not find are no longer traced");
+    world_->scene_lost = true;
     return false;
   }
   Add(std::move(*data), rename);

@@ -28,8 +28,12 @@ Value CurrentSettings(const Audio& audio, const Display& display) {
   return settings;
 }
 
+// They take a few hundred bytes; a file far larger is damaged, and not even read.
+constexpr uintmax_t kLargestFile = 64 << 10;
+
 Value StoredSettings(const Files& files) {
-  return Value::Parse(files.Read(kSettingsFile).value_or("")).value_or(Value());
+  const auto bytes = files.ReadAtMost(kSettingsFile, kLargestFile);
+  return Value::Parse(bytes.value_or("")).value_or(Value());
 }
 
 // Copies those of the entries that `settings` has too, with the same type. False when that leaves

@@ -8,7 +8,9 @@ void Strings::Load(const std::string& path) {
   if (!loaded_.insert(path).second) return;
   const auto table = Value::Parse(engine_.files.Read(path + ".json").value_or(""));
   if (!table || !table->IsMap()) {
-    engine_.trace.Error("the string table " + path + " is missing or damaged");
+    engine_.trace.Error("the string table " + path +
+                        " is missing or damaged; texts show their keys, which are not traced");
+    table_lost_ = true;
     return;
   }
   for (const auto& [key, text] : table->entries()) texts_[key] = text.AsString(key);
@@ -16,7 +18,7 @@ void Strings::Load(const std::string& path) {
 
 std::string Strings::Get(const std::string& key) const {
   if (const auto found = texts_.find(key); found != texts_.end()) return found->second;
-  if (!key.empty()) engine_.trace.ErrorOnce("no text for the key " + key);
+  if (!key.empty() && !table_lost_) engine_.trace.ErrorOnce("no text for the key " + key);
   return key;
 }
 

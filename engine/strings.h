@@ -27,6 +27,7 @@ class Strings {
   Engine& engine_;
   std::map<std::string, std::string> texts_;
   std::set<std::string> loaded_;
+  bool table_lost_ = false;  // then a missing key is no surprise, and is not traced
 };
 
 }  // namespace ashenveil

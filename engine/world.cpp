@@ -98,6 +98,7 @@ void World::Reset() {
   nodes.clear();
   deleted_names.clear();
   loaded_folders.clear();
+  scene_lost = false;
   level_paused = false;
 
   const auto add = [this](const char* name, Node* parent) {
@@ -120,7 +121,7 @@ Node* World::Find(const std::string& name) const {
 
 Node* World::FindOrReport(const std::string& name) const {
   Node* node = Find(name);
-  if (!node && !name.empty() && !deleted_names.contains(name)) {
+  if (!node && !name.empty() && !deleted_names.contains(name) && !scene_lost) {
     engine.trace.ErrorOnce("unknown object " + name);
   }
   return node;

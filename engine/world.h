@@ -127,6 +127,9 @@ struct World {
   std::unordered_map<std::string, std::shared_ptr<Node>> nodes;
   std::set<std::string> deleted_names;
   std::set<std::string> loaded_folders;
+  // A scene of the level could not be loaded. Its objects are missing, and so many names would
+  // be unknown that after the one line for the scene no name is traced.
+  bool scene_lost = false;
   Node* root = nullptr;
   Node* level = nullptr;
   Node* transporter = nullptr;

@@ -27,109 +27,79 @@
 #include "game/rules/sounds.h"
 #include "game/rules/static_videos.h"
 #include "game/rules/timers.h"
+#include "game/shell/developer_panel.h"
 #include "game/shell/dialogs.h"
 #include "game/shell/event_queue.h"
+#include "game/shell/game.h"
 #include "game/shell/level.h"
 #include "game/shell/menu_actions.h"
 #include "game/shell/navigation.h"
+#include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
 #include "game/shell/shell_events.h"
 #include "game/shell/subroom_switcher.h"
 
 namespace ashenveil {
 
-struct Session::Services {
-  Session& session;
-  EventQueue queue{session};
-  Level level{session};
-  Navigation navigation{session};
-  RoomSwitcher room{session};
-  SubroomSwitcher subroom{session};
-  Dialogs dialogs{session};
-  MenuActions menu{session};
-  ShellEvents shell_events{session};
-  Interface interface { session };
-  Achievements achievements{session};
-  Collectibles collectibles{session};
-  Progress progress{session};
-  Locks locks{session};
-  Timers timers{session};
-  Cursors cursors{session};
-  Remarks remarks{session};
-  Sounds sounds{session};
-  Music music{session};
-  Animations anim{session};
-  Gates gates{session};
-  ItemUse item_use{session};
-  ComplexItems complex_items{session};
-  Hints hints{session};
-  HintEffects hint_effects{session};
-  SmartHints smart_hints{session};
-  MiniGames minigames{session};
-  HiddenObjects hidden_objects{session};
-  PuzzleOverlays overlays{session};
-  HudHandlers hud_handlers{session};
-  Dialogue dialogue{session};
-  Notes notes{session};
-  StaticVideos static_videos{session};
-  Flashbacks flashbacks{session};
-  Port port{session};
-  Exits exits{session};
-};
+template <class Built>
+Built& Session::Build() {
+  auto built = std::make_unique<Built>(*this);
+  Built& service = *built;
+  services_.push_back(std::move(built));
+  return service;
+}
 
 Session::Session(Engine& host, Game& owner, SavedState& state)
     : engine(host),
       scene(host.scene),
       game(owner),
       kx_global(state),
-      services_(new Services{*this}),
-      queue(services_->queue),
-      level(services_->level),
-      navigation(services_->navigation),
-      room(services_->room),
-      subroom(services_->subroom),
-      dialogs(services_->dialogs),
-      menu(services_->menu),
-      shell_events(services_->shell_events),
-      interface(services_->interface),
-      achievements(services_->achievements),
-      collectibles(services_->collectibles),
-      progress(services_->progress),
-      locks(services_->locks),
-      timers(services_->timers),
-      cursors(services_->cursors),
-      remarks(services_->remarks),
-      sounds(services_->sounds),
-      music(services_->music),
-      anim(services_->anim),
-      gates(services_->gates),
-      item_use(services_->item_use),
-      complex_items(services_->complex_items),
-      hints(services_->hints),
-      hint_effects(services_->hint_effects),
-      smart_hints(services_->smart_hints),
-      minigames(services_->minigames),
-      hidden_objects(services_->hidden_objects),
-      overlays(services_->overlays),
-      hud_handlers(services_->hud_handlers),
-      dialogue(services_->dialogue),
-      notes(services_->notes),
-      static_videos(services_->static_videos),
-      flashbacks(services_->flashbacks),
-      port(services_->port),
-      exits(services_->exits) {}
+      news_(std::make_unique<News>()),
+      news(*news_),
+      queue(Build<EventQueue>()),
+      level(Build<Level>()),
+      navigation(Build<Navigation>()),
+      room(Build<RoomSwitcher>()),
+      subroom(Build<SubroomSwitcher>()),
+      dialogs(Build<Dialogs>()),
+      menu(Build<MenuActions>()),
+      shell_events(Build<ShellEvents>()),
+      interface(Build<Interface>()),
+      achievements(Build<Achievements>()),
+      collectibles(Build<Collectibles>()),
+      progress(Build<Progress>()),
+      locks(Build<Locks>()),
+      timers(Build<Timers>()),
+      cursors(Build<Cursors>()),
+      remarks(Build<Remarks>()),
+      sounds(Build<Sounds>()),
+      music(Build<Music>()),
+      anim(Build<Animations>()),
+      gates(Build<Gates>()),
+      item_use(Build<ItemUse>()),
+      complex_items(Build<ComplexItems>()),
+      hints(Build<Hints>()),
+      hint_effects(Build<HintEffects>()),
+      smart_hints(Build<SmartHints>()),
+      minigames(Build<MiniGames>()),
+      hidden_objects(Build<HiddenObjects>()),
+      overlays(Build<PuzzleOverlays>()),
+      hud_handlers(Build<HudHandlers>()),
+      dialogue(Build<Dialogue>()),
+      notes(Build<Notes>()),
+      static_videos(Build<StaticVideos>()),
+      flashbacks(Build<Flashbacks>()),
+      port(Build<Port>()),
+      exits(Build<Exits>()) {}
 
-Session::~Session() = default;
+// In reverse: a service may hold subscriptions to those built before it.
+Session::~Session() {
+  while (!services_.empty()) services_.pop_back();
+}
 
 void Session::Init() {
-  const std::initializer_list<Service*> in_order = {
-      &queue,       &level,         &navigation,     &room,          &subroom,      &dialogs,
-      &menu,        &shell_events,  &interface,      &achievements,  &collectibles, &progress,
-      &locks,       &timers,        &cursors,        &remarks,       &sounds,       &music,
-      &anim,        &gates,         &item_use,       &complex_items, &hints,        &hint_effects,
-      &smart_hints, &minigames,     &hidden_objects, &overlays,      &hud_handlers, &dialogue,
-      &notes,       &static_videos, &flashbacks,     &port,          &exits};
-  for (Service* service : in_order) service->Init();
+  if (game.developer_watch) WatchLevel(news, *game.developer_watch, game.developer_questions);
+  for (const auto& service : services_) service->Init();
 }
 
 }  // namespace ashenveil

@@ -2,57 +2,27 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 
 namespace ashenveil {
 
 class Game;
+class Service;
+struct News;
 struct SavedState;
-class Achievements;
-class Animations;
-class Collectibles;
-class ComplexItems;
-class Cursors;
-class Dialogs;
-class Dialogue;
-class EventQueue;
-class Exits;
-class Flashbacks;
-class Gates;
-class HiddenObjects;
-class HintEffects;
-class Hints;
-class HudHandlers;
-class Interface;
-class ItemUse;
-class Level;
-class Locks;
-class MenuActions;
-class MiniGames;
-class Music;
-class Navigation;
-class Notes;
-class Port;
-class Progress;
-class PuzzleOverlays;
-class Remarks;
-class RoomSwitcher;
-class ShellEvents;
-class SmartHints;
-class Sounds;
-class StaticVideos;
-class SubroomSwitcher;
-class Timers;
 
 // Everything that lives as long as a level. A level switch destroys it and builds a new one.
-// Its services call each other through it; include the header of each one that you use.
+// Its services call each other through it; include the header of each one that you use, which the
+// include order allows (docs/architecture.md). A service is listed here once, with its class: it
+// is built, and its Init runs, in this order, and it is destroyed in the reverse one.
 class Session {
  public:
   Session(Engine& engine, Game& game, SavedState& state);
   ~Session();
 
-  // Builds the services' scene objects and registers their actions, in the order given below.
+  // Builds the services' scene objects and registers their actions.
   void Init();
 
   Engine& engine;
@@ -61,50 +31,55 @@ class Session {
   SavedState& kx_global;  // of the current profile
 
  private:
-  struct Services;
-  std::unique_ptr<Services> services_;  // built after the members above and before those below
+  template <class Built>
+  Built& Build();
+
+  std::vector<std::unique_ptr<Service>> services_;  // built before the members below
+  std::unique_ptr<News> news_;
 
  public:
+  News& news;  // what happens in the level, for whoever listens: game/shell/news.h
+
   // The shell: game/shell.
-  EventQueue& queue;          // handlers of story events, waiting for their room
-  Level& level;               // the level's tables and places, and their loading
-  Navigation& navigation;     // going to rooms and close-ups
-  RoomSwitcher& room;         // the room on screen
-  SubroomSwitcher& subroom;   // the close-up on screen
-  Dialogs& dialogs;           // the standard dialogs
-  MenuActions& menu;          // what the main menu's buttons do
-  ShellEvents& shell_events;  // answers to the HUD's and the engine's messages
+  class EventQueue& queue;          // handlers of story events, waiting for their room
+  class Level& level;               // the level's tables and places, and their loading
+  class Navigation& navigation;     // going to rooms and close-ups
+  class RoomSwitcher& room;         // the room on screen
+  class SubroomSwitcher& subroom;   // the close-up on screen
+  class Dialogs& dialogs;           // the standard dialogs
+  class MenuActions& menu;          // what the main menu's buttons do
+  class ShellEvents& shell_events;  // answers to the HUD's and the engine's messages
 
   // The HUD: game/interface.
-  Interface& interface;
-  Achievements& achievements;
-  Collectibles& collectibles;
+  class Interface& interface;
+  class Achievements& achievements;
+  class Collectibles& collectibles;
 
   // The rules: game/rules.
-  Progress& progress;  // which events are done, and their hint records
-  Locks& locks;
-  Timers& timers;
-  Cursors& cursors;
-  Remarks& remarks;  // black-bar texts
-  Sounds& sounds;
-  Music& music;
-  Animations& anim;
-  Gates& gates;
-  ItemUse& item_use;
-  ComplexItems& complex_items;
-  Hints& hints;
-  HintEffects& hint_effects;
-  SmartHints& smart_hints;
-  MiniGames& minigames;
-  HiddenObjects& hidden_objects;
-  PuzzleOverlays& overlays;
-  HudHandlers& hud_handlers;
-  Dialogue& dialogue;
-  Notes& notes;
-  StaticVideos& static_videos;
-  Flashbacks& flashbacks;  // also subtitles and typed text
-  Port& port;              // the touch-screen layer
-  Exits& exits;            // blinking highlights of unvisited exits
+  class Progress& progress;  // which events are done, and their hint records
+  class Locks& locks;
+  class Timers& timers;
+  class Cursors& cursors;
+  class Remarks& remarks;  // black-bar texts
+  class Sounds& sounds;
+  class Music& music;
+  class Animations& anim;
+  class Gates& gates;
+  class ItemUse& item_use;
+  class ComplexItems& complex_items;
+  class Hints& hints;
+  class HintEffects& hint_effects;
+  class SmartHints& smart_hints;
+  class MiniGames& minigames;
+  class HiddenObjects& hidden_objects;
+  class PuzzleOverlays& overlays;
+  class HudHandlers& hud_handlers;
+  class Dialogue& dialogue;
+  class Notes& notes;
+  class StaticVideos& static_videos;
+  class Flashbacks& flashbacks;  // also subtitles and typed text
+  class Port& port;              // the touch-screen layer
+  class Exits& exits;            // blinking highlights of unvisited exits
 };
 
 // A part of a Session. Its constructor must not touch the others: that is what Init is for.

@@ -50,6 +50,9 @@ class JpegReader {
       auto* row = reinterpret_cast<JSAMPLE*>(bitmap_.Row(y));
       jpeg_read_scanlines(&jpeg_, &row, 1);
     }
+    // The library makes up what a short or garbled file lacks, and only warns: the rest of such a
+    // picture would be grey.
+    if (errors_.num_warnings > 0) return std::nullopt;
     return std::move(bitmap_);
   }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "engine/sdl/handle.h"
 
@@ -32,6 +33,25 @@ struct MemoryFile {
   std::string bytes;
   sf_count_t position = 0;
 };
+
+// Whether bytes that begin as an Ogg stream are whole pages, the last of which ends a stream. The
+// decoder would play a file cut short up to the cut, as if it were over.
+bool IsWholeOgg(std::string_view bytes) {
+  constexpr size_t kHeader = 27;
+  constexpr unsigned char kLastPage = 0x04;
+  size_t at = 0;
+  bool ended = false;
+  while (at + kHeader <= bytes.size() && bytes.substr(at, 4) == "OggS") {
+    const auto byte = [&](size_t offset) { return static_cast<unsigned char>(bytes[at + offset]); };
+    const size_t segments = byte(kHeader - 1);
+    if (at + kHeader + segments > bytes.size()) return false;
+    size_t body = 0;
+    for (size_t segment = 0; segment < segments; ++segment) body += byte(kHeader + segment);
+    ended = (byte(5) & kLastPage) != 0;
+    at += kHeader + segments + body;
+  }
+  return ended && at == bytes.size();
+}
 
 class DecodingStream : public SoundStream {
  public:
@@ -87,6 +107,7 @@ class DecodingStream : public SoundStream {
 }  // namespace
 
 std::unique_ptr<SoundStream> SoundStream::Open(std::string file, bool loop) {
+  if (file.starts_with("OggS") && !IsWholeOgg(file)) return nullptr;
   auto stream = std::make_unique<DecodingStream>(std::move(file), loop);
   return stream->Playable() ? std::move(stream) : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/frames/item_hub.h"
+#include "game/frames/restrictions.h"
 #include "game/shell/level_module.h"
 
 namespace ashenveil {
@@ -24,6 +25,7 @@ class Chapter : public LevelModule {
   virtual void OfferTutorial(const std::string& /*step*/) {}
 
   ItemHub items{session};
+  Restrictions restrictions{session};
   std::map<std::string, StoryEvent*> events;  // by name; their places own them
 
  private:

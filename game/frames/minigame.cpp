@@ -89,7 +89,9 @@ void MiniGame::CloseWhenComplete(const StoryEvent& event) {
 }
 
 void MiniGame::AfterPlay(const StoryEvent& event) {
-  if (event.kind() != EventKind::kGame || session.progress.IsReplay()) return;
+  if (event.kind() != EventKind::kGame) return;
+  view_->AfterWin();
+  if (session.progress.IsReplay()) return;
   session.achievements.ShowMgAchievements();
 }
 

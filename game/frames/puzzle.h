@@ -28,6 +28,8 @@ class Puzzle : public Service {
   virtual void Start() {}  // it comes on screen, playable and unsolved
   virtual void Leave() {}  // its place closes, in whatever state it is
   virtual Overlay OverlayHooks() { return {}; }
+  // The win's steps are over, and it is done.
+  virtual void AfterWin() {}
 
  protected:
   virtual void Build() = 0;  // makes objects and binds handlers
@@ -86,12 +88,20 @@ class BoardPuzzle : public Puzzle {
   // The board has been solved. A puzzle with a flourish plays it, and then calls Win.
   virtual void Celebrate() { Win(); }
 
-  // A saved board that is not valid, or is already solved, gives way to the start board.
+  // A saved board that is not valid, or is already solved, gives way to the start board. Opening
+  // the puzzle saves nothing, unless it says so.
   void Restore(const Value& saved) override {
     const std::optional<Board> restored = Board::FromValue(saved);
-    board = restored && !restored->Solved() ? *restored : StartBoard();
-    Save();
+    if (restored && !restored->Solved()) {
+      board = *restored;
+    } else {
+      board = StartBoard();
+      if (saves_start_board) Save();
+    }
     ShowBoard();
+  }
+  void AfterWin() override {
+    if (saves_won_board) Save();
   }
 
   void Save() { Store(board.ToValue()); }
@@ -100,12 +110,16 @@ class BoardPuzzle : public Puzzle {
     board = StartBoard();
     Save();
   }
-  void Commit() { board.Solved() ? Celebrate() : Save(); }  // after a move
+  // After a move: the winning one is not saved, so a quit during the win leaves it to be made
+  // again.
+  void Commit() { board.Solved() ? Celebrate() : Save(); }
   void CommitAfter(double seconds) {
     Hold(seconds, [this] { Commit(); });
   }
 
   Board board;
+  bool saves_start_board = false;  // a start board is saved as soon as it is laid out
+  bool saves_won_board = false;    // the board is saved once more, as it stands, after the win
 };
 
 }  // namespace ashenveil

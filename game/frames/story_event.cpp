@@ -262,6 +262,7 @@ void StoryEvent::MarkDone() {
     if (!session_.progress.IsMet(event)) session_.progress.SetEventDone(event);
   }
   session_.progress.SetEventDone(name_);
+  Chapter::Of(session_).restrictions.Refresh();
 }
 
 void StoryEvent::FollowUp() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/frames/chapter.h"
 #include "game/frames/puzzle.h"
 #include "game/rules/cursors.h"
 #include "game/rules/item_use.h"
@@ -123,6 +124,10 @@ void StoryPlace::Listen(const std::string& event, const Effect& effect, const st
   needs_.insert(needs_.end(), effect.needs().begin(), effect.needs().end());
 }
 
+void StoryPlace::Restrict(Restriction restriction, StorySpan span) {
+  Chapter::Of(session).restrictions.During(restriction, std::move(span));
+}
+
 void StoryPlace::RegisterEvents() {
   for (StoryEvent& event : events_) event.Register();
   if (puzzle_) puzzle_->Init();
@@ -158,7 +163,9 @@ void StoryPlace::CheckNeeds(const std::vector<Need>& needs) const {
   }
 }
 
+// An entry is also the first thing after a load, whichever place it opens.
 void StoryPlace::PreOpen() {
+  Chapter::Of(session).restrictions.Refresh();
   if (puzzle_) puzzle_->Present();
   pre_open_.Apply(session);
 }
@@ -181,7 +188,9 @@ void StoryPlace::Skip() {
 }
 
 void StoryPlace::AfterPlay(const StoryEvent& event) {
-  if (puzzle_ && puzzle_->Needs(event.name())) puzzle_->Present();
+  if (!puzzle_) return;
+  if (event.kind() == EventKind::kPuzzle) puzzle_->puzzle().AfterWin();
+  if (puzzle_->Needs(event.name())) puzzle_->Present();
 }
 
 }  // namespace ashenveil

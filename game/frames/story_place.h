@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/frames/restrictions.h"
 #include "game/frames/story_event.h"
 #include "game/rules/notes.h"
 #include "game/shell/place.h"
@@ -58,6 +59,8 @@ class StoryPlace : public Place {
   void OnAnywhere(const std::string& event, const auto&... effects) {
     Listen(event, All(effects...), "");
   }
+  // Keeps that from the player, wherever they are, while the story is within the span.
+  void Restrict(Restriction restriction, StorySpan span);
 
   // ---- Hooks ----
   void OnPreOpen(const auto&... effects) { pre_open_ += All(effects...); }

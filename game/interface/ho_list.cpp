@@ -4,7 +4,7 @@
 
 #include "engine/bus.h"
 #include "engine/scene.h"
-#include "game/interface/messages.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "game/rules/port.h"
+#include "game/shell/news.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {
@@ -106,6 +108,13 @@ void SetVisible(const Obj& object, bool visible, std::optional<double> fade) {
 }  // namespace
 
 void Interface::Init() {
+  // A popup that a tap showed goes with the room or close-up that it was about.
+  const auto hide_tapped_popup = [this](const std::string&) {
+    if (std::exchange(session.port.active_popup, false)) PopupHide();
+  };
+  session.news.room_entered.Listen(hide_tapped_popup);
+  session.news.subroom_changed.Listen(hide_tapped_popup);
+  session.news.views_closed.Listen([this] { ComplexInvHide(); });
   scene.Create(int_top, Kind::kHolder, kx_interface_internal).SetZ(kTopLayer);
   engine.actions.Add("interface.InterfaceSetVisible", [this](const Value& args) {
     InterfaceSetVisible(args.At(0).AsBool(), args.At(1).AsBool());

@@ -143,7 +143,6 @@ class Interface : public Service {
   void KeyTaskAdd(const std::string& task, Callback end = {});
   void KeyTaskDone(bool announce = false);
   void KeyUpdate();
-  void Update_FromSetEventDone(const std::string& event);  // moves the task on, if the event does
 
   // ---- Dialogs, overlays and blockers: interface_dialogs.cpp ----
   void LockShow();
@@ -213,7 +212,6 @@ class Interface : public Service {
   void AddUnlessFound(HoItemList& list, const std::string& key, HoItem item) const;
   void BeginHo(bool hide_bar);
   void EndHo();
-  void WinHo(const std::string& ho);
 
   std::map<WidgetId, std::unique_ptr<Widget>> widgets_;
   int add_count_ = 0;

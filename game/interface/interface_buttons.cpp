@@ -15,7 +15,7 @@
 #include "game/interface/interface.h"
 #include "game/interface/map/map.h"
 #include "game/rules/minigames.h"
-#include "game/shell/developer_hooks.h"
+#include "game/shell/developer_panel.h"
 #include "game/shell/game.h"
 
 namespace ashenveil {
@@ -167,7 +167,7 @@ void Interface::DialogHintHide() {
 
 void Interface::DialogTaskShow(const std::string& task, TaskState state, Callback end) {
   auto* note = Find<DialogTask>();
-  const DeveloperHooks* developer = session.game.developer_hooks;
+  const DeveloperQuestions* developer = session.game.developer_questions;
   if (!note || (developer && developer->is_progress_executing_now())) return;
   if (note->IsShown()) return note->Hide();
   note->Show(task.empty() ? session.kx_global.Current().task_current : task, state, std::move(end));
@@ -198,10 +198,6 @@ void Interface::KeyTaskDone(bool announce) {
 
 void Interface::KeyUpdate() {
   if (auto* button = Find<ButtonTask>()) button->Update();
-}
-
-void Interface::Update_FromSetEventDone(const std::string& event) {
-  if (auto* button = Find<ButtonTask>()) button->Update_FromSetEventDone(event);
 }
 
 }  // namespace ashenveil

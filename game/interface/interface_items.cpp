@@ -10,13 +10,13 @@
 #include "game/interface/itempanel/item_panel.h"
 #include "game/interface/taskheader/task_header.h"
 #include "game/interface/taskpanel/task_panel.h"
+#include "game/rules/hidden_objects.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/locks.h"
 #include "game/rules/names.h"
-#include "game/shell/developer_hooks.h"
+#include "game/shell/developer_panel.h"
 #include "game/shell/game.h"
 #include "game/shell/level.h"
-#include "game/shell/place.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 
@@ -88,7 +88,7 @@ void Interface::AddItemActions() {
 void Interface::InventoryItemAdd(const std::string& item, const std::string& from,
                                  Callback arrived) {
   // A developer who skips ahead does not want to watch every item fly.
-  const DeveloperHooks* panel = session.game.developer_hooks;
+  const DeveloperQuestions* panel = session.game.developer_questions;
   if (panel && panel->is_progress_executing_now()) scene[from].Delete();
   if (auto* bar = Find<Inventory>()) {
     bar->AddObject(item, from, std::move(arrived));
@@ -170,14 +170,6 @@ void Interface::EndHo() {
   EnableZoom(false);
 }
 
-// Recorded at the last find, so that quitting before the dialog is closed loses nothing.
-void Interface::WinHo(const std::string& ho) {
-  const std::string room = "ho_" + ho;
-  RecordOf(session.kx_global, ho).done = true;
-  session.kx_global.Current().common.currentroom = session.level.relations[room].exitroom;
-  if (Place* place = session.level.FindPlace(room)) place->HoComplete();
-}
-
 // ---- The task panel ----
 
 void Interface::TaskPanelTaskAdd(HoTaskList& list, const std::string& key, int count, bool marked,
@@ -228,7 +220,7 @@ void Interface::TaskPanelTaskComplete(const std::string& ho, const std::string& 
   if (!panel) return;
   if (--taskpanel_countdown_ == 0) {
     session.locks.LockCustom(kLastFindLock, true);
-    WinHo(ho);
+    session.hidden_objects.WinScene(ho);
   }
   panel->CompleteTask(TaskPanelGetTaskId(ho, key), object);
 }
@@ -278,7 +270,7 @@ void Interface::ItemPanelItemRemove(const std::string& silhouette) {
   auto* panel = Find<ItemPanel>();
   if (!panel) return;
   panel->DeleteObject(silhouette);
-  if (--itempanel_countdown_ == 0) WinHo(CurrentHo());
+  if (--itempanel_countdown_ == 0) session.hidden_objects.WinScene(CurrentHo());
 }
 
 void Interface::ItemPanelHoHintShow() {

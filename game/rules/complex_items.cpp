@@ -9,6 +9,7 @@
 #include "game/rules/smart_hints.h"
 #include "game/shell/event_queue.h"
 #include "game/shell/level.h"
+#include "game/shell/news.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {
@@ -33,6 +34,9 @@ void ComplexItems::Init() {
                      [this](const Value& args) { ShowComplexItem(args.At(0).AsString()); });
   engine.actions.Add("common_impl.HideComplexItem", [this](const Value&) { HideComplexItem(); });
   engine.actions.Add("interface.CheckInvPlus", [this](const Value&) { CheckInvPlus(); });
+  session.news.event_done.Listen([this](const std::string& event, DoneBy how) {
+    if (how == DoneBy::kPlay) CheckInvPlusAfter(event);
+  });
 }
 
 void ComplexItems::ShowComplexItem(const std::string& item) {

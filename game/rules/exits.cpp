@@ -5,6 +5,7 @@
 #include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/shell/level.h"
+#include "game/shell/news.h"
 
 namespace ashenveil {
 namespace {
@@ -100,6 +101,7 @@ void StartPulse(const Obj& focus, Random& random) {
 }  // namespace
 
 void Exits::Init() {
+  session.news.room_entered.Listen([this](const std::string& room) { GrmLightOn(room); });
   AddExits(list_gates_1_, kMainPulsing, true);
   AddExits(list_gates_1_, kMainQuiet, false);
   AddExits(list_gates_2_, kBonusPulsing, true);

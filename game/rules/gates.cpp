@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/interface/cube/cube.h"
 #include "game/interface/interface.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/names.h"
 #include "game/rules/progress.h"
+#include "game/rules/timers.h"
 #include "game/shell/game.h"
 #include "game/shell/navigation.h"
 
@@ -28,11 +28,8 @@ Cursor CursorFor(const std::string& target) {
   return target.starts_with("rm_") ? CURSOR_UP : CURSOR_LOUPE;
 }
 
-// The casket, while the player is inside it: there every gate leads back to the location left.
-Cube* CasketAround(const Interface& interface) {
-  auto* cube = interface.Find<Cube>();
-  return cube && cube->InCube() ? cube : nullptr;
-}
+constexpr char kLeaveGuard[] = "int_cube_go_out_lock";
+constexpr double kLeaveGuardTime = 0.05;
 
 }  // namespace
 
@@ -66,7 +63,8 @@ void Gates::Init() {
 
 void Gates::Gate_MDown(const std::string& gate, std::optional<Vec> from) {
   if (LeaveReplay()) return;
-  if (Cube* casket = CasketAround(session.interface)) return casket->GoOut();
+  // In the casket every gate leads back to the location left.
+  if (session.navigation.InUnrecordedRoom()) return LeaveUnrecordedRoom();
   const std::string target = TargetOf(gate);
   if (target.starts_with("zz_")) {
     session.navigation.GotoSubRoom(target, from);
@@ -79,7 +77,7 @@ void Gates::Gate_MEnter(const std::string& gate, std::optional<Cursor> cursor) {
   const std::string target = TargetOf(gate);
   if (target.starts_with("rm_") && !IsReplaying()) {
     const std::string& left = session.kx_global.Current().common.currentroom;
-    PopupShow(GetObjectName(CasketAround(session.interface) ? left : target));
+    PopupShow(GetObjectName(session.navigation.InUnrecordedRoom() ? left : target));
   }
   const Obj focus = scene.Maybe(gate + "_focus");
   focus.FadeTo(1, std::sqrt(std::max(0.0, 1 - focus.alp())) * kHighlightTime, Ease::kDecelerate);
@@ -102,6 +100,12 @@ bool Gates::LeaveReplay() {
   state.MOD_MASTERSCR_GOTO_ROOM.clear();
   session.game.ReturnToMenu();
   return true;
+}
+
+void Gates::LeaveUnrecordedRoom() {
+  if (session.timers.IsRunning(kLeaveGuard)) return;
+  session.timers.StartTimer(kLeaveGuard, kLeaveGuardTime);
+  session.navigation.GotoRoom(session.kx_global.Current().common.currentroom);
 }
 
 bool Gates::IsReplaying() const {
@@ -133,9 +137,6 @@ void Gates::PopupShow(const std::string& name) { session.interface.PopupShow("po
 
 void Gates::PopupHide() { session.interface.PopupHide(); }
 
-void Gates::CloseSubRoom() {
-  session.navigation.CloseSubRoom();
-  if (DeveloperHooks* developer = session.game.developer_hooks) developer->CheaterUpdateSubroom("");
-}
+void Gates::CloseSubRoom() { session.navigation.CloseSubRoom(); }
 
 }  // namespace ashenveil

@@ -21,6 +21,9 @@ class Gates : public Service {
 
   // Back to the extras room; false when no replay runs.
   bool LeaveReplay();
+  // Out of a room that is never recorded (the casket), back to the location that was left.
+  // A second request in the same moment is dropped.
+  void LeaveUnrecordedRoom();
 
   // For objects that act as a gate without being named like one. Names are without their prefix.
   void GotoRm(const std::string& name) { GotoRoom("rm_" + name); }

@@ -10,6 +10,7 @@
 #include "game/shell/event_queue.h"
 #include "game/shell/level.h"
 #include "game/shell/navigation.h"
+#include "game/shell/place.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 
@@ -109,9 +110,17 @@ void HiddenObjects::DialogHo_Show() {
   session.interface.DialogHoShow();
 
   if (replay) return session.progress.ForgetScene(name);
-  if (EventRecord* win = WinRecord(session, name)) win->done = true;
-  session.kx_global.Current().common.currentroom = session.level.relations[room].exitroom;
+  WinScene(name);
   session.achievements.StopHoAchievements();
+}
+
+void HiddenObjects::WinScene(const std::string& name) {
+  EventRecord* win = WinRecord(session, name);
+  if (!win || win->done) return;
+  win->done = true;
+  const std::string room = "ho_" + name;
+  session.kx_global.Current().common.currentroom = session.level.relations[room].exitroom;
+  if (Place* place = session.level.FindPlace(room)) place->HoComplete();
 }
 
 void HiddenObjects::DialogHo_Hide() {

@@ -24,6 +24,11 @@ class HiddenObjects : public Service {
   void HoTaskFind(const std::string& object, const std::string& task);  // `object` may be ""
   void HoItemFind(const std::string& sprite, const std::string& silhouette);
 
+  // The scene is won: its record and the room to come back to are written here and nowhere else,
+  // at the last find, so that quitting before the dialog is closed loses nothing. Then the scene
+  // hears of it through Place::HoComplete. Once only: a later call does nothing.
+  void WinScene(const std::string& name);
+
   void DialogHo_Show();
   void DialogHo_Hide();
 

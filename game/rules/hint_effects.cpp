@@ -9,6 +9,7 @@
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
 #include "game/shell/navigation.h"
+#include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
 
 namespace ashenveil {
@@ -41,6 +42,10 @@ Vec GetCircleCoord(int index, double radius) {
 }  // namespace
 
 void HintEffects::Init() {
+  session.news.room_entered.Listen([this](const std::string&) { DeleteHintFx(); });
+  session.news.subroom_changed.Listen([this](const std::string& subroom) {
+    if (!subroom.empty()) DeleteHintFx();
+  });
   engine.actions.Add("common_impl.HintShowAnm", [this](const Value& args) {
     HintShowAnm(args.At(0).AsString(), args.At(1).AsBool());
   });

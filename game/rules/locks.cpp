@@ -5,6 +5,7 @@
 #include "game/interface/interface.h"
 #include "game/rules/port.h"
 #include "game/shell/game.h"
+#include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
 #include "game/shell/subroom_switcher.h"
 
@@ -67,9 +68,7 @@ bool Locks::IsBusy() const {
 }
 
 void Locks::TellDeveloper() const {
-  if (DeveloperHooks* developer = session.game.developer_hooks) {
-    developer->CheaterUpdateLocks(locked_, room_locked_ || !custom_.empty());
-  }
+  session.news.locks_changed.Publish(locked_, room_locked_ || !custom_.empty());
 }
 
 }  // namespace ashenveil

@@ -5,6 +5,7 @@
 
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
+#include "game/shell/news.h"
 
 namespace ashenveil {
 namespace {
@@ -40,6 +41,10 @@ double LengthOf(std::string_view name) {
 void Music::Init() {
   engine.actions.Add("common_impl.SoundTheme", [this](const Value& args) {
     SoundTheme(args.At(0).AsString(), args.At(1).AsBool());
+  });
+  // A moment's own theme gives way to the background tracks once the story moves on.
+  session.news.event_done.Listen([this](const std::string&, DoneBy how) {
+    if (how == DoneBy::kPlay) SoundBackTheme();
   });
 }
 

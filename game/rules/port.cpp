@@ -13,10 +13,13 @@
 #include "game/shell/menu_actions.h"
 #include "game/shell/messages.h"
 #include "game/shell/navigation.h"
+#include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
 
 namespace ashenveil {
 namespace {
+
+constexpr double kSubroomTapBlock = 0.5;  // while a close-up opens or closes
 
 constexpr char kTapBlocker[] = "obj_port_tap_down";
 constexpr char kPopupTimer[] = "tmr_port_show_popup";
@@ -86,6 +89,14 @@ constexpr HalfSizeVideo list_video_resize[] = {
 }  // namespace
 
 void Port::Init() {
+  session.news.room_entered.Listen([this](const std::string& room) {
+    VideoResizeInRoom(room);
+    Scale(true, room);
+  });
+  session.news.subroom_changed.Listen([this](const std::string& subroom) {
+    TapDown(kSubroomTapBlock);
+    Scale(subroom.empty());
+  });
   scene[kTapBlocker].AttachTo(kx_level).SetInput(false);
   scene[kPopupTimer].AttachTo(kx_level);
   engine.actions.Add("common_impl.AndroidBackPressed",

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "game/interface/cube/cube.h"
-#include "game/interface/interface.h"
-#include "game/rules/complex_items.h"
-#include "game/rules/music.h"
 #include "game/rules/names.h"
 #include "game/rules/notes.h"
 #include "game/shell/game.h"
+#include "game/shell/news.h"
 
 namespace ashenveil {
 namespace {
@@ -29,10 +26,7 @@ void Progress::SetEventDone(const std::string& event) {
   EventRecord* record = RecordOf(event);
   if (!record) return;
   record->done = true;
-  session.complex_items.CheckInvPlusAfter(event);
-  if (auto* cube = session.interface.Find<Cube>()) cube->LoadAfter(event);
-  session.interface.Update_FromSetEventDone(event);
-  session.music.SoundBackTheme();
+  session.news.event_done.Publish(event, DoneBy::kPlay);
   ReportDone(event);
 }
 
@@ -47,13 +41,9 @@ void Progress::ReportDone(const std::string& event) {
     engine.platform.Request("ShowPlacement",
                             Value::Map({{"name", "unlock_new_location"}, {"argument", subject}}));
   }
-  DeveloperHooks* developer = session.game.developer_hooks;
-  if (!developer) return;
-  if (developer->IsLdCheater()) {
-    developer->AddInGameDoneOrder(event);
-  } else {
-    engine.trace.Info("SetEventDone; " + event);
-  }
+  // The level designer's panel keeps the order itself (see WatchLevel); others read the trace.
+  const DeveloperQuestions* developer = session.game.developer_questions;
+  if (developer && !developer->IsLdCheater()) engine.trace.Info("SetEventDone; " + event);
 }
 
 bool Progress::IsEventDone(const std::string& event) const {

@@ -6,6 +6,7 @@
 #include "game/rules/maths.h"
 #include "game/rules/names.h"
 #include "game/shell/game.h"
+#include "game/shell/news.h"
 
 namespace ashenveil {
 namespace {
@@ -80,14 +81,15 @@ bool Remarks::Accept(const std::string& name) {
 
 // The remark "need_key" stands for the event "use_key".
 void Remarks::TellDeveloper(const std::string& name) {
-  DeveloperHooks* developer = session.game.developer_hooks;
-  if (!developer) return;
+  DeveloperQuestions* developer = session.game.developer_questions;
+  const bool collecting = developer && developer->InsertFastExecuter();
+  if (!collecting && !name.starts_with("need_")) return;
   const std::string event = ReplacePrefix(name, "need_", "use_");
-  if (developer->InsertFastExecuter()) {
+  if (collecting) {
     engine.trace.Info("cheater.InsertFastExecuterFunc; " + event);
     developer->InsertFastExecuterFunc(event);
   } else if (event != name && session.kx_global.Current().FindEvent(event)) {
-    developer->BbtPrg(event);
+    session.news.remark_shown.Publish(event);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "game/shell/dialogs.h"
 
+#include <algorithm>
+
 #include "game/interface/button.h"
 #include "game/interface/frame_grid.h"
 #include "game/interface/interface.h"
@@ -85,6 +87,29 @@ void Dialogs::DialogWindowShow(const std::string& name, const std::string& param
     Find(name)->Open(param);
     for (const Callback& action : after_open_[name]) action();
   });
+}
+
+void Dialogs::ShowMessage(const std::string& row) {
+  // A box taken away without an answer holds nobody up.
+  if (message_shown_ && !IsShown("common")) message_shown_.reset();
+  if (message_shown_) {
+    if (row != message_shown_ &&
+        std::ranges::find(messages_waiting_, row) == messages_waiting_.end()) {
+      messages_waiting_.push_back(row);
+    }
+    return;
+  }
+  message_shown_ = row;
+  DialogWindowShow("common", row);
+}
+
+void Dialogs::AnswerMessage(const Callback& answer) {
+  message_shown_.reset();
+  if (answer) answer();
+  if (message_shown_ || messages_waiting_.empty()) return;
+  const std::string next = messages_waiting_.front();
+  messages_waiting_.pop_front();
+  ShowMessage(next);
 }
 
 void Dialogs::DialogWindowHide(const std::string& name) {

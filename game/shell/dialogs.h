@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -74,12 +75,19 @@ class Dialogs : public Service {
                        const std::string& param = "");
 
   std::map<std::string, MessageRow> message_rows;
-  void ShowMessage(const std::string& row) { DialogWindowShow("common", row); }
+  // While the message box waits for an answer, a row waits behind it, so that no message goes
+  // unread; the same row waits only once.
+  void ShowMessage(const std::string& row);
+  // For the message box: carries out its answer, which may show a row, or else shows the next one
+  // that waits.
+  void AnswerMessage(const Callback& answer);
 
   void button_click_sound();
 
  private:
   std::map<std::string, std::unique_ptr<Dialog>> dialogs_;
+  std::optional<std::string> message_shown_;  // until it is answered
+  std::deque<std::string> messages_waiting_;
   std::map<std::string, std::vector<Callback>> after_open_;
 };
 

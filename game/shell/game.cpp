@@ -42,7 +42,15 @@ Game::Game(Engine& engine, LevelCatalog levels, std::string version)
   profiles.ReadList();
   if (profiles.list_altered()) {
     engine_.trace.Warning("the list of profiles is not as it was written; it will be kept aside");
-    untold_damage_ = "damaged";
+    untold_damage_.push_back("damaged");
+  }
+  if (profiles.list_damaged()) {
+    const size_t found = profiles.names().size();
+    engine_.trace.Warning(fmt::format(
+        "the list of profiles cannot be read; it will be kept aside, and {} profiles were found "
+        "again from their saved states",
+        found));
+    untold_damage_.push_back(found > 0 ? "listrebuilt" : "listlost");
   }
   engine_.strings.Load("assets/strings");
   engine_.strings.Load("assets/strings_ce");
@@ -166,22 +174,22 @@ bool Game::LoadProfile() {
   const auto loaded = profiles.Load([this, &repaired](const Value& stored) {
     const auto state = SavedState::FromValue(stored);
     if (state) kx_global = *state;
-    repaired = state && LostAField(stored, state->ToValue());
+    repaired = state && LostAField(SavedState::Upgrade(stored), state->ToValue());
     return has_state_ = state.has_value();
   });
   // It is played as it reads, as a file without a checksum would be; only the file goes aside.
-  if (loaded == Profiles::LoadResult::kAltered) {
-    engine_.trace.Warning("the saved state of " + *current + " is not as it was written");
-    untold_damage_ = "damaged";
-  }
-  if (repaired) {
-    engine_.trace.Warning("the saved state of " + *current + " could only be read in part");
-    profiles.MarkDamaged();
-    untold_damage_ = "damaged";
+  if (loaded == Profiles::LoadResult::kAltered || repaired) {
+    engine_.trace.Warning("the saved state of " + *current +
+                          (repaired ? " could only be read in part" : " is not as it was written"));
+    if (repaired) profiles.MarkDamaged();
+    untold_damage_.push_back("damaged");
   }
   if (has_state_) return true;
-  engine_.trace.Warning("the saved state of " + *current + " cannot be read; it starts over");
-  untold_damage_ = "corrupt";
+  // A listed profile without a file has nothing to keep aside, and must not be told so.
+  const bool absent = loaded == Profiles::LoadResult::kAbsent;
+  engine_.trace.Warning("the saved state of " + *current +
+                        (absent ? " is missing" : " cannot be read") + "; it starts over");
+  untold_damage_.push_back(absent ? "nosave" : "corrupt");
   ProfileInit();
   SaveProfiles();
   return false;

@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/profiles.h"
 #include "game/session.h"
-#include "game/shell/developer_hooks.h"
+#include "game/shell/developer_panel.h"
 #include "game/shell/level_module.h"
 #include "game/state/saved_state.h"
 
@@ -51,9 +52,11 @@ class Game {
   // Reads the current profile's state into kx_global, unless it is there. False when there is no
   // profile, or its state was lost: then it has been given a new one.
   bool LoadProfile();
-  // The message that the player is owed about a damaged save, once: "corrupt" when a profile had
-  // to begin again, "damaged" when it goes on with what could be read.
-  std::optional<std::string> TakeUntoldDamage() { return std::exchange(untold_damage_, {}); }
+  // The messages that the player is owed about damaged saves, once each, in the order found:
+  // "corrupt" when a profile had to begin again, "nosave" when its state was missing, "damaged"
+  // when it goes on with what could be read, "listrebuilt" or "listlost" when the list of
+  // profiles could not be read and was made again from the states.
+  std::vector<std::string> TakeUntoldDamage() { return std::exchange(untold_damage_, {}); }
   // Whether kx_global is the state of a profile.
   bool has_state() const { return has_state_; }
   // Writes the profile list and kx_global. A failure is told to the player, and gives false.
@@ -66,7 +69,9 @@ class Game {
 
   Profiles profiles;
   SavedState kx_global;
-  DeveloperHooks* developer_hooks = nullptr;
+  // Both set by the developer tools, or neither.
+  DeveloperQuestions* developer_questions = nullptr;
+  DeveloperWatch* developer_watch = nullptr;
 
  private:
   void StartLevel(LevelId level, const StartParam& param);
@@ -84,7 +89,7 @@ class Game {
   bool profiles_failed_ = false;  // at their last save
   bool settings_failed_ = false;
   bool save_failure_told_ = false;
-  std::optional<std::string> untold_damage_;
+  std::vector<std::string> untold_damage_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<LevelModule> module_;
 };

@@ -11,6 +11,7 @@
 #include "game/shell/game.h"
 #include "game/shell/menu_actions.h"
 #include "game/shell/navigation.h"
+#include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
 #include "game/shell/shell_events.h"
 
@@ -143,7 +144,7 @@ void Level::ApplyJump(const Jump& jump) {
   for (const std::string& event : progress_names) {
     if (event == jump.prg_elem) break;
     progress.events[event] = {.done = true, .start = true};
-    session.interface.Update_FromSetEventDone(event);
+    session.news.event_done.Publish(event, DoneBy::kJump);
   }
 }
 
@@ -171,8 +172,6 @@ std::string Level::LocationOf(const std::string& event) const {
   return "";
 }
 
-void Level::CheaterReset() const {
-  if (DeveloperHooks* hooks = session.game.developer_hooks) hooks->CheaterReset();
-}
+void Level::CheaterReset() const { session.news.level_loaded.Publish(); }
 
 }  // namespace ashenveil

@@ -90,12 +90,10 @@ void MenuActions::ProfileCheck() {
   }
   // The damage may have been found earlier, when the menu was loaded.
   const bool loaded = game.LoadProfile();
-  const std::optional<std::string> damage = game.TakeUntoldDamage();
-  if (loaded && !damage) {
-    session.shell_events.UpdateGameMode();
-  } else {
-    session.dialogs.ShowMessage(damage.value_or("corrupt"));
-  }
+  std::vector<std::string> damage = game.TakeUntoldDamage();
+  if (!loaded && damage.empty()) damage.push_back("corrupt");
+  if (damage.empty()) session.shell_events.UpdateGameMode();
+  for (const std::string& row : damage) session.dialogs.ShowMessage(row);
   game.SaveProfiles();
 }
 

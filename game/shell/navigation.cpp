@@ -2,15 +2,11 @@
 
 #include <array>
 
-#include "game/interface/cube/cube.h"
-#include "game/interface/interface.h"
-#include "game/rules/exits.h"
-#include "game/rules/hint_effects.h"
-#include "game/rules/port.h"
 #include "game/shell/event_queue.h"
 #include "game/shell/game.h"
 #include "game/shell/level.h"
 #include "game/shell/menu_actions.h"
+#include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
 #include "game/shell/subroom_switcher.h"
 
@@ -18,7 +14,6 @@ namespace ashenveil {
 namespace {
 
 constexpr Vec kSubroomCentre{512, 350};
-constexpr double kSubroomTapBlock = 0.5;
 
 struct HookCall {
   HookEvent before;
@@ -33,10 +28,6 @@ constexpr std::array<HookCall, 4> kHookCalls{{
     {HookEvent::kPreCloseBefore, &Place::PreClose, HookEvent::kPreCloseAfter},
     {HookEvent::kCloseBefore, &Place::Close, HookEvent::kCloseAfter},
 }};
-
-void HideTappedPopup(Session& session) {
-  if (std::exchange(session.port.active_popup, false)) session.interface.PopupHide();
-}
 
 }  // namespace
 
@@ -57,21 +48,20 @@ void Navigation::Init() {
 }
 
 void Navigation::EnterRoom(std::string room, bool record) {
+  if (unrecorded_.contains(room)) {
+    session.queue.CallRoomEventHandlers(room);
+    record = false;
+  }
   const bool in_chapter = !session.level.is_inmenunow();
   ProgressCommon& common = session.kx_global.Current().common;
   if (in_chapter && record) {
     current_room_ = common.currentroom = room;
     session.queue.CallRoomEventHandlers(room);
   }
-  if (DeveloperHooks* hooks = session.game.developer_hooks) hooks->CheaterUpdateRoom(room);
-
-  session.exits.GrmLightOn(room);
-  session.port.VideoResizeInRoom(room);
   engine.bus.Send(Command_Level_ResetZoomHO);
-  session.port.Scale(true, room);
-  HideTappedPopup(session);
+  // The exits' highlights, the touch layer and the HUD's popup and hint effects listen.
+  session.news.room_entered.Publish(room);
 
-  session.hint_effects.DeleteHintFx();
   if (in_chapter && room.starts_with("rm_") && session.level.HasRoom(room)) {
     common.currentmaproom = room;
   }
@@ -80,8 +70,11 @@ void Navigation::EnterRoom(std::string room, bool record) {
 }
 
 const std::string& Navigation::GetCurrentRoom() const {
-  const auto* cube = session.interface.Find<Cube>();
-  return cube && cube->InCube() ? session.room.GetCurrent() : current_room_;
+  return InUnrecordedRoom() ? session.room.GetCurrent() : current_room_;
+}
+
+bool Navigation::InUnrecordedRoom() const {
+  return !unrecorded_.empty() && unrecorded_.contains(session.room.GetCurrent());
 }
 
 void Navigation::GotoStartRoom(const std::string& room) {
@@ -92,30 +85,22 @@ void Navigation::GotoStartRoom(const std::string& room) {
 void Navigation::GotoSubRoom(const std::string& subroom, std::optional<Vec> start) {
   if (!session.subroom.current().empty() || !scene.Exists(subroom)) return;
   current_zz_ = subroom;
-  if (DeveloperHooks* hooks = session.game.developer_hooks) hooks->CheaterUpdateSubroom(subroom);
-
   engine.bus.Send(Command_Level_ResetZoomHO);
-  session.port.TapDown(kSubroomTapBlock);
-  session.port.Scale(false);
-  HideTappedPopup(session);
+  session.news.subroom_changed.Publish(subroom);
 
-  session.hint_effects.DeleteHintFx();
   scene.Maybe("obj_hint_obj_int_frame_subroom_button").Delete();
   session.subroom.Open(subroom, start.value_or(engine.input.pointer()), kSubroomCentre);
 }
 
 void Navigation::CloseSubRoom() {
-  session.port.TapDown(kSubroomTapBlock);
-  session.port.Scale(true);
-  HideTappedPopup(session);
   current_zz_.clear();
-  if (DeveloperHooks* hooks = session.game.developer_hooks) hooks->CheaterUpdateSubroom("");
+  session.news.subroom_changed.Publish("");
   session.subroom.Close();
 }
 
 void Navigation::CloseViews() {
   if (IsInSubRoom()) CloseSubRoom();
-  session.interface.ComplexInvHide();
+  session.news.views_closed.Publish();
 }
 
 bool Navigation::ApplyObj(const std::string& dragged, const std::string& target,

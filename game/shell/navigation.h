@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,10 @@ class Navigation : public Service {
   // The room last recorded, from the request on; empty in the menu. The one on screen is
   // RoomSwitcher::GetCurrent. The casket is never recorded, but counts while it is on screen.
   const std::string& GetCurrentRoom() const;
+  // A room that is never recorded, however the player gets there (an item dropped on the casket
+  // leads there too): the saved room stays the way back out.
+  void KeepUnrecorded(std::string room) { unrecorded_.insert(std::move(room)); }
+  bool InUnrecordedRoom() const;
 
   // The close-up flies in from `start`, by default from the pointer.
   void GotoSubRoom(const std::string& subroom, std::optional<Vec> start = {});
@@ -67,6 +72,7 @@ class Navigation : public Service {
 
   std::string current_room_;
   std::string current_zz_;
+  std::set<std::string> unrecorded_;
   std::map<std::pair<HookEvent, std::string>, std::vector<Callback>> zrm_events_;
 };
 

@@ -48,6 +48,8 @@ struct AchievementState {
 
   Value ToValue() const;
   static AchievementState FromValue(const Value& value);
+  // The same record in today's shapes, from one that an earlier build wrote.
+  static Value Upgrade(const Value& stored);
   bool operator==(const AchievementState&) const = default;
 };
 

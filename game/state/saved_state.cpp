@@ -13,7 +13,8 @@ constexpr int kLastGuidePage = 999;
 double RechargeFrom(const Value& value) { return std::clamp(value.AsNumber(), 0.0, 1.0); }
 
 Value FindToValue(const Find& find) {
-  Value value = Value::Map({{"object", find.object}});
+  Value value = Value::Map();
+  if (!find.object.empty()) value.Set("object", find.object);
   if (!find.task.empty()) value.Set("task", find.task);
   if (!find.item.empty()) value.Set("item", find.item);
   return value;
@@ -122,7 +123,6 @@ Value SavedState::ToValue() const {
                   {"bonusunlock", bonusunlock},
                   {"achievements", achievements.ToValue()},
                   {"bbt", MapToValue(bbt)},
-                  {"wrongapply", wrongapply},
                   {"strategy_guide_page", strategy_guide_page},
                   {"is_scr", is_scr},
                   {"MOD_MASTERSCR_GOTO_ROOM", MOD_MASTERSCR_GOTO_ROOM},
@@ -130,6 +130,8 @@ Value SavedState::ToValue() const {
                   {"extra_ho_current", extra_ho_current},
                   {"system_with_check", Value::ListOf(system_with_check)},
                   {"notification_test", notification_test}});
+  // A table, made by the first wrong use.
+  if (wrongapply > 0) value.Set("wrongapply", Value::Map({{"wrongapply", wrongapply}}));
   for (const ProgressType type : kProgressTypes) {
     value.Slot("progress").Set(ToString(type), ProgressToValue(Of(type), type));
     if (!Of(type).task_current.empty()) value.Set(TaskKey(type), Of(type).task_current);
@@ -137,7 +139,20 @@ Value SavedState::ToValue() const {
   return value;
 }
 
-std::optional<SavedState> SavedState::FromValue(const Value& value) {
+Value SavedState::Upgrade(const Value& stored) {
+  if (!stored.IsMap()) return stored;
+  Value value = stored;
+  if (stored["wrongapply"].IsNumber()) {
+    value.Set("wrongapply", Value::Map({{"wrongapply", stored["wrongapply"]}}));
+  }
+  if (stored["achievements"].IsMap()) {
+    value.Set("achievements", AchievementState::Upgrade(stored["achievements"]));
+  }
+  return value;
+}
+
+std::optional<SavedState> SavedState::FromValue(const Value& stored) {
+  const Value value = Upgrade(stored);
   constexpr int kLastMode = static_cast<int>(GameMode::kCustom);
   SavedState state{
       .project = {value["project"]["name"].AsString(), value["project"]["version"].AsString()},
@@ -149,7 +164,7 @@ std::optional<SavedState> SavedState::FromValue(const Value& value) {
       .bonusunlock = value["bonusunlock"].AsBool(),
       .achievements = AchievementState::FromValue(value["achievements"]),
       .bbt = MapFrom(value["bbt"], CountFrom),
-      .wrongapply = CountFrom(value["wrongapply"]),
+      .wrongapply = CountFrom(value["wrongapply"]["wrongapply"]),
       .strategy_guide_page = IntIn(value["strategy_guide_page"], -1, kLastGuidePage, -1),
       .is_scr = value["is_scr"].AsBool(),
       .MOD_MASTERSCR_GOTO_ROOM = value["MOD_MASTERSCR_GOTO_ROOM"].AsString(),

@@ -147,6 +147,9 @@ struct SavedState {
   // Nothing for what is no saved state at all. A single field of the wrong type or out of range
   // takes its default, and unknown fields are dropped.
   static std::optional<SavedState> FromValue(const Value& value);
+  // The same state in today's shapes, from a file that an earlier build wrote. Anything else is
+  // left as it is.
+  static Value Upgrade(const Value& stored);
   bool operator==(const SavedState&) const = default;
 };
 

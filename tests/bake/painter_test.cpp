@@ -66,6 +66,13 @@ TEST_F(PainterTest, ReportsAMistakeAtItsLine) {
       {"tree: {kind: palm}", "unknown kind 'palm'"},
       {"chain: {points: [0, 0, 9, 9], width: 0}", "'width' must be above 0"},
       {"figure: {who: nobody}", "unknown character"},
+      {"figure: {who: eric, pose: dance}", "unknown pose 'dance'"},
+      {"figure: {who: eric, view: sideways}", "unknown view 'sideways'"},
+      {"figure: {who: eric, look: up}", "unknown view 'up'"},
+      {"figure: {who: eric, hands: [open, claw]}", "unknown hand 'claw'"},
+      {"figure: {who: eric, hands: [open]}", "expected a hand, or [left, right]"},
+      {"figure: {who: eric, arms: {middle: [1, 2]}}", "unknown key 'middle'"},
+      {"portrait: {who: eric, mood: glum}", "unknown mood 'glum'"},
       {"use: {name: loop}", "this drawing uses itself"}};
   for (const auto& [yaml, message] : cases) {
     const Source art = Art(std::string("\n- ") + yaml);
@@ -114,15 +121,40 @@ TEST_F(PainterTest, APropIsSolidButKeepsTheHoleOfAKey) {
   EXPECT_GT(set.b, set.r);
 }
 
-TEST_F(PainterTest, AFiguresPartsJoinUpToTheWholeFigure) {
-  const Source keys = Art("{who: maya, pose: wave}");
-  std::map<std::string, Vec> joints{{"", {}}};
-  Rect joined;
-  for (const FigurePart& part : painter.Figure(keys)) {
-    const Vec joint = joints[part.name] = joints.at(part.parent) + part.joint;
-    joined = Union(joined, BoxPath(painter.Paint(part.art).bounds).Moved(joint).Bounds());
+TEST_F(PainterTest, AFiguresPartsJoinUpToTheWholeFigureInEveryView) {
+  // The parts of a figure facing left are painted facing right: a clip mirrors them at its joint.
+  const std::pair<const char*, bool> cases[] = {
+      {"{who: maya, pose: wave}", false},
+      {"{who: eric, pose: point, view: three_quarter_right, hands: [fist, point]}", false},
+      {"{who: robert, pose: hips, view: profile_right, look: front, tilt: 8}", false},
+      {"{who: gordon, pose: hold, view: three_quarter_left, holds: [lantern: {}]}", true},
+      {"{who: henrietta, pose: clasp, view: profile_left, mood: surprise}", true}};
+  for (const auto& [yaml, mirrored] : cases) {
+    SCOPED_TRACE(yaml);
+    const Source keys = Art(yaml);
+    std::map<std::string, Vec> joints{{"", {}}};
+    Rect joined;
+    for (const FigurePart& part : painter.Figure(keys)) {
+      const Vec joint = joints[part.name] = joints.at(part.parent) + part.joint;
+      joined = Union(joined, BoxPath(painter.Paint(part.art).bounds).Moved(joint).Bounds());
+    }
+    if (mirrored) joined = BoxPath(joined).Mirrored().Bounds();
+    ExpectNear(joined, painter.Paint(keys.MakeMap({{"figure", keys}})).bounds, 2);
   }
-  ExpectNear(joined, painter.Paint(keys.MakeMap({{"figure", keys}})).bounds, 2);
+}
+
+TEST_F(PainterTest, AFigureTurnsWithItsView) {
+  const auto bounds = [&](const std::string& keys) {
+    return painter.Paint(Art("figure: {who: eric, " + keys + "}")).bounds;
+  };
+  const Rect front = bounds("view: front");
+  const Rect right = bounds("view: profile_right");
+  const Rect left = bounds("view: profile_left");
+  EXPECT_LT(right.w, front.w * 0.85) << "seen from the side, the shoulders and chest narrow";
+  ExpectNear(left, BoxPath(right).Mirrored().Bounds(), 1);
+  // A gesture goes the way the figure faces.
+  EXPECT_GT(Right(bounds("view: profile_right, pose: point")), Right(right) + 60);
+  EXPECT_LT(bounds("view: profile_left, pose: point").x, left.x - 60);
 }
 
 TEST_F(PainterTest, ASavedPictureLoadsAsItWas) {

@@ -61,6 +61,28 @@ TEST_F(SceneClips, EveryReadyMadeMoveMovesSomethingAndTakesItsTime) {
   EXPECT_EQ(PoseOf("anm_man", "man.mouth_open", "talk", 0.5).alpha, 0);
 }
 
+TEST_F(SceneClips, AFigureFacingLeftIsItsRightHandTwinMirroredAtItsJoint) {
+  BakeYard(R"(
+anm_pair:
+  parts:
+    right: {figure: {who: robert, view: three_quarter_right}}
+    left: {figure: {who: robert, view: three_quarter_left}}
+    flipped: {figure: {who: robert, view: three_quarter_left, flip: true}}
+    front: {figure: {who: robert}}
+  clips: {still: []}
+)");
+  const auto palm = [this](const std::string& figure) {
+    const Transform at = PoseOf("anm_pair", figure + ".hand_right", "still", 0).transform;
+    return at(Vec{0, 90});
+  };
+  const Vec right = palm("right");
+  EXPECT_GT(right.x, 20) << "the arm it gestures with is on the side it faces";
+  EXPECT_NEAR(palm("left").x, -right.x, 1e-6);
+  EXPECT_NEAR(palm("left").y, right.y, 1e-6);
+  EXPECT_NEAR(palm("flipped").x, right.x, 1e-6);
+  EXPECT_GT(palm("front").x, right.x) << "turned, the shoulders draw in";
+}
+
 TEST_F(SceneClips, ShotsCrossFadeAndTheCameraStaysInsideThePicture) {
   Write("game/strings.yaml", "sub_1: Hello");
   BakeYard(R"(

@@ -36,18 +36,25 @@ TEST_F(FilesTest, NoPathLeavesItsRoot) {
   EXPECT_EQ(files.Read("assets/a/picture"), "paint");
 }
 
+// A limit on the size of files would end the process by a signal, unless the file layer says no.
 TEST_F(FilesTest, AWriteThatRunsOutOfRoomIsReportedAndLeavesTheOldFile) {
   ASSERT_TRUE(files.Write("save/profile", "old"));
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tight{8, usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const bool written = files.Write("save/profile", std::string(100, 'n'));
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
-
-  EXPECT_FALSE(written);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit tight{};
+    getrlimit(RLIMIT_FSIZE, &tight);
+    tight.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Files limited{folder / "assets", folder / "save"};
+    const bool written = limited.Write("save/profile", std::string(100, 'n')) ||
+                         limited.HasRoom("save/profile", std::string(100, 'n'));
+    _exit(written ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   EXPECT_EQ(files.Read("save/profile"), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "save"), {}), 1);
 }

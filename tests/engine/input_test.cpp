@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "tests/engine/bare_engine.h"
 
 namespace ashenveil {
@@ -99,6 +101,19 @@ TEST_F(Pointer, TypedTextIsLimitedAndNeverMarkup) {
   input.Type("<color>\nЖанна и другие");
   input.KeyPress(kKeyBackspace);
   EXPECT_EQ(edit.ShownText(), "<color>Жанна и ");
+}
+
+// A script may paste a whole book; the time must grow with the text, not with its square.
+TEST_F(Pointer, ALongTypedTextIsCutInOnePass) {
+  const Obj edit = scene.Create("edit", Kind::kTextEdit, kx_level_internal);
+  input.SetFocus("edit");
+  std::string book;
+  for (int i = 0; i < 64'000; ++i) book += "Жб\nc";
+  const auto start = std::chrono::steady_clock::now();
+  input.Type(book);
+  input.Type(book);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(edit.ShownText(), "ЖбcЖбcЖбcЖбcЖбcЖ");
 }
 
 TEST_F(Pointer, DeveloperKeysNeedADeveloperBuild) {

@@ -5,6 +5,7 @@ namespace ashenveil {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Objects = EngineTest;
 
 TEST_F(Objects, OnlyANameThatNeverExistedIsReported) {
@@ -13,6 +14,23 @@ TEST_F(Objects, OnlyANameThatNeverExistedIsReported) {
   scene[""].Show();
   scene.Maybe("optional").Show();
   scene["misspelt"].Show().Hide();
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre("unknown object misspelt"));
+}
+
+// The one line about the lost file says it all; the names and keys that it held follow silently.
+TEST_F(Objects, WhatALostSceneOrTextTableHeldIsNotTracedNameByName) {
+  EXPECT_EQ(engine.strings.Get("str_before"), "str_before");
+  engine.strings.Load("assets/strings");
+  EXPECT_EQ(engine.strings.Get("str_park_bench"), "str_park_bench");
+  EXPECT_FALSE(scene.Load("assets/levels/level/rm_park"));
+  scene["spr_park_bench"].Show();
+  scene["gfx_park_clk_gate_zone"].Hide();
+  EXPECT_THAT(std::exchange(errors, {}),
+              ElementsAre("no text for the key str_before", HasSubstr("assets/strings is missing"),
+                          HasSubstr("missing scene assets/levels/level/rm_park")));
+  // The next level stands on its own.
+  engine.SwitchLevel([] {}, [] {});
+  scene["misspelt"].Show();
   EXPECT_THAT(std::exchange(errors, {}), ElementsAre("unknown object misspelt"));
 }
 

@@ -72,6 +72,24 @@ TEST_F(ProfilesTest, AnUnreadableStateIsMovedAsideBeforeItIsReplaced) {
   }
 }
 
+// Far larger than any state, it would take gigabytes to parse: it is refused unread, and kept.
+TEST_F(ProfilesTest, AFileFarTooLargeIsDamagedWithoutBeingParsed) {
+  Profiles profiles = Restart();
+  AddSaved(profiles, "Ann", 1);
+  std::string huge = R"({"events": [)";
+  while (huge.size() <= Profiles::kLargestFile) huge += "0,";
+  huge += "0]}";
+  ASSERT_TRUE(files.Write("save/profile_1.json", huge));
+  EXPECT_EQ(Load(profiles), kDamaged);
+  EXPECT_EQ(loaded, Value());
+  profiles.Commit(2);
+  EXPECT_TRUE(profiles.Save());
+  EXPECT_TRUE(files.Read("save/profile_1.json.damaged1") == huge);
+
+  ASSERT_TRUE(files.Write("save/profiles.json", huge));
+  EXPECT_TRUE(Restart().list_damaged());
+}
+
 // Bytes changed where the file still reads, as a state and as a list.
 TEST_F(ProfilesTest, DamageThatStillReadsIsLoadedAndKeptAside) {
   Profiles profiles = Restart();
@@ -121,20 +139,55 @@ TEST_F(ProfilesTest, FilesWithoutAChecksumLoadAsTheyStand) {
   EXPECT_EQ(Load(profiles), kLoaded);
 }
 
-TEST_F(ProfilesTest, ALostListLeavesTheStatesAlone) {
+// The states name their profiles, so a list that cannot be read is made again from them; a state
+// of an earlier build takes its name from what is left of the list.
+TEST_F(ProfilesTest, ALostListIsMadeAgainFromTheStates) {
   Profiles profiles = Restart();
-  AddSaved(profiles, "Ann", 1);
-  const auto state = files.Read("save/profile_1.json");
-  const std::string damage = R"({"profiles": [{"id": "one", "name": "Ann"}]})";
-  ASSERT_TRUE(files.Write("save/profiles.json", damage));
-
-  Profiles again = Restart();
-  EXPECT_TRUE(again.list_damaged());
-  EXPECT_EQ(again.current(), std::nullopt);
-  AddSaved(again, "Bea", 2);
-  EXPECT_EQ(files.Read("save/profile_1.json"), state);
-  EXPECT_EQ(files.Read("save/profiles.json.damaged1"), damage);
-  EXPECT_THAT(Restart().names(), ElementsAre("Bea"));
+  AddSaved(profiles, "Ann", Value::Map({{"n", 1}}));
+  AddSaved(profiles, "Bea", Value::Map({{"n", 2}}));
+  AddSaved(profiles, "Cy", Value::Map({{"n", 3}}));
+  profiles.SetCurrent("Bea");
+  ASSERT_TRUE(profiles.Save());
+  ASSERT_TRUE(files.Write("save/profile_2.json", R"({"n": 2})"));  // as earlier builds wrote it
+  ASSERT_TRUE(files.Write("save/profile_3.json", "{\"n\": "));     // lost for good
+  const std::string sound = *files.Read("save/profiles.json");
+  std::string retyped = sound;
+  retyped.replace(retyped.find("\"id\":3"), 6, "\"id\":[3]");
+  std::string flipped = sound;
+  flipped[flipped.find("Ann")] ^= 0x20;
+  const struct {
+    std::string list;
+    std::vector<std::string> names;
+    std::string current;
+  } kCases[] = {
+      {sound.substr(0, sound.find("Cy")), {"Ann", "Bea"}, "Bea"},
+      {sound.substr(0, sound.rfind("Bea")), {"Ann", "PLAYER 2"}, "Ann"},
+      {retyped, {"Ann", "Bea"}, "Bea"},
+      {flipped.substr(0, flipped.size() - 3), {"Ann", "Bea"}, "Bea"},
+      {R"({"current": "Bea", "profiles": {"id": 1}})", {"Ann", "PLAYER 2"}, "Ann"},
+      {"[]", {"Ann", "PLAYER 2"}, "Ann"},
+  };
+  for (const auto& [list, names, current] : kCases) {
+    SCOPED_TRACE(list);
+    ASSERT_TRUE(files.Write("save/profiles.json", list));
+    Profiles again = Restart();
+    EXPECT_TRUE(again.list_damaged());
+    EXPECT_EQ(again.names(), names);
+    EXPECT_EQ(again.current(), current);
+    again.SetCurrent(names.back());
+    EXPECT_EQ(Load(again), kLoaded);
+    EXPECT_EQ(loaded, Value::Map({{"n", 2}}));
+    ASSERT_TRUE(again.Add("Dee"));
+    EXPECT_TRUE(again.Save());
+    EXPECT_EQ(files.Read("save/profiles.json.damaged1"), list);
+    ASSERT_TRUE(files.Remove("save/profiles.json.damaged1"));
+    Profiles saved = Restart();
+    EXPECT_FALSE(saved.list_damaged());
+    EXPECT_THAT(saved.names(), ElementsAre(names[0], names[1], "Dee"));
+    saved.Delete("Dee");
+    ASSERT_TRUE(saved.Save());
+    EXPECT_EQ(files.Read("save/profile_3.json"), "{\"n\": ");
+  }
 }
 
 TEST_F(ProfilesTest, ASaveInTheBackgroundIsNeitherLostNorPutOverANewerOne) {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+#include <optional>
+
 #include <CLI/CLI.hpp>
 
 #include "tests/monkey/visit.h"
@@ -16,6 +19,7 @@ struct Request {
   int64_t inputs = 1;
   int events_after = 4;
   bool narrate = false;
+  bool every_point = false;
   std::string shot;
 };
 
@@ -25,9 +29,11 @@ bool Run(const Request& request) {
   int visits = 0;
   int failures = 0;
   for (int number = request.first; inputs < request.inputs; number += request.step, ++visits) {
-    Visit visit(request.level, number);
+    Visit visit(request.level, number,
+                request.every_point ? std::optional<size_t>(number) : std::nullopt);
     if (request.narrate) visit.Narrate();
     const std::vector<std::string> faults = visit.Go(request.events_after);
+    if (request.every_point && visit.start().empty()) break;  // past the end of the story
     inputs += std::max<int64_t>(visit.monkey().inputs(), 1);
     presses += visit.monkey().presses();
     fmt::print("visit {} at {}: {} inputs\n", number, visit.start(), visit.monkey().inputs());
@@ -54,10 +60,14 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   app.add_option("--events", request.events_after, "How far the player goes on after each visit");
   app.add_flag("--bonus", bonus, "Visit the bonus chapter");
+  app.add_flag("--every-point", request.every_point,
+               "Visit N starts at the N-th event of the story, and there are visits until its end, "
+               "whatever --inputs says");
   app.add_flag("--narrate", request.narrate, "Print every press, and what it hit");
   app.add_option("--shot", request.shot, "Write a screenshot of how the last visit ended");
   CLI11_PARSE(app, argc, argv);
   if (bonus) request.level = ashenveil::LevelId::kLevelExt;
+  if (request.every_point) request.inputs = std::numeric_limits<int64_t>::max();
   std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
   return ashenveil::Run(request) ? 0 : 1;
 }

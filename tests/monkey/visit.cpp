@@ -31,8 +31,9 @@ bool IsWin(const std::string& event) { return event.starts_with("win_"); }
 
 }  // namespace
 
-Visit::Visit(LevelId level, int number)
+Visit::Visit(LevelId level, int number, std::optional<size_t> point)
     : number_(number),
+      point_(point),
       random_(number),
       game_(AllLevels(), OptionsFor(number)),
       walk_(game_, {.level = level, .skips_videos = true, .skips_puzzles = true}) {
@@ -51,8 +52,11 @@ void Visit::Narrate() {
 std::vector<std::string> Visit::Go(int events_after) {
   try {
     Begin();
+    if (start_.empty()) return faults_;  // a point past the end of the story
     for (int round = 0; round < kRounds && !NextEvent().empty(); ++round) {
       LeadToNextEvent();
+      // A quit on the spot must not change what the place allows, whoever has left it.
+      if (round == 0 && player_.InChapter()) walk_.Restart();
       monkey_.Romp(random_.Int(1, kMostGestures));
       CalmDown();
     }
@@ -68,6 +72,12 @@ std::vector<std::string> Visit::Go(int events_after) {
 void Visit::Begin() {
   walk_.NewGame();
   story_ = walk_.Stretch();
+  if (point_ && *point_ > 0) {  // the first point is a new game, as visit 0 always is
+    if (*point_ >= story_.size()) return;
+    start_ = story_[*point_];
+    JumpToStart();
+    return SetMode(random_.Pick(gamemode_types));
+  }
   if (number_ % kNewGameEvery == 0) {
     start_ = story_.front();
     monkey_.Romp(kMostGestures);
@@ -102,7 +112,8 @@ void Visit::LeadToNextEvent() {
   if (monkey_.on_deed) monkey_.on_deed("-- to " + event);
   const std::string place = PlaceOfEvent(game_.session(), event);
   if (place.empty()) return;
-  player_.GoTo(place);
+  // A scene left with nothing more to find ends as it is entered again.
+  if (!player_.WalkUpTo(event) && !player_.IsDone(event)) player_.GoTo(place);
   monkey_.Learn(SolutionOf(event));
   // Or the monkey would never find the skip button charged.
   if (!game_.session().minigames.current_mg().empty() && random_.Int(1, kRounds) == 1) {

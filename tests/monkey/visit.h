@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@ namespace ashenveil {
 // to finish that place and go on.
 class Visit {
  public:
-  // Its number decides everything: the point of the story, the screen, and every input.
-  Visit(LevelId level, int number);
+  // Its number decides everything: the point of the story, the screen, and every input. With a
+  // point of its own, given as the index of an event in the story, the number decides the rest.
+  Visit(LevelId level, int number, std::optional<size_t> point = std::nullopt);
 
   // Gives all that went wrong.
   std::vector<std::string> Go(int events_after);
@@ -23,7 +25,7 @@ class Visit {
   void Narrate();
 
   const Monkey& monkey() const { return monkey_; }
-  const std::string& start() const { return start_; }
+  const std::string& start() const { return start_; }  // empty for a point beyond the story
   TestGame& game() { return game_; }
 
  private:
@@ -40,6 +42,7 @@ class Visit {
   std::string NextEvent() const;  // empty at the end of the story
 
   int number_;
+  std::optional<size_t> point_;
   Random random_;
   TestGame game_;
   Walkthrough walk_;

@@ -22,23 +22,27 @@ struct Quirks {
   std::string half_move;       // where the whole solution is a single move
   std::string passing;  // part of a picture's name: a selection or the like, which is not saved
   bool turns_freely = false;  // which way its pieces face means nothing
+  bool saves_start = false;   // its start board is saved as soon as it is first laid out
 };
 
 const std::map<std::string, Quirks> kQuirks = {
     {"win_aftermuseum", {.turns_freely = true}},
     {"win_alcove", {.has_board = false}},
     {"win_balance", {.has_board = false}},
+    {"win_battle", {.saves_start = true}},
     {"win_chest", {.has_buttons = false}},
     {"win_clockmg", {.passing = "_arrow_"}},
     {"win_code", {.has_buttons = false}},
     {"win_goal", {.passing = "_sh "}},
     {"win_gordonnotes", {.reset_repeats = true}},
-    {"win_insects", {.turns_freely = true}},
+    {"win_hunterpuzzle", {.saves_start = true}},
+    {"win_insects", {.turns_freely = true, .saves_start = true}},
     {"win_millentrance", {.passing = "_controller_"}},
-    {"win_music", {.keeps_round = true, .passing = "cube_good"}},
-    {"win_portrait", {.passing = "portrait_light"}},
+    {"win_music", {.keeps_round = true, .passing = "cube_good", .saves_start = true}},
+    {"win_portrait", {.passing = "portrait_light", .saves_start = true}},
     {"win_tosmallhall", {.half_move = "drag spr_tosmallhall_arrow2 300,450"}},
     {"win_toworkshop", {.passing = "/fog"}},
+    {"win_transform", {.saves_start = true}},
 };
 
 // A board may have hundreds of possible faults; an even spread of them is tried.
@@ -166,6 +170,12 @@ TEST_P(Boards, OutlastARestartHalfwayAndCanBeResetAndSkipped) {
   WinHalfDone(game, event);
 }
 
+// Only a move, a reset or a win of its own writes a board.
+TEST_P(Boards, OpeningOneSavesNoBoardUnlessItsRulesSaySo) {
+  if (player.Room().starts_with("ho_")) return;
+  EXPECT_EQ(Record().state.IsNull(), !quirks.saves_start) << Record().state.Dump();
+}
+
 TEST_P(Boards, CanBeWonFromASpoiltSave) {
   PlayHalf();
   Value save = *Value::Parse(Save());
@@ -187,6 +197,21 @@ TEST_P(Boards, CanBeWonFromASpoiltSave) {
 
 INSTANTIATE_TEST_SUITE_P(MainChapter, Boards, testing::ValuesIn(Wins()),
                          [](const auto& row) { return row.param; });
+
+// The winning click is not saved, so a quit during the win leaves it to be made again; once the
+// cover is open the board is saved as it stands.
+TEST(Fountain, SavesItsBoardAtTheEndOfTheWinOnly) {
+  TestGame game;
+  Player player{game, {.wants_tips = false}};
+  game.Run("jump level win_fountain");
+  player.Enter("win_fountain");
+  const auto board = [&] { return game.game().kx_global.Current().events["win_fountain"].state; };
+  Value before_win;
+  player.before_press = [&] { before_win = board(); };
+  player.Play("win_fountain");
+  EXPECT_NE(before_win.Dump(), "[1,1,1,1,1,1,1,1,1,1,1]");
+  EXPECT_EQ(board().Dump(), "[1,1,1,1,1,1,1,1,1,1,1]");
+}
 
 }  // namespace
 }  // namespace ashenveil

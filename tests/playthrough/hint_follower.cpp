@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "game/interface/interface.h"
-#include "game/interface/messages.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/minigames.h"
 #include "game/rules/names.h"
 #include "game/shell/level.h"
+#include "game/shell/messages.h"
 #include "tests/playthrough/route.h"
 
 namespace ashenveil {

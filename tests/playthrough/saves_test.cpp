@@ -125,7 +125,9 @@ TEST_F(LateSave, AKillLeavesTheOldSaveOrTheNew) {
   player.Play(kEvent);
   const SavedState states[] = {old_state, game.game().kx_global};
   ASSERT_TRUE(game.game().SaveProfiles());  // so that no autosave is under way at the fork
-  const auto file_of = [](const SavedState& state) { return Profiles::FileOf(state.ToValue()); };
+  const auto file_of = [](const SavedState& state) {
+    return Profiles::FileOf(state.ToValue(), "PLAYER");
+  };
   pid_t last_child = 0;
 
   for (int kills = 0; kills < kKills; ++kills) {
@@ -193,7 +195,7 @@ TEST_F(LateSave, DamageIsToldAndKeptWhetherThePlayGoesOnOrStartsOver) {
   ASSERT_NE(garbled.find("get_carrot"), std::string::npos);
   garbled.replace(garbled.find("get_carrot"), 10, "get_carrou");
   std::string other_number = save;
-  other_number[other_number.find("\"wrongapply\":") + 13] ^= 1;
+  other_number[other_number.find("\"extra_mg_current\":1") + 19] ^= 1;
   const struct {
     std::string damaged;
     const char* told;
@@ -219,6 +221,70 @@ TEST_F(LateSave, DamageIsToldAndKeptWhetherThePlayGoesOnOrStartsOver) {
     EXPECT_TRUE(disk.Read(aside) == damaged);
     disk.Remove(aside);
   }
+}
+
+// The rows of the message box that the player sees after the intro, each dismissed in turn.
+std::vector<std::string> TellsAfterTheIntro(TestGame& game) {
+  std::vector<std::string> told;
+  game.Run("wait 5\n click obj_int_dialog_video_skip\n wait 3");
+  for (int most = 4; most > 0 && game.session().dialogs.IsShown("common"); --most) {
+    told.push_back(game.scene()["txt_dialog_common"].props().text);
+    game.Run("click dialog_common_button_center\n wait 2");
+  }
+  return told;
+}
+
+// Cut short, garbled or of another type, the list of profiles no longer strands the game: the
+// profile comes back from its own file, the player is told once, and the list is kept.
+TEST_F(LateSave, ADamagedListOfProfilesIsMadeAgainFromTheirSaves) {
+  const std::string sound = *disk.Read("save/profiles.json");
+  std::string garbled = sound;
+  garbled[garbled.find('[')] ^= 1;
+  std::string retyped = sound;
+  retyped.replace(retyped.find("\"id\":1"), 6, "\"id\":\"1\"");
+  for (const std::string& damaged : {sound.substr(0, sound.size() / 2), garbled, retyped}) {
+    SCOPED_TRACE(damaged);
+    game.Kill();
+    ASSERT_TRUE(disk.Write("save/profiles.json", damaged));
+    game.Start();
+    EXPECT_THAT(TellsAfterTheIntro(game), testing::ElementsAre("str_dialog_common_listrebuilt"));
+    EXPECT_THAT(game.game().profiles.names(), testing::ElementsAre("PLAYER"));
+    game.Run("resume level");
+    EXPECT_TRUE(player.IsDone("get_carrot"));
+    game.Restart();
+    EXPECT_THAT(TellsAfterTheIntro(game), testing::IsEmpty());
+    EXPECT_TRUE(disk.Read("save/profiles.json.damaged1") == damaged);
+    disk.Remove("save/profiles.json.damaged1");
+  }
+  // A new profile takes a file of its own.
+  EXPECT_TRUE(game.game().AddProfile("Maya"));
+  EXPECT_TRUE(disk.Exists("save/profile_2.json"));
+  game.Restart();
+  EXPECT_THAT(game.game().profiles.names(), testing::ElementsAre("PLAYER", "Maya"));
+}
+
+// Without its file a listed profile begins again, and nobody speaks of a damaged file kept.
+TEST_F(LateSave, AProfileWhoseSaveIsGoneIsToldSo) {
+  game.Kill();
+  ASSERT_TRUE(disk.Remove(kSaveFile));
+  game.Start();
+  EXPECT_THAT(TellsAfterTheIntro(game), testing::ElementsAre("str_dialog_common_nosave"));
+  EXPECT_THAT(game.scene()["txt_dialog_common"].ShownText(), testing::Not(HasSubstr("kept")));
+  EXPECT_TRUE(game.game().kx_global.Of(ProgressType::kStd).events.empty());
+  EXPECT_FALSE(disk.Exists(kSaveFile + std::string(".damaged1")));
+}
+
+// A message that comes while another is shown waits for it to be dismissed.
+TEST_F(LateSave, AFailedSaveAndDamageFoundLaterAreBothTold) {
+  const LockedFolder locked(game.save_folder());
+  game.Run("call common.SaveProfiles()\n wait 2");
+  game.Do([&] { game.session().dialogs.ShowMessage("damaged"); });
+  game.Run("wait 1");
+  EXPECT_THAT(game.scene()["txt_dialog_common"].ShownText(), HasSubstr("could not be saved"));
+  game.Run("click dialog_common_button_center\n wait 2");
+  EXPECT_EQ(game.scene()["txt_dialog_common"].props().text, "str_dialog_common_damaged");
+  game.Run("click dialog_common_button_center\n wait 2");
+  EXPECT_FALSE(game.session().dialogs.IsShown("common"));
 }
 
 TEST_F(LateSave, OneThatCannotBeReadInFullIsKept) {

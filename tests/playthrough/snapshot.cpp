@@ -13,6 +13,7 @@ namespace ashenveil {
 namespace {
 
 constexpr double kFaintest = 0.01;
+constexpr char kMapButton[] = "obj_int_button_map";
 constexpr double kLeastArea = 1e-4;  // of a part's full size
 
 long Percent(double share) { return std::lround(100 * share); }
@@ -80,6 +81,10 @@ Snapshot Choices(const Player& player) {
   Snapshot snapshot{"the room is " + player.Room()};
   for (const std::string& item : session.interface.InventoryItems()) {
     snapshot.insert("carries " + item);
+  }
+  // The padlock on the map button keeps the player in the place.
+  if (player.scene().Exists(kMapButton) && !player.scene()[kMapButton].input()) {
+    snapshot.insert("the map is locked");
   }
   for (const std::string& event : player.PossibleEvents()) {
     const HintRecord& hint = *session.progress.FindHint(event);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/interface/message_button.h"
-#include "game/interface/messages.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 

@@ -1,7 +1,7 @@
 #include "game/interface/button_hint/button_hint.h"
 
-#include "game/interface/messages.h"
 #include "game/rules/sounds.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 namespace {

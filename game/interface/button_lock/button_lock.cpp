@@ -3,8 +3,8 @@
 #include "game/interface/button.h"
 #include "game/interface/interface.h"
 #include "game/interface/inventory/inventory.h"
-#include "game/interface/messages.h"
 #include "game/rules/sounds.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 

@@ -1,8 +1,8 @@
 #include "game/interface/button_map/button_map.h"
 
 #include "game/interface/button.h"
-#include "game/interface/messages.h"
 #include "game/rules/sounds.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "game/interface/button.h"
 #include "game/interface/message_button.h"
-#include "game/interface/messages.h"
 #include "game/rules/sounds.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 

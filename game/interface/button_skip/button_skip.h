@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/interface/messages.h"
 #include "game/interface/recharging_button.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 

@@ -5,6 +5,7 @@
 #include "game/interface/interface.h"
 #include "game/rules/progress.h"
 #include "game/shell/level.h"
+#include "game/shell/news.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {
@@ -20,6 +21,8 @@ void ButtonTask::Init() {
                        .sound = "",
                        .on_enter = [this] { session.interface.InventoryOpen(); },
                        .on_leave = [this] { session.interface.InventoryClose(); }});
+  session.news.event_done.Listen(
+      [this](const std::string& event, DoneBy) { Update_FromSetEventDone(event); });
 }
 
 void ButtonTask::Update() {

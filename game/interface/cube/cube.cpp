@@ -3,11 +3,13 @@
 #include "game/interface/button.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/cursors.h"
+#include "game/rules/gates.h"
 #include "game/rules/smart_hints.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
 #include "game/shell/event_queue.h"
 #include "game/shell/navigation.h"
+#include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 
@@ -26,18 +28,10 @@ void Cube::Init() {
       .OnEnter([this] { MouseEnterAnim(); })
       .OnLeave([this] { MouseLeaveAnim(); });
   session.queue.AddSubscriber(kLevelLoaded, [this] { Load(); });
-  KeepRoomUnrecorded();
-}
-
-// The saved room is the way back out, so it must survive every way in: an item dropped on the
-// casket leads there too.
-void Cube::KeepRoomUnrecorded() {
-  auto& goto_room = session.navigation.goto_room;
-  goto_room = [this, travel = goto_room](const std::string& room, bool record) {
-    if (room != kCasketRoom) return travel(room, record);
-    session.queue.CallRoomEventHandlers(room);
-    travel(room, false);
-  };
+  session.news.event_done.Listen([this](const std::string& event, DoneBy how) {
+    if (how == DoneBy::kPlay) LoadAfter(event);
+  });
+  session.navigation.KeepUnrecorded(kCasketRoom);
 }
 
 void Cube::Load() {
@@ -77,11 +71,7 @@ void Cube::GoIn() {
   session.navigation.VisitRoom(kCasketRoom);
 }
 
-void Cube::GoOut() {
-  if (!PassGuard("int_cube_go_out_lock")) return;
-  const std::string location = session.kx_global.Current().common.currentroom;
-  session.navigation.GotoRoom(location);
-}
+void Cube::GoOut() { session.gates.LeaveUnrecordedRoom(); }
 
 bool Cube::PassGuard(const std::string& timer) {
   if (session.timers.IsRunning(timer)) return false;

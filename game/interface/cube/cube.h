@@ -36,7 +36,6 @@ class Cube : public Widget {
  private:
   Look ChooseLook() const;
   void Apply(Look look);
-  void KeepRoomUnrecorded();
   bool PassGuard(const std::string& timer);
   void MouseDown();
   void MouseEnterAnim();

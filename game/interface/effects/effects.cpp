@@ -1,8 +1,8 @@
 #include "game/interface/effects/effects.h"
 
 #include "game/interface/interface.h"
-#include "game/interface/messages.h"
 #include "game/rules/sounds.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 namespace {

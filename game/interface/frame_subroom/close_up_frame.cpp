@@ -3,7 +3,7 @@
 #include "game/interface/button.h"
 #include "game/interface/dialog_widget.h"
 #include "game/interface/frame_grid.h"
-#include "game/interface/messages.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 namespace {

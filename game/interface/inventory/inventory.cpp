@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/interface/interface.h"
-#include "game/interface/messages.h"
 #include "game/interface/taskheader/shelf.h"
 #include "game/rules/names.h"
 #include "game/rules/sounds.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 namespace {

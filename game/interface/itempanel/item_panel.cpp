@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/interface/messages.h"
 #include "game/rules/names.h"
 #include "game/rules/sounds.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 namespace {

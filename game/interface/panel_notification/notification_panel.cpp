@@ -2,9 +2,9 @@
 
 #include "game/interface/button.h"
 #include "game/interface/dialog_widget.h"
-#include "game/interface/messages.h"
 #include "game/rules/hud_handlers.h"
 #include "game/rules/names.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "game/interface/button.h"
 #include "game/interface/interface.h"
-#include "game/interface/messages.h"
 #include "game/interface/taskheader/shelf.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 namespace {

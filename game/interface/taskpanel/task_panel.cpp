@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "game/interface/interface.h"
-#include "game/interface/messages.h"
 #include "game/interface/slot_strip.h"
 #include "game/interface/taskheader/shelf.h"
 #include "game/interface/taskheader/task_header.h"
@@ -12,6 +11,7 @@
 #include "game/rules/names.h"
 #include "game/rules/replay_names.h"
 #include "game/rules/sounds.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 namespace {

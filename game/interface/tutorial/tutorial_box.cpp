@@ -5,8 +5,8 @@
 
 #include "game/interface/button.h"
 #include "game/interface/frame_grid.h"
-#include "game/interface/messages.h"
 #include "game/rules/hud_handlers.h"
+#include "game/shell/messages.h"
 
 namespace ashenveil {
 namespace {

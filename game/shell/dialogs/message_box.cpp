@@ -56,7 +56,7 @@ class MessageBox : public Dialog {
   // Takes a copy, because the answer may open another row.
   void Answer(std::optional<MessageRow::Button> button) {
     Dialog::Close();
-    if (button && button->func) button->func();
+    session.dialogs.AnswerMessage(button ? button->func : Callback());
   }
 
   void DeleteData() {

@@ -131,7 +131,7 @@ class ProfileDialog : public Dialog {
                  {.name = NameIn(slot).name(), .on_press = [this, slot] { NameDown(slot); }});
     }
     session.dialogs.message_rows["delprofile"] = Question([this] { DelProfile(); });
-    for (const char* row : {"corrupt", "damaged"}) {
+    for (const char* row : {"corrupt", "nosave", "damaged", "listrebuilt", "listlost"}) {
       session.dialogs.message_rows[row] =
           Notice([this] { profiles().current() ? session.menu.ProfileCheck() : AskForProfile(); });
     }

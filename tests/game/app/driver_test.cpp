@@ -1,5 +1,7 @@
 #include <gtest/gtest-spi.h>
 
+#include <sstream>
+
 #include "game/rules/locks.h"
 #include "tests/support/test_game.h"
 #include "tests/support/test_level.h"
@@ -60,6 +62,21 @@ TEST_F(DriverTest, ABadLineIsAnsweredWithAnError) {
   }
   EXPECT_FALSE(game.engine().input.is_down());
   EXPECT_THAT(ErrorOf("jump level get_moon"), HasSubstr("no event get_moon"));
+}
+
+// A script that goes wrong may send a line without end; it is refused, and the next one is read.
+TEST_F(DriverTest, ALineTooLongIsRefusedWithoutKeepingIt) {
+  const std::string endless = "type " + std::string(3 * Driver::kLongestLine, 'a');
+  std::istringstream input(endless + "\nstate\n\nget rm_yard");
+  Driver driver(game.app());
+  std::vector<std::string> answers;
+  for (std::string line; Driver::ReadLine(input, line);) {
+    EXPECT_LE(line.size(), Driver::kLongestLine + 1);
+    const Value answer = driver.Run(line);
+    answers.push_back(answer.IsNull() ? "" : answer["error"].AsString(""));
+  }
+  EXPECT_THAT(answers, testing::ElementsAre(HasSubstr("at most"), "", "", ""));
+  EXPECT_EQ(driver.Run(endless.substr(0, Driver::kLongestLine))["ok"], true);
 }
 
 TEST_F(DriverTest, FailureIsNeverReportedAsSuccess) {

@@ -1,4 +1,4 @@
-#include "game/interface/messages.h"
+#include "game/shell/messages.h"
 #include "tests/game/interface/dialog_fixture.h"
 
 namespace ashenveil {

@@ -2,11 +2,11 @@
 
 #include "game/interface/interface.h"
 #include "game/interface/itempanel/item_panel.h"
-#include "game/interface/messages.h"
 #include "game/interface/taskpanel/task_panel.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/progress.h"
 #include "game/shell/level.h"
+#include "game/shell/messages.h"
 #include "game/shell/navigation.h"
 #include "game/state/saved_state.h"
 #include "tests/support/test_game.h"

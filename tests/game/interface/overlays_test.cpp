@@ -1,8 +1,8 @@
-#include "game/interface/messages.h"
 #include "game/interface/panel_notification/notification_panel.h"
 #include "game/interface/popup/popup.h"
 #include "game/rules/hud_handlers.h"
 #include "game/rules/remarks.h"
+#include "game/shell/messages.h"
 #include "game/shell/navigation.h"
 #include "tests/game/interface/dialog_fixture.h"
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
 
+#include "game/frames/chapter.h"
+#include "game/interface/interface.h"
 #include "game/levels/level/rm_grandhall/dial.h"
 #include "game/rules/locks.h"
 #include "game/rules/progress.h"
+#include "game/rules/smart_hints.h"
 #include "game/shell/navigation.h"
+#include "game/shell/room_switcher.h"
 #include "tests/support/test_game.h"
 
 namespace ashenveil {
@@ -56,6 +61,50 @@ TEST(SmallHallTest, NobodyLeavesBeforeTheMenaceHasEnded) {
   EXPECT_TRUE(game.session().locks.locked());
   game.Run("settle");
   EXPECT_TRUE(game.session().progress.IsEventDone("clk_menace"));
+}
+
+// Whether a press on the map button opens the map; it is closed again.
+bool MapOpens(TestGame& game) {
+  game.Run("settle");
+  game.Try("click obj_int_button_map\n wait 1");
+  const bool opened = game.session().interface.is_in_map();
+  if (opened) game.Do([&] { game.session().interface.MapClose(); });
+  game.Run("settle");
+  return opened;
+}
+
+// Once the gallery has fallen, the bird door's game is the only way out, also after a quit in it.
+TEST(SmallHallTest, TheMapStaysLockedUntilTheBirdDoorOpens) {
+  TestGame game;
+  game.Run("jump level win_aftermuseum\n click gmg_smallhall_aftermuseum\n settle");
+  EXPECT_EQ(game.session().room.GetCurrent(), "mg_aftermuseum");
+  EXPECT_FALSE(MapOpens(game));
+
+  game.Restart();
+  game.Run("resume level");
+  EXPECT_EQ(game.session().room.GetCurrent(), "mg_aftermuseum");
+  EXPECT_FALSE(MapOpens(game));
+
+  std::ifstream solution("game/levels/level/mg_aftermuseum/solution.txt");
+  for (std::string move; std::getline(solution, move);) game.Run(move + "\n settle");
+  EXPECT_TRUE(game.session().progress.IsEventDone("win_aftermuseum"));
+  EXPECT_TRUE(MapOpens(game));
+  game.Restart();
+  game.Run("resume level");
+  EXPECT_TRUE(MapOpens(game));
+  // A hint that looks for the way reads the gates of rooms that are not on screen.
+  EXPECT_THAT(game.session().smart_hints.SmartHint_GetConnectedRooms("rm_atmuseum"),
+              testing::IsSupersetOf({"grandhall", "statuepark"}));
+}
+
+// As the log run does: its own hold on the map ends, the hall's goes on.
+TEST(SmallHallTest, AGamesOwnHoldOnTheMapLeavesTheHallsInPlace) {
+  TestGame game;
+  game.Run("jump level get_handy");
+  Restrictions& restrictions = Chapter::Of(game.session()).restrictions;
+  restrictions.Hold(Restriction::kMap, "run", true);
+  restrictions.Hold(Restriction::kMap, "run", false);
+  EXPECT_FALSE(MapOpens(game));
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "game/interface/messages.h"
 #include "game/rules/hints.h"
 #include "game/rules/notes.h"
+#include "game/shell/messages.h"
 #include "game/shell/navigation.h"
 #include "game/state/saved_state.h"
 #include "tests/support/test_game.h"

@@ -87,7 +87,7 @@ TEST_F(DialogsTest, ADamagedListIsToldAndLeadsToANewProfile) {
   ASSERT_TRUE(WriteWhole(game.save_folder() + "/profiles.json", "{\"prof"));
   game.Start();
   game.Run("wait 2.5");
-  EXPECT_TRUE(Says("corrupt"));
+  EXPECT_TRUE(Says("listlost"));
   Press({"dialog_common_button_center", "dialog_addprofile_button_center"});
   EXPECT_EQ(profiles().current(), "PLAYER");
 }

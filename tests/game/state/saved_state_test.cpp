@@ -64,6 +64,54 @@ TEST(SavedState, BadFieldsTakeTheirDefaults) {
   EXPECT_EQ(state, SavedState{});
 }
 
+// What other tools read in the file.
+TEST(SavedState, WritesItsFieldsInTheirOwnShapes) {
+  const Value file = *Value::Parse(WellPlayed().ToValue().Dump());
+  const Value& achievements = file["achievements"];
+  const Value& scene = file["progress"]["std"]["win_bearho"];
+  const struct {
+    const Value& field;
+    const char* json;
+  } kCases[] = {
+      {file["wrongapply"], R"({"wrongapply":3})"},
+      {scene["found"], R"([{"object":"spr_owl","task":"owl"},{"item":"key"}])"},
+      {achievements["flag"]["morph_all"], "true"},
+      {achievements["flag"]["mg_less_1min"], "false"},
+      {achievements["counter_std"],
+       R"({"ho_less_3min":0,"ho_without_hint":2,"mg_without_skip":0})"},
+      {achievements["puzzle"], "[false,false,false,true]"},
+      {achievements["done"], R"({"morph_all":true})"},
+      {achievements["data"]["ho_less_1min"], R"({"is_failed":true,"scene":"bearho","time":4.5})"},
+      {achievements["data"]["ho_less_1min_miss"], R"({"maze":true})"},
+      {achievements["data"]["ho_without_hint"], R"({"counter":3})"},
+  };
+  for (const auto& [field, json] : kCases) EXPECT_EQ(field.Dump(), json);
+  EXPECT_TRUE(SavedState{}.ToValue()["wrongapply"].IsNull());
+}
+
+// Earlier builds wrote some fields in shapes of their own.
+TEST(SavedState, ReadsTheShapesOfEarlierBuilds) {
+  const auto state = SavedState::FromValue(*Value::Parse(R"({
+    "wrongapply": 3,
+    "achievements": {"flag": ["morph_all"], "puzzle": [4], "done": ["morph_all"],
+                     "data": {"ho_less_1min": {"counter": 0, "time": 4.5, "scene": "bearho",
+                                               "is_failed": true, "missed": ["maze"]},
+                              "ho_without_hint": {"counter": 3}},
+                     "counter": {"ho_without_hint": 3}, "counter_std": {"ho_without_hint": 2},
+                     "counter_ext": {"ho_without_hint": 1}},
+    "progress": {"std": {"win_bearho": {"found": [{"object": "", "item": "key"}]}},
+                 "ext": {}, "scr": {}}})"));
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->wrongapply, 3);
+  const SavedState played = WellPlayed();
+  EXPECT_EQ(state->achievements.flag, played.achievements.flag);
+  EXPECT_EQ(state->achievements.puzzle, played.achievements.puzzle);
+  EXPECT_EQ(state->achievements.done, played.achievements.done);
+  EXPECT_EQ(state->achievements.data, played.achievements.data);
+  EXPECT_EQ(state->achievements.counter_std, played.achievements.counter_std);
+  EXPECT_EQ(state->Of(kStd).events.at("win_bearho").found, std::vector<Find>{{.item = "key"}});
+}
+
 TEST(SavedState, AFileWithoutItsChaptersIsNoState) {
   for (const char* json : {"[]", "{}", R"({"progress": {"std": 1, "ext": {}, "scr": {}}})"}) {
     EXPECT_EQ(SavedState::FromValue(*Value::Parse(json)), std::nullopt) << json;

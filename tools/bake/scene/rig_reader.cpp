@@ -59,7 +59,8 @@ int PartReader::ReadPart(const std::string& name, const Source& spec, const Nest
 }
 
 // The limbs hang on a joint of their own that gives the figure its height and its side, so that
-// clips need not know either.
+// clips need not know either. A figure that faces left is mirrored there too, and its limbs are
+// painted facing right.
 void PartReader::ReadFigure(const Source& figure, Nest nest) {
   const std::string prefix = rig_.parts[nest.parent].name + ".";
   const double scale = figure["height"].Number(kFigureHeight) / kFigureHeight;
@@ -68,10 +69,11 @@ void PartReader::ReadFigure(const Source& figure, Nest nest) {
   std::erase_if(look, [](const auto& key) { return key.first == "height" || key.first == "flip"; });
   const std::vector<FigurePart> limbs = shop_.painter.Figure(figure.MakeMap(look));
 
+  const bool faces_left = figure["view"] && figure["view"].Text().ends_with("_left");
   std::map<std::string, int> joints;
   joints[""] = Add({.name = prefix + "figure",
                     .parent = nest.parent,
-                    .scale = {figure["flip"].Flag(false) ? -scale : scale, scale}},
+                    .scale = {figure["flip"].Flag(false) != faces_left ? -scale : scale, scale}},
                    figure);
   const auto first = static_cast<double>(rig_.parts.size());
   for (const FigurePart& limb : limbs) {

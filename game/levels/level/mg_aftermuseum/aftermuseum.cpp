@@ -106,7 +106,11 @@ class AfterMuseum : public MiniGame {
 
   void DescribeOutcome(StoryEvent& win) override {
     win.LeadsTo(kDoorOpens);
-    Click(kDoorOpens).ByCodeOnly().Silent().Unlocks(Gate("grm_smallhall_statuepark"));
+    // Both ways to the statue park open at once, so that a hint finds them from anywhere.
+    Click(kDoorOpens)
+        .ByCodeOnly()
+        .Silent()
+        .Unlocks(Gate("grm_smallhall_statuepark"), Gate("grm_atmuseum_statuepark"));
 
     // The hall shuts this game's gate on the win, so a jump that lands between the two events
     // could never come back for the second.

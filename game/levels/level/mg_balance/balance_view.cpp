@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/frames/chapter.h"
 #include "game/interface/interface.h"
 #include "game/rules/locks.h"
 #include "game/rules/sounds.h"
@@ -94,7 +95,7 @@ void BalanceView::SetRunning(bool running) {
   Own("grm", "garden").SetInput(!running);
   Own("obj", "start").SetInput(!running);
   session.interface.InterfaceSetInput(!running);
-  running ? session.interface.ButtonMapLock() : session.interface.ButtonMapUnLock();
+  Chapter::Of(session).restrictions.Hold(Restriction::kMap, name(), running);
 }
 
 void BalanceView::StartRun() {

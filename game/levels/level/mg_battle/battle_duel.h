@@ -12,7 +12,9 @@ namespace ashenveil {
 class BattleDuel : public BoardPuzzle<BattleBoard> {
  public:
   BattleDuel(Session& owner, const std::string& token)
-      : BoardPuzzle(owner, token), stage_(owner, token) {}
+      : BoardPuzzle(owner, token), stage_(owner, token) {
+    saves_start_board = true;
+  }
 
   // The object that takes a cell's clicks.
   static std::string ControlName(const std::string& token, GridCell cell);

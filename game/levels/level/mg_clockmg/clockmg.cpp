@@ -7,7 +7,7 @@
 #include "game/rules/cursors.h"
 #include "game/rules/maths.h"
 #include "game/rules/sounds.h"
-#include "game/shell/developer_hooks.h"
+#include "game/shell/developer_panel.h"
 #include "game/shell/game.h"
 
 namespace ashenveil {
@@ -176,7 +176,7 @@ class ClockView : public BoardPuzzle<ClockBoard> {
 
   // The first call leaves the clock alone; the next four undo the start turns, last first.
   void SmartScreenShotStep() {
-    const DeveloperHooks* developer = session.game.developer_hooks;
+    const DeveloperQuestions* developer = session.game.developer_questions;
     if (!developer || !developer->IsLdCheater()) return;
     const int dial = kDials - screenshots_++;
     if (dial < 0 || dial >= kDials) return;

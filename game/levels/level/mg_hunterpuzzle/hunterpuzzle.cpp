@@ -27,7 +27,9 @@ double AngleOf(int slot) { return TileBoard::PointsUp(slot) ? 0 : kPi; }
 
 class TileView : public BoardPuzzle<TileBoard> {
  public:
-  using BoardPuzzle::BoardPuzzle;
+  TileView(Session& owner, const std::string& name) : BoardPuzzle(owner, name) {
+    saves_start_board = true;
+  }
 
  private:
   Obj Tile(int tile) const { return Own("spr", std::to_string(tile + 1)); }

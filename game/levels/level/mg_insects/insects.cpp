@@ -23,7 +23,9 @@ double AngleOf(Compass direction) { return static_cast<int>(direction) * kPi / 2
 
 class InsectsView : public BoardPuzzle<InsectsBoard> {
  public:
-  using BoardPuzzle::BoardPuzzle;
+  InsectsView(Session& owner, const std::string& name) : BoardPuzzle(owner, name) {
+    saves_start_board = true;
+  }
 
   void Leave() override {
     if (won()) Save();

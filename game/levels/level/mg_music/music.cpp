@@ -30,7 +30,9 @@ Keys Pulse(double peak, double rest, Ease there = Ease::kLinear, Ease back = Eas
 
 class PianoView : public BoardPuzzle<PianoBoard> {
  public:
-  using BoardPuzzle::BoardPuzzle;
+  PianoView(Session& owner, const std::string& name) : BoardPuzzle(owner, name) {
+    saves_start_board = true;
+  }
 
  private:
   Obj KeyOf(const PianoKey& key) const { return Own("spr", std::to_string(key.number)); }

@@ -26,7 +26,9 @@ class TransformMg : public MiniGame {
   }
 
   void DescribeOutcome(StoryEvent& win) override {
-    win.Unlocks([this] { session.interface.InventoryItemAdd("inv_oliviastatue"); });
+    // The hall's gate opens at once, so that a hint finds the way from anywhere.
+    win.Unlocks([this] { session.interface.InventoryItemAdd("inv_oliviastatue"); },
+                Gate("grm_atmuseum_grandhall"));
   }
 };
 

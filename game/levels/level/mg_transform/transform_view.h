@@ -8,7 +8,9 @@ namespace ashenveil {
 // The contest on the museum steps, with Olivia and Sentinel on either side of the board.
 class TransformView : public BoardPuzzle<TransformBoard> {
  public:
-  using BoardPuzzle::BoardPuzzle;
+  TransformView(Session& owner, const std::string& name) : BoardPuzzle(owner, name) {
+    saves_start_board = true;
+  }
 
  private:
   using Move = TransformBoard::Move;

@@ -38,9 +38,7 @@ class AtMuseum : public Location {
 
   void DescribeScenery() {
     Sights({"pediment", "banner"});
-    OnPreOpen([this] { bat_.Start(); },
-              IfDone({"win_aftermuseum"}, Gate("grm_atmuseum_statuepark")),
-              AddAmbience("aud_dog_env"));
+    OnPreOpen([this] { bat_.Start(); }, AddAmbience("aud_dog_env"));
     OnClose([this] { bat_.Stop(); });
   }
 
@@ -75,8 +73,7 @@ class AtMuseum : public Location {
 
     On("win_transform", ShutGate("gmg_atmuseum_transform"),
        Enable("gzz_atmuseum_dinoskeleton", "gzz_atmuseum_fountain", "gzz_atmuseum_cashbox"),
-       Gate("grm_atmuseum_grandhall"), Delete("spr_atmuseum_olivia_end"),
-       RunEvent("clk_after_good_dog"));
+       Delete("spr_atmuseum_olivia_end"), RunEvent("clk_after_good_dog"));
 
     // This starts while the room is still being entered.
     Click("clk_after_good_dog")

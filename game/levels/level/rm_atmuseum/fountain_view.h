@@ -8,7 +8,7 @@ namespace ashenveil {
 // Three medallions of rings, a lamp above each. A ring has a picture for each of its positions.
 class FountainView : public BoardPuzzle<FountainBoard> {
  public:
-  explicit FountainView(Session& owner) : BoardPuzzle(owner, "fountain") {}
+  explicit FountainView(Session& owner) : BoardPuzzle(owner, "fountain") { saves_won_board = true; }
 
   void Start() override;
   void Preview(Callback then);  // the lamps blink as the fountain wakes

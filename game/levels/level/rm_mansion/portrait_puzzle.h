@@ -23,7 +23,10 @@ std::string PortraitPieceName(int piece);
 // A click selects a piece. Another click on it turns it; a click on another piece swaps the two.
 class PortraitPuzzle : public BoardPuzzle<PortraitBoard> {
  public:
-  using BoardPuzzle::BoardPuzzle;
+  // The first shuffle is kept at once, so that it is the same after a quit.
+  PortraitPuzzle(Session& owner, const std::string& name) : BoardPuzzle(owner, name) {
+    saves_start_board = true;
+  }
 
  private:
   void Build() override;

@@ -2,7 +2,6 @@
 // scene on each return.
 
 #include "game/frames/location.h"
-#include "game/interface/interface.h"
 #include "game/levels/level/places.h"
 
 namespace ashenveil {
@@ -96,10 +95,10 @@ class SmallHall : public Location {
         .Then(Bbt("after_menace"), Show(kBodySocket, kWingSocket), Theme("aud_tention1_mus"));
   }
 
-  // The gallery falls across the way back, and not even the map leads out.
+  // The gallery falls across the way back, and not even the map leads out until the bird door
+  // opens: also after a quit inside its game, which does not pass through the hall.
   void DescribeShutIn() {
-    const Effect lock_map = [this] { session.interface.ButtonMapLock(); };
-    OnPreOpen(IfDone({"clk_outro2"}, lock_map));
+    Restrict(Restriction::kMap, {.from = {"clk_outro2"}, .until = {"win_aftermuseum"}});
     OnOpen(IfDone({"win_stainedglassho"}, RunEvent("clk_outro2")));
     Click("clk_outro2")
         .ByCodeOnly()
@@ -112,18 +111,16 @@ class SmallHall : public Location {
                 FirstFrame(kDoor, "open_door"))
         .Unlocks(ShutGate("grm_smallhall_grandhall"), ShutGate("grm_grandhall_smallhall"),
                  Enable("obj_smallhall_grandhall_idle"))
-        .Then(lock_map, SetHud(true, /*fast=*/true), Theme("aud_dramatic1_mus"));
+        .Then(SetHud(true, /*fast=*/true), Theme("aud_dramatic1_mus"));
     Idle("obj_smallhall_grandhall_idle", Bbt("smallhall_rubble"));
     Get("handy").Leaves(Delete("spr_smallhall_handy_shadow"));
   }
 
   void DescribeEscape() {
     const EventList due{"win_aftermuseum"};
-    On("win_aftermuseum", ShutGate("gmg_smallhall_aftermuseum"));
-    OnPreOpen(IfDone(
-        due, [this] { session.interface.ButtonMapUnLock(); },
-        Delete("obj_smallhall_grandhall_idle"),
-        UnlessDone({"clk_aftermuseum_first"}, LockInput())));
+    On("win_aftermuseum", ShutGate("gmg_smallhall_aftermuseum"),
+       Delete("obj_smallhall_grandhall_idle"));
+    OnPreOpen(IfDone(due, UnlessDone({"clk_aftermuseum_first"}, LockInput())));
     OnOpen(IfDone(due, RunEvent("clk_aftermuseum_first")));
     Click("clk_aftermuseum_first")
         .ByCodeOnly()

@@ -78,7 +78,19 @@ void PaintBody(const Person& person) {
   WashDown(
       canvas, throat,
       {Flushed(person.skin, 0.9), Flushed(person.skin, 0.8), Flushed(person.skin, 0.3).Faded(0)});
-  if (!person.from_behind) person.PaintOwn("on_body");
+  if (person.from_behind) return;
+  // A turned chest shows its buttons and lapels nearer the edge it turns to, and the far side
+  // falls into shade.
+  const Turn& turn = person.body;
+  const double across = std::abs(turn.across);
+  if (across > 0.05) {
+    canvas.Clipped(Polygon(torso), [&] {
+      canvas.Soft({turn.side * 46, -350}, {30, 70},
+                  Tone(Clothes(person).color, -0.8).Faded(0.35 * across));
+    });
+  }
+  canvas.Transformed({.xx = 1 - 0.45 * across, .dx = turn.across * waist * 0.55},
+                     [&] { person.PaintOwn("on_body"); });
 }
 
 void PaintLeg(const Person& person) {
@@ -101,23 +113,75 @@ void PaintUpperArm(const Person& person) {
   person.stroke.canvas.Solid(sleeve, Sleeves(person), kCloth);
 }
 
-void PaintForearm(const Person& person) {
+namespace {
+
+// The wrist runs down to y 76 and the palm is at y 90; the thumb lies towards -x.
+struct HandShape {
+  Path skin;
+  std::vector<Points> creases;
+};
+
+HandShape ShapeOf(Hand hand) {
+  HandShape shape;
+  Path& skin = shape.skin;
+  switch (hand) {
+    case Hand::kOpen:
+      skin.Add(Rod({{0, 80}, {0, 90}}, 17, 20))
+          .Add(Rod(Curve({{-5, 80}, {-12, 89}, {-13.5, 98}}), 8, 5));
+      for (int i = 0; i < 4; ++i) {
+        const double x = i * 4.8 - 7;
+        skin.Add(
+            Rod(Curve({{x, 92}, {x * 1.1, 101}, {x * 0.9 - 1.5, 110 - std::abs(i - 1.2) * 2.2}}),
+                5.6, 4.4));
+      }
+      shape.creases = {
+          {{-4.8, 97}, {-5.6, 106}}, {{0.2, 97}, {-0.6, 106}}, {{5.0, 97}, {4.2, 106}}};
+      break;
+    case Hand::kGrip:
+    case Hand::kFist:
+    case Hand::kHip: {
+      // Four curled fingers side by side, their knuckles a scalloped edge, and the thumb
+      // folded across them.
+      const double reach = hand == Hand::kHip ? 0.75 : 1;
+      skin.Add(Rod({{0, 78}, {0, 88}}, 17, 21));
+      for (int i = 0; i < 4; ++i) {
+        const double x = i * 5 - 7.5;
+        skin.Add(Rod({{x, 86}, {x, 86 + 11 * reach}}, 6.2, 6.2))
+            .Add(Circle({x, 86 + 11 * reach}, 3.1));
+      }
+      skin.Add(Rod(Curve({{-8.5, 81}, {-10.5, 89}, {-4, 94 * reach}}), 7.5, 5.5));
+      for (int i = 0; i < 3; ++i) {
+        const double x = i * 5 - 5;
+        shape.creases.push_back({{x, 90}, {x, 86 + 13 * reach}});
+      }
+      shape.creases.push_back({{-10, 86}, {-8, 92 * reach}, {-2.5, 95 * reach}});
+      break;
+    }
+    case Hand::kPoint:
+      skin.Add(Rod({{0, 78}, {0, 88}}, 17, 21))
+          .Add(BoxPath({-9, 86, 19.5, 14}, 7))
+          .Add(Rod(Curve({{-6.5, 86}, {-7.5, 99}, {-6.5, 116}}), 6, 4.6))
+          .Add(Rod(Curve({{-9.5, 82}, {-12, 89}, {-9, 95}}), 7, 5.5));
+      shape.creases = {{{-1, 91}, {-0.6, 99}}, {{4, 91}, {4.4, 99}}, {{-6.6, 104}, {-4.4, 104}}};
+      break;
+  }
+  return shape;
+}
+
+}  // namespace
+
+void PaintForearm(const Person& person, Hand held) {
   Canvas& canvas = person.stroke.canvas;
   const double girth = person.feminine ? 0.8 : 1;
   const double cuff = person.looks["rolled"].Flag(false) ? 10 : 66;
+  HandShape shape = ShapeOf(held);
   Path hand = Rod({{0, cuff}, {0, 76}}, cuff < 30 ? 23 : 15, 14);
-  hand.Add(Rod({{0, 80}, {0, 90}}, 17, 20))
-      .Add(Rod(Curve({{-5, 80}, {-12, 89}, {-13.5, 98}}), 8, 5));
-  for (int i = 0; i < 4; ++i) {
-    const double x = i * 4.8 - 7;
-    hand.Add(Rod(Curve({{x, 92}, {x * 1.1, 101}, {x * 0.9 - 1.5, 110 - std::abs(i - 1.2) * 2.2}}),
-                 5.6, 4.4));
-  }
+  hand.Add(shape.skin);
   canvas.Transformed({.xx = girth}, [&] {
     const Rgba skin = person.MaterialAt("gloves", {person.skin}).color;
     Bare(person, hand, skin);
-    for (const double x : {-4.8, 0.2, 5.0})
-      canvas.Line(Polyline({{x, 97}, {x - 0.8, 106}}), 0.7, Flushed(skin, 0.9));
+    for (const Points& crease : shape.creases)
+      canvas.Line(Polyline(crease), 0.7, Flushed(skin, 0.9));
     // The outline stops short of the elbow, so that the sleeve reads as one piece.
     const Path sleeve = Rod({{0, 0}, {0, cuff - 7}}, 25.5, 22);
     canvas.Clipped(BoxPath({-20, 0, 40, 80}),

@@ -4,10 +4,25 @@
 namespace ashenveil::bake {
 namespace {
 
-// The features sit a little to the right, which turns the head that way.
-constexpr double kTurn = 2.5;
-constexpr Vec kMouth{kTurn, 28.5};
 constexpr Rgba kLash = Hex(0x2a1418);
+
+// The middle of the features. Front on they sit a little to the right, which turns the head
+// that way; in profile they have come round to the cheek.
+double Middle(const Person& person) { return 2.5 * person.head.width + 22 * person.head.across; }
+Vec MouthAt(const Person& person) { return {Middle(person) + 3 * person.head.across, 28.5}; }
+// How much narrower the mouth, nose and lines look.
+double Narrow(const Person& person) { return 1 - 0.4 * std::abs(person.head.across); }
+
+// One of the character's drawings on the head, come round as far as the face has. Turned, the
+// far side of the hair would hang over the cheek and the mouth, so none is drawn there.
+void PaintTurned(const Person& person, std::string_view key, double shift, double squash);
+
+// Glasses, beards and freckles move with the eyes, and narrow as they do.
+void PaintOnFace(const Person& person, std::string_view key) {
+  const double squash = std::max(person.head.width, 0.5);
+  const double shift = Middle(person) - 1.5 * person.head.across - 2.5 * squash;
+  person.stroke.canvas.Transformed({.xx = squash, .dx = shift}, [&] { person.PaintOwn(key); });
+}
 
 // A pen line that swells in the middle.
 void Pen(Canvas& canvas, const Points& through, double width, Rgba color) {
@@ -18,10 +33,17 @@ void Pen(Canvas& canvas, const Points& through, double width, Rgba color) {
 }
 
 // Calls `paint` about each eye, with x running away from the nose.
+// The far eye grows narrow as the head turns, and is gone behind the nose in profile.
 void AtEachEye(const Person& person, const std::function<void(double side)>& paint) {
   const double size = person.looks["eye_size"].Number(1);
+  const Turn& turn = person.head;
+  const double across = std::abs(turn.across);
   for (const double side : {-1, 1}) {
-    person.stroke.canvas.Transformed(Transform::Of({kTurn + side * 15, 2}, 0, {side * size, size}),
+    const bool far = across > 0.05 && side == turn.side;
+    if (far && across > 0.85) continue;
+    const double narrow = 1 - (far ? 0.5 : 0.22) * across;
+    const double x = Middle(person) + side * 15 * turn.width + (far ? 0 : -turn.side * 3 * across);
+    person.stroke.canvas.Transformed(Transform::Of({x, 2}, 0, {side * size * narrow, size}),
                                      [&] { paint(side); });
   }
 }
@@ -40,7 +62,8 @@ void OpenEye(const Person& person, double side) {
     rim.push_back(point);
   const Path eye = Polygon(rim);
   const Rgba iris = person.MaterialAt("eyes", {Hex(0x6a4424)}).color;
-  const Vec pupil{side * 0.6, -0.5};
+  // Both eyes look the way the face turns.
+  const Vec pupil{side * (0.6 + 1.6 * person.head.across), -0.5};
   WashDown(canvas, eye, {Hex(0xb8a8ac), Hex(0xf8f2ea), Hex(0xf8f2ea)});
   canvas.Clipped(eye, [&] {
     canvas.Fill(Circle(pupil, 4.5), Tone(iris, -0.75));
@@ -77,7 +100,8 @@ void Nose(const Person& person) {
   Canvas& canvas = person.stroke.canvas;
   const double size = person.looks["nose"].Number(1);
   const Rgba shade = Flushed(person.skin, 0.85);
-  canvas.Transformed(Transform::Of({kTurn + 0.8, 16 + size}, 0, {size, size}), [&] {
+  const double x = Middle(person) + 0.8 + 7 * person.head.across;
+  canvas.Transformed(Transform::Of({x, 16 + size}, 0, {size * Narrow(person), size}), [&] {
     canvas.Soft({3.4, -6}, {3.4, 11}, shade.Faded(0.4));
     canvas.Soft({0.5, 0}, {7, 5}, Hex(0xd86858, 0.35));
     canvas.Soft({-0.6, -2.2}, {2.6, 3}, kGleam.Faded(0.55));
@@ -98,7 +122,8 @@ void Mouth(const Person& person) {
   const Vec other{-corner.x, corner.y};
   const double middle = smile * 0.9;
   const Rgba lip = LipColor(person);
-  canvas.Transformed({.dx = kMouth.x, .dy = kMouth.y}, [&] {
+  const Vec at = MouthAt(person);
+  canvas.Transformed({.xx = Narrow(person), .dx = at.x, .dy = at.y}, [&] {
     canvas.Soft({0.5, 7}, {7, 2.6}, Flushed(person.skin, 0.7).Faded(0.4));
     canvas.Fill(
         Polygon(Curve({other, {-3.4, middle + 3}, {3.4, middle + 3}, corner, {0, middle - 1}})),
@@ -118,27 +143,68 @@ void Mouth(const Person& person) {
 void Lines(const Person& person) {
   Canvas& canvas = person.stroke.canvas;
   const Rgba crease = Flushed(person.skin, 0.75).Faded(person.age * 0.8);
+  const double middle = Middle(person);
+  const double narrow = Narrow(person);
   for (const double side : {-1, 1}) {
-    Pen(canvas, {{kTurn + side * 8.5, 18}, {kTurn + side * 13, 24}, {kTurn + side * 14, 31}}, 1,
-        crease);
+    const double w = side * narrow;
+    Pen(canvas, {{middle + w * 8.5, 18}, {middle + w * 13, 24}, {middle + w * 14, 31}}, 1, crease);
   }
-  for (const double y : {-21, -26})
-    Pen(canvas, {{-13, y + 1}, {kTurn, y - 1}, {17, y + 1}}, 0.8, crease);
+  for (const double y : {-21, -26}) {
+    Pen(canvas, {{middle - 15.5 * narrow, y + 1}, {middle, y - 1}, {middle + 14.5 * narrow, y + 1}},
+        0.8, crease);
+  }
 }
 
+// Drawn facing right; a face turned left is its mirror image. As the face comes round, the chin
+// and jaw follow it, the nose stands out of the cheek and the back of the head fills out.
 Path FaceOutline(const Person& person) {
   const double jaw = person.looks["jaw"].Number(1);
-  return Blob({{0, -46},
-               {26, -37},
-               {34.5, -10},
-               {31 + 2 * jaw, 13},
-               {1 + 24 * jaw, 32},
-               {kTurn + 8 * jaw * jaw, 44.5},
-               {kTurn - 8 * jaw * jaw, 44.5},
-               {1 - 24 * jaw, 32},
-               {-31 - 2 * jaw, 13},
-               {-34.5, -10},
-               {-26, -37}});
+  const double nose = person.looks["nose"].Number(1);
+  const double a = std::abs(person.head.across);
+  const double chin = 2.5 * person.head.width + 9 * a;
+  Points outline{{0, -46}, {26, -37}, {34.5 + a, -10}};
+  if (a > 0.3) {
+    const double out = (a - 0.3) / 0.7;
+    outline.push_back({34.5 + out * 1.5, 0});
+    outline.push_back({35 + out * 8 * nose, 13});
+    outline.push_back({33 + out, 20});
+    outline.push_back({33 + out * 2, 27});
+  }
+  outline.insert(outline.end(), {{31 + 2 * jaw + a * 2, 13 + 10 * a},
+                                 {1 + 24 * jaw + 6 * a, 32 + 4 * a},
+                                 {chin + 8 * jaw * jaw, 44.5},
+                                 {chin - 8 * jaw * jaw, 44.5},
+                                 {1 - 24 * jaw + 4 * a, 32},
+                                 {-31 - 2 * jaw - 3 * a, 13},
+                                 {-34.5 - 3 * a, -10},
+                                 {-26 - 2 * a, -37}});
+  const Path face = Blob(outline);
+  return person.head.side < 0 ? face.Mirrored() : face;
+}
+
+// One of the character's drawings on the head, come round as far as the face has. Turned, the
+// far side of the hair would hang over the cheek, so none is drawn on the face beyond the nose.
+void PaintTurned(const Person& person, std::string_view key, double shift, double squash) {
+  Canvas& canvas = person.stroke.canvas;
+  const double across = person.head.across;
+  const auto paint = [&] {
+    canvas.Transformed({.xx = 1 - squash * std::abs(across), .dx = shift * across},
+                       [&] { person.PaintOwn(key); });
+  };
+  if (std::abs(across) < 0.1) return paint();
+  // Clips only intersect, so the hair is drawn twice: beyond the face, and on the face where it
+  // is not cheek (above the brows, or well on the near side of the nose).
+  const Path face = FaceOutline(person);
+  const double nose = Middle(person) - 8 * person.head.side;
+  const double side = person.head.side;
+  const Path near = Polygon({{-200 * side, -200},
+                             {200 * side, -200},
+                             {200 * side, -16},
+                             {nose, -16},
+                             {nose, 200},
+                             {-200 * side, 200}});
+  canvas.Clipped(BoxPath({-200, -200, 400, 400}).Without(face), paint);
+  canvas.Clipped(face, [&] { canvas.Clipped(near, paint); });
 }
 
 }  // namespace
@@ -147,11 +213,15 @@ void PaintHead(const Person& person) {
   Canvas& canvas = person.stroke.canvas;
   const Rgba skin = person.skin;
   const Rgba ink = Tone(Flushed(skin, 1), -0.5);
+  const Turn& turn = person.head;
+  const double across = std::abs(turn.across);
   for (const double side : {-1, 1}) {
-    const Path ear = Ellipse({side * 35, 7}, {5.5, 9.5});
+    // The far ear goes behind the head; the near one comes round towards its middle.
+    if (across > 0.25 && side == turn.side) continue;
+    const Path ear = Ellipse({side * 35 + turn.side * 26 * across, 7}, {5.5, 9.5});
     canvas.Line(ear, 1.8, ink);
     canvas.Fill(ear, Flushed(skin, 0.22));
-    canvas.Soft({side * 36, 7}, {3.5, 7}, Flushed(skin, 0.9));
+    canvas.Soft({side * 36 + turn.side * 26 * across, 7}, {3.5, 7}, Flushed(skin, 0.9));
   }
   const Path face = FaceOutline(person);
   canvas.Line(face, 2, ink);
@@ -168,23 +238,26 @@ void PaintHead(const Person& person) {
   }
   canvas.Clipped(face, [&] {
     for (const double side : {-1, 1}) {
-      canvas.Soft({kTurn + side * 20, 17}, {14, 11},
+      canvas.Soft({Middle(person) + side * 20 * turn.width, 17}, {14, 11},
                   Hex(0xe05c58, person.looks["blush"].Number(0.3)));
     }
   });
   Lines(person);
   Eyes(person);
-  person.PaintOwn("on_face");
+  PaintOnFace(person, "on_face");
   Nose(person);
   person.mood.gasping ? PaintOpenMouth(person) : Mouth(person);
+  PaintOnFace(person, "on_lip");
   canvas.Clipped(face, [&] {
     canvas.Transformed({.dx = 1, .dy = 3}, [&] {
       canvas.Layered({.opacity = 0.4, .blur = 1.5, .haze = Flushed(skin, 1)},
-                     [&] { person.PaintOwn("on_head"); });
+                     [&] { PaintTurned(person, "on_head", -3, 0.1); });
     });
   });
-  person.PaintOwn("on_head");
+  PaintTurned(person, "on_head", -3, 0.1);
 }
+
+void PaintHair(const Person& person) { PaintTurned(person, "behind", -8, 0); }
 
 void PaintShutEyes(const Person& person) {
   if (person.from_behind) return;
@@ -202,13 +275,14 @@ void PaintOpenMouth(const Person& person) {
   Canvas& canvas = person.stroke.canvas;
   const double smile = person.mood.smile;
   const double half = 7.4 + smile * 1.8;
-  const Path mouth =
-      Blob({{-half, -smile * 1.6}, {0, -1.4}, {half, -smile * 1.6}, {4, 5}, {-4, 5}}).Moved(kMouth);
+  const Vec at = MouthAt(person);
+  const Path mouth = Blob({{-half, -smile * 1.6}, {0, -1.4}, {half, -smile * 1.6}, {4, 5}, {-4, 5}})
+                         .Mapped({.xx = Narrow(person), .dx = at.x, .dy = at.y});
   canvas.Line(mouth, 2.6, LipColor(person));
   canvas.Fill(mouth, Hex(0x48141c));
   canvas.Clipped(mouth, [&] {
-    canvas.Fill(Ellipse(kMouth + Vec{0, -1.6}, {6.5, 2.6}), Hex(0xf4ece0));
-    canvas.Fill(Ellipse(kMouth + Vec{0, 6}, {4.5, 2.6}), Hex(0xc05860));
+    canvas.Fill(Ellipse(at + Vec{0, -1.6}, {6.5 * Narrow(person), 2.6}), Hex(0xf4ece0));
+    canvas.Fill(Ellipse(at + Vec{0, 6}, {4.5 * Narrow(person), 2.6}), Hex(0xc05860));
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "tools/bake/paint/figure/figure.h"
 
+#include <functional>
 #include <utility>
 
 #include "tools/bake/paint/brushes/brushes.h"
@@ -24,34 +25,87 @@ struct Pose {
   Arm right{9, -9};
   double head = 0;
   double stride = 0;
+  Hand hand_left = Hand::kOpen;
+  Hand hand_right = Hand::kOpen;
 };
+
+// The value that `where` names, or `usual` when it is absent; a mistake is reported at `where`,
+// or else at `context`.
+template <class Value>
+const Value& Pick(const Library::Shelf<Value>& shelf, const Source& where, const Source& context,
+                  const char* key, const std::string& usual) {
+  const std::string name = where ? where.Text() : usual;
+  const auto found = shelf.find(name);
+  if (found == shelf.end()) {
+    std::string known;
+    for (const auto& [other, value] : shelf) known += (known.empty() ? "" : " ") + other;
+    (where ? where : context)
+        .Fail("unknown " + std::string(key) + " '" + name + "' (one of: " + known + ")");
+  }
+  return found->second;
+}
 
 template <class Value>
 const Value& Pick(const Library::Shelf<Value>& shelf, const Stroke& stroke, const char* key,
                   const std::string& usual) {
-  std::vector<std::string_view> names{usual};
-  for (const auto& [name, value] : shelf) {
-    if (name != usual) names.push_back(name);
-  }
-  const auto found = shelf.find(stroke.Choice(key, names));
-  if (found == shelf.end()) stroke.keys().Fail("unknown " + std::string(key) + " '" + usual + "'");
-  return found->second;
+  return Pick(shelf, stroke[key], stroke.keys(), key, usual);
 }
 
-const Pose& PoseOf(const Stroke& stroke) {
-  static const Library::Shelf<Pose> kPoses{{"stand", {}},
-                                           {"clasp", {{10, -62}, {10, -66}, -2}},
-                                           {"hips", {{38, -84}, {38, -84}, 2}},
-                                           {"give", {.right = {24, 62}, .head = -3}},
-                                           {"point", {.right = {78, 10}}},
-                                           {"wave", {.right = {52, 112}, .head = 3}},
-                                           {"raise", {{135, 25}, {135, 25}}},
-                                           {"plead", {{8, -148}, {8, -148}, 5}},
-                                           {"fear", {{30, -178}, {35, 125}, 7}},
-                                           {"bound", {{-2, -26}, {-2, -26}, -8}},
-                                           {"walk", {{20, -22}, {14, 24}, 0, 11}},
-                                           {"run", {{48, -75}, {30, 95}, -4, 22}}};
-  return Pick(kPoses, stroke, "pose", "stand");
+const Library::Shelf<Hand>& Hands() {
+  static const Library::Shelf<Hand> kHands{{"open", Hand::kOpen},
+                                           {"grip", Hand::kGrip},
+                                           {"fist", Hand::kFist},
+                                           {"point", Hand::kPoint},
+                                           {"hip", Hand::kHip}};
+  return kHands;
+}
+
+constexpr Hand kOpen = Hand::kOpen;
+constexpr Hand kGrip = Hand::kGrip;
+constexpr Hand kFist = Hand::kFist;
+
+// clang-format off
+Pose PoseOf(const Stroke& stroke) {
+  static const Library::Shelf<Pose> kPoses{
+      {"stand", {}},
+      {"clasp", {{10, -62}, {10, -66}, -2, 0, kGrip, kGrip}},
+      {"hips", {{38, -84}, {38, -84}, 2, 0, Hand::kHip, Hand::kHip}},
+      {"give", {.right = {24, 62}, .head = -3}},
+      {"point", {.right = {78, 10}, .hand_right = Hand::kPoint}},
+      {"wave", {.right = {52, 112}, .head = 3}},
+      {"raise", {{135, 25}, {135, 25}}},
+      {"plead", {{8, -148}, {8, -148}, 5}},
+      {"fear", {{30, -178}, {35, 125}, 7}},
+      {"bound", {{-2, -26}, {-2, -26}, -8, 0, kFist, kFist}},
+      {"walk", {{20, -22}, {14, 24}, 0, 11}},
+      {"run", {{48, -75}, {30, 95}, -4, 22, kFist, kFist}},
+      // A thing held out in front at the waist, as a lantern, a rope's end or a tool.
+      {"hold", {.right = {16, 72}, .hand_right = kGrip}},
+      // Both hands closed on one thing before the chest: a rope, a crossbow, a rail.
+      {"grip", {{30, -100}, {34, 54}, -2, 0, kGrip, kGrip}},
+      {"reach", {.right = {96, -14}, .head = -4}},
+      {"chin", {{14, -70}, {-30, -150}, 6, 0, kFist, Hand::kPoint}},
+      {"fold", {{16, -118}, {16, -112}, 0, 0, kFist, kFist}},
+      {"shrug", {{34, 96}, {34, 96}, 6}},
+      {"shake_fist", {{12, -30}, {30, 128}, -3, 0, kFist, kFist}},
+      {"heart", {{16, -160}, {16, -160}, 9}}};
+  Pose pose = Pick(kPoses, stroke, "pose", "stand");
+  if (stroke["holds"]) pose.hand_right = kGrip;
+  if (const Source arms = stroke["arms"]) {
+    arms.AllowOnly({"left", "right"});
+    for (const auto& [side, angles] : arms.Entries()) {
+      const Vec read = angles.Point();
+      (side == "left" ? pose.left : pose.right) = {read.x, read.y};
+    }
+  }
+  if (const Source hands = stroke["hands"]) {
+    const bool both = hands.IsScalar();
+    if (!both && hands.Items().size() != 2) hands.Fail("expected a hand, or [left, right]");
+    pose.hand_left = Pick(Hands(), both ? hands : hands.Items()[0], hands, "hand", "open");
+    pose.hand_right = Pick(Hands(), both ? hands : hands.Items()[1], hands, "hand", "open");
+  }
+  pose.head += stroke["tilt"].Number(0);
+  return pose;
 }
 
 const Mood& MoodOf(const Stroke& stroke, const Source& looks) {
@@ -60,8 +114,30 @@ const Mood& MoodOf(const Stroke& stroke, const Source& looks) {
       {"sad", {-0.6, 1, 0.85}},           {"worried", {-0.2, 0.8, 1.05}},
       {"stern", {-0.2, -0.5, 0.9}},       {"angry", {-0.7, -1.2, 0.85}},
       {"afraid", {-0.6, 1.1, 1.2, true}}, {"surprised", {-0.2, 0.4, 1.25, true}},
-      {"asleep", {0.2, 0.3, 0}}};
+      {"asleep", {0.2, 0.3, 0}},          {"furious", {-0.9, -1.5, 0.95, true}},
+      {"sly", {0.6, -0.6, 0.75}},
+      // The plain words for the same faces.
+      {"neutral", {0.3, 0, 1}},           {"smile", {1.1, 0.25, 0.92}},
+      {"worry", {-0.2, 0.8, 1.05}},       {"fear", {-0.6, 1.1, 1.2, true}},
+      {"anger", {-0.7, -1.2, 0.85}},      {"surprise", {-0.2, 0.4, 1.25, true}}};
   return Pick(kMoods, stroke, "mood", looks["mood"].Text("calm"));
+}
+// clang-format on
+
+// How far round a view is turned, and whether it is drawn as the mirror image of its right-hand
+// twin: a figure turned to the left still gestures with the arm on the side it faces.
+struct View {
+  double amount;
+  bool mirrored;
+};
+
+View ViewOf(const Source& where) {
+  static const Library::Shelf<View> kViews{{"front", {0, false}},
+                                           {"three_quarter_right", {0.5, false}},
+                                           {"three_quarter_left", {0.5, true}},
+                                           {"profile_right", {1, false}},
+                                           {"profile_left", {1, true}}};
+  return Pick(kViews, where, where, "view", "front");
 }
 
 struct Limb {
@@ -70,45 +146,60 @@ struct Limb {
   Vec joint;  // from the parent's joint
   double z;
   Transform lie;  // from the coordinates it is painted in to those of its joint
-  void (*paint)(const Person&);
+  std::function<void(const Person&)> paint;
   const char* marks = nullptr;  // the drawing that is added after a statue has turned to stone
   bool shown = true;
 };
 
-void AddArm(std::vector<Limb>& limbs, const Person& person, double side, Arm arm) {
+void AddArm(std::vector<Limb>& limbs, const Person& person, double side, Arm arm, Hand hand) {
   const std::string name = side < 0 ? "left" : "right";
   const Vec scale{side * Mix(1, person.build, 0.7), person.stature};
   const Transform upper = Transform::Of({}, Radians(side * arm.shoulder), scale);
   const Transform lower = Transform::Of({}, Radians(side * (arm.shoulder + arm.elbow)), scale);
-  const Vec shoulder{side * kShoulder.x * person.build, kShoulder.y * person.stature};
+  // Turned, the shoulders draw in towards the middle; the near arm comes before the chest, and
+  // the far one goes behind it unless it reaches out or across.
+  const Turn& turn = person.body;
+  const double across = std::abs(turn.across);
+  const double spread = 0.15 + 0.85 * turn.width;
+  const Vec shoulder{(side * kShoulder.x * spread + 4 * turn.across) * person.build,
+                     kShoulder.y * person.stature};
+  const bool turned = across > 0.3;
+  const bool far = turned && side == turn.side;
+  const double upper_z = turned && !far ? 1 : -1;
+  double lower_z = person.from_behind ? -0.5 : 5;
+  const double hangs = arm.shoulder + arm.elbow;
+  if (far && hangs > -25 && hangs < 60) lower_z = -0.9;
 
-  limbs.push_back({"arm_" + name, "body", shoulder, -1, upper, PaintUpperArm});
-  limbs.push_back({"hand_" + name, "arm_" + name, upper({0, kUpperArmLength}),
-                   person.from_behind ? -0.5 : 5, lower, PaintForearm});
+  limbs.push_back({"arm_" + name, "body", shoulder, upper_z, upper, PaintUpperArm});
+  limbs.push_back({"hand_" + name, "arm_" + name, upper({0, kUpperArmLength}), lower_z, lower,
+                   [hand](const Person& p) { PaintForearm(p, hand); }});
 }
 
 std::vector<Limb> Skeleton(const Person& person) {
-  const Pose& pose = PoseOf(person.stroke);
-  const Transform frame{.xx = person.build, .yy = person.stature};
+  const Pose pose = PoseOf(person.stroke);
+  const Turn& turn = person.body;
+  const double across = std::abs(turn.across);
+  const Transform frame{.xx = person.build * (0.62 + 0.38 * turn.width), .yy = person.stature};
   const double head_size = Mix(1.06, person.stature, 0.3);
   const Transform head = Transform::Of({}, Radians(pose.head), {head_size, head_size}) *
                          Transform{.dy = kFaceFromNeck.y};
+  const Vec neck =
+      frame(kNeck) + Vec{5 * turn.across, person.looks["stoop"].Number(0) + 2 * across};
   std::vector<Limb> limbs{{"body", "", {}, 0, frame, PaintBody, "body_marks"},
-                          {"head", "body", frame(kNeck) + Vec{0, person.looks["stoop"].Number(0)},
-                           2, head, PaintHead, "head_marks"},
-                          {"hair",
-                           "head",
-                           {},
-                           person.from_behind ? 1.0 : -3.0,
-                           head,
-                           [](const Person& p) { p.PaintOwn("behind"); }},
+                          {"head", "body", neck, 2, head, PaintHead, "head_marks"},
+                          {"hair", "head", {}, person.from_behind ? 1.0 : -3.0, head, PaintHair},
                           {"eyes_shut", "head", {}, 3, head, PaintShutEyes, nullptr, false},
                           {"mouth_open", "head", {}, 3, head, PaintOpenMouth, nullptr, false}};
   for (const double side : {-1, 1}) {
-    const Vec scale{person.build * (pose.stride > 0 ? 1 : side), person.stature};
-    limbs.push_back({side < 0 ? "leg_left" : "leg_right", "body", frame({side * kHip.x, kHip.y}),
-                     -2, Transform::Of({}, Radians(side * pose.stride), scale), PaintLeg});
-    AddArm(limbs, person, side, side < 0 ? pose.left : pose.right);
+    // Turned, or striding, both feet point the way the figure goes.
+    const bool ahead = pose.stride > 0 || across > 0.05;
+    const Vec scale{person.build * (ahead ? turn.side : side), person.stature};
+    const Vec hip{side * kHip.x * (0.35 + 0.65 * turn.width), kHip.y};
+    const double z = across > 0.05 && side == turn.side ? -2.2 : -2;
+    limbs.push_back({side < 0 ? "leg_left" : "leg_right", "body", frame(hip), z,
+                     Transform::Of({}, Radians(side * pose.stride), scale), PaintLeg});
+    AddArm(limbs, person, side, side < 0 ? pose.left : pose.right,
+           side < 0 ? pose.hand_left : pose.hand_right);
   }
   return limbs;
 }
@@ -151,12 +242,17 @@ void PaintWhole(const Person& person, const std::vector<Limb>& limbs) {
   }
 }
 
+bool Mirrored(const Stroke& stroke) { return ViewOf(stroke["view"]).mirrored; }
+
 void Figure(Stroke& stroke) {
   const Person person(stroke);
   const std::vector<Limb> limbs = Skeleton(person);
+  // A clip's rig mirrors a left-facing figure itself, about the figure's joint.
   if (stroke["part"]) return PaintLimb(person, Find(limbs, stroke["part"].Text(), stroke["part"]));
   const double scale = stroke.Length("height", kAdultHeight) / kAdultHeight;
-  stroke.canvas.Transformed({.xx = scale, .yy = scale}, [&] { PaintWhole(person, limbs); });
+  const double mirror = Mirrored(stroke) ? -1 : 1;
+  stroke.canvas.Transformed({.xx = scale * mirror, .yy = scale},
+                            [&] { PaintWhole(person, limbs); });
 }
 
 void Portrait(Stroke& stroke) {
@@ -165,16 +261,17 @@ void Portrait(Stroke& stroke) {
   const std::vector<Limb> limbs = Skeleton(person);
   const double size = stroke.Length("size", 200);
   const Vec middle = JointOf(limbs, Find(limbs, "head", {})) + Vec{0, -32};
+  const double mirror = Mirrored(stroke) ? -1 : 1;
   const Transform view =
-      Transform::Of({}, 0, Vec{size, size} / kShown) * Transform{.dy = -middle.y};
+      Transform::Of({}, 0, Vec{size * mirror, size} / kShown) * Transform{.dy = -middle.y};
   stroke.canvas.Clipped(stroke.Region(Rect::Around({}, {size, size})), [&] {
     stroke.canvas.Transformed(view, [&] { PaintWhole(person, limbs); });
   });
 }
 
 constexpr Brush kBrushes[] = {
-    {"figure", "who height pose mood back material holds part", Figure},
-    {"portrait", "REGION who size pose mood material", Portrait},
+    {"figure", "who height pose mood back material holds part view look tilt hands arms", Figure},
+    {"portrait", "REGION who size pose mood material view look tilt hands arms", Portrait},
 };
 
 }  // namespace
@@ -190,12 +287,26 @@ Person::Person(Stroke& by)
       stature(looks["stature"].Number(1)),
       skin(MaterialAt("skin", by.Named("skin")).color),
       hair(by.Named("hair").Dyed(MaterialAt("hair", by.Named("hair")).color)) {
-  looks.AllowOnly(
-      {"feminine", "age",    "build",    "stature", "stoop",   "mood",       "made_of",   "skin",
-       "hair",     "eyes",   "eye_size", "jaw",     "nose",    "blush",      "weary",     "clothes",
-       "sleeves",  "cuffs",  "rolled",   "gloves",  "legs",    "boots",      "waist",     "hem",
-       "flare",    "behind", "on_face",  "on_head", "on_body", "head_marks", "body_marks"});
+  const View view = ViewOf(by["view"]);
+  if (!from_behind) body = Turn(view.amount);
+  // `look` is as the viewer sees it; within a mirrored figure left and right change places.
+  const double look = by["look"]
+                          ? ViewOf(by["look"]).amount * (ViewOf(by["look"]).mirrored ? -1 : 1) *
+                                (view.mirrored ? -1 : 1)
+                          : body.amount;
+  if (!from_behind) head = Turn(look);
+  looks.AllowOnly({"feminine", "age",     "build",      "stature",   "stoop",  "mood",    "made_of",
+                   "skin",     "hair",    "eyes",       "eye_size",  "jaw",    "nose",    "blush",
+                   "weary",    "clothes", "sleeves",    "cuffs",     "rolled", "gloves",  "legs",
+                   "boots",    "waist",   "hem",        "flare",     "behind", "on_face", "on_lip",
+                   "on_head",  "on_body", "head_marks", "body_marks"});
 }
+
+Turn::Turn(double turned)
+    : amount(turned),
+      across(std::sin(turned * kPi / 2)),
+      width(std::cos(turned * kPi / 2)),
+      side(turned < 0 ? -1 : 1) {}
 
 Material Person::MaterialAt(std::string_view key, const Material& fallback) const {
   return looks[key] ? stroke.MaterialOf(looks[key]) : fallback;

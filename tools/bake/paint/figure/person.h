@@ -11,6 +11,25 @@ struct Mood {
   bool gasping = false;
 };
 
+// What a hand does at the end of its forearm.
+enum class Hand {
+  kOpen,   // fingers straight, the palm flat
+  kGrip,   // closed round whatever the figure holds
+  kFist,   // clenched
+  kPoint,  // the forefinger out, the others curled
+  kHip,    // bent back at the wrist, the knuckles on the hip
+};
+
+// Which way a figure faces: 0 towards the viewer, 1 in profile to the right, -1 to the left.
+// Features move round the head by the sine of a quarter turn, widths shrink by its cosine.
+struct Turn {
+  explicit Turn(double amount = 0);
+  double amount;
+  double across;  // the sine: how far the middle of the face has come round
+  double width;   // the cosine: how wide a front-facing thing still looks
+  double side;    // 1 when facing right, -1 when facing left, 1 when front on
+};
+
 // A character of media/characters.yaml, as one stroke shows it.
 struct Person {
   explicit Person(Stroke& by);
@@ -29,10 +48,13 @@ struct Person {
   double stature;
   Rgba skin;
   Material hair;
+  Turn body;  // of the torso, hips and feet
+  Turn head;  // of the face, which may look elsewhere than the body
 };
 
-// About the middle of the face, which is 70 units wide and 92 high.
+// About the middle of the face, which is 70 units wide and 92 high. The face turns by `head`.
 void PaintHead(const Person& person);
+void PaintHair(const Person& person);  // what lies behind the head
 void PaintShutEyes(const Person& person);
 void PaintOpenMouth(const Person& person);
 
@@ -41,7 +63,7 @@ void PaintBody(const Person& person);
 // Each hangs straight down from its joint.
 void PaintLeg(const Person& person);
 void PaintUpperArm(const Person& person);
-void PaintForearm(const Person& person);
+void PaintForearm(const Person& person, Hand hand);
 
 inline constexpr Vec kNeck{0, -420};
 inline constexpr Vec kShoulder{45, -381};
