@@ -88,7 +88,7 @@ class Interface : public Service {
   void ComplexInvHide();
   std::string GetCurrentComplexInv() const;  // "" unless it is fully shown
 
-  // ---- Hidden-object lists. `ho` is a scene's name without its prefix: "bearho". ----
+  // ---- Hidden-object lists. `ho` is a scene's name without its prefix: "attic". ----
   static void TaskPanelTaskAdd(HoTaskList& list, const std::string& key, int count, bool marked,
                                HintGroups hint);
   static std::string TaskPanelGetTaskId(const std::string& ho, const std::string& key);

@@ -6,6 +6,7 @@
 #include "game/rules/progress.h"
 #include "game/rules/smart_hints.h"
 #include "game/rules/sounds.h"
+#include "game/shell/level.h"
 #include "game/shell/navigation.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
@@ -25,7 +26,7 @@ bool MiniGames::MiniGameShow(const std::string& name) {
   if (!win) return false;
   current_mg_ = name;
   if (InMiniGameRoom()) {
-    if (!session.navigation.IsInSubRoom() && !session.progress.IsReplay()) {
+    if (!session.navigation.IsInSubRoom() && session.level.policy().counts_achievements) {
       session.achievements.StartMgAchievements(name);
     }
     SetInventoryUsable(false);
@@ -64,7 +65,7 @@ bool MiniGames::MiniGameHide(const std::string& name, bool with_win_sound) {
   if (with_win_sound) {
     session.sounds.SoundSfx(InCloseUp() ? "reserved/aud_mmg_win" : "reserved/aud_mg_win");
   }
-  if (!InCloseUp() && !session.progress.IsReplay()) {
+  if (!InCloseUp() && session.level.policy().counts_achievements) {
     session.achievements.SaveAchievementsTimers("mg_" + game);
   }
   return true;

@@ -39,6 +39,7 @@ struct News {
   NewsFeed<bool, bool> locks_changed;        // the input lock, and whether any other lock holds
   NewsFeed<std::string, DoneBy> event_done;  // after its record is written, before its handlers
   NewsFeed<std::string> remark_shown;        // a black-bar text about what an event needs
+  NewsFeed<std::string> scene_won;           // a hidden-object scene, named without "ho_"
 };
 
 }  // namespace ashenveil
