@@ -27,8 +27,9 @@ std::optional<int> StateId(const std::string& name) {
   if (!name.starts_with(kStart) || !name.ends_with(kEnd)) return std::nullopt;
   const std::string digits = name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size());
   if (digits.empty() || digits.size() > 7 || digits[0] == '0') return std::nullopt;
-  if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+  if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
     return std::nullopt;
+  }
   const int id = std::stoi(digits);
   return id <= kHighestId ? std::optional(id) : std::nullopt;
 }
@@ -60,8 +61,10 @@ std::optional<Value> ParseFile(const std::optional<std::string>& bytes, bool& al
     content->Erase(kChecksumKey);
     altered = checksum != Value(ChecksumOf(*content));
   }
-  if (name) *name = (*content)[kNameKey].AsString();
-  if (name) content->Erase(kNameKey);
+  if (name) {
+    *name = (*content)[kNameKey].AsString();
+    content->Erase(kNameKey);
+  }
   return content;
 }
 
@@ -266,7 +269,8 @@ Profiles::LoadResult Profiles::Load(const std::function<bool(const Value&)>& acc
   const std::string file = StateFile(profile->id);
   if (!files_.Exists(file)) return LoadResult::kAbsent;
   bool altered = false;
-  const auto state = ReadJson(files_, file, altered);
+  std::string name;  // the list's is the one that counts
+  const auto state = ReadJson(files_, file, altered, &name);
   const bool accepted = state && accept(*state);
   profile->damaged = !accepted || altered;
   if (!accepted) return LoadResult::kDamaged;

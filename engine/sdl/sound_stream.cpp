@@ -34,23 +34,23 @@ struct MemoryFile {
   sf_count_t position = 0;
 };
 
-// Whether bytes that begin as an Ogg stream are whole pages up to one that ends the stream. The
+// Whether bytes that begin as an Ogg stream are whole pages, the last of which ends a stream. The
 // decoder would play a file cut short up to the cut, as if it were over.
 bool IsWholeOgg(std::string_view bytes) {
   constexpr size_t kHeader = 27;
   constexpr unsigned char kLastPage = 0x04;
   size_t at = 0;
+  bool ended = false;
   while (at + kHeader <= bytes.size() && bytes.substr(at, 4) == "OggS") {
     const auto byte = [&](size_t offset) { return static_cast<unsigned char>(bytes[at + offset]); };
     const size_t segments = byte(kHeader - 1);
     if (at + kHeader + segments > bytes.size()) return false;
     size_t body = 0;
     for (size_t segment = 0; segment < segments; ++segment) body += byte(kHeader + segment);
-    const bool last = (byte(5) & kLastPage) != 0;
+    ended = (byte(5) & kLastPage) != 0;
     at += kHeader + segments + body;
-    if (last) return at == bytes.size();
   }
-  return false;
+  return ended && at == bytes.size();
 }
 
 class DecodingStream : public SoundStream {

@@ -40,10 +40,15 @@ TEST(Settings, LastUntilTheNextLaunch) {
 }
 
 TEST(Settings, WhatCannotBeReadKeepsItsDefaultAndIsNotOverwritten) {
-  const std::pair<const char*, double> cases[] = {
-      {R"({"gamma": "bright", "volume_sfx": 7})", 1}, {R"({"gamma": 0.)", 0.8}, {"[]", 0.8}};
+  // Far larger than settings ever are, a file is not even read.
+  const std::string huge =
+      R"({"volume_sfx": 0.3, "gamma": 0.9, "volume_voice": )" + std::string(70'000, ' ') + "0.1}";
+  const std::pair<std::string, double> cases[] = {{R"({"gamma": "bright", "volume_sfx": 7})", 1},
+                                                  {R"({"gamma": 0.)", 0.8},
+                                                  {"[]", 0.8},
+                                                  {huge, 0.8}};
   for (const auto& [stored, volume] : cases) {
-    SCOPED_TRACE(stored);
+    SCOPED_TRACE(stored.substr(0, 40));
     const TemporaryFolder folder;
     ASSERT_TRUE(WriteWhole(folder / "settings.json", stored));
     Launch launch(folder);

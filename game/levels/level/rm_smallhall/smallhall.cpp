@@ -3,7 +3,6 @@
 
 #include "game/frames/location.h"
 #include "game/frames/made.h"
-#include "game/interface/interface.h"
 
 namespace ashenveil {
 namespace {
