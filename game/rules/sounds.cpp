@@ -8,6 +8,7 @@
 #include "game/rules/music.h"
 #include "game/rules/names.h"
 #include "game/rules/timers.h"
+#include "game/shell/news.h"
 
 namespace ashenveil {
 namespace {
@@ -35,6 +36,10 @@ constexpr DuckingBand kDuckingBands[] = {{0.3, 0.7, 0.2}, {0.9, 0.8, 0.3}};
 }  // namespace
 
 void Sounds::Init() {
+  session.news.subroom_flying_in.Listen(
+      [this](const std::string&, Vec, const CloseUpFlight&) { SoundSfx("reserved/aud_open_zz"); });
+  session.news.subroom_flying_out.Listen(
+      [this](const std::string&, const CloseUpFlight&) { SoundSfx("reserved/aud_close_zz"); });
   engine.actions.Add("common_impl.SoundSfx",
                      [this](const Value& args) { SoundSfx(args.At(0).AsString()); });
   engine.actions.Add("common_impl.SoundEnv",

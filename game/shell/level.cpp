@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/interface/interface.h"
 #include "game/rules/cursors.h"
 #include "game/rules/names.h"
 #include "game/rules/progress.h"
@@ -49,8 +48,7 @@ void Level::LevelLoad(const std::string& start_room, const std::optional<Jump>& 
   for (const std::string& event : progress_names) progress.events.try_emplace(event);
 
   session.shell_events.UpdateGameMode();
-  session.interface.InventoryAutoHideLoad();
-  session.interface.ButtonHintReload(progress.common.hinttimer);
+  session.news.chapter_loading.Publish();
   if (jump) ApplyJump(*jump);
   QueueReplay();
   LoadLevelModules();
