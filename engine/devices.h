@@ -22,6 +22,8 @@ class Audio {
   struct Options {
     bool loop = false;
     double fade_in = 0;
+    double pitch = 1;   // a factor of the speed, and so of the pitch
+    double volume = 1;  // under the channel's
   };
 
   virtual ~Audio() = default;
@@ -31,7 +33,8 @@ class Audio {
   virtual void Stop(const std::string& /*path*/, double /*fade_out*/) {}
   virtual void Pause(const std::string& /*path*/, bool /*paused*/) {}
   virtual void PauseAll(bool /*paused*/) {}
-  virtual void StopAll() {}
+  // Every play fades out over that time; the next level's sounds may start meanwhile.
+  virtual void StopAll(double /*fade_out*/) {}
   virtual void SetVolume(SoundChannel channel, double volume) {
     volumes_[static_cast<size_t>(channel)] = volume;
   }

@@ -5,6 +5,11 @@
 #include "engine/world.h"
 
 namespace ashenveil {
+namespace {
+
+constexpr double kLevelSwitchFade = 0.5;
+
+}  // namespace
 
 Engine::Engine(Files& file_layer, Trace& debug_trace, Devices devices)
     : files(file_layer),
@@ -67,7 +72,9 @@ void Engine::CarryOutSwitch() {
   input.Reset();
   scene.world().Reset();
   actions.Clear();
-  audio.StopAll();
+  // The old level's sounds die away under the next one's black screen, which lifts over as long;
+  // what a pause held is dropped at once.
+  audio.StopAll(kLevelSwitchFade);
   audio.PauseAll(false);
 
   level_loading_ = true;

@@ -28,13 +28,13 @@ void Mixer::Voice::FadeOut(double seconds) {
   slope = std::min(slope, -level * SlopeOver(seconds));
 }
 
-void Mixer::Voice::AddTo(std::span<StereoSample> output, double volume) {
+void Mixer::Voice::AddTo(std::span<StereoSample> output, double channel_volume) {
   if (!stream || Silenced()) return;
   for (StereoSample& sum : output) {
     level = std::min(level + slope, 1.0);
     const auto sample = level > 0 ? stream->Next() : std::nullopt;
     if (!sample) return stream.reset();
-    const auto gain = static_cast<float>(level * volume);
+    const auto gain = static_cast<float>(level * volume * channel_volume);
     sum.left += sample->left * gain;
     sum.right += sample->right * gain;
   }
@@ -44,7 +44,9 @@ void Mixer::Play(const std::string& path, SoundChannel channel, Options options)
   if (!HasDevice()) return;
   auto file = files_.Read(path + ".ogg");
   if (!file) return;
-  Voice voice{path, channel, options.loop, SoundStream::Open(std::move(*file), options.loop)};
+  Voice voice{path, channel, options.loop,
+              SoundStream::Open(std::move(*file), options.loop, options.pitch),
+              std::clamp(options.volume, 0.0, 1.0)};
   if (!voice.stream) return trace_.ErrorOnce("the sound " + path + " is damaged");
   if (options.fade_in > 0) {
     voice.level = 0;
@@ -79,9 +81,9 @@ void Mixer::PauseAll(bool paused) {
   for (Voice& voice : voices_) voice.held = paused;
 }
 
-void Mixer::StopAll() {
+void Mixer::StopAll(double fade_out) {
   const std::lock_guard lock(mutex_);
-  for (Voice& voice : voices_) voice.FadeOut(0);
+  for (Voice& voice : voices_) voice.FadeOut(fade_out);
 }
 
 void Mixer::SetVolume(SoundChannel channel, double volume) {

@@ -23,7 +23,7 @@ class Mixer : public Audio {
   void Pause(const std::string& path, bool paused) override;
   // Holds the plays that exist now; a dialog over the paused game can still click.
   void PauseAll(bool paused) override;
-  void StopAll() override;
+  void StopAll(double fade_out) override;
   void SetVolume(SoundChannel channel, double volume) override;
 
   void Mix(std::span<StereoSample> output);
@@ -32,12 +32,13 @@ class Mixer : public Audio {
   struct Voice {
     bool Silenced() const { return paused || held; }
     void FadeOut(double seconds);
-    void AddTo(std::span<StereoSample> output, double volume);
+    void AddTo(std::span<StereoSample> output, double channel_volume);
 
     std::string path;
     SoundChannel channel = SoundChannel::kSfx;
     bool loop = false;
     std::unique_ptr<SoundStream> stream;  // null once it is over
+    double volume = 1;                    // its own, under the channel's
     double level = 1;
     double slope = 0;  // of the level, a sample
     bool paused = false;

@@ -55,29 +55,33 @@ bool IsWholeOgg(std::string_view bytes) {
 
 class DecodingStream : public SoundStream {
  public:
-  DecodingStream(std::string bytes, bool loop) : file_{std::move(bytes)}, loop_(loop) {
+  DecodingStream(std::string bytes, bool loop, double pitch)
+      : file_{std::move(bytes)}, loop_(loop) {
     SF_VIRTUAL_IO access{MemoryFile::Length, MemoryFile::Seek, MemoryFile::Read, nullptr,
                          MemoryFile::Tell};
     decoder_.reset(sf_open_virtual(&access, SFM_READ, &format_, &file_));
+    step_ = format_.samplerate * std::clamp(pitch, kLowestPitch, kHighestPitch) / kOutputRate;
   }
 
   bool Playable() const { return decoder_ && format_.channels <= 2 && format_.samplerate > 0; }
 
   std::optional<StereoSample> Next() override {
-    for (; between_ >= kOutputRate; between_ -= kOutputRate) {
+    for (; between_ >= 1; between_ -= 1) {
       if (next_ == decoded_ && !Refill()) return std::nullopt;
       const float* frame = &block_[next_++ * format_.channels];
       earlier_ = later_;
       later_ = {frame[0], frame[format_.channels - 1]};
     }
-    const float part = static_cast<float>(between_) / kOutputRate;
-    between_ += format_.samplerate;
+    const auto part = static_cast<float>(between_);
+    between_ += step_;
     return StereoSample{std::lerp(earlier_.left, later_.left, part),
                         std::lerp(earlier_.right, later_.right, part)};
   }
 
  private:
   static constexpr size_t kBlockFrames = 1024;
+  static constexpr double kLowestPitch = 0.25;
+  static constexpr double kHighestPitch = 4;
 
   bool Refill() {
     const auto read = [this] {
@@ -98,17 +102,19 @@ class DecodingStream : public SoundStream {
   sf_count_t decoded_ = 0;
   sf_count_t next_ = 0;
 
-  // The output lies between two of the file's samples, `between_` / kOutputRate of the way.
+  // The output lies between two of the file's samples, `between_` of the way; it moves on by
+  // `step_` file samples an output sample.
   StereoSample earlier_;
   StereoSample later_;
-  int between_ = kOutputRate;
+  double between_ = 1;
+  double step_ = 1;
 };
 
 }  // namespace
 
-std::unique_ptr<SoundStream> SoundStream::Open(std::string file, bool loop) {
+std::unique_ptr<SoundStream> SoundStream::Open(std::string file, bool loop, double pitch) {
   if (file.starts_with("OggS") && !IsWholeOgg(file)) return nullptr;
-  auto stream = std::make_unique<DecodingStream>(std::move(file), loop);
+  auto stream = std::make_unique<DecodingStream>(std::move(file), loop, pitch);
   return stream->Playable() ? std::move(stream) : nullptr;
 }
 

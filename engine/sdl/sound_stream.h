@@ -17,8 +17,8 @@ struct StereoSample {
 // overlap, and take no more memory than their files.
 class SoundStream {
  public:
-  // Nothing for damaged bytes.
-  static std::unique_ptr<SoundStream> Open(std::string file, bool loop);
+  // Nothing for damaged bytes. A pitch over 1 plays the file faster.
+  static std::unique_ptr<SoundStream> Open(std::string file, bool loop, double pitch = 1);
 
   virtual ~SoundStream() = default;
   // At the output rate; nothing once the sound is over.

@@ -14,22 +14,29 @@ class StoryEvent;
 // A level with a story: what its places may ask of it.
 class Chapter : public LevelModule {
  public:
-  // `folder` holds a folder for each of its places: "assets/levels/level".
-  Chapter(Session& owner, std::string folder) : LevelModule(owner), folder_(std::move(folder)) {}
+  // Its table is the catalog's, where a test may have added to it.
+  Chapter(Session& owner, LevelId level);
 
   // The running level, which must be a chapter.
   static Chapter& Of(Session& session);
 
-  virtual void LoadScene(const std::string& place) { scene.Load(folder_ + "/" + place); }
+  // From the folder of the place's name in the chapter's own.
+  virtual void LoadScene(const std::string& place);
   // Shows a step of the tutorial, if the chapter has one and the step is due.
   virtual void OfferTutorial(const std::string& /*step*/) {}
+
+  const ChapterTable& table() const { return table_; }
 
   ItemHub items{session};
   Restrictions restrictions{session};
   std::map<std::string, StoryEvent*> events;  // by name; their places own them
 
+ protected:
+  // Makes the level's room list of the table's places that this build has.
+  void ListRooms();
+
  private:
-  std::string folder_;
+  const ChapterTable& table_;
 };
 
 }  // namespace ashenveil

@@ -42,7 +42,7 @@ void HiddenObjectScene::Init() {
                                             .room = room,
                                             .zz = name(),
                                             .zz_gate = "gho_" + setup.location + "_" + token});
-  if (!session.progress.IsReplay()) {
+  if (session.level.policy().gives_rewards) {
     session.queue.AddSubscriber("win_" + token, [this] { Reward(); });
   }
   for (const std::string& key : keys) {
@@ -65,7 +65,7 @@ void HiddenObjectScene::Reward() {
 void HiddenObjectScene::PreOpen() {
   session.sounds.SoundEnv("aud_" + setup.location + "_env");
   // A replay that was closed between its last find and its dialog has nothing left to find.
-  if (session.progress.IsReplay() && Record().done) session.progress.ForgetScene(token);
+  if (session.level.policy().leads_back() && Record().done) session.progress.ForgetScene(token);
   if (!Record().start || !AreFindsSound()) {
     session.hidden_objects.InitHo(token);
     for (const auto& [key, cover] : covers_) session.hidden_objects.SetMarkedTask(token, key);

@@ -6,6 +6,7 @@
 #include "game/rules/minigames.h"
 #include "game/rules/music.h"
 #include "game/rules/sounds.h"
+#include "game/shell/level.h"
 #include "game/shell/navigation.h"
 
 namespace ashenveil {
@@ -19,7 +20,7 @@ MiniGame::MiniGame(Session& owner, std::string name, std::string location)
 void MiniGame::Init() {
   Chapter::Of(session).LoadScene(name());
   StoryEvent& win = Describe();
-  if (!session.progress.IsReplay()) DescribeOutcome(win);
+  if (session.level.policy().gives_rewards) DescribeOutcome(win);
   RegisterEvents();
 }
 
@@ -91,7 +92,7 @@ void MiniGame::CloseWhenComplete(const StoryEvent& event) {
 void MiniGame::AfterPlay(const StoryEvent& event) {
   if (event.kind() != EventKind::kGame) return;
   view_->AfterWin();
-  if (session.progress.IsReplay()) return;
+  if (!session.level.policy().counts_achievements) return;
   session.achievements.ShowMgAchievements();
 }
 

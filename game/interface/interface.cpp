@@ -115,6 +115,20 @@ void Interface::Init() {
   session.news.room_entered.Listen(hide_tapped_popup);
   session.news.subroom_changed.Listen(hide_tapped_popup);
   session.news.views_closed.Listen([this] { ComplexInvHide(); });
+  session.news.subroom_flying_in.Listen(
+      [this](const std::string&, Vec size, const CloseUpFlight& flight) {
+        ShowFrameSubroom(flight);
+        ConstructFrameSubroom(size);
+      });
+  session.news.subroom_flying_out.Listen([this](const std::string&, const CloseUpFlight& flight) {
+    HideFrameSubroom(flight);
+    HideLipSink();
+  });
+  // The bar's auto-hide and the hint's charge are the player's, and come back with the story.
+  session.news.chapter_loading.Listen([this] {
+    InventoryAutoHideLoad();
+    ButtonHintReload(session.kx_global.Current().common.hinttimer);
+  });
   scene.Create(int_top, Kind::kHolder, kx_interface_internal).SetZ(kTopLayer);
   engine.actions.Add("interface.InterfaceSetVisible", [this](const Value& args) {
     InterfaceSetVisible(args.At(0).AsBool(), args.At(1).AsBool());

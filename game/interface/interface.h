@@ -9,6 +9,7 @@
 #include "game/interface/ho_list.h"
 #include "game/interface/widget.h"
 #include "game/interface/widget_id.h"
+#include "game/shell/news.h"
 
 namespace ashenveil {
 
@@ -19,13 +20,6 @@ struct TutorialArrow {
   Vec pos;             // from the box
   double ang = 0;      // at 0 it points up
   std::string target;  // an object that carries it in place of the box
-};
-
-// How a close-up and its frame fly in or out.
-struct CloseUpFlight {
-  Keys alp;
-  Keys pos;
-  Keys scale;
 };
 
 struct Notification {
@@ -88,7 +82,7 @@ class Interface : public Service {
   void ComplexInvHide();
   std::string GetCurrentComplexInv() const;  // "" unless it is fully shown
 
-  // ---- Hidden-object lists. `ho` is a scene's name without its prefix: "bearho". ----
+  // ---- Hidden-object lists. `ho` is a scene's name without its prefix: "attic". ----
   static void TaskPanelTaskAdd(HoTaskList& list, const std::string& key, int count, bool marked,
                                HintGroups hint);
   static std::string TaskPanelGetTaskId(const std::string& ho, const std::string& key);

@@ -159,7 +159,7 @@ void Interface::BeginHo(bool hide_bar) {
   WidgetSetInput(InterfaceWidget_Inventory, false);
   if (hide_bar) WidgetSetVisible(InterfaceWidget_Inventory, false, true);
   EnableZoom(true);
-  if (session.kx_global.currentprogress != ProgressType::kScr) {
+  if (session.level.policy().counts_achievements) {
     session.achievements.StartHoAchievements(CurrentHo());
   }
 }

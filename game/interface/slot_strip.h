@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/interface/side.h"
 #include "game/session.h"
+#include "game/state/chapter_record.h"
 
 namespace ashenveil {
 

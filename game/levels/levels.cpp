@@ -1,15 +1,21 @@
 #include "game/levels/levels.h"
 
 #include "game/levels/level/main_chapter.h"
+#include "game/levels/levelext/bonus_chapter.h"
+#include "game/levels/levelscr/replay_level.h"
 #include "game/levels/menu/menu.h"
 
 namespace ashenveil {
 
 LevelCatalog AllLevels() {
   LevelCatalog catalog;
-  catalog.Add<MainChapter>(LevelId::kLevel);
   catalog.Add<Menu>(LevelId::kMenu);
+  catalog.Add<MainChapter>(LevelId::kLevel);
+  catalog.Add<ReplayLevel>(LevelId::kLevelScr);
+  // The bonus chapter has its record, but no module yet.
+  catalog.chapters = {MainChapter::Table(), BonusChapterTable(), ReplayLevel::Table()};
   catalog.guest_rooms = Menu::GuestRooms();
+  catalog.menu_videos = Menu::Videos();
   return catalog;
 }
 

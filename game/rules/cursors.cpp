@@ -1,7 +1,5 @@
 #include "game/rules/cursors.h"
 
-#include "game/interface/interface.h"
-#include "game/interface/simon/simon.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {
@@ -59,7 +57,7 @@ void Cursors::Init() {
 }
 
 void Cursors::ShCur(Cursor cursor) {
-  if (const auto* simon = session.interface.Find<Simon>()) cursor = simon->OwnCursor(cursor);
+  if (dress_) cursor = dress_(cursor);
   SetCursor(session.kx_global.SwitchedOff(&CustomMode::cursor) ? CURSOR_DEFAULT : cursor);
 }
 

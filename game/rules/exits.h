@@ -8,7 +8,7 @@
 namespace ashenveil {
 
 // A finger cannot hover, so the open exits of a location pulse by themselves. An exit is named by
-// its highlight: "grm_mansion_entrypoint_focus".
+// its highlight: "grm_<from>_<to>_focus". The running chapter lists them.
 class Exits : public Service {
  public:
   using Service::Service;
@@ -28,8 +28,7 @@ class Exits : public Service {
   ExitList& GetCurListGates();
   void MaskSparkles(const Obj& gate);
 
-  ExitList list_gates_1_;
-  ExitList list_gates_2_;
+  ExitList list_gates_;
 };
 
 }  // namespace ashenveil

@@ -9,6 +9,7 @@
 #include "game/rules/progress.h"
 #include "game/rules/timers.h"
 #include "game/shell/game.h"
+#include "game/shell/level.h"
 #include "game/shell/navigation.h"
 
 namespace ashenveil {
@@ -16,7 +17,7 @@ namespace {
 
 constexpr double kHighlightTime = 1.0 / 3;
 
-// "gzz_inmill_workplace" gives "zz_workplace"; what is no gate gives "".
+// "gzz_yard_chest" gives "zz_chest"; what is no gate gives "".
 std::string TargetOf(const std::string& gate) {
   const std::string prefix = GetObjectPrefix(gate);
   if (prefix != "gzz" && prefix != "grm" && prefix != "gmg" && prefix != "gho") return "";
@@ -109,7 +110,7 @@ void Gates::LeaveUnrecordedRoom() {
 }
 
 bool Gates::IsReplaying() const {
-  return session.progress.IsReplay() && !session.kx_global.MOD_MASTERSCR_GOTO_ROOM.empty();
+  return session.level.policy().leads_back() && !session.kx_global.MOD_MASTERSCR_GOTO_ROOM.empty();
 }
 
 void Gates::GotoRoom(const std::string& room) {

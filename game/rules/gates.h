@@ -8,7 +8,7 @@
 
 namespace ashenveil {
 
-// Gates are named g<kind>_<from>_<to>: "gzz_inmill_workplace" leads to "zz_workplace".
+// Gates are named g<kind>_<from>_<to>: "gzz_yard_chest" leads to "zz_chest".
 class Gates : public Service {
  public:
   using Service::Service;

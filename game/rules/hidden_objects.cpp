@@ -10,7 +10,7 @@
 #include "game/shell/event_queue.h"
 #include "game/shell/level.h"
 #include "game/shell/navigation.h"
-#include "game/shell/place.h"
+#include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 
@@ -81,7 +81,7 @@ void HiddenObjects::HoTaskFind(const std::string& object, const std::string& tas
   RecordFind(session, name, {.task = task, .object = object});
   session.interface.TaskPanelTaskComplete(name, task,
                                           object.empty() ? std::nullopt : std::optional(object));
-  if (!session.progress.IsReplay()) session.achievements.CountTaskHoAchievement();
+  if (session.level.policy().counts_achievements) session.achievements.CountTaskHoAchievement();
   TellScene(task);
 }
 
@@ -91,25 +91,25 @@ void HiddenObjects::HoItemFind(const std::string& sprite, const std::string& sil
   scene[sprite].SetInput(false);
   TellScene(sprite);
   session.anim.FxAnmObj(sprite);
-  if (!session.progress.IsReplay()) session.achievements.CountTaskHoAchievement();
+  if (session.level.policy().counts_achievements) session.achievements.CountTaskHoAchievement();
 }
 
 void HiddenObjects::DialogHo_Show() {
   const std::string room = session.room.GetCurrent();
   const std::string name = ShownScene();
-  const bool replay = session.progress.IsReplay();
-  const bool replayed_game = replay && room.starts_with("mg_");
+  const PlayPolicy& policy = session.level.policy();
+  const bool replayed_game = policy.leads_back() && room.starts_with("mg_");
   if (!session.level.HasRoom(room) || !(room.starts_with("ho_") || replayed_game)) return;
 
   if (replayed_game) session.minigames.MiniGameHide(name, /*with_win_sound=*/true);
-  if (!replay) {
+  if (policy.hud == Hud::kChapter) {
     session.interface.TaskPanelHide();
     session.interface.ItemPanelHide();
   }
   if (engine.platform.IsPhone()) engine.platform.Analytics(kAnalyticsSceneWon, name);
   session.interface.DialogHoShow();
 
-  if (replay) return session.progress.ForgetScene(name);
+  if (policy.leads_back()) return session.progress.ForgetScene(name);
   WinScene(name);
   session.achievements.StopHoAchievements();
 }
@@ -120,13 +120,13 @@ void HiddenObjects::WinScene(const std::string& name) {
   win->done = true;
   const std::string room = "ho_" + name;
   session.kx_global.Current().common.currentroom = session.level.relations[room].exitroom;
-  if (Place* place = session.level.FindPlace(room)) place->HoComplete();
+  session.news.scene_won.Publish(name);
 }
 
 void HiddenObjects::DialogHo_Hide() {
   const std::string room = session.room.GetCurrent();
   const std::string win = "win_" + ShownScene();
-  if (session.progress.IsReplay()) {
+  if (session.level.policy().leads_back()) {
     if (go_back) go_back();
     return;
   }

@@ -25,8 +25,8 @@ class HiddenObjects : public Service {
   void HoItemFind(const std::string& sprite, const std::string& silhouette);
 
   // The scene is won: its record and the room to come back to are written here and nowhere else,
-  // at the last find, so that quitting before the dialog is closed loses nothing. Then the scene
-  // hears of it through Place::HoComplete. Once only: a later call does nothing.
+  // at the last find, so that quitting before the dialog is closed loses nothing. Then it is news,
+  // and the scene hears of it through Place::HoComplete. Once only: a later call does nothing.
   void WinScene(const std::string& name);
 
   void DialogHo_Show();

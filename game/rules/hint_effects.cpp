@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/interface/interface.h"
-#include "game/interface/simon/simon.h"
+#include "game/rules/cursors.h"
 #include "game/rules/maths.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"

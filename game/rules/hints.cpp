@@ -62,7 +62,7 @@ bool Hints::MayHint(bool charged) {
 void Hints::HintInHiddenObjectScene() {
   session.notes.NoteHide();
   session.achievements.TaskHoWithoutHintFailed();
-  if (!session.progress.IsReplay()) session.achievements.CountHintHoAchievement();
+  if (session.level.policy().counts_achievements) session.achievements.CountHintHoAchievement();
 
   Place* place = session.level.FindPlace(session.room.GetCurrent());
   if (!place || !place->clk_hint()) {

@@ -19,7 +19,6 @@ namespace ashenveil {
 namespace {
 
 constexpr char kClickSound[] = "reserved/aud_click_menu";
-constexpr char kMapTutorial[] = "tutorial_map1";
 constexpr int kKeyBackquote = 192;
 
 constexpr double kDialogueFade = 0.3;
@@ -82,8 +81,8 @@ Place* HudHandlers::PuzzleOwner() const {
 }
 
 void HudHandlers::ButtonMap_Click() {
-  if (session.kx_global.Current().FindEvent(kMapTutorial)) {
-    session.progress.SetEventDone(kMapTutorial);
+  if (const char* tutorial = session.level.chapter().map_tutorial; *tutorial) {
+    if (session.kx_global.Current().FindEvent(tutorial)) session.progress.SetEventDone(tutorial);
   }
   session.interface.MapShow();
   if (!session.subroom.close_anim()) session.gates.CloseSubRoom();

@@ -6,13 +6,17 @@
 #include "game/rules/progress.h"
 #include "game/rules/smart_hints.h"
 #include "game/rules/sounds.h"
+#include "game/shell/level.h"
 #include "game/shell/navigation.h"
+#include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {
 
 void MiniGames::Init() {
+  session.news.subroom_flying_out.Listen(
+      [this](const std::string& subroom, const CloseUpFlight&) { LeaveWith(subroom); });
   engine.actions.Add("common_impl.MiniGameShow",
                      [this](const Value& args) { MiniGameShow(args.At(0).AsString()); });
   engine.actions.Add("common_impl.MiniGameHide", [this](const Value& args) {
@@ -25,7 +29,7 @@ bool MiniGames::MiniGameShow(const std::string& name) {
   if (!win) return false;
   current_mg_ = name;
   if (InMiniGameRoom()) {
-    if (!session.navigation.IsInSubRoom() && !session.progress.IsReplay()) {
+    if (!session.navigation.IsInSubRoom() && session.level.policy().counts_achievements) {
       session.achievements.StartMgAchievements(name);
     }
     SetInventoryUsable(false);
@@ -64,7 +68,7 @@ bool MiniGames::MiniGameHide(const std::string& name, bool with_win_sound) {
   if (with_win_sound) {
     session.sounds.SoundSfx(InCloseUp() ? "reserved/aud_mmg_win" : "reserved/aud_mg_win");
   }
-  if (!InCloseUp() && !session.progress.IsReplay()) {
+  if (!InCloseUp() && session.level.policy().counts_achievements) {
     session.achievements.SaveAchievementsTimers("mg_" + game);
   }
   return true;
@@ -111,6 +115,15 @@ void MiniGames::ShowButtons(bool for_minigame) {
     hud.ButtonSkipHide();
     hud.ButtonHintShow();
   }
+}
+
+// A puzzle played inside the close-up ends with it. A mini-game room that has close-ups goes on.
+void MiniGames::LeaveWith(const std::string& subroom) {
+  const std::string name = current_mg_.empty() ? GetObjectName(subroom) : current_mg_;
+  const std::string win = "win_" + name;
+  const HintRecord* hint = session.progress.FindHint(win);
+  if (!current_mg_.empty() && hint && hint->zz.starts_with("mg_")) return;
+  if (session.kx_global.Current().IsUnderWay(win)) MiniGameHide(name);
 }
 
 }  // namespace ashenveil

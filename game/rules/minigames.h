@@ -21,6 +21,8 @@ class MiniGames : public Service {
   // Whether a close-up or a complex item lies over the room: a puzzle there is a minor one.
   bool InCloseUp() const;
   const std::string& current_mg() const { return current_mg_; }  // "" when none is up
+  // The close-up is closing.
+  void LeaveWith(const std::string& subroom);
 
   std::string ShowForGame;  // the game whose buttons are up; the info button clears it as it hides
 

@@ -1,5 +1,8 @@
 #include "game/rules/music.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -11,6 +14,7 @@ namespace ashenveil {
 namespace {
 
 constexpr char kFollowUpTimer[] = "tmr_sound_theme";
+const std::string kHoThemes[] = {"aud_ho_mus", "aud_ho2_mus"};
 constexpr double kThemeFade = 1;
 constexpr double kUnknownLength = 120;
 
@@ -26,7 +30,7 @@ constexpr Theme SoundThemeTimes[] = {
     {"aud_track7_mus_env", 85}, {"aud_track8_mus_env", 62.5}, {"aud_track9_mus_env", 49},
     {"aud_ho_mus", 62},         {"aud_danger1_mus", 51.7},    {"aud_tention1_mus", 13.5},
     {"aud_tention2_mus", 19.5}, {"aud_tention3_mus", 38.5},   {"aud_maintheme_mus", 65},
-    {"aud_dramatic1_mus", 59},
+    {"aud_dramatic1_mus", 59},  {"aud_ho2_mus", 58},
 };
 
 double LengthOf(std::string_view name) {
@@ -68,7 +72,14 @@ void Music::SoundThemeStop() {
   back_theme_playing_ = false;
 }
 
-void Music::SoundHoTheme(bool on) { SwitchSceneTheme(ho_theme_playing_, "aud_ho_mus", on); }
+void Music::SoundHoTheme(bool on) {
+  // A scene takes the other theme than the scene before it, starting with either.
+  if (on && !ho_theme_playing_) {
+    last_ho_theme_ = last_ho_theme_ < 0 ? engine.random.Int(0, std::ssize(kHoThemes) - 1)
+                                        : (last_ho_theme_ + 1) % std::ssize(kHoThemes);
+  }
+  SwitchSceneTheme(ho_theme_playing_, kHoThemes[std::max(last_ho_theme_, 0)], on);
+}
 
 void Music::SoundMgTheme(bool on) { SwitchSceneTheme(mg_theme_playing_, "aud_mg_mus", on); }
 

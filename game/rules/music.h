@@ -28,6 +28,7 @@ class Music : public Service {
 
   std::string theme_;
   bool ho_theme_playing_ = false;
+  int last_ho_theme_ = -1;  // of the scene themes
   bool mg_theme_playing_ = false;
   bool back_theme_playing_ = false;  // stays set while a named theme plays in a track's place
 };

@@ -9,7 +9,7 @@ namespace ashenveil {
 
 // Object names are words joined by underscores: a kind, then names that hold no underscore.
 
-// "gzz_mansion_clock" gives "gzz", "mansion", "clock". Empty pieces count; "" has none.
+// "gzz_yard_chest" gives "gzz", "yard", "chest". Empty pieces count; "" has none.
 std::vector<std::string> StringDivide(std::string_view text, char separator = '_');
 
 // One of those pieces, counted from 0; "" when there are fewer.

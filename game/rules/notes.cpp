@@ -10,6 +10,7 @@
 #include "game/rules/remarks.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
+#include "game/shell/level.h"
 #include "game/shell/navigation.h"
 
 namespace ashenveil {
@@ -48,7 +49,7 @@ void Notes::NoteInit(const std::string& small, const std::string& large, NoteOpt
   Bind(note, note.small);
   Bind(note, note.large);
   note.large.Show().SetAlp(0).SetInput(false);
-  if (session.progress.IsReplay()) return;
+  if (!session.level.policy().fires_follow_ups) return;
   session.cursors.ShowOver(note.small, CURSOR_LOUPE);
   session.cursors.ShowOver(note.large, CURSOR_HAND);
 }
@@ -83,7 +84,7 @@ void Notes::NoteHide() { scene[opened_].Call(Slot::kDown); }
 
 void Notes::NoteMDown(Note& note) {
   if (session.timers.IsRunning(kFlightTimer)) return;
-  if (session.progress.IsReplay()) {
+  if (!session.level.policy().fires_follow_ups) {
     note.small.SetInput(false);  // a replay tells no story
   } else if (note.large.input()) {
     Close(note);

@@ -26,66 +26,6 @@ constexpr char kPopupTimer[] = "tmr_port_show_popup";
 constexpr double kPopupTime = 2;
 constexpr std::string_view lang_array[] = {"en", "ja", "ru", "de", "fr"};
 
-struct HalfSizeVideo {
-  std::string_view room;  // without "rm_"
-  const char* video;
-};
-
-constexpr HalfSizeVideo list_video_resize[] = {
-    {"level_inv", "vid_brokenbells_vid_oliviastatuewithbells"},
-    {"level_inv", "vid_wallet_vid_flashback_1"},
-    {"level_inv", "vid_wallet_vid_flashback_2"},
-    {"level_inv", "vid_wallet_vid_flashback_3"},
-    {"atworkshop", "vid_atworkshop_vid_maya_broke_bridge"},
-    {"breakage", "vid_breakage_vid_gordon_fall_in_abyss"},
-    {"breakage", "vid_breakage_vid_erik_tristan_static"},
-    {"breakage", "vid_breakage_gordonfall_static"},
-    {"breakage", "vid_breakage_vid_outro3_1"},
-    {"breakage", "vid_breakage_vid_outro3_2"},
-    {"breakage", "vid_breakage_vid_emergence_gordona"},
-    {"breakage", "vid_breakage_vid_oliviya_erik"},
-    {"breakage", "vid_breakage_vid_erik_crossbow_net"},
-    {"entrypoint", "vid_entrypoint_vid_horse_static_2"},
-    {"entrypoint", "vid_entrypoint_vid_horse_static_1"},
-    {"entrypoint", "vid_entrypoint_give_carrot"},
-    {"entrypoint", "vid_entrypoint_horse_click"},
-    {"entrypoint", "vid_entrypoint_vid_intro"},
-    {"entrypoint", "vid_entrypoint_vid_first_click"},
-    {"entrypoint", "vid_entrypoint_vid_girl"},
-    {"entrypoint", "vid_entrypoint_vid_preintro"},
-    {"garden", "vid_tobreakage_vid_bridge_destruction_123"},
-    {"garden", "vid_tobreakage_vid_binding_tristana_143"},
-    {"grandhall", "vid_grandhall_vid_peeping"},
-    {"henriettahouse", "vid_topark_vid_use_screwdriver"},
-    {"inmill", "vid_inmill_tristan_appear"},
-    {"inmill", "vid_inmill_vid_oliviya_revival_48"},
-    {"inmill", "vid_inmill_outro1"},
-    {"outro", "spr_outro_vid_logo"},
-    {"park", "vid_park_vid_fp"},
-    {"ruins", "vid_ruins_vid_collusion_stat"},
-    {"ruins", "vid_ruins_vid_collusion"},
-    {"smallhall", "vid_smallhall_vid_outro_220"},
-    {"smallhall", "vid_smallhall_vid_tristan_eric"},
-    {"smallhall", "vid_smallhall_vid_diversion"},
-    {"statuepark", "vid_statuepark_maya_fall_330"},
-    {"statuepark", "vid_statuepark_vid_maya_go_out_260"},
-    {"watermill", "vid_watermill_vid_dog_agr"},
-    {"levelext_inv", "vid_booksext_vid_flashback_4"},
-    {"levelext_inv", "vid_booksext_vid_flashback_5"},
-    {"levelext_inv", "vid_booksext_vid_flashback_6"},
-    {"entrypointext", "vid_entrypointext_vid_outro"},
-    {"entrypointext", "vid_entrypointext_vid_intro"},
-    {"forestext", "vid_forestext_fall_tree_330"},
-    {"margeext", "vid_margeext_vid_left_hand_180"},
-    {"villageext", "vid_villageext_vid_hands_infection_159"},
-    {"witchhouseext", "vid_witchhouseext_vid_healing_hands_376"},
-    {"credits", "vid_credits_logo"},
-    {"intro", "vid_intro_video"},
-    {"menu", "vid_menu_water"},
-    {"menu", "vid_menu_logo"},
-    {"moregames", "vid_moregames_logo"},
-};
-
 }  // namespace
 
 void Port::Init() {
@@ -127,7 +67,7 @@ void Port::callFuncTimer(double seconds, Callback action) {
 void Port::VideoResizeInRoom(const std::string& room) {
   const bool is_inventory = room.ends_with("_inv");
   const std::string key = is_inventory ? room : GetObjectName(room);
-  for (const HalfSizeVideo& row : list_video_resize) {
+  for (const HalfSizeVideo& row : session.level.videos()) {
     const Obj video = scene.Maybe(row.video);
     if (row.room != key || !video.IsHalfSize() || video.scale().x != 1) continue;
     video.SetScale(video.scale() * 2).SetDrawOff(video.props().drawoff / 2);
@@ -139,6 +79,7 @@ void Port::VideoResizeInRoom(const std::string& room) {
 }
 
 void Port::CheckHalfSizeVideos() {
+  const std::vector<HalfSizeVideo> list_video_resize = session.level.videos();
   for (const std::string& name : scene.Names()) {
     if (scene[name].kind() != Kind::kVideo) continue;
     const bool listed = std::ranges::count(list_video_resize, name, &HalfSizeVideo::video) > 0;
@@ -186,7 +127,7 @@ void Port::AndroidBackPressed() {
     session.navigation.CloseSubRoom();
   } else if (room.starts_with("rm_")) {
     BackFromLocation(room);
-  } else if (session.progress.IsReplay()) {
+  } else if (session.level.policy().leads_back()) {
     session.gates.LeaveReplay();
   } else if (!room.empty()) {
     engine.bus.Send(Event_ButtonMenu_Click);

@@ -69,8 +69,6 @@ EventRecord* Progress::RecordOf(const std::string& event) const {
   return record;
 }
 
-bool Progress::IsReplay() const { return session.kx_global.currentprogress == ProgressType::kScr; }
-
 void Progress::ForgetScene(const std::string& name) {
   ProgressRecord& current = session.kx_global.Current();
   if (EventRecord* win = current.FindEvent("win_" + name)) *win = {};

@@ -35,7 +35,6 @@ class Progress : public Service {
   // Null, and traced, for an event that the chapter doesn't list.
   EventRecord* RecordOf(const std::string& event) const;
 
-  bool IsReplay() const;
   // Makes a replayed scene or mini-game ("bearhoscr") start afresh the next time.
   void ForgetScene(const std::string& name);
 

@@ -25,7 +25,7 @@ class Remarks : public Service {
   void ShowBbt(const std::string& name, Speaker who);  // shown in every game mode
   void ShowBbtInTurn(const std::string& name, int variants);
   void ShowBbtAtRandom(const std::string& name, int variants);  // never the same twice running
-  // The first-visit remark of a location ("rm_mansion"); false when it has none.
+  // The first-visit remark of a location ("rm_<location>"); false when it has none.
   bool ShowBbtOpn(const std::string& location);
 
   Speaker speaker;  // read and cleared by the black bar

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/interface/interface.h"
-#include "game/interface/simon/simon.h"
+#include "game/rules/cursors.h"
 #include "game/rules/names.h"
 #include "game/rules/static_videos.h"
 #include "game/shell/level.h"

@@ -1,8 +1,14 @@
 #include "game/rules/sounds.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
 #include "game/rules/music.h"
 #include "game/rules/names.h"
 #include "game/rules/timers.h"
+#include "game/shell/news.h"
 
 namespace ashenveil {
 namespace {
@@ -13,6 +19,7 @@ constexpr Audio::Options kAmbience{.loop = true, .fade_in = 0.75};
 constexpr double kAmbienceChangeFade = 1;
 constexpr double kExtraAmbienceFade = 0.75;
 constexpr double kPathFade = 0.5;
+constexpr double kShortestEventGap = 0.5;
 
 // At or below this the player has all but switched a channel off, and nothing is ducked.
 constexpr double kFaintVolume = 0.15;
@@ -29,6 +36,10 @@ constexpr DuckingBand kDuckingBands[] = {{0.3, 0.7, 0.2}, {0.9, 0.8, 0.3}};
 }  // namespace
 
 void Sounds::Init() {
+  session.news.subroom_flying_in.Listen(
+      [this](const std::string&, Vec, const CloseUpFlight&) { SoundSfx("reserved/aud_open_zz"); });
+  session.news.subroom_flying_out.Listen(
+      [this](const std::string&, const CloseUpFlight&) { SoundSfx("reserved/aud_close_zz"); });
   engine.actions.Add("common_impl.SoundSfx",
                      [this](const Value& args) { SoundSfx(args.At(0).AsString()); });
   engine.actions.Add("common_impl.SoundEnv",
@@ -77,19 +88,23 @@ void Sounds::SoundVidStop() {
 void Sounds::SoundEnv(const std::string& name) {
   const bool playing = env_.erase(name) > 0;
   SoundEnvStopAll();
-  if (!playing) Start(name, SoundChannel::kEnv, kAmbience);
   env_.insert(name);
+  if (!playing) StartAmbience(name);
 }
 
 void Sounds::SoundEnvAdd(const std::string& name, const StorySpan& span) {
-  if (session.progress.IsWithin(span) && env_.insert(name).second) {
-    Start(name, SoundChannel::kEnv, kAmbience);
-  }
+  if (session.progress.IsWithin(span) && env_.insert(name).second) StartAmbience(name);
 }
 
-void Sounds::SoundEnvRemove(const std::string& name) { Stop(env_, name, kExtraAmbienceFade); }
+void Sounds::SoundEnvRemove(const std::string& name) {
+  if (env_.erase(name) > 0) StopAmbience(name, kExtraAmbienceFade);
+}
 
-void Sounds::SoundEnvStopAll() { StopAll(env_, kAmbienceChangeFade); }
+void Sounds::SoundEnvStopAll() {
+  for (const std::string& name : std::exchange(env_, {})) {
+    StopAmbience(name, kAmbienceChangeFade);
+  }
+}
 
 void Sounds::SoundVoice(const std::string& name, double fade_in) {
   SoundVoiceStop();
@@ -142,6 +157,62 @@ void Sounds::SoundFileCheck(const std::string& name) const {
 void Sounds::StartEffect(const std::string& name, double fade_in) {
   Start(name, SoundChannel::kSfx, {.fade_in = fade_in});
   sfx_.insert(name);
+}
+
+const Sounds::Ambience& Sounds::AmbienceOf(const std::string& name) {
+  if (const auto known = ambiences_.find(name); known != ambiences_.end()) return known->second;
+  Ambience& ambience = ambiences_[name];
+  const std::optional<std::string> file = engine.files.Read(SoundPath + name + ".json");
+  if (!file) return ambience;  // a loop alone
+  const std::optional<Value> table = Value::Parse(*file);
+  if (!table || !table->IsMap()) {
+    engine.trace.ErrorOnce("the ambience table of " + name + " is damaged");
+    return ambience;
+  }
+  const auto span = [](const Value& pair, double fallback) {
+    const double low = pair.At(0).AsNumber(fallback);
+    return Span{low, std::max(low, pair.At(1).AsNumber(low))};
+  };
+  ambience.bed = (*table)["bed"].AsBool(true);
+  for (const Value& event : (*table)["events"].items()) {
+    ambience.events.push_back({event["sound"].AsString(), span(event["every"], kShortestEventGap),
+                               span(event["pitch"], 1), span(event["volume"], 1)});
+    Span& every = ambience.events.back().every;
+    every.low = std::max(every.low, kShortestEventGap);
+    every.high = std::max(every.high, every.low);
+  }
+  return ambience;
+}
+
+void Sounds::StartAmbience(const std::string& name) {
+  const Ambience& ambience = AmbienceOf(name);
+  if (ambience.bed) Start(name, SoundChannel::kEnv, kAmbience);
+  // The first of each comes sooner than the rest, but not all at once.
+  for (size_t i = 0; i < ambience.events.size(); ++i) {
+    const Span every = ambience.events[i].every;
+    PlayEventLater(name, i, engine.random.Real(every.low * 0.3, every.high * 0.7));
+  }
+}
+
+void Sounds::PlayEventLater(const std::string& name, size_t index, double seconds) {
+  session.timers.StartTimer(
+      fmt::format("tmr_ambience_{}_{}", name, index), seconds, [this, name, index] {
+        if (!env_.contains(name)) return;
+        const AmbienceEvent& event = AmbienceOf(name).events[index];
+        const auto draw = [this](Span span) { return engine.random.Real(span.low, span.high); };
+        Start(event.sound, SoundChannel::kEnv,
+              {.pitch = draw(event.pitch), .volume = draw(event.volume)});
+        PlayEventLater(name, index, draw(event.every));
+      });
+}
+
+void Sounds::StopAmbience(const std::string& name, double fade_out) {
+  engine.audio.Stop(SoundPath + name, fade_out);
+  const Ambience& ambience = AmbienceOf(name);
+  for (size_t i = 0; i < ambience.events.size(); ++i) {
+    session.timers.Cancel(fmt::format("tmr_ambience_{}_{}", name, i));
+    engine.audio.Stop(SoundPath + ambience.events[i].sound, fade_out);
+  }
 }
 
 void Sounds::Stop(Names& names, const std::string& name, double fade_out) {

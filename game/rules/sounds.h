@@ -35,6 +35,8 @@ class Sounds : public Service {
   void SoundVid(const std::string& name);
   void SoundVidStop();
 
+  // An ambience is a loop and, now and then over it, events at random gaps, pitches and volumes
+  // (the bake's table beside the loop lists them). The events stop with the loop.
   void SoundEnv(const std::string& name);  // the place's ambience: replaces all others
   void SoundEnvAdd(const std::string& name, const StorySpan& span = {});  // beside the others
   void SoundEnvRemove(const std::string& name);
@@ -60,6 +62,20 @@ class Sounds : public Service {
 
  private:
   using Names = std::set<std::string>;
+  struct Span {
+    double low = 0;
+    double high = 0;
+  };
+  struct AmbienceEvent {
+    std::string sound;
+    Span every;  // seconds from one to the next
+    Span pitch;
+    Span volume;
+  };
+  struct Ambience {
+    bool bed = true;
+    std::vector<AmbienceEvent> events;
+  };
   struct Volumes {
     double voice = 0;
     double soundtrack = 0;
@@ -67,6 +83,10 @@ class Sounds : public Service {
   };
 
   void StartEffect(const std::string& name, double fade_in);
+  const Ambience& AmbienceOf(const std::string& name);
+  void StartAmbience(const std::string& name);
+  void StopAmbience(const std::string& name, double fade_out);
+  void PlayEventLater(const std::string& name, size_t index, double seconds);
   void Stop(Names& names, const std::string& name, double fade_out);
   void StopAll(Names& names, double fade_out);
   void StopPaths(SoundChannel channel, const std::string& keep);
@@ -76,6 +96,7 @@ class Sounds : public Service {
   Names env_;
   Names voice_;
   std::map<SoundChannel, Names> paths_;
+  std::map<std::string, Ambience> ambiences_;  // as read
   std::optional<Volumes> before_dialogue_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/interface/interface.h"
 #include "game/rules/cursors.h"
 #include "game/rules/names.h"
 #include "game/rules/progress.h"
@@ -21,6 +20,9 @@ Level::Level(Session& owner)
     : Service(owner), MenuLoad([this](bool from_game) { LoadMenu(from_game); }) {}
 
 void Level::Init() {
+  session.news.scene_won.Listen([this](const std::string& scene) {
+    if (Place* place = FindPlace("ho_" + scene)) place->HoComplete();
+  });
   session.navigation.ZRMeventAdd(HookEvent::kOpenBefore, "rm_menu", [this] {
     if (std::exchange(first_checks_due_, false)) session.menu.CheckForceFullScreen();
   });
@@ -28,14 +30,25 @@ void Level::Init() {
 
 LevelId Level::id() const { return session.game.level(); }
 
+const ChapterRecord& Level::chapter() const {
+  const ChapterTable* table = session.game.catalog().FindChapter(id());
+  return table ? *table->record : kNoChapter;
+}
+
+std::vector<HalfSizeVideo> Level::videos() const {
+  std::vector<HalfSizeVideo> videos(chapter().videos.begin(), chapter().videos.end());
+  const auto& menu = session.game.catalog().menu_videos;
+  videos.insert(videos.end(), menu.begin(), menu.end());
+  return videos;
+}
+
 void Level::LevelLoad(const std::string& start_room, const std::optional<Jump>& jump) {
   InitLevelModules();
   ProgressRecord& progress = session.kx_global.Current();
   for (const std::string& event : progress_names) progress.events.try_emplace(event);
 
   session.shell_events.UpdateGameMode();
-  session.interface.InventoryAutoHideLoad();
-  session.interface.ButtonHintReload(progress.common.hinttimer);
+  session.news.chapter_loading.Publish();
   if (jump) ApplyJump(*jump);
   QueueReplay();
   LoadLevelModules();
@@ -43,7 +56,7 @@ void Level::LevelLoad(const std::string& start_room, const std::optional<Jump>& 
   session.cursors.SetCursor(CURSOR_DEFAULT);
   session.room.SetAutosave(true);
   session.smart_hints.SmartHint_Init();
-  if (id() != LevelId::kLevelScr) {
+  if (policy().resumes_saved_room) {
     session.navigation.GotoStartRoom(start_room);
   } else if (HasRoom(start_room)) {
     session.navigation.GotoRoom(start_room);

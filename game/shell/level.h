@@ -42,6 +42,11 @@ class Level : public Service {
 
   LevelId id() const;
   bool is_inmenunow() const { return id() == LevelId::kMenu; }
+  // The running chapter's lists, and how it plays. The menu's tell no story.
+  const ChapterRecord& chapter() const;
+  const PlayPolicy& policy() const { return chapter().policy; }
+  // The half-size videos of its rooms, and of the menu's, which it may borrow.
+  std::vector<HalfSizeVideo> videos() const;
   bool is_fromgame() const { return is_fromgame_; }
 
   bool HasRoom(const std::string& name) const;  // in `room_names`

@@ -4,10 +4,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "game/shell/place.h"
+#include "game/state/chapter_record.h"
 #include "game/state/ids.h"
 
 namespace ashenveil {
@@ -46,15 +48,42 @@ RoomEntry RoomOf(const std::string& name, Args... args) {
           [=](Session& session) { return std::make_unique<RoomType>(session, name, args...); }};
 }
 
+using PlaceMaker = std::unique_ptr<Place>(Session& session, const std::string& name);
+
+// A row of a chapter's table of places.
+struct PlaceEntry {
+  const char* name;
+  PlaceMaker* make;  // null for a place that this build does not have yet
+  int replay = 0;    // a scene's or mini-game's position among its chapter's replays; 0 for none
+};
+
+// A chapter: what its places are, in load order, and the lists that the shared services read.
+struct ChapterTable {
+  LevelId level;
+  const ChapterRecord* record;
+  std::span<const PlaceEntry> places;
+};
+
 // The levels that a game can start.
 struct LevelCatalog {
   std::map<LevelId, std::function<std::unique_ptr<LevelModule>(Session&)>> modules;
+  // In the order of the story. A chapter may be here before its module is.
+  std::vector<ChapterTable> chapters;
   // Menu rooms that a chapter may also show: the credits, achievements and collectibles.
   std::vector<RoomEntry> guest_rooms;
+  // The half-size videos of the menu's rooms, guests or not.
+  std::span<const HalfSizeVideo> menu_videos;
 
   template <class Module>
   void Add(LevelId level) {
     modules[level] = [](Session& session) { return std::make_unique<Module>(session); };
+  }
+  // Null for the menu, and for a level that is no chapter of this catalog.
+  const ChapterTable* FindChapter(LevelId level) const {
+    for (const ChapterTable& chapter : chapters) {
+      if (chapter.level == level) return &chapter;
+    }
+    return nullptr;
   }
 };
 

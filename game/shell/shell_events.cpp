@@ -19,10 +19,12 @@ namespace ashenveil {
 void ShellEvents::Init() {
   SubscribeHudEvents();
   SubscribeApplicationEvents();
-  SetCheaterKeyF(1, LevelId::kLevel, {});
-  SetCheaterKeyF(2, LevelId::kLevel, {"win_secretdoor", "rm_inmill"});
-  SetCheaterKeyF(3, LevelId::kLevel, {"get_blade", "rm_smallhall"});
-  SetCheaterKeyF(4, LevelId::kLevelExt, {"opn_entrypointext", "rm_entrypointext"});
+  // Each chapter brings its own, whichever level runs.
+  for (const ChapterTable& chapter : session.game.catalog().chapters) {
+    for (const DeveloperJump& jump : chapter.record->jumps) {
+      SetCheaterKeyF(jump.key, chapter.level, {jump.prg_elem, jump.startroom});
+    }
+  }
 
   engine.actions.Add("common.UpdateGameMode", [this](const Value& args) {
     const auto mode = ParseGameMode(args.At(0).AsString());

@@ -1,12 +1,8 @@
 #include "game/shell/subroom_switcher.h"
 
 #include "engine/preload.h"
-#include "game/interface/interface.h"
-#include "game/rules/minigames.h"
-#include "game/rules/names.h"
-#include "game/rules/progress.h"
-#include "game/rules/sounds.h"
 #include "game/shell/navigation.h"
+#include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 
@@ -40,22 +36,20 @@ bool SubroomSwitcher::Open(const std::string& subroom, Vec start, Vec end) {
   const Obj view = scene[current_];
   const Vec size = view.DrawBounds().Size();
   view.SetZ(kDepth).SetInput(false).AttachTo(kSubroomLayer).SetCrop(Rect::Around({}, size));
-  FlyIn(end);
-  session.interface.ConstructFrameSubroom(size);
+  FlyIn(end, size);
   session.navigation.RunHook(Hook::kPreOpen, current_);
   return true;
 }
 
-void SubroomSwitcher::FlyIn(Vec end) {
+void SubroomSwitcher::FlyIn(Vec end, Vec size) {
   using enum Ease;
   const CloseUpFlight flight{
       .alp = {{0, kLinear, 0}, {kFlightTime / 2, kDecelerate, 1}, {kFlightTime, kLinear, 1}},
       .pos = {{0, kLinear, start_}, {kFlightTime, kDecelerate, end}},
       .scale = {{0, kLinear, 0}, {kFlightTime, kDecelerate, 1}}};
-  session.sounds.SoundSfx("reserved/aud_open_zz");
   Fly(scene[current_], flight, [this] { FinishOpening(); });
   scene[BLACK].SetAlp(0).FadeTo(kDarkness, kFlightTime);
-  session.interface.ShowFrameSubroom(flight);
+  session.news.subroom_flying_in.Publish(current_, size, flight);
 }
 
 void SubroomSwitcher::FinishOpening() {
@@ -70,8 +64,6 @@ void SubroomSwitcher::Close() {
   scene[current_].SetInput(false);
   session.navigation.RunHook(Hook::kPreClose, current_);
   FlyOut();
-  LeavePuzzle();
-  session.interface.HideLipSink();
 }
 
 // One that is still growing has less far to go, and takes less time.
@@ -83,20 +75,9 @@ void SubroomSwitcher::FlyOut() {
       .alp = {{0, kLinear, view.alp()}, {time / 2, kLinear, view.alp()}, {time, kDecelerate, 0}},
       .pos = {{0, kLinear, view.pos()}, {time, kDecelerate, start_}},
       .scale = {{0, kLinear, view.scale()}, {time, kDecelerate, 0}}};
-  session.sounds.SoundSfx("reserved/aud_close_zz");
   Fly(view, flight, [this] { FinishClosing(); });
   scene[BLACK].FadeTo(0, time);
-  session.interface.HideFrameSubroom(flight);
-}
-
-// A puzzle played inside the close-up ends with it. A mini-game room that has close-ups goes on.
-void SubroomSwitcher::LeavePuzzle() {
-  const std::string running = session.minigames.current_mg();
-  const std::string name = running.empty() ? GetObjectName(current_) : running;
-  const std::string win = "win_" + name;
-  const HintRecord* hint = session.progress.FindHint(win);
-  if (!running.empty() && hint && hint->zz.starts_with("mg_")) return;
-  if (session.kx_global.Current().IsUnderWay(win)) session.minigames.MiniGameHide(name);
+  session.news.subroom_flying_out.Publish(current_, flight);
 }
 
 void SubroomSwitcher::FinishClosing() {

@@ -26,11 +26,10 @@ class SubroomSwitcher : public Service {
  private:
   enum class Phase { kEmpty, kOpening, kOpen, kClosing };
 
-  void FlyIn(Vec end);
+  void FlyIn(Vec end, Vec size);
   void FlyOut();
   void FinishOpening();
   void FinishClosing();
-  void LeavePuzzle();
 
   Phase phase_ = Phase::kEmpty;
   std::string current_;

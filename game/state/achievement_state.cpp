@@ -149,6 +149,10 @@ std::set<int> NumbersFrom(const Value& list) {
 
 }  // namespace
 
+std::map<std::string, int>& AchievementState::ShareOf(ProgressType type) {
+  return type == ProgressType::kExt ? counter_ext : counter_std;
+}
+
 // Lists of names where there are maps now, piece numbers where there are flags, and the misses of
 // a timed run inside its record.
 Value AchievementState::Upgrade(const Value& stored) {

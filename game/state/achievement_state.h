@@ -43,6 +43,8 @@ struct AchievementState {
   std::set<std::string> done;
   std::set<int> show_miniature;
 
+  // The share of the running counts that a chapter's finds go to.
+  std::map<std::string, int>& ShareOf(ProgressType type);
   // Takes a chapter's share out of the tiered counts, and drops all other running data.
   void ForgetChapter(ProgressType type);
 

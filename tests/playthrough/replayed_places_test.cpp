@@ -1,81 +1,47 @@
 // Every scene and mini-game can be played apart from the story, under its replay name.
 
 #include <fstream>
+#include <map>
 #include <regex>
 
-#include "game/frames/chapter.h"
-#include "game/interface/interface.h"
-#include "game/levels/level/places.h"
-#include "game/rules/gates.h"
-#include "game/rules/hidden_objects.h"
+#include "game/frames/replays.h"
+#include "game/levels/levels.h"
 #include "game/rules/names.h"
 #include "game/rules/replay_names.h"
 #include "game/shell/game.h"
-#include "game/shell/level.h"
-#include "game/shell/room_switcher.h"
 #include "tests/playthrough/solver.h"
 
 namespace ashenveil {
 namespace {
 
-struct Replayed {
-  const char* place;
-  PlaceMaker* make;
+// Those of the game's own replay table that this build has, each with its chapter and the folder of
+// the chapter's code: "game/levels/level".
+struct Origin {
+  LevelId chapter;
+  std::string folder;
 };
 
-constexpr Replayed kPlaces[] = {
-    {"ho_ericsecrets", MakeEricSecrets},
-    {"ho_fireplaceho", MakeFireplaceHo},
-    {"ho_inpantry", MakeInPantry},
-    {"ho_oldfireplace", MakeOldFireplace},
-    {"ho_statuerepair", MakeStatueRepair},
-    {"ho_stainedglassho", MakeStainedGlassHo},
-    {"ho_bearho", MakeBearHo},
-    {"ho_gordonho", MakeGordonHo},
-    {"ho_leavesho", MakeLeavesHo},
-    {"mg_clockmg", MakeClockMg},
-    {"mg_medecinemg", MakeMedecineMg},
-    {"mg_music", MakeMusicMg},
-    {"mg_transform", MakeTransformMg},
-    {"mg_insects", MakeInsects},
-    {"mg_toworkshop", MakeToWorkshop},
-    {"mg_aftermuseum", MakeAfterMuseum},
-    {"mg_balance", MakeBalance},
-    {"mg_hunterpuzzle", MakeHunterPuzzle},
-    {"mg_battle", MakeBattle},
-};
-
-// Holds them all, with no location and no inventory.
-class ReplayLevel : public Chapter {
- public:
-  explicit ReplayLevel(Session& owner) : Chapter(owner, "") {}
-
-  void Start(const StartParam& param) override {
-    session.interface.AddReplayWidgets();
-    session.hidden_objects.go_back = [this] { session.gates.LeaveReplay(); };
-    for (const Replayed& entry : kPlaces) {
-      const std::string room = ReplayNameOf(entry.place);
-      session.level.room_names.push_back(
-          {room, [=](Session& owner) { return entry.make(owner, room); }});
-      session.level.progress_names.push_back("opn_" + GetObjectName(room));
-      session.level.progress_names.push_back("win_" + GetObjectName(room));
+std::map<std::string, Origin> ReplayedPlaces() {
+  std::map<std::string, Origin> places;
+  const LevelCatalog levels = AllLevels();  // which the replays point into
+  for (const char* kind : {"ho_", "mg_"}) {
+    for (const Replayed& replay : ReplaysOf(levels, kind)) {
+      const std::string assets = replay.chapter->record->folder;
+      if (!replay.place->make) continue;
+      places[replay.place->name] = {replay.chapter->level,
+                                    "game" + assets.substr(assets.find('/'))};
     }
-    session.level.LevelLoad(param.scene, std::nullopt);
   }
-
-  void LoadScene(const std::string& place) override {
-    const std::string original = OriginalNameOf(place);
-    scene.Load("assets/levels/level/" + original, {GetObjectName(original), GetObjectName(place)});
-  }
-};
-
-LevelCatalog LevelsWithReplay() {
-  LevelCatalog levels = AllLevels();
-  levels.Add<ReplayLevel>(LevelId::kLevelScr);
-  return levels;
+  return places;
 }
 
-class ReplayedPlace : public testing::TestWithParam<Replayed> {
+std::vector<std::string> Names(const std::map<std::string, Origin>& places) {
+  std::vector<std::string> names;
+  for (const auto& [name, folder] : places) names.push_back(name);
+  return names;
+}
+
+class ReplayedPlace : public testing::TestWithParam<std::string> {
  protected:
   void Enter() {
     game.Run("jump level opn_mansion");
@@ -85,17 +51,18 @@ class ReplayedPlace : public testing::TestWithParam<Replayed> {
   }
 
   void Solve() {
-    std::ifstream lines("game/levels/level/" + place + "/solution.txt");
-    if (!lines) return FindSolver(LevelId::kLevel, "win_" + token, {})(player);
+    const Origin origin = ReplayedPlaces().at(place);
+    std::ifstream lines(origin.folder + "/" + place + "/solution.txt");
+    if (!lines) return FindSolver(origin.chapter, "win_" + token, {})(player);
     const std::regex own("_" + token + "_");
     for (std::string line; player.InChapter() && std::getline(lines, line);) {
       player.Run(std::regex_replace(line, own, "_" + ReplayNameOf(token) + "_"));
     }
   }
 
-  const std::string place = GetParam().place;
+  const std::string place = GetParam();
   const std::string token = GetObjectName(place);
-  TestGame game{LevelsWithReplay()};
+  TestGame game;
   Player player{game, {.level = LevelId::kLevelScr}};
 };
 
@@ -112,8 +79,8 @@ TEST_P(ReplayedPlace, IsWonWithoutTheStoryAndForgotten) {
   EXPECT_FALSE(state.Of(ProgressType::kStd).events.at("win_" + token).done);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ReplayedPlace, testing::ValuesIn(kPlaces),
-                         [](const auto& test) { return std::string(test.param.place); });
+INSTANTIATE_TEST_SUITE_P(All, ReplayedPlace, testing::ValuesIn(Names(ReplayedPlaces())),
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace ashenveil

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include "engine/engine.h"
 #include "tests/engine/temporary_folder.h"
 
 namespace ashenveil {
@@ -48,13 +49,22 @@ TEST_F(MixerTest, ASoundLastsItsLengthUnlessItLoops) {
   EXPECT_NEAR(HumsAfter(3.4), 0.5, kSlack);
 }
 
+TEST_F(MixerTest, APlayMayBeFasterAndQuieterThanTheFile) {
+  mixer.Play(kHum, SoundChannel::kSfx, {.pitch = 2, .volume = 0.5});
+  mixer.Play(kHum, SoundChannel::kSfx, {.pitch = 0.8, .volume = 2});  // no louder than the file
+  EXPECT_NEAR(HumsAfter(0.45), 1.5, kSlack);
+  EXPECT_NEAR(HumsAfter(0.1), 1, kSlack);
+  EXPECT_NEAR(HumsAfter(0.65), 1, kSlack);  // 1.2 s in
+  EXPECT_NEAR(HumsAfter(0.1), 0, kSlack);
+}
+
 TEST_F(MixerTest, AStopTakesOnlyThePlaysThatExistSoATrackCanCrossFadeIntoItself) {
   mixer.Play(kHum, SoundChannel::kSfx, {.loop = true});
   mixer.Stop(kHum, 1);
   mixer.Play(kHum, SoundChannel::kSfx, {.loop = true, .fade_in = 2});
   EXPECT_NEAR(HumsAfter(0.5), 0.5 + 0.25, kSlack);
   EXPECT_NEAR(HumsAfter(2), 1, kSlack);
-  mixer.StopAll();
+  mixer.StopAll(0);
   EXPECT_EQ(HumsAfter(0.1), 0);
 }
 
@@ -77,6 +87,25 @@ TEST_F(MixerTest, AMissingSoundIsSilentAndADamagedOneIsTracedOnce) {
   for (const bool loop : {false, true}) mixer.Play(kHum, SoundChannel::kSfx, {.loop = loop});
   EXPECT_EQ(HumsAfter(0.1), 0);
   EXPECT_EQ(complaints, 1);
+}
+
+TEST_F(MixerTest, ALevelSwitchLetsTheSoundsDieAwayUnderTheBlackScreen) {
+  struct EvenFonts : Fonts {
+    double Width(std::string_view text, Font, double size) override { return text.size() * size; }
+  } fonts;
+  Display display;
+  Platform platform;
+  Engine engine{files, trace, {mixer, display, fonts, platform}};
+  mixer.Play(kHum, SoundChannel::kSfx, {.loop = true});
+  mixer.PauseAll(true);
+  mixer.Play(kHum, SoundChannel::kSfx, {.loop = true});  // a click over the pause menu
+  EXPECT_NEAR(HumsAfter(0.2), 1, kSlack);
+
+  engine.SwitchLevel({}, [&] { mixer.Play(kHum, SoundChannel::kSfx, {.fade_in = 0.5}); });
+  engine.Tick();
+  // The old hum halfway faded, the new one halfway in; the held one is gone.
+  EXPECT_NEAR(HumsAfter(0.25), 1, kSlack);
+  EXPECT_NEAR(HumsAfter(0.5), 1, kSlack);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void RecordedSounds::Stop(const std::string& path, double /*fade_out*/) {
   for (Sound& sound : played) sound.stopped = sound.stopped || sound.path == path;
 }
 
-void RecordedSounds::StopAll() {
+void RecordedSounds::StopAll(double /*fade_out*/) {
   for (Sound& sound : played) sound.stopped = true;
 }
 

@@ -25,7 +25,7 @@ class RecordedSounds : public Audio {
 
   void Play(const std::string& path, SoundChannel channel, Options options) override;
   void Stop(const std::string& path, double fade_out) override;
-  void StopAll() override;
+  void StopAll(double fade_out) override;
   void PauseAll(bool paused) override { all_paused = paused; }
   bool HasDevice() const override { return has_device; }
 

@@ -1,6 +1,8 @@
 #include "tests/support/test_level.h"
 
 #include "game/interface/interface.h"
+#include "game/levels/level/main_chapter.h"
+#include "game/levels/levelscr/replay_level.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/gates.h"
 #include "game/rules/item_use.h"
@@ -179,9 +181,16 @@ Obj AddBlock(Session& session, const std::string& name, const std::string& paren
 LevelCatalog TestLevels(std::function<void(Session&)> extend) {
   LevelCatalog catalog;
   catalog.Add<TestMenu>(LevelId::kMenu);
-  catalog.modules[LevelId::kLevel] = [extend](Session& session) {
-    return std::make_unique<TestChapter>(session, extend);
-  };
+  // The same chapter plays as a replay too, where a test asks for that level.
+  for (const LevelId level : {LevelId::kLevel, LevelId::kLevelScr}) {
+    catalog.modules[level] = [extend](Session& session) {
+      return std::make_unique<TestChapter>(session, extend);
+    };
+  }
+  // Its own places, with the main chapter's lists (its exits, map, companion and the rest), or
+  // with the replay's.
+  catalog.chapters = {{LevelId::kLevel, MainChapter::Table().record, {}},
+                      {LevelId::kLevelScr, ReplayLevel::Table().record, {}}};
   catalog.guest_rooms = {RoomOf<TestRoom>("rm_credits")};
   return catalog;
 }

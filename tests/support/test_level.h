@@ -16,6 +16,8 @@ namespace ashenveil {
 // The menu starts in rm_intro, which leads on to rm_menu by itself; that has menu_but_play,
 // menu_but_options, menu_but_profile and menu_but_quit. rm_credits can be visited from both.
 //
+// The replay level, "levelscr", plays the same chapter with the replay's rules.
+//
 // `extend` runs just before the chapter loads, to add rooms, events, objects or widgets.
 LevelCatalog TestLevels(std::function<void(Session&)> extend = {});
 

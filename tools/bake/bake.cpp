@@ -105,7 +105,8 @@ void CheckSounds(const fs::path& root, Problems& problems) {
     int number = 1;
     for (std::string line; std::getline(code, line); ++number) {
       for (const std::string& name : SoundsNamedIn(line)) {
-        if (made.contains("levels/common/audio/" + name + ".ogg")) continue;
+        const std::string path = "levels/common/audio/" + name;
+        if (made.contains(path + ".ogg") || made.contains(path + ".json")) continue;
         problems.AddGap(file.string() + ":" + std::to_string(number),
                         "there is no sound '" + name + "'");
       }

@@ -11,6 +11,7 @@
 #include "tools/bake/disk.h"
 #include "tools/bake/preview.h"
 #include "tools/bake/sheets.h"
+#include "tools/bake/sound/loudness_report.h"
 
 namespace ashenveil::bake {
 namespace {
@@ -23,6 +24,7 @@ constexpr int kBadOptions = 2;
 struct Request {
   Settings settings;
   bool check = false;
+  bool loudness = false;
   std::vector<std::string> preview;  // what to show, and the file
   std::vector<std::string> film;
   fs::path sheets;
@@ -39,6 +41,8 @@ void DeclareOptions(CLI::App& app, Request& request) {
   app.add_flag("!--no-sound", settings.sound, "Leave the sounds as they are");
   app.add_flag("--check", request.check,
                "Only list what scenes and code name and the project lacks");
+  app.add_flag("--loudness", request.loudness,
+               "Bake, then measure every sound and list those outside their kind's band");
   app.add_option("--preview", request.preview, "Only picture an object")
       ->expected(2)
       ->option_text("NAME OUT.png");
@@ -82,6 +86,11 @@ void BakeWithProgress(const Settings& settings, Problems& problems) {
              std::chrono::duration<double>(Clock::now() - start).count());
 }
 
+void ReportLoudness(const Settings& settings, const Problems& problems) {
+  if (!problems.errors().empty()) return;
+  fmt::print("{}", sound::LoudnessTable(sound::MeasureBakedSounds(settings.root, settings.out)));
+}
+
 int Run(const Request& request) {
   Problems problems;
   problems.Try([&] {
@@ -94,7 +103,9 @@ int Run(const Request& request) {
       return WriteSheets(request.settings, request.options, request.sheets, problems);
     }
     if (request.preview.empty() && request.film.empty()) {
-      return BakeWithProgress(request.settings, problems);
+      BakeWithProgress(request.settings, problems);
+      if (request.loudness) ReportLoudness(request.settings, problems);
+      return;
     }
     TakePicture(request, problems);
   });

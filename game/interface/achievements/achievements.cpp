@@ -222,8 +222,7 @@ std::optional<int> Achievements::CountCompletion(const std::string& id, int firs
   AchievementState& state = session.kx_global.achievements;
   const int count = Record(id).counter + 1;
   Record(id) = {.counter = count};
-  const bool in_bonus = session.kx_global.currentprogress == ProgressType::kExt;
-  ++(in_bonus ? state.counter_ext : state.counter_std)[id];
+  ++state.ShareOf(session.kx_global.currentprogress)[id];
 
   const bool is_tier = count >= first_tier && std::ranges::count(kTiers, count) > 0;
   if (!is_tier || count <= state.counter[id]) return std::nullopt;

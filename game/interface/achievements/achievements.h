@@ -37,7 +37,7 @@ class Achievements : public Service {
   void CountSkipMgAchievement();
   void ShowMgAchievements();  // at the end of the win
 
-  // Keeps the times left in that room ("mg_music"), by default the one on screen.
+  // Keeps the times left in that room ("mg_<game>"), by default the one on screen.
   void SaveAchievementsTimers(const std::string& room = "");
 
   // For a chapter that ends before all scenes or games can have been counted.

@@ -6,8 +6,9 @@
 
 namespace ashenveil {
 
-// Switches the second sight of the current location on and off. While it lasts, rm_park shows
-// `obj_park_providence` in place of `obj_park_gates` and `obj_park_use`; all three are optional.
+// Switches the second sight of the current location on and off. While it lasts, rm_<location>
+// shows `obj_<location>_providence` in place of `obj_<location>_gates` and `obj_<location>_use`;
+// all three are optional.
 class ButtonProvidence : public Widget {
  public:
   explicit ButtonProvidence(Session& owner);

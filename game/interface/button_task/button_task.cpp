@@ -31,9 +31,8 @@ void ButtonTask::Update() {
 }
 
 void ButtonTask::Update_FromSetEventDone(const std::string& event) {
-  const ProgressType progress = session.kx_global.currentprogress;
-  if (progress == ProgressType::kScr) return;
-  const std::string prefix = progress == ProgressType::kStd ? "leveltask_" : "leveltask_ce_";
+  const std::string prefix = session.level.chapter().task_prefix;
+  if (prefix.empty()) return;
   int number = 0;
   for (const auto& [start, end] : session.level.level_tasks) {
     ++number;

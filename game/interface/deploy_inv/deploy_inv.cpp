@@ -4,6 +4,7 @@
 #include "game/rules/cursors.h"
 #include "game/rules/hint_effects.h"
 #include "game/shell/event_queue.h"
+#include "game/shell/level.h"
 #include "game/shell/navigation.h"
 #include "game/state/saved_state.h"
 
@@ -33,7 +34,7 @@ void DeployInv::Init() {
 void DeployInv::DeployInvShow(const std::string& item) {
   session.hint_effects.DeleteHintFx();
   session.queue.CallRoomEventHandlers(item);
-  if (session.kx_global.currentprogress == ProgressType::kStd && session.navigation.IsInSubRoom()) {
+  if (session.level.chapter().item_closes_close_up && session.navigation.IsInSubRoom()) {
     session.navigation.CloseSubRoom();
   }
   if (show_) return Hide();

@@ -37,7 +37,7 @@ void Map::Init() {
   BindCloseButtons();
   BindArrow(Side::kLeft);
   BindArrow(Side::kRight);
-  for (const MapRoom& room : map_rooms()) {
+  for (const MapRoom& room : map_rooms(session)) {
     const MapCard card(scene, room);
     session.cursors.ShowOver(card.highlight, CURSOR_HAND);
     card.highlight.OnDown([this, card] { Press(card); }).OnUp([this, card] { Travel(card); });
@@ -60,7 +60,8 @@ void Map::BindArrow(Side side) {
   const std::string name = NameOf(side);
   const Callback turn = [this, side, name] {
     scene["anm_map_" + name].Play(name);
-    if (const auto arrow = FindMapArrow(pages_.shown_page(), side)) TurnPage(arrow->screen);
+    if (const auto arrow = FindMapArrow(session, pages_.shown_page(), side))
+      TurnPage(arrow->screen);
   };
   BindButton(session,
              {.name = "obj_map_" + name, .on_press = turn, .glow = "spr_map_" + name + "_light"});
@@ -110,7 +111,7 @@ void Map::SetLocked(bool locked) {
 void Map::Draw(int page) {
   pages_.UpdateMap(page);
   for (const Side side : {Side::kLeft, Side::kRight}) {
-    const auto arrow = FindMapArrow(page, side);
+    const auto arrow = FindMapArrow(session, page, side);
     const bool on = arrow && session.progress.IsMet(std::string("opn_") + arrow->opn_rm);
     scene["obj_map_" + NameOf(side)].SetInput(on);
     session.anim.Light("anm_map_" + NameOf(side), on);

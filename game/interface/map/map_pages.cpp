@@ -42,7 +42,7 @@ Obj MapPages::PageRoot(int page) const {
 
 std::vector<MapCard> MapPages::CardsOf(int page) const {
   std::vector<MapCard> cards;
-  for (const MapRoom& room : map_rooms()) {
+  for (const MapRoom& room : map_rooms(session)) {
     if (room.page == page) cards.emplace_back(scene, room);
   }
   return cards;
@@ -51,10 +51,10 @@ std::vector<MapCard> MapPages::CardsOf(int page) const {
 // A scene or a mini-game counts as the location that holds its gate.
 int MapPages::PageOfCurrentRoom() const {
   const std::string& current = session.navigation.GetCurrentRoom();
-  const MapRoom* room = FindMapRoom(current);
+  const MapRoom* room = FindMapRoom(session, current);
   const HintRecord* win = session.progress.FindHint("win_" + GetObjectName(current));
-  if (!room && win) room = FindMapRoom(win->room);
-  if (!room) room = FindMapRoom(session.kx_global.Current().common.currentmaproom);
+  if (!room && win) room = FindMapRoom(session, win->room);
+  if (!room) room = FindMapRoom(session, session.kx_global.Current().common.currentmaproom);
   return room ? room->page : 1;
 }
 
@@ -84,7 +84,7 @@ bool MapPages::TaskMarkersOn() const { return session.kx_global.Allows(&CustomMo
 
 void MapPages::PlacePlayer() {
   const Obj marker = scene["spr_map_impl_pointer_screen_player"];
-  const MapRoom* room = FindMapRoom(session.kx_global.Current().common.currentmaproom);
+  const MapRoom* room = FindMapRoom(session, session.kx_global.Current().common.currentmaproom);
   if (room) marker.AttachTo(MapCard(scene, *room).pointers.name());
 }
 
@@ -140,7 +140,7 @@ void MapPages::StartSwing(int page) {
 }
 
 void MapPages::RevealNewLocations() {
-  for (const MapRoom& room : map_rooms()) {
+  for (const MapRoom& room : map_rooms(session)) {
     const MapCard card(scene, room);
     const std::string previous = room.previous;
     const bool reachable =

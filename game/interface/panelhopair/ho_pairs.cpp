@@ -23,8 +23,6 @@ constexpr int kPieceNumbers[] = {1, 2};
 constexpr size_t kSlots = 2;
 constexpr double kAssociationPause = 0.5;  // lets the player see the second piece
 
-bool IsMainChapter(const SavedState& state) { return state.currentprogress == ProgressType::kStd; }
-
 void ShowBar(Interface& interface, bool shown) {
   interface.WidgetSetVisible(InterfaceWidget_Inventory, shown, /*fade=*/true);
   interface.WidgetSetInput(InterfaceWidget_Inventory, shown);
@@ -36,7 +34,9 @@ void ShowBar(Interface& interface, bool shown) {
 
 void HoPairs::PanelHoPair_Show(const std::string& ho, std::vector<PairTask> tasks,
                                const std::string& wintask) {
-  if (IsMainChapter(session.kx_global)) session.achievements.StartHoAchievements(ho);
+  if (session.level.chapter().pairs_count_achievements) {
+    session.achievements.StartHoAchievements(ho);
+  }
   ho_ = ho;
   ho_tasks_ = std::move(tasks);
   wintask_ = wintask;
@@ -54,7 +54,9 @@ void HoPairs::ProcessHoPairStart(PairMode mode) {
 void HoPairs::PanelHoPair_Hide() {
   ShowBar(session.interface, true);
   panel_.HideAnim();
-  if (IsMainChapter(session.kx_global)) session.achievements.SaveAchievementsTimers();
+  if (session.level.chapter().pairs_count_achievements) {
+    session.achievements.SaveAchievementsTimers();
+  }
 }
 
 void HoPairs::PanelHoPairEffect_ResetState() {
@@ -107,8 +109,8 @@ void HoPairs::ItemHoPairOpen(const std::string& cover, PairMode mode) {
 void HoPairs::ShowOpened(const Piece& piece, PairMode mode) {
   using enum PairPanel::Holder;
   SetCovered(piece, false);
-  PlaySound(CoverOpeningSound(ho_));
-  PlaySound(PieceSound(ho_, piece.task, piece.number));
+  PlaySound(CoverOpeningSound(session, ho_));
+  PlaySound(PieceSound(session, ho_, piece.task, piece.number));
   SlotEffect(open_.size()).SetPos(Sprite(piece).pos()).SetActive(true).Show();
   const auto slot = open_.size() == kSlots ? kSecond : kFirst;
   panel_.SendTask(piece.task == wintask_ ? kWinTask : slot, ContourPath(piece, mode));
@@ -136,11 +138,11 @@ void HoPairs::TakePair(const std::string& task, PairMode mode) {
 }
 
 void HoPairs::CoverAgain(const Piece& first, const Piece& second, PairMode mode) {
-  PlaySound(PieceSound(ho_, first.task, 1));
-  PlaySound(PieceSound(ho_, second.task, 2));
+  PlaySound(PieceSound(session, ho_, first.task, 1));
+  PlaySound(PieceSound(session, ho_, second.task, 2));
   if (mode == PairMode::kAlike) {
     session.locks.Lock(true);
-    PlaySound(CoverClosingSound(ho_));
+    PlaySound(CoverClosingSound(session, ho_));
     Lid(first).Play(Clip("close", first));
     Lid(second).Play(Clip("close", second), [this] { session.locks.Lock(false); });
   }

@@ -1,37 +1,33 @@
 #include "game/interface/panelhopair/pair_sounds.h"
 
+#include "game/shell/level.h"
+
 namespace ashenveil {
 namespace {
 
-struct CachePair {
-  const char* task;
-  const char* first;
-  const char* second;
-};
-
-constexpr CachePair kCacheSounds[] = {
-    {"aaa", "aud_click_cachehoext_vase", "aud_click_cachehoext_teddybear"},
-    {"bbb", "aud_click_cachehoext_sun", "aud_click_cachehoext_book"},
-    {"ccc", "aud_click_cachehoext_christmasbook", "aud_click_cachehoext_plate"},
-    {"ddd", "aud_click_cachehoext_curtain", "aud_click_cachehoext_statuette"},
-    {"eee", "aud_click_cachehoext_box", "aud_click_cachehoext_shield"},
-    {"fff", "aud_click_cachehoext_wreath", "aud_click_cachehoext_binoculars"},
-};
+const PairCoverSounds* CoversOf(const Session& session, const std::string& ho) {
+  for (const PairCoverSounds& row : session.level.chapter().cover_sounds) {
+    if (ho == row.ho) return &row;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
-std::string CoverOpeningSound(const std::string& ho) {
-  return ho == "tree" ? "aud_click_ho_tree_things" : "";
+std::string CoverOpeningSound(const Session& session, const std::string& ho) {
+  const PairCoverSounds* covers = CoversOf(session, ho);
+  return covers ? covers->opening : "";
 }
 
-std::string CoverClosingSound(const std::string& ho) {
-  return ho == "tree" ? "aud_ho_tree_things_back" : "";
+std::string CoverClosingSound(const Session& session, const std::string& ho) {
+  const PairCoverSounds* covers = CoversOf(session, ho);
+  return covers ? covers->closing : "";
 }
 
-std::string PieceSound(const std::string& ho, const std::string& task, int number) {
-  if (ho != "cachehoext") return "";
-  for (const CachePair& pair : kCacheSounds) {
-    if (task == pair.task) return number == 1 ? pair.first : pair.second;
+std::string PieceSound(const Session& session, const std::string& ho, const std::string& task,
+                       int number) {
+  for (const PairPieceSounds& pair : session.level.chapter().piece_sounds) {
+    if (ho == pair.ho && task == pair.task) return number == 1 ? pair.first : pair.second;
   }
   return "";
 }

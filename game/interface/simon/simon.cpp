@@ -11,6 +11,7 @@
 #include "game/rules/progress.h"
 #include "game/rules/remarks.h"
 #include "game/rules/sounds.h"
+#include "game/shell/level.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {
@@ -48,6 +49,7 @@ const Shape& ShapeOf(auto person) { return kShapes[static_cast<int>(person)]; }
 
 void Simon::Init() {
   position_ = root().pos().x;
+  session.cursors.DressWith([this](Cursor cursor) { return OwnCursor(cursor); });
   Subscribe(Event_Level_Pause,
             [this](const Value& message) { root().SetActive(!message["pause"].AsBool()); });
   scene[obj_simon_cursor_drag]
@@ -223,20 +225,24 @@ Obj Simon::Figure() const { return scene[ShapeOf(person_).figure]; }
 
 // ---- The three shapes ----
 
+const CompanionStory& Simon::Story() const { return session.level.chapter().companion; }
+
 bool Simon::IsMouseTime() const {
-  return session.progress.IsWithin({.from = {"get_mouse"}, .until = {"use_elf_sewingtable"}});
+  const CompanionStory& story = Story();
+  return *story.mouse_from &&
+         session.progress.IsWithin({.from = {story.mouse_from}, .until = {story.mouse_until}});
 }
 
 Simon::Person Simon::PersonOfStory() const {
-  const ProgressType chapter = session.kx_global.currentprogress;
-  if (chapter == ProgressType::kStd && IsMouseTime()) return Person::kMouse;
-  const bool has_fairy = chapter == ProgressType::kExt && session.progress.IsMet("get_fairyext");
-  return has_fairy ? Person::kFairy : Person::kElf;
+  if (IsMouseTime()) return Person::kMouse;
+  const char* fairy = Story().fairy_from;
+  return *fairy && session.progress.IsMet(fairy) ? Person::kFairy : Person::kElf;
 }
 
+// A chapter with a mouse time asks for a shape by name; in another, only the fairy comes.
 void Simon::LoadAnotherPrg(const std::string& person) {
   const Person called_for = PersonOfStory();
-  if (session.kx_global.currentprogress == ProgressType::kStd) {
+  if (*Story().mouse_from) {
     Become(person == "simon" ? Person::kElf : called_for);
   } else if (called_for == Person::kFairy) {
     Become(called_for);

@@ -4,11 +4,11 @@
 
 #include "game/interface/widget.h"
 #include "game/rules/cursors.h"
+#include "game/state/chapter_record.h"
 
 namespace ashenveil {
 
 // What stands for the companion wherever an inventory item is named.
-inline constexpr char obj_simon_cursor_drag[] = "obj_simon_cursor_drag";
 
 // A small companion at the left edge of the screen, whom the player drags onto places like an item.
 // It is an elf, a mouse or a fairy, as the story has it. See docs/optional-widgets.md.
@@ -63,6 +63,7 @@ class Simon : public Widget {
   void PlayThenRest(const std::string& clip);
   void PlaySound(const std::string& sound);
 
+  const CompanionStory& Story() const;
   bool IsMouseTime() const;
   Person PersonOfStory() const;
   void Become(Person person);

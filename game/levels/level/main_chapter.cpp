@@ -3,7 +3,6 @@
 #include "game/interface/achievements/collectibles.h"
 #include "game/interface/cube/cube.h"
 #include "game/interface/interface.h"
-#include "game/levels/level/places.h"
 #include "game/levels/level/progress_names.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/exits.h"
@@ -16,53 +15,6 @@ namespace {
 
 constexpr double kCubeLayer = -999;
 constexpr double kSimonLayer = 14;
-
-struct Room {
-  const char* name;
-  PlaceMaker* make;
-};
-
-// Where several places answer one event, they do it in this order.
-constexpr Room kRooms[] = {
-    {"rm_entrypoint", MakeEntrypoint},
-    {"rm_mansion", MakeMansion},
-    {"ho_ericsecrets", MakeEricSecrets},
-    {"rm_henriettahouse", MakeHenriettaHouse},
-    {"mg_clockmg", MakeClockMg},
-    {"rm_park", MakePark},
-    {"ho_inpantry", MakeInPantry},
-    {"mg_medecinemg", MakeMedecineMg},
-    {"rm_ruins", MakeRuins},
-    {"ho_fireplaceho", MakeFireplaceHo},
-    {"rm_watermill", MakeWatermill},
-    {"mg_music", MakeMusicMg},
-    {"rm_inmill", MakeInMill},
-    {"mg_toworkshop", MakeToWorkshop},
-    {"rm_atworkshop", MakeAtWorkshop},
-    {"rm_tristanworkshop", MakeTristanWorkshop},
-    {"ho_statuerepair", MakeStatueRepair},
-    {"rm_frontgarden", MakeFrontGarden},
-    {"rm_atmuseum", MakeAtMuseum},
-    {"mg_transform", MakeTransformMg},
-    {"rm_grandhall", MakeGrandHall},
-    {"ho_oldfireplace", MakeOldFireplace},
-    {"rm_smallhall", MakeSmallHall},
-    {"mg_insects", MakeInsects},
-    {"ho_stainedglassho", MakeStainedGlassHo},
-    {"mg_aftermuseum", MakeAfterMuseum},
-    {"rm_statuepark", MakeStatuePark},
-    {"rm_garden", MakeGarden},
-    {"ho_leavesho", MakeLeavesHo},
-    {"rm_estate", MakeEstate},
-    {"rm_hunterhome", MakeHunterHome},
-    {"rm_tradingroom", MakeTradingRoom},
-    {"ho_bearho", MakeBearHo},
-    {"mg_balance", MakeBalance},
-    {"rm_breakage", MakeBreakage},
-    {"ho_gordonho", MakeGordonHo},
-    {"mg_hunterpuzzle", MakeHunterPuzzle},
-    {"mg_battle", MakeBattle},
-};
 
 // The text of the n-th is "leveltask_<n>".
 std::vector<LevelTask> Tasks() {
@@ -117,11 +69,8 @@ void MainChapter::CubeAdd() {
 void MainChapter::SimonAdd() { session.interface.WidgetAdd(InterfaceWidget_Simon, kSimonLayer); }
 
 void MainChapter::FillTables() {
+  ListRooms();
   Level& level = session.level;
-  for (const auto& [name, make] : kRooms) {
-    level.room_names.push_back(
-        {name, [name = name, make = make](Session& owner) { return make(owner, name); }});
-  }
   level.progress_names = MainChapterEvents();
   level.level_tasks = Tasks();
 }

@@ -9,7 +9,10 @@ namespace ashenveil {
 // The main chapter: from the town square to the Breakage.
 class MainChapter : public Chapter {
  public:
-  explicit MainChapter(Session& owner) : Chapter(owner, "assets/levels/level") {}
+  explicit MainChapter(Session& owner) : Chapter(owner, LevelId::kLevel) {}
+
+  // Its places and its lists; see main_chapter_table.cpp.
+  static const ChapterTable& Table();
 
   void Start(const StartParam& param) override;
   void OfferTutorial(const std::string& step) override { tutorial_.first(step); }

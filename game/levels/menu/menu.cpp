@@ -13,6 +13,18 @@ void Menu::Start(const StartParam& param) {
   session.level.MenuLoad(param.from_game);
 }
 
+namespace {
+
+constexpr HalfSizeVideo list_video_resize[] = {
+    {"credits", "vid_credits_logo"},     {"intro", "vid_intro_video"},
+    {"menu", "vid_menu_water"},          {"menu", "vid_menu_logo"},
+    {"moregames", "vid_moregames_logo"},
+};
+
+}  // namespace
+
+std::span<const HalfSizeVideo> Menu::Videos() { return list_video_resize; }
+
 std::vector<RoomEntry> Menu::GuestRooms() {
   return {CreditsRoom(), AchievementsRoom(), CollectiblesRoom()};
 }

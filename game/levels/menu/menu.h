@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "game/shell/level_module.h"
@@ -14,6 +15,8 @@ class Menu : public LevelModule {
 
   // The rooms that a chapter may show as well.
   static std::vector<RoomEntry> GuestRooms();
+  // The half-size videos of its rooms, guests or not.
+  static std::span<const HalfSizeVideo> Videos();
 };
 
 }  // namespace ashenveil

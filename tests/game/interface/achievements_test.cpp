@@ -1,6 +1,8 @@
 #include "game/interface/achievements/achievements.h"
 
 #include "game/interface/achievements/collectibles.h"
+#include "game/interface/interface.h"
+#include "game/rules/hidden_objects.h"
 #include "tests/game/interface/bare_room.h"
 
 namespace ashenveil {
@@ -126,6 +128,39 @@ TEST_F(AchievementsTest, ACollectedFigurineIsGoneForGoodAndTheLastEarnsTheSet) {
   place("anm_morphcollect_7", {600, 300});
   EXPECT_FALSE(game.scene().Exists("anm_morphcollect_7"));
 }
+
+// The replay level plays the same scene under the replay's policy, in which nothing counts.
+struct PlayedIn {
+  const char* level;
+  bool counts;
+};
+
+class FindsInALevel : public testing::TestWithParam<PlayedIn> {
+ protected:
+  TestGame game{TestLevels([](Session& session) { BareRoom::AddTo(session, "ho_attic"); })};
+};
+
+TEST_P(FindsInALevel, CountForTheAchievementsUnlessItIsAReplay) {
+  game.Run(std::string("jump ") + GetParam().level + " get_coin");
+  Enter(game, "ho_attic");
+  Session& session = game.session();
+  game.engine().strings.Set("tsk_attic_aaa", "Owl");
+  HoTaskList list;
+  Interface::TaskPanelTaskAdd(list, "aaa", 5, false, {});
+  session.interface.TaskPanelShow(list);
+  game.Run("wait 601");
+  const AchievementState& saved = session.kx_global.achievements;
+  EXPECT_EQ(saved.flag.contains("ho_more_10min"), GetParam().counts) << "the scene's timers";
+
+  session.achievements.StartHoAchievements("attic");  // even where a run is under way
+  for (int find = 0; find < 3; ++find) session.hidden_objects.HoTaskFind("", "aaa");
+  EXPECT_EQ(saved.flag.contains("ho_complete_task_3"), GetParam().counts) << "the finds";
+  EXPECT_EQ(session.kx_global.Current().events.at("win_attic").found.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FindsInALevel,
+                         testing::Values(PlayedIn{"level", true}, PlayedIn{"levelscr", false}),
+                         [](const auto& test) { return std::string(test.param.level); });
 
 }  // namespace
 }  // namespace ashenveil

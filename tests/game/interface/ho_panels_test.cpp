@@ -8,6 +8,7 @@
 #include "game/shell/level.h"
 #include "game/shell/messages.h"
 #include "game/shell/navigation.h"
+#include "game/shell/news.h"
 #include "game/state/saved_state.h"
 #include "tests/support/test_game.h"
 #include "tests/support/test_level.h"
@@ -144,6 +145,24 @@ TEST_F(Words, QuickLastFindsKeepTheSceneLockedAndAskForOneDialog) {
   EXPECT_EQ(dialogs_asked_for, 0);
   game.Run("wait 0.4");
   EXPECT_EQ(dialogs_asked_for, 1);
+}
+
+TEST_F(Words, TheWinIsWrittenAndToldOnceAtTheLastFind) {
+  int told = 0;
+  game.session().news.scene_won.Listen([&](const std::string& scene) { told += scene == "attic"; });
+  At("spr_attic_bbb").SetInput(true);
+  game.Run("click spr_attic_bbb\n click spr_attic_aaa1\n click spr_attic_aaa2");
+  EXPECT_EQ(told, 1);
+  std::string& room = game.session().kx_global.Current().common.currentroom;
+  EXPECT_EQ(room, "rm_yard");
+
+  room = "rm_shed";  // so that a second write would show
+  game.Run("settle");
+  EXPECT_EQ(dialogs_asked_for, 1);
+  EXPECT_TRUE(At("int_dialog_ho").visible());
+  game.Do([this] { game.session().hidden_objects.DialogHo_Show(); });  // as a scene may ask too
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(room, "rm_shed");
 }
 
 TEST_F(Words, ALastFindWithoutAnObjectLeavesNoLockBehind) {

@@ -32,9 +32,8 @@ TEST_F(ExitsTest, OnlyOpenExitsPulse) {
 }
 
 TEST_F(ExitsTest, AnyGateEndsAReplayAndAWonSceneStartsAfresh) {
-  StartAt("get_coin");
+  game.Run("jump levelscr get_coin");
   SavedState& state = game.game().kx_global;
-  state.currentprogress = ProgressType::kScr;
   state.MOD_MASTERSCR_GOTO_ROOM = "mg_clockscr";
   state.Current().events["win_clockscr"] = {.done = true, .start = true};
 

@@ -1,5 +1,8 @@
-#include "game/rules/sounds.h"
+#include <cmath>
+#include <set>
+
 #include "game/rules/music.h"
+#include "game/rules/sounds.h"
 #include "tests/game/rules/rules_fixture.h"
 
 namespace ashenveil {
@@ -24,9 +27,14 @@ TEST_F(SoundsTest, BackgroundTracksReturnAfterAThemeButNotOverAScene) {
   music.SoundHoTheme();
   game.Run("wait 200");
   music.SoundBackTheme();
-  EXPECT_EQ(music.theme(), "aud_ho_mus");
+  const std::string scene_theme = music.theme();
+  EXPECT_THAT(scene_theme, StartsWith("aud_ho"));
   music.SoundHoTheme(false);
   EXPECT_THAT(music.theme(), StartsWith("aud_track"));
+  // The next scene has the other theme.
+  music.SoundHoTheme();
+  EXPECT_THAT(music.theme(), StartsWith("aud_ho"));
+  EXPECT_NE(music.theme(), scene_theme);
 }
 
 TEST_F(SoundsTest, AmbienceRunsOnUntilAPlaceNamesAnother) {
@@ -43,6 +51,48 @@ TEST_F(SoundsTest, AmbienceRunsOnUntilAPlaceNamesAnother) {
   EXPECT_EQ(game.sounds().TimesPlayed("wind"), 1);
   EXPECT_TRUE(game.sounds().IsPlaying("wind"));
   EXPECT_FALSE(game.sounds().IsPlaying("fire"));
+}
+
+TEST_F(SoundsTest, AnAmbiencesEventsComeAtRandomGapsAndPitchesAndStopWithIt) {
+  StartAt("get_coin");
+  Sounds& sounds = session().sounds;
+  sounds.SoundEnvAdd("aud_dog_env");  // events alone, the first every 5 to 14 s
+  const auto plays = [&] {
+    std::vector<RecordedSounds::Sound> found;
+    for (const auto& sound : game.sounds().played) {
+      if (sound.path.ends_with("/aud_dog_env_1")) found.push_back(sound);
+    }
+    return found;
+  };
+  std::vector<double> times;
+  for (double now = 0; now < 150; now += 0.25) {
+    game.Run("wait 0.25");
+    if (plays().size() > times.size()) times.push_back(now);
+  }
+  ASSERT_GE(times.size(), 10U);
+  std::set<double> gaps;
+  for (size_t i = 1; i < times.size(); ++i) {
+    EXPECT_GE(times[i] - times[i - 1], 5 - 0.3);
+    EXPECT_LE(times[i] - times[i - 1], 14 + 0.3);
+    gaps.insert(std::round(times[i] - times[i - 1]));
+  }
+  EXPECT_GE(gaps.size(), 4U);  // no fixed beat
+  std::set<double> pitches;
+  for (const auto& play : plays()) {
+    EXPECT_EQ(play.channel, SoundChannel::kEnv);
+    EXPECT_THAT(play.options.pitch, testing::AllOf(testing::Ge(0.94), testing::Le(1.06)));
+    EXPECT_THAT(play.options.volume, testing::AllOf(testing::Ge(0.4), testing::Le(0.8)));
+    pitches.insert(play.options.pitch);
+  }
+  EXPECT_EQ(pitches.size(), plays().size());
+  EXPECT_EQ(game.sounds().TimesPlayed("aud_dog_env"), 0);  // it has no loop
+  EXPECT_GT(game.sounds().TimesPlayed("aud_dog_env_2"), 3);
+
+  sounds.SoundEnvRemove("aud_dog_env");
+  EXPECT_FALSE(game.sounds().IsPlaying("aud_dog_env_1"));
+  const size_t before = game.sounds().played.size();
+  game.Run("wait 60");
+  EXPECT_EQ(game.sounds().played.size(), before);
 }
 
 TEST_F(SoundsTest, DuckingIsUndoneEvenWhenTheGameClosesMeanwhile) {

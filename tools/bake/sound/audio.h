@@ -28,6 +28,10 @@ struct Audio {
   // Brings the sound to that loudness, or as near as kPeakLimit allows.
   void Level(double loudness, double window_seconds);
   void LimitPeak();
+  // Holds the peaks to kPeakLimit by turning the gain down just before them and slowly up after,
+  // by no more than `deepest_db`; what needs more is scaled down as a whole. A loop is limited
+  // round its seam.
+  void SoftLimit(double deepest_db, bool loop, double release_seconds);
   void Mix(const Audio& other, double at_seconds);
   void Fade(double in_seconds, double out_seconds);
   void TrimSilentTail();

@@ -95,4 +95,18 @@ std::string EncodeOgg(const Audio& audio) {
   return bytes;
 }
 
+Audio DecodeFile(const std::filesystem::path& path, int& rate) {
+  SF_INFO format{};
+  std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(path.c_str(), SFM_READ, &format),
+                                                     sf_close);
+  if (!file) throw std::runtime_error(path.string() + ": " + sf_strerror(nullptr));
+  Audio audio{.channels = format.channels};
+  audio.samples.resize(static_cast<size_t>(format.frames) * format.channels);
+  audio.samples.resize(
+      static_cast<size_t>(sf_readf_float(file.get(), audio.samples.data(), format.frames)) *
+      format.channels);
+  rate = format.samplerate;
+  return audio;
+}
+
 }  // namespace ashenveil::bake::sound

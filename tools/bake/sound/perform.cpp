@@ -12,8 +12,6 @@ namespace {
 constexpr char kSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr double kTailSeconds = 4;
 constexpr double kLastFadeSeconds = 1.5;
-constexpr double kLoudness = 0.075;
-constexpr double kLoudnessWindow = 6;
 constexpr int kVolumeControl = 7;
 constexpr int kPanControl = 10;
 constexpr int kReverbControl = 91;
@@ -85,7 +83,7 @@ void WarmUp() { [[maybe_unused]] static const bool kDone = (Orchestra({}), true)
 
 }  // namespace
 
-Audio Perform(const Score& score) {
+Audio Perform(const Score& score, SoundKind kind) {
   WarmUp();
   Orchestra orchestra(score.players);
   Audio audio{.channels = 2};
@@ -96,7 +94,7 @@ Audio Perform(const Score& score) {
   orchestra.PlayUntil(ToFrames(score.seconds + (score.loop ? kTailSeconds : 0)), audio);
   audio.Fade(0.002, kLastFadeSeconds);
   if (score.loop) audio.FoldIntoLoop(score.seconds);
-  audio.Level(kLoudness, kLoudnessWindow);
+  Normalise(audio, BandOf(kind).target, score.loop);
   return audio;
 }
 

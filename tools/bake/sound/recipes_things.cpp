@@ -10,9 +10,13 @@ using enum Shape;
 void Click(Synth& s) {
   s.Strike(kWood, {0, s.length(), 820});
   s.Strike(kWood, {0.018, s.length() / 2, 1300, 0.3});
+  s.Strike(kWood, {0, s.length() * 2.5, 430, 0.45});  // the body behind the button
 }
 
-void Tick(Synth& s) { s.Strike(kStone, {0, s.length(), 1700}); }
+void Tick(Synth& s) {
+  s.Strike(kStone, {0, s.length(), 1700});
+  s.Strike(kWood, {0, s.length() * 3, 880, 0.4});
+}
 
 void Latch(Synth& s) {
   s.Strike(kMetal, {0, 0.06, 1350, 0.5});
@@ -37,7 +41,10 @@ void Knock(Synth& s) {
   });
 }
 
-void Tap(Synth& s) { s.Strike(kWood, {0, s.length(), 340}); }
+void Tap(Synth& s) {
+  s.Strike(kWood, {0, s.length(), 340});
+  s.Strike(kWood, {0, s.length() * 1.8, 185, 0.45});
+}
 
 void Thud(Synth& s) {
   s.Tone({0, s.length(), {115, 60, 50}});
@@ -74,8 +81,8 @@ void Stones(Synth& s) {
 }
 
 void Ratchet(Synth& s) {
-  s.Repeat(15, [&](double at, int count) {
-    s.Strike(kMetal, {at, 0.045, count % 2 ? 1150.0 : 1020.0, s.Random(0.6, 1)});
+  s.Repeat(22, [&](double at, int count) {
+    s.Strike(kMetal, {at, 0.06, count % 2 ? 1150.0 : 1020.0, s.Random(0.6, 1)});
     s.Strike(kWood, {at, 0.04, 380, 0.5});
   });
 }
@@ -184,7 +191,7 @@ void Pop(Synth& s) {
 
 void Steps(Synth& s) {
   s.Repeat(2.2, [&](double at, int) {
-    s.Strike(kWood, {at, 0.11, s.Random(115, 140)});
+    s.Strike(kWood, {at, 0.16, s.Random(115, 140)});
     s.Noise({at + 0.05, 0.13, s.Random(600, 900), 0.35});
   });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/bake/sound/audio.h"
+#include "tools/bake/sound/loudness.h"
 #include "tools/bake/source.h"
 
 namespace ashenveil::bake::sound {
@@ -35,7 +36,7 @@ struct Score {
 // `common` holds the instruments, the patterns and the phrases that all scores may use.
 Score ReadScore(const Source& source, const Source& common);
 
-// Stereo, and exactly as long as the score says.
-Audio Perform(const Score& score);
+// Stereo, exactly as long as the score says, and as loud as its kind of sound should be.
+Audio Perform(const Score& score, SoundKind kind = SoundKind::kMusic);
 
 }  // namespace ashenveil::bake::sound

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -54,6 +55,13 @@ void Save(const std::string& bytes, const fs::path& file) {
   if (!(out << bytes << std::flush)) throw std::runtime_error("cannot write " + file.string());
 }
 
+// A theme plays on the music's channel; anything else a score makes is a film's or a moment's
+// track, played as an effect.
+sound::SoundKind ScoreKind(const sound::Score& score) {
+  return score.names.front().find("_mus") != std::string::npos ? sound::SoundKind::kMusic
+                                                               : sound::SoundKind::kFilm;
+}
+
 class JobList {
  public:
   explicit JobList(fs::path root) : root_(std::move(root)) {}
@@ -62,10 +70,23 @@ class JobList {
     const Source list = Load(file);
     for (const auto& [name, source] : list.Entries()) {
       const sound::Effect effect(name, source);
-      Add(name, source,
-          {fmt::format("{} {} {}", sound::Fingerprint(), name, source.Canonical()),
-           [effect] { return sound::EncodeOgg(effect.Render()); },
-           effect.IsLoop() ? kLoopCost : kEffectCost});
+      const std::string recipe =
+          fmt::format("{} {} {}", sound::Fingerprint(), name, source.Canonical());
+      if (effect.HasBed()) {
+        Add(name, effect.IsLoop() ? sound::SoundKind::kAmbience : sound::SoundKind::kEffect, source,
+            {recipe, [effect] { return sound::EncodeOgg(effect.Render()); },
+             effect.IsLoop() ? kLoopCost : kEffectCost});
+      }
+      const std::vector<sound::AmbienceEvent> events = effect.Events();
+      for (size_t i = 0; i < events.size(); ++i) {
+        Add(events[i].name, sound::SoundKind::kAmbienceEvent, source,
+            {fmt::format("{} event {}", recipe, i),
+             [effect, i] { return sound::EncodeOgg(effect.RenderEvent(i)); }, kEffectCost});
+      }
+      if (!events.empty()) {
+        Add(name, {}, source,
+            {recipe + " table", [effect] { return effect.EventTable(); }, kEffectCost}, ".json");
+      }
     }
   }
 
@@ -78,6 +99,7 @@ class JobList {
   }
 
   std::vector<Job> Take() { return std::move(jobs_); }
+  std::map<std::string, sound::SoundKind> TakeKinds() { return std::move(kinds_); }
 
  private:
   Source Load(const fs::path& file) const {
@@ -86,24 +108,29 @@ class JobList {
 
   void AddScore(const Source& source, const Source& common) {
     const sound::Score score = sound::ReadScore(source, common);
+    const sound::SoundKind kind = ScoreKind(score);
     // Played once, by whichever of its names is baked first.
-    const std::shared_future<std::string> bytes = std::async(
-        std::launch::deferred, [score] { return sound::EncodeOgg(sound::Perform(score)); });
+    const std::shared_future<std::string> bytes = std::async(std::launch::deferred, [score, kind] {
+      return sound::EncodeOgg(sound::Perform(score, kind));
+    });
     Maker maker{
         fmt::format("{} {} {}", sound::Fingerprint(), source.Canonical(), common.Canonical()),
         [bytes] { return bytes.get(); }, score.seconds * kMusicCostPerSecond};
     for (const std::string& name : score.names) {
-      Add(name, source["names"], maker);
+      Add(name, kind, source["names"], maker);
       maker.cost = 0;  // the copies go last, when there is nothing to wait for
     }
   }
 
-  void Add(const std::string& name, const Source& source, Maker maker) {
+  // A kind for a sound; none for the table of an ambience's events.
+  void Add(const std::string& name, std::optional<sound::SoundKind> kind, const Source& source,
+           Maker maker, const char* extension = ".ogg") {
     if (name.empty() || name.find("..") != name.npos)
       source.Fail("'" + name + "' cannot name a sound");
     const std::string output =
-        (name.starts_with('/') ? "levels" : "levels/common/audio/") + name + ".ogg";
+        (name.starts_with('/') ? "levels" : "levels/common/audio/") + name + extension;
     if (!outputs_.insert(output).second) return;
+    if (kind) kinds_[output] = *kind;
     const fs::path recording = (root_ / source.file()).parent_path() / fs::path(output).filename();
     if (fs::exists(recording)) maker = Recording(recording);
     jobs_.push_back(
@@ -115,11 +142,14 @@ class JobList {
   fs::path root_;
   std::set<std::string> outputs_;
   std::vector<Job> jobs_;
+  std::map<std::string, sound::SoundKind> kinds_;
 };
 
 }  // namespace
 
-std::vector<Job> SoundJobs(const fs::path& root) {
+namespace {
+
+JobList AllJobs(const fs::path& root) {
   JobList jobs(root);
   // Scores come first, so that no sound list can put an effect in a track's place.
   jobs.AddScores(root / "media/music");
@@ -127,7 +157,15 @@ std::vector<Job> SoundJobs(const fs::path& root) {
     if (file.filename() == "sounds.yaml") jobs.AddSoundList(file);
   }
   for (const fs::path& file : YamlFilesBelow(root / "media/sounds")) jobs.AddSoundList(file);
-  return jobs.Take();
+  return jobs;
+}
+
+}  // namespace
+
+std::vector<Job> SoundJobs(const fs::path& root) { return AllJobs(root).Take(); }
+
+std::map<std::string, sound::SoundKind> SoundKinds(const fs::path& root) {
+  return AllJobs(root).TakeKinds();
 }
 
 }  // namespace ashenveil::bake

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/frames/made.h"
 #include "game/frames/stepped_scene.h"
 #include "game/interface/taskpanel/task_panel.h"
-#include "game/levels/level/places.h"
 #include "game/rules/hidden_objects.h"
 
 namespace ashenveil {
@@ -34,6 +34,8 @@ SteppedScene::StepTable CoveredAtFirst() {
   for (int group = 0; group < kDoves; ++group) table[Dove(group)] = kCovered;
   return table;
 }
+
+}  // namespace
 
 class BearHo : public SteppedScene {
  public:
@@ -209,10 +211,6 @@ class BearHo : public SteppedScene {
   Obj Mark(int group) const { return Own("spr", "amulet_" + Number(group)); }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeBearHo(Session& session, const std::string& name) {
-  return std::make_unique<BearHo>(session, name);
-}
+template struct Made<BearHo>;
 
 }  // namespace ashenveil

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "game/frames/hidden_object_scene.h"
+#include "game/frames/made.h"
 #include "game/interface/taskpanel/task_panel.h"
-#include "game/levels/level/places.h"
 #include "game/rules/remarks.h"
 #include "game/rules/sounds.h"
 #include "game/state/saved_state.h"
@@ -37,6 +37,8 @@ void ColourWords(const Obj& text, int thing, std::optional<Color> color) {
   text.SetTextParamMarkup(2 * thing + 1, opening);
   text.SetTextParamMarkup(2 * thing + 2, color ? "</color>" : "");
 }
+
+}  // namespace
 
 class EricSecrets : public HiddenObjectScene {
  public:
@@ -191,10 +193,6 @@ class EricSecrets : public HiddenObjectScene {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeEricSecrets(Session& session, const std::string& name) {
-  return std::make_unique<EricSecrets>(session, name);
-}
+template struct Made<EricSecrets>;
 
 }  // namespace ashenveil

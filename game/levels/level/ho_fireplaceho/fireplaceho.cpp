@@ -8,11 +8,12 @@
 #include <utility>
 
 #include "game/frames/hidden_object_scene.h"
+#include "game/frames/made.h"
 #include "game/interface/interface.h"
 #include "game/interface/taskpanel/task_panel.h"
 #include "game/levels/level/hiding_places.h"
-#include "game/levels/level/places.h"
 #include "game/rules/notes.h"
+#include "game/shell/level.h"
 
 namespace ashenveil {
 namespace {
@@ -38,6 +39,8 @@ int GroupOf(const std::string& key) {
 
 std::string Number(int group) { return std::to_string(group + 1); }
 std::string OpenClip(int group) { return "open" + Number(group); }
+
+}  // namespace
 
 class FireplaceHo : public HiddenObjectScene {
  public:
@@ -118,7 +121,8 @@ class FireplaceHo : public HiddenObjectScene {
   }
 
   void ReadNote(int group) {
-    if (session.progress.IsReplay()) return RecordPending();  // its notes do not open
+    // A replay tells no story, so its notes do not open.
+    if (!session.level.policy().fires_follow_ups) return RecordPending();
     Note(group, "_tr").SetInput(true).Call(Slot::kDown);
   }
 
@@ -143,10 +147,6 @@ class FireplaceHo : public HiddenObjectScene {
   std::optional<std::string> pending_;  // found, but its note is still being read
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeFireplaceHo(Session& session, const std::string& name) {
-  return std::make_unique<FireplaceHo>(session, name);
-}
+template struct Made<FireplaceHo>;
 
 }  // namespace ashenveil

@@ -5,8 +5,8 @@
 
 #include "engine/engine.h"
 #include "game/frames/hidden_object_scene.h"
+#include "game/frames/made.h"
 #include "game/interface/taskpanel/task_panel.h"
-#include "game/levels/level/places.h"
 #include "game/rules/cursors.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/motion.h"
@@ -43,6 +43,8 @@ struct Part {
   Obj carried;  // its twin, which follows the pointer
   Obj place;    // the blank that covers it in the picture
 };
+
+}  // namespace
 
 class GordonHo : public HiddenObjectScene {
  public:
@@ -237,10 +239,6 @@ class GordonHo : public HiddenObjectScene {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeGordonHo(Session& session, const std::string& name) {
-  return std::make_unique<GordonHo>(session, name);
-}
+template struct Made<GordonHo>;
 
 }  // namespace ashenveil

@@ -1,7 +1,7 @@
 // Henrietta's pantry. One thing lies under a web, and three have each lost a piece.
 
 #include "game/frames/hidden_object_scene.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 
 namespace ashenveil {
 namespace {
@@ -10,6 +10,8 @@ constexpr char kUnderWeb[] = "aaa";
 constexpr char kKettle[] = "ddd";
 constexpr char kBottle[] = "hhh";
 constexpr char kCoffeeMill[] = "kkk";
+
+}  // namespace
 
 class InPantry : public HiddenObjectScene {
  public:
@@ -41,10 +43,6 @@ class InPantry : public HiddenObjectScene {
   Obj LabelShadow() const { return Own("spr", "hhh_sh_tr"); }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeInPantry(Session& session, const std::string& name) {
-  return std::make_unique<InPantry>(session, name);
-}
+template struct Made<InPantry>;
 
 }  // namespace ashenveil

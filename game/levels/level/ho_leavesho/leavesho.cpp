@@ -5,8 +5,8 @@
 
 #include "engine/engine.h"
 #include "game/frames/hidden_object_scene.h"
+#include "game/frames/made.h"
 #include "game/interface/taskpanel/task_panel.h"
-#include "game/levels/level/places.h"
 #include "game/rules/hidden_objects.h"
 #include "game/state/saved_state.h"
 
@@ -50,6 +50,8 @@ const std::map<std::string, HeapClips> kHeapClips = {
     {"fff_1", {"sheet22", "sheet23"}}, {"fff_2", {"sheet10", "sheet11"}}};
 
 const HeapClips& ClipsOf(const Spot& spot) { return kHeapClips.at(spot.Name()); }
+
+}  // namespace
 
 class LeavesHo : public HiddenObjectScene {
  public:
@@ -245,10 +247,6 @@ class LeavesHo : public HiddenObjectScene {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeLeavesHo(Session& session, const std::string& name) {
-  return std::make_unique<LeavesHo>(session, name);
-}
+template struct Made<LeavesHo>;
 
 }  // namespace ashenveil

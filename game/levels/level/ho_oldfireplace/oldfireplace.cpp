@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "game/frames/made.h"
 #include "game/frames/stepped_scene.h"
 #include "game/interface/taskpanel/task_panel.h"
-#include "game/levels/level/places.h"
 #include "game/rules/sounds.h"
 
 namespace ashenveil {
@@ -54,6 +54,8 @@ SteppedScene::StepTable StepsAtFirst() {
 Steps SlideAway(const Obj& plate, double seconds) {
   return Steps().MoveBy(plate.name(), kSlideAway, seconds);
 }
+
+}  // namespace
 
 class OldFireplace : public SteppedScene {
  public:
@@ -329,10 +331,6 @@ class OldFireplace : public SteppedScene {
   Obj Cell(int group) const { return Own("spr", "cell0" + Number(group)); }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeOldFireplace(Session& session, const std::string& name) {
-  return std::make_unique<OldFireplace>(session, name);
-}
+template struct Made<OldFireplace>;
 
 }  // namespace ashenveil

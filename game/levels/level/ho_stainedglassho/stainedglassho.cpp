@@ -4,9 +4,9 @@
 
 #include "engine/engine.h"
 #include "game/frames/hidden_object_scene.h"
+#include "game/frames/made.h"
 #include "game/interface/interface.h"
 #include "game/interface/itempanel/item_panel.h"
-#include "game/levels/level/places.h"
 #include "game/rules/timers.h"
 #include "game/state/saved_state.h"
 
@@ -26,6 +26,8 @@ constexpr Vec kEye2{480, 47};
 constexpr double kGlance = 3;
 constexpr double kGlanceTime = 0.15;
 constexpr double kTooCloseToWatch = 150;
+
+}  // namespace
 
 class StainedGlassHo : public HiddenObjectScene {
  public:
@@ -102,10 +104,6 @@ class StainedGlassHo : public HiddenObjectScene {
   std::set<std::string> growing_;  // clicked, but not yet recorded
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeStainedGlassHo(Session& session, const std::string& name) {
-  return std::make_unique<StainedGlassHo>(session, name);
-}
+template struct Made<StainedGlassHo>;
 
 }  // namespace ashenveil

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "game/frames/hidden_object_scene.h"
+#include "game/frames/made.h"
 #include "game/interface/interface.h"
-#include "game/levels/level/places.h"
 #include "game/rules/animations.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/motion.h"
@@ -28,6 +28,8 @@ constexpr char kSelectSound[] = "aud_clk_chip";
 void Blink(const Obj& sign) {
   sign.Animate(Channel::kAlp, ThereAndBack(0, 1, 0.4), [sign] { Blink(sign); });
 }
+
+}  // namespace
 
 class StatueRepair : public HiddenObjectScene {
  public:
@@ -213,10 +215,6 @@ class StatueRepair : public HiddenObjectScene {
   std::string selected_zone_;
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeStatueRepair(Session& session, const std::string& name) {
-  return std::make_unique<StatueRepair>(session, name);
-}
+template struct Made<StatueRepair>;
 
 }  // namespace ashenveil

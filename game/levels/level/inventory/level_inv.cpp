@@ -5,6 +5,7 @@
 #include "game/levels/level/inventory/late_items.h"
 #include "game/rules/item_use.h"
 #include "game/rules/port.h"
+#include "game/shell/level.h"
 
 namespace ashenveil {
 namespace {
@@ -67,7 +68,7 @@ void LevelInv::Describe() {
   DescribeBrokenCrossbow(Item("brokencrossbow"));
   DescribeBrokenShacksaw(Item("brokenshacksaw"));
 
-  session.port.InventoryPopupInit("level_inv_hub");
+  session.port.InventoryPopupInit(session.level.chapter().item_holder);
   session.port.VideoResizeInRoom(name());
 }
 

@@ -1,8 +1,8 @@
 // The bird door of the small hall: five rings carry eleven enamel birds home to their nests.
 
+#include "game/frames/made.h"
 #include "game/frames/minigame.h"
 #include "game/levels/level/mg_aftermuseum/rotor_board.h"
-#include "game/levels/level/places.h"
 #include "game/rules/animations.h"
 #include "game/rules/maths.h"
 #include "game/rules/motion.h"
@@ -92,6 +92,8 @@ class RotorView : public BoardPuzzle<RotorBoard> {
   std::vector<Vec> places_;  // by cell
 };
 
+}  // namespace
+
 class AfterMuseum : public MiniGame {
  public:
   AfterMuseum(Session& owner, const std::string& name) : MiniGame(owner, name, "smallhall") {}
@@ -123,10 +125,6 @@ class AfterMuseum : public MiniGame {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeAfterMuseum(Session& session, const std::string& name) {
-  return std::make_unique<AfterMuseum>(session, name);
-}
+template struct Made<AfterMuseum>;
 
 }  // namespace ashenveil

@@ -1,11 +1,10 @@
 // Over the chasm on the log, from the cliff garden to the Breakage.
 
+#include "game/frames/made.h"
 #include "game/frames/minigame.h"
 #include "game/levels/level/mg_balance/balance_view.h"
-#include "game/levels/level/places.h"
 
 namespace ashenveil {
-namespace {
 
 class Balance : public MiniGame {
  public:
@@ -21,10 +20,6 @@ class Balance : public MiniGame {
   void DescribeOutcome(StoryEvent& win) override { win.Unlocks(Gate("grm_garden_breakage")); }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeBalance(Session& session, const std::string& name) {
-  return std::make_unique<Balance>(session, name);
-}
+template struct Made<Balance>;
 
 }  // namespace ashenveil

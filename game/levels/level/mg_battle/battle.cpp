@@ -1,15 +1,14 @@
 // Olivia's bells against the ash in Eric.
 
+#include "game/frames/made.h"
 #include "game/frames/minigame.h"
 #include "game/interface/interface.h"
 #include "game/levels/level/mg_battle/battle_duel.h"
-#include "game/levels/level/places.h"
 #include "game/rules/music.h"
 #include "game/rules/port.h"
 #include "game/rules/replay_names.h"
 
 namespace ashenveil {
-namespace {
 
 class Battle : public MiniGame {
  public:
@@ -55,10 +54,6 @@ class Battle : public MiniGame {
   std::string RulesKey() const { return "ifo_" + OriginalNameOf(token()); }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeBattle(Session& session, const std::string& name) {
-  return std::make_unique<Battle>(session, name);
-}
+template struct Made<Battle>;
 
 }  // namespace ashenveil

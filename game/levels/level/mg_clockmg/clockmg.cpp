@@ -1,8 +1,8 @@
 // The works of the mayor's clock: four owls, turned one way, give up a key and a letter.
 
+#include "game/frames/made.h"
 #include "game/frames/minigame.h"
 #include "game/levels/level/mg_clockmg/clock_board.h"
-#include "game/levels/level/places.h"
 #include "game/rules/animations.h"
 #include "game/rules/cursors.h"
 #include "game/rules/maths.h"
@@ -189,6 +189,8 @@ class ClockView : public BoardPuzzle<ClockBoard> {
   int screenshots_ = 0;
 };
 
+}  // namespace
+
 class ClockMg : public MiniGame {
  public:
   ClockMg(Session& owner, const std::string& name) : MiniGame(owner, name, "mansion") {
@@ -215,10 +217,6 @@ class ClockMg : public MiniGame {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeClockMg(Session& session, const std::string& name) {
-  return std::make_unique<ClockMg>(session, name);
-}
+template struct Made<ClockMg>;
 
 }  // namespace ashenveil

@@ -1,8 +1,8 @@
 // The lodge door: a stag in twenty-five triangles, which change places with their neighbours.
 
+#include "game/frames/made.h"
 #include "game/frames/minigame.h"
 #include "game/levels/level/mg_hunterpuzzle/tile_board.h"
-#include "game/levels/level/places.h"
 #include "game/rules/animations.h"
 
 namespace ashenveil {
@@ -128,6 +128,8 @@ class TileView : public BoardPuzzle<TileBoard> {
   std::optional<int> selected_;
 };
 
+}  // namespace
+
 class HunterPuzzle : public MiniGame {
  public:
   HunterPuzzle(Session& owner, const std::string& name) : MiniGame(owner, name, "estate") {}
@@ -138,10 +140,6 @@ class HunterPuzzle : public MiniGame {
   void DescribeOutcome(StoryEvent& win) override { win.Unlocks(Gate("grm_estate_hunterhome")); }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeHunterPuzzle(Session& session, const std::string& name) {
-  return std::make_unique<HunterPuzzle>(session, name);
-}
+template struct Made<HunterPuzzle>;
 
 }  // namespace ashenveil

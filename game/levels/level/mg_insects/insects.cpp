@@ -1,8 +1,8 @@
 // The insect case of the small hall: five jewelled insects slide home to their settings.
 
+#include "game/frames/made.h"
 #include "game/frames/minigame.h"
 #include "game/levels/level/mg_insects/insects_board.h"
-#include "game/levels/level/places.h"
 #include "game/rules/animations.h"
 #include "game/rules/motion.h"
 
@@ -132,6 +132,8 @@ class InsectsView : public BoardPuzzle<InsectsBoard> {
   }
 };
 
+}  // namespace
+
 class Insects : public MiniGame {
  public:
   Insects(Session& owner, const std::string& name) : MiniGame(owner, name, "smallhall") {}
@@ -176,10 +178,6 @@ class Insects : public MiniGame {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeInsects(Session& session, const std::string& name) {
-  return std::make_unique<Insects>(session, name);
-}
+template struct Made<Insects>;
 
 }  // namespace ashenveil

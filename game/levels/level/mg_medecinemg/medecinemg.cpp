@@ -1,8 +1,8 @@
 // Henrietta's medicine chest: fifteen cards have been put on the wrong drawers.
 
+#include "game/frames/made.h"
 #include "game/frames/minigame.h"
 #include "game/levels/level/mg_medecinemg/card_board.h"
-#include "game/levels/level/places.h"
 #include "game/rules/animations.h"
 #include "game/rules/cursors.h"
 #include "game/rules/locks.h"
@@ -228,6 +228,8 @@ class CardView : public BoardPuzzle<CardBoard> {
   std::optional<int> carried_;
 };
 
+}  // namespace
+
 class MedecineMg : public MiniGame {
  public:
   MedecineMg(Session& owner, const std::string& name) : MiniGame(owner, name, "henriettahouse") {}
@@ -249,10 +251,6 @@ class MedecineMg : public MiniGame {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeMedecineMg(Session& session, const std::string& name) {
-  return std::make_unique<MedecineMg>(session, name);
-}
+template struct Made<MedecineMg>;
 
 }  // namespace ashenveil

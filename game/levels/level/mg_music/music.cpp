@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "game/frames/made.h"
 #include "game/frames/minigame.h"
 #include "game/levels/level/mg_music/piano_board.h"
-#include "game/levels/level/places.h"
 #include "game/rules/animations.h"
 #include "game/shell/event_queue.h"
 
@@ -188,6 +188,8 @@ class PianoView : public BoardPuzzle<PianoBoard> {
   double key_rest_y_ = 0;
 };
 
+}  // namespace
+
 class MusicMg : public MiniGame {
  public:
   MusicMg(Session& owner, const std::string& name) : MiniGame(owner, name, "ruins") {}
@@ -212,10 +214,6 @@ class MusicMg : public MiniGame {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeMusicMg(Session& session, const std::string& name) {
-  return std::make_unique<MusicMg>(session, name);
-}
+template struct Made<MusicMg>;
 
 }  // namespace ashenveil

@@ -1,11 +1,10 @@
 // The way through the foggy forest, which ends in the yard of Tristan's workshop.
 
+#include "game/frames/made.h"
 #include "game/frames/minigame.h"
 #include "game/levels/level/mg_toworkshop/forest_view.h"
-#include "game/levels/level/places.h"
 
 namespace ashenveil {
-namespace {
 
 class ToWorkshop : public MiniGame {
  public:
@@ -19,10 +18,6 @@ class ToWorkshop : public MiniGame {
   void DescribeOutcome(StoryEvent& win) override { win.Unlocks(Gate("grm_watermill_atworkshop")); }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeToWorkshop(Session& session, const std::string& name) {
-  return std::make_unique<ToWorkshop>(session, name);
-}
+template struct Made<ToWorkshop>;
 
 }  // namespace ashenveil

@@ -1,14 +1,16 @@
 // Olivia's gold against the ash in Sentinel, the museum's stone mastiff.
 
+#include "game/frames/made.h"
 #include "game/frames/minigame.h"
 #include "game/interface/interface.h"
 #include "game/levels/level/mg_transform/transform_view.h"
-#include "game/levels/level/places.h"
 
 namespace ashenveil {
 namespace {
 
 constexpr double kFieldFadeTime = 0.5;
+
+}  // namespace
 
 class TransformMg : public MiniGame {
  public:
@@ -32,10 +34,6 @@ class TransformMg : public MiniGame {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeTransformMg(Session& session, const std::string& name) {
-  return std::make_unique<TransformMg>(session, name);
-}
+template struct Made<TransformMg>;
 
 }  // namespace ashenveil

@@ -2,7 +2,7 @@
 
 #include "game/frames/idle_animal.h"
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/levels/level/rm_atmuseum/fountain_view.h"
 #include "game/rules/static_videos.h"
 
@@ -19,6 +19,8 @@ constexpr char kStatuePlace[] = "gfx_atmuseum_oliviastatue_atmuseum_zone";
 constexpr double kFacingFade = 0.5;
 constexpr double kWalkingFade = 0.4;
 constexpr double kDoorsFade = 0.7;
+
+}  // namespace
 
 class AtMuseum : public Location {
  public:
@@ -219,10 +221,6 @@ class AtMuseum : public Location {
                    .pause = {10, 15}}};
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeAtMuseum(Session& session, const std::string& name) {
-  return std::make_unique<AtMuseum>(session, name);
-}
+template struct Made<AtMuseum>;
 
 }  // namespace ashenveil

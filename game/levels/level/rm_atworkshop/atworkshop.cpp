@@ -1,13 +1,12 @@
 // The yard before Tristan's workshop, where Maya breaks the footbridge.
 
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/levels/level/rm_atworkshop/chip_lock.h"
 #include "game/levels/level/rm_atworkshop/flower_lock.h"
 #include "game/rules/puzzle_overlays.h"
 
 namespace ashenveil {
-namespace {
 
 class AtWorkshop : public Location {
  public:
@@ -162,10 +161,6 @@ class AtWorkshop : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeAtWorkshop(Session& session, const std::string& name) {
-  return std::make_unique<AtWorkshop>(session, name);
-}
+template struct Made<AtWorkshop>;
 
 }  // namespace ashenveil

@@ -1,7 +1,7 @@
 // The edge of the Breakage, where the story ends: the net, the duel, the rope and the choice.
 
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/hud_handlers.h"
 #include "game/rules/sounds.h"
@@ -24,6 +24,8 @@ enum class Ending { kOlivia = 1, kAda = 2 };
 
 std::string NumberOf(Ending ending) { return std::to_string(static_cast<int>(ending)); }
 std::string WindowOf(Ending ending) { return "spr_breakage_window_" + NumberOf(ending); }
+
+}  // namespace
 
 class Breakage : public Location {
  public:
@@ -173,10 +175,6 @@ class Breakage : public Location {
   Ending ending_ = Ending::kOlivia;
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeBreakage(Session& session, const std::string& name) {
-  return std::make_unique<Breakage>(session, name);
-}
+template struct Made<Breakage>;
 
 }  // namespace ashenveil

@@ -1,7 +1,7 @@
 // The town square, where the story begins: a fallen column has shut the mayor in.
 
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/levels/level/rm_entrypoint/intro.h"
 #include "game/rules/static_videos.h"
 
@@ -9,6 +9,8 @@ namespace ashenveil {
 namespace {
 
 constexpr char kHorse[] = "vid_entrypoint_vid_horse_static_1";
+
+}  // namespace
 
 class Entrypoint : public Location {
  public:
@@ -208,10 +210,6 @@ class Entrypoint : public Location {
   Intro intro_{session};
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeEntrypoint(Session& session, const std::string& name) {
-  return std::make_unique<Entrypoint>(session, name);
-}
+template struct Made<Entrypoint>;
 
 }  // namespace ashenveil

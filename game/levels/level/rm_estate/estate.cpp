@@ -1,7 +1,7 @@
 // The yard of Gordon's lodge, where seven years of post lie on top of the door key.
 
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 
 namespace ashenveil {
 namespace {
@@ -11,6 +11,8 @@ constexpr char kDoorOpened[] = "clk_hunterpuzzleanim";
 constexpr char kDoorPuzzle[] = "gmg_estate_hunterpuzzle";
 constexpr char kMailbox[] = "anm_mailbox_anm_box";
 constexpr double kFlapDelay = 0.92;  // from the drop of the second badge
+
+}  // namespace
 
 class Estate : public Location {
  public:
@@ -147,10 +149,6 @@ class Estate : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeEstate(Session& session, const std::string& name) {
-  return std::make_unique<Estate>(session, name);
-}
+template struct Made<Estate>;
 
 }  // namespace ashenveil

@@ -3,7 +3,7 @@
 #include "engine/preload.h"
 #include "game/frames/idle_animal.h"
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/rules/animations.h"
 #include "game/rules/static_videos.h"
 #include "game/rules/timers.h"
@@ -27,6 +27,8 @@ IdleAnimal::Habits Bat(const std::string& clip, IdleAnimal::Range first_delay) {
           .pause = {8, 15},
           .height = IdleAnimal::Range{-200, 20}};
 }
+
+}  // namespace
 
 class FrontGarden : public Location {
  public:
@@ -180,10 +182,6 @@ class FrontGarden : public Location {
   IdleAnimal bats_[2] = {{session, Bat("bat", {1, 5})}, {session, Bat("bat2", {7, 10})}};
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeFrontGarden(Session& session, const std::string& name) {
-  return std::make_unique<FrontGarden>(session, name);
-}
+template struct Made<FrontGarden>;
 
 }  // namespace ashenveil

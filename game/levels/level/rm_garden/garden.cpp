@@ -1,7 +1,7 @@
 // The cliff garden, with the bridge to the Breakage on one side and Gordon's gate on the other.
 
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/levels/level/rm_garden/mask_tile_puzzle.h"
 #include "game/levels/level/rm_garden/slingshot_puzzle.h"
 #include "game/rules/remarks.h"
@@ -17,6 +17,8 @@ constexpr char kCollapse[] = "vid_tobreakage_vid_bridge_destruction_123";
 constexpr char kBridgeGate[] = "anm_tobreakage_anm_gate";
 constexpr double kQuickFade = 0.2;
 constexpr double kSlowFade = 0.5;
+
+}  // namespace
 
 class Garden : public Location {
  public:
@@ -170,10 +172,6 @@ class Garden : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeGarden(Session& session, const std::string& name) {
-  return std::make_unique<Garden>(session, name);
-}
+template struct Made<Garden>;
 
 }  // namespace ashenveil

@@ -1,7 +1,7 @@
 // The museum's great hall. Eric holds Tristan behind the dial door.
 
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/levels/level/rm_grandhall/dial.h"
 
 namespace ashenveil {
@@ -10,6 +10,8 @@ namespace {
 constexpr char kDoor[] = "anm_grandhall_anim_grandhall_open_door";
 constexpr char kHatch[] = "anm_tosmallhall_anim_door";
 constexpr char kEricLured[] = "use_oliviastatuewithbells";
+
+}  // namespace
 
 class GrandHall : public Location {
  public:
@@ -160,10 +162,6 @@ class GrandHall : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeGrandHall(Session& session, const std::string& name) {
-  return std::make_unique<GrandHall>(session, name);
-}
+template struct Made<GrandHall>;
 
 }  // namespace ashenveil

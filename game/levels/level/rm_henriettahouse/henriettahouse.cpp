@@ -1,7 +1,7 @@
 // The apothecary's kitchen: Maya has run off to the park with her grandmother's parrot.
 
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 
 namespace ashenveil {
 namespace {
@@ -14,6 +14,8 @@ constexpr char kParkDoor[] = "anm_henriettahouse_anim_open_park_door";
 Steps AtParkDoor(const std::string& video) {
   return Steps().Do(Attach(video, "zz_topark")).Video(video);
 }
+
+}  // namespace
 
 class HenriettaHouse : public Location {
  public:
@@ -151,10 +153,6 @@ class HenriettaHouse : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeHenriettaHouse(Session& session, const std::string& name) {
-  return std::make_unique<HenriettaHouse>(session, name);
-}
+template struct Made<HenriettaHouse>;
 
 }  // namespace ashenveil

@@ -1,7 +1,7 @@
 // Inside the hunter's lodge, where Gordon locked up everything that he could not bear to look at.
 
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/levels/level/rm_hunterhome/drum_lock.h"
 #include "game/levels/level/rm_hunterhome/safe_puzzle.h"
 
@@ -19,6 +19,8 @@ constexpr char kDrumWheel[] = "anm_chest_anm_drum_wheel";
 // Where the things in the chest come to rest, once they have risen out of it.
 constexpr double kVinegarY = -187;
 constexpr double kTwoGunsY = -151;
+
+}  // namespace
 
 class HunterHome : public Location {
  public:
@@ -210,10 +212,6 @@ class HunterHome : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeHunterHome(Session& session, const std::string& name) {
-  return std::make_unique<HunterHome>(session, name);
-}
+template struct Made<HunterHome>;
 
 }  // namespace ashenveil

@@ -1,7 +1,7 @@
 // Inside the mill: the star door opens, Olivia is turned to stone, and later she is mended.
 
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/levels/level/rm_inmill/star_puzzle.h"
 #include "game/rules/dialogue.h"
 #include "game/rules/flashbacks.h"
@@ -34,6 +34,8 @@ constexpr double kLaidSketchLayer = 5;
 const EventList kBothShards = {"use_goldenshard1", "use_goldenshard2"};
 
 Effect LoopInRoom(const std::string& video) { return All(Attach(video, kRoom), LoopVideo(video)); }
+
+}  // namespace
 
 class InMill : public Location {
  public:
@@ -257,10 +259,6 @@ class InMill : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeInMill(Session& session, const std::string& name) {
-  return std::make_unique<InMill>(session, name);
-}
+template struct Made<InMill>;
 
 }  // namespace ashenveil

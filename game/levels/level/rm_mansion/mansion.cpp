@@ -1,7 +1,7 @@
 // The mayor's hall: Robert fears for his son, whose room is locked.
 
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/levels/level/rm_mansion/lamp_puzzle.h"
 #include "game/levels/level/rm_mansion/portrait_puzzle.h"
 
@@ -13,6 +13,8 @@ constexpr char kBag[] = "anm_shoeshelf_anm_use_rivet";
 constexpr char kBootStrap[] = "anm_shoeshelf_anm_end";
 constexpr char kEricsDoor[] = "anm_toericplace_anim_toericplace";
 constexpr double kOverPieces = 11;
+
+}  // namespace
 
 class Mansion : public Location {
  public:
@@ -177,10 +179,6 @@ class Mansion : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeMansion(Session& session, const std::string& name) {
-  return std::make_unique<Mansion>(session, name);
-}
+template struct Made<Mansion>;
 
 }  // namespace ashenveil

@@ -1,7 +1,7 @@
 // The old park: everything for mending Henrietta's parrot, and the boarded path to the ruins.
 
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/rules/locks.h"
 
 namespace ashenveil {
@@ -21,6 +21,8 @@ constexpr double kSetDownTime = 0.4;
 Steps TipIn(const std::string& thing, const std::string& clip) {
   return Steps().Do(Hide(thing)).Play(kGluePot, clip).Do(Show(thing));
 }
+
+}  // namespace
 
 class Park : public Location {
  public:
@@ -208,10 +210,6 @@ class Park : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakePark(Session& session, const std::string& name) {
-  return std::make_unique<Park>(session, name);
-}
+template struct Made<Park>;
 
 }  // namespace ashenveil

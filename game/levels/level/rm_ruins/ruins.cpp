@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "game/frames/location.h"
+#include "game/frames/made.h"
 #include "game/interface/interface.h"
 #include "game/levels/level/hiding_places.h"
-#include "game/levels/level/places.h"
 #include "game/levels/level/rm_ruins/keypad_puzzle.h"
 #include "game/levels/level/rm_ruins/tune_puzzle.h"
 #include "game/rules/hud_handlers.h"
@@ -34,6 +34,8 @@ Effect DoorSprites(Verb verb, const std::string& state) {
   const std::string door = "spr_ruins_door_" + state;
   return ForEach(verb, {door, door + "_shadow", door + "_lock"});
 }
+
+}  // namespace
 
 class Ruins : public Location {
  public:
@@ -227,10 +229,6 @@ class Ruins : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeRuins(Session& session, const std::string& name) {
-  return std::make_unique<Ruins>(session, name);
-}
+template struct Made<Ruins>;
 
 }  // namespace ashenveil

@@ -2,7 +2,7 @@
 // scene on each return.
 
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 
 namespace ashenveil {
 namespace {
@@ -16,6 +16,8 @@ constexpr char kWingSocket[] = "spr_smallhall_mmg_wing";
 Effect VoicedTrack(const std::string& track) {
   return All(Soundtrack(track), Voice(track + "_voc"));
 }
+
+}  // namespace
 
 class SmallHall : public Location {
  public:
@@ -223,10 +225,6 @@ class SmallHall : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeSmallHall(Session& session, const std::string& name) {
-  return std::make_unique<SmallHall>(session, name);
-}
+template struct Made<SmallHall>;
 
 }  // namespace ashenveil

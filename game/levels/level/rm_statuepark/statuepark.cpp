@@ -1,7 +1,7 @@
 // The statue park, where Maya is pinned by a falling statue and changes sides.
 
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/levels/level/rm_statuepark/coin_slide_puzzle.h"
 #include "game/rules/static_videos.h"
 
@@ -12,6 +12,8 @@ constexpr char kMayaRoot[] = "obj_staruepark_vid_maya_root";
 constexpr char kMayaPinned[] = "vid_statuepark_vid_maya_tryout_static_85";
 constexpr char kMayaFreed[] = "vid_statuepark_vid_maya_help_231";
 constexpr char kMayaLeaves[] = "vid_statuepark_vid_maya_go_out_260";
+
+}  // namespace
 
 class StatuePark : public Location {
  public:
@@ -159,10 +161,6 @@ class StatuePark : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeStatuePark(Session& session, const std::string& name) {
-  return std::make_unique<StatuePark>(session, name);
-}
+template struct Made<StatuePark>;
 
 }  // namespace ashenveil

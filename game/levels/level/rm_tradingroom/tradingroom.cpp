@@ -2,7 +2,7 @@
 
 #include "game/frames/chapter.h"
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/rules/static_videos.h"
 
 namespace ashenveil {
@@ -32,6 +32,8 @@ struct Drawer {
                Show("spr_tradingroom_close_" + height));
   }
 };
+
+}  // namespace
 
 class TradingRoom : public Location {
  public:
@@ -192,10 +194,6 @@ class TradingRoom : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeTradingRoom(Session& session, const std::string& name) {
-  return std::make_unique<TradingRoom>(session, name);
-}
+template struct Made<TradingRoom>;
 
 }  // namespace ashenveil

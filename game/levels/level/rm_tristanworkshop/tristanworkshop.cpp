@@ -1,11 +1,10 @@
 // Tristan's workshop, where every piece of furniture is also a toy and keeps something back.
 
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/levels/level/rm_tristanworkshop/bas_relief.h"
 
 namespace ashenveil {
-namespace {
 
 class TristanWorkshop : public Location {
  public:
@@ -144,10 +143,6 @@ class TristanWorkshop : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeTristanWorkshop(Session& session, const std::string& name) {
-  return std::make_unique<TristanWorkshop>(session, name);
-}
+template struct Made<TristanWorkshop>;
 
 }  // namespace ashenveil

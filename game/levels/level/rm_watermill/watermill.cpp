@@ -2,7 +2,7 @@
 
 #include "engine/preload.h"
 #include "game/frames/location.h"
-#include "game/levels/level/places.h"
+#include "game/frames/made.h"
 #include "game/levels/level/rm_watermill/symbol_puzzle.h"
 
 namespace ashenveil {
@@ -10,6 +10,8 @@ namespace {
 
 constexpr char kDogVideo[] = "vid_watermill_vid_dog_agr";
 constexpr char kForestGate[] = "gmg_watermill_toworkshop";
+
+}  // namespace
 
 class Watermill : public Location {
  public:
@@ -98,10 +100,6 @@ class Watermill : public Location {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Place> MakeWatermill(Session& session, const std::string& name) {
-  return std::make_unique<Watermill>(session, name);
-}
+template struct Made<Watermill>;
 
 }  // namespace ashenveil

@@ -154,9 +154,8 @@ class Credits : public MenuRoom {
 
   bool ChapterIsOver() const {
     if (session.level.is_inmenunow()) return false;
-    const SavedState& state = session.kx_global;
-    const EventRecord* last = state.Current().FindEvent(
-        state.currentprogress == ProgressType::kExt ? "clk_outroext" : "clk_outro3");
+    const EventRecord* last =
+        session.kx_global.Current().FindEvent(session.level.chapter().last_event);
     return last && last->done;
   }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "game/frames/replays.h"
 #include "game/levels/menu/menu_room.h"
 #include "game/levels/menu/rm_extra/carousel.h"
 #include "game/levels/menu/rm_extra/exports.h"
@@ -26,27 +27,18 @@ constexpr int kWallpaperCount = 14;
 constexpr int kScreensaverCount = 3;
 constexpr double kTabFade = 0.3;
 
-// A tab of places that can be played again, each as the room "<place>scr".
+// A tab of places that can be played again, each as the room "<place>scr". The chapters' tables
+// say which they are.
 struct ReplayTab {
   const char* name;
+  const char* kind;
   const char* picture_folder;
   int SavedState::*position;
-  std::array<const char*, SavedState::kReplaysPerKind> places;
 };
 
 constexpr std::array<ReplayTab, 2> kReplayTabs{{
-    {"mg",
-     "/mini_games/",
-     &SavedState::extra_mg_current,
-     {"mg_clockmg", "mg_medecinemg", "mg_music", "mg_transform", "mg_insects", "mg_toworkshop",
-      "mg_aftermuseum", "mg_balance", "mg_hunterpuzzle", "mg_battle", "mg_puzzleext", "mg_woodyext",
-      "mg_shopmgext"}},
-    {"ho",
-     "/hidden_object/",
-     &SavedState::extra_ho_current,
-     {"ho_ericsecrets", "ho_fireplaceho", "ho_inpantry", "ho_oldfireplace", "ho_statuerepair",
-      "ho_stainedglassho", "ho_bearho", "ho_gordonho", "ho_leavesho", "ho_commodehoext",
-      "ho_inpantryext", "ho_vanhoext", "ho_pharmacyhoext"}},
+    {"mg", "mg_", "/mini_games/", &SavedState::extra_mg_current},
+    {"ho", "ho_", "/hidden_object/", &SavedState::extra_ho_current},
 }};
 
 std::string ButtonNamed(const std::string& name) { return "spr_extra_button_" + name; }
@@ -151,7 +143,9 @@ class Extras : public MenuRoom {
             [this] { Press(SoundtrackPlayer::ButtonOf(soundtrack_.track(), "pause")); });
     PublishWithArgument("PlayExtra", [this](const Value& type) {
       Click();
-      ParseProgressType(type.AsString()) == ProgressType::kScr ? PlayReplays() : PlayExtra();
+      // "scr" starts the replays, anything else the bonus chapter.
+      const auto chosen = ParseProgressType(type.AsString());
+      chosen&& ChapterOf(*chosen) == LevelId::kLevelScr ? PlayReplays() : PlayExtra();
     });
     PublishSlot("ButtonMouseEnter", Slot::kEnter, ButtonNamed(""));
     PublishSlot("ButtonMouseLeave", Slot::kLeave, ButtonNamed(""));
@@ -269,8 +263,12 @@ class Extras : public MenuRoom {
   }
 
   void WireReplays(const ReplayTab& tab) {
+    std::vector<Replayed>& places = replays_[tab.name];
+    places = ReplaysOf(session.game.catalog(), tab.kind);
     std::vector<std::string> pictures;
-    for (const char* place : tab.places) pictures.push_back(Folder() + tab.picture_folder + place);
+    for (const Replayed& place : places) {
+      pictures.push_back(Folder() + tab.picture_folder + place.place->name);
+    }
     AddCarousel(tab.name, pictures,
                 [this, &tab] { session.kx_global.*tab.position = Position(tab.name); });
     Bind(ButtonNamed("play") + tab.name, [this, &tab] { Replay(tab); });
@@ -293,15 +291,21 @@ class Extras : public MenuRoom {
     if (!IsWon(ProgressType::kStd) || !IsWon(ProgressType::kExt)) {
       return session.dialogs.ShowMessage("unlockextra");
     }
-    const std::string room = ReplayNameOf(tab.places.at(Position(tab.name) - 1));
+    const PlaceEntry& place = *replays_.at(tab.name).at(Position(tab.name) - 1).place;
     if (!RequireLevel(LevelId::kLevelScr)) return;
+    if (!place.make) {
+      engine.trace.Warning(std::string("this build has no ") + place.name);
+      return session.dialogs.ShowMessage("nolevel");
+    }
+    const std::string room = ReplayNameOf(place.name);
     session.game.LevelSwitch(LevelId::kLevelScr, {.scene = room});
     session.kx_global.MOD_MASTERSCR_GOTO_ROOM = room;
   }
 
   SoundtrackPlayer soundtrack_{session};
-  std::map<std::string, Carousel> carousels_;  // by tab
-  std::string active_scr_;                     // the tab that is open; empty for none
+  std::map<std::string, Carousel> carousels_;             // by tab
+  std::map<std::string, std::vector<Replayed>> replays_;  // by tab: the places that it offers
+  std::string active_scr_;                                // the tab that is open; empty for none
 };
 
 }  // namespace

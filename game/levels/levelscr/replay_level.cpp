@@ -1,0 +1,55 @@
+#include "game/levels/levelscr/replay_level.h"
+
+#include "game/frames/replays.h"
+#include "game/interface/interface.h"
+#include "game/rules/gates.h"
+#include "game/rules/hidden_objects.h"
+#include "game/rules/names.h"
+#include "game/rules/replay_names.h"
+#include "game/shell/game.h"
+#include "game/shell/level.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr ChapterRecord kRecord{.progress = ProgressType::kScr,
+                                .folder = "assets/levels/levelscr",
+                                .item_holder = "",
+                                .policy = kReplayPolicy};
+
+}  // namespace
+
+const ChapterTable& ReplayLevel::Table() {
+  // Its places are the chapters'.
+  static constexpr ChapterTable kTable{LevelId::kLevelScr, &kRecord, {}};
+  return kTable;
+}
+
+void ReplayLevel::Start(const StartParam& param) {
+  session.interface.AddReplayWidgets();
+  session.hidden_objects.go_back = [this] { session.gates.LeaveReplay(); };
+  Level& level = session.level;
+  // The mini-games keep only their win; a scene also its opening.
+  for (const std::string_view kind : {"mg_", "ho_"}) {
+    for (const Replayed& replay : ReplaysOf(session.game.catalog(), kind)) {
+      PlaceMaker* const make = replay.place->make;
+      if (!make) continue;
+      const std::string room = ReplayNameOf(replay.place->name);
+      level.room_names.push_back(
+          {room, [make, room](Session& owner) { return make(owner, room); }});
+      scenes_[room] = std::string(replay.chapter->record->folder) + "/" + replay.place->name;
+      const std::string token = GetObjectName(room);
+      if (kind == "ho_") level.progress_names.push_back("opn_" + token);
+      level.progress_names.push_back("win_" + token);
+    }
+  }
+  level.LevelLoad(param.scene);
+}
+
+void ReplayLevel::LoadScene(const std::string& place) {
+  const auto found = scenes_.find(place);
+  if (found == scenes_.end()) return Chapter::LoadScene(place);
+  scene.Load(found->second, {GetObjectName(OriginalNameOf(place)), GetObjectName(place)});
+}
+
+}  // namespace ashenveil

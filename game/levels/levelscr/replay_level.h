@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "game/frames/chapter.h"
+
+namespace ashenveil {
+
+// Plays one scene or mini-game of a chapter again, apart from the story, under its replay name.
+// It holds them all, with no location and no inventory, and enters the one it is started with.
+class ReplayLevel : public Chapter {
+ public:
+  explicit ReplayLevel(Session& owner) : Chapter(owner, LevelId::kLevelScr) {}
+
+  static const ChapterTable& Table();
+
+  void Start(const StartParam& param) override;
+  // The scene of the chapter that the place belongs to, under the replay's token.
+  void LoadScene(const std::string& place) override;
+
+ private:
+  std::map<std::string, std::string> scenes_;  // by room: the folder of the original
+};
+
+}  // namespace ashenveil
