@@ -126,13 +126,14 @@ TEST_F(Crowd, LooseThingsOfEveryKindOfPlaceRestOnContactShadowsButNotWhatHangs) 
   static constexpr char kShelf[] = R"(
   backdrop:
     - room: {}
-    - item: {name: coin, at: [300, 300], size: 60}
-    - use: {name: nail_and_string, at: [400, 200]}
-    - item: {name: coin, at: [400, 220], size: 60}
-    - item: {name: coin, at: [500, 300], size: 60, contact: false}
-    - use: {name: sack, at: [600, 300]}
-    - jars: {box: [100, 300, 120, 60]}
-    - item: {name: coin, at: [700, 300], size: 60, shadow: true}
+    - item: {name: coin, at: [300, 500], size: 60}
+    - use: {name: nail_and_string, at: [400, 420]}
+    - item: {name: coin, at: [400, 440], size: 60}
+    - item: {name: coin, at: [500, 500], size: 60, contact: false}
+    - use: {name: sack, at: [600, 500]}
+    - jars: {box: [100, 500, 120, 60]}
+    - item: {name: coin, at: [700, 500], size: 60, shadow: true}
+    - item: {name: coin, at: [800, 200], size: 60}
   objects:
     spr_$_aaa: {art: [item: {name: coin, size: 60}, fill: {circle: [0, 0, 9]}]}
     spr_$_lid: {art: [item: {name: coin, size: 60}]}
@@ -157,12 +158,13 @@ TEST_F(Crowd, LooseThingsOfEveryKindOfPlaceRestOnContactShadowsButNotWhatHangs) 
     return keys(object, key, stroke)["contact"].Flag(false);
   };
   // A scene's own drop shadows were painted along with its contact ones; elsewhere a thing with a
-  // drop shadow hangs, or lies on that.
-  const std::vector<bool> in_scene{false, true, false, false, false, true, true, true};
+  // drop shadow hangs, or lies on that; and what is high on a location's wall hangs there.
+  const std::vector<bool> in_scene{false, true, false, false, false, true, true, true, true};
   for (size_t i = 0; i < in_scene.size(); ++i) {
     EXPECT_EQ(contact("ho_nook", "backdrop", i), in_scene[i]) << i;
-    for (const char* other : {"rm_yard", "zz_gate", "inv_complex_box"})
+    for (const char* other : {"zz_gate", "inv_complex_box"})
       EXPECT_EQ(contact(other, "backdrop", i), in_scene[i] && i != 7) << other << " " << i;
+    EXPECT_EQ(contact("rm_yard", "backdrop", i), in_scene[i] && i < 7) << i;
     EXPECT_FALSE(contact("mg_lock", "backdrop", i)) << i;
   }
   // The jars keep the roll of the dice they were painted with before they had a shadow.

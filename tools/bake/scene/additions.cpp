@@ -195,10 +195,14 @@ bool IsPlaceWithContacts(const std::string& name, bool in_scene) {
 
 std::string ContactNameOf(const std::string& pickup) { return pickup + "_contact"; }
 
+// Above this a location shows its walls and the distance; below it, the floor and the ground.
+constexpr double kWallLine = 400;
+
 Source WithContactShadows(const std::string& name, const Source& spec, bool in_scene) {
   static const std::set<std::string, std::less<>> kLoose{"prop",  "item",   "use",   "jars",
                                                          "books", "barrel", "crate", "chest"};
   const bool place = IsPlaceWithContacts(name, in_scene);
+  const bool room = name.starts_with("rm_");
   const std::string last = name.substr(name.rfind('_') + 1);
   const bool listed = in_scene && name.starts_with("spr_") && last.size() == 3 &&
                       std::ranges::count(last, last.front()) == 3;
@@ -219,10 +223,12 @@ Source WithContactShadows(const std::string& name, const Source& spec, bool in_s
     const Source keys = one ? stroke.Entries().front().second : Source();
     const bool nail = brush == "use" && keys.IsMap() && keys["name"].Text("") == "nail_and_string";
     const bool placed = brush != "use" || keys["at"];
-    // Outside the scenes a drop shadow already says how a thing hangs or lies, so it keeps that.
+    // Outside the scenes a drop shadow already says how a thing hangs or lies, so it keeps that;
+    // and what a location has high up hangs on its walls, or stands far off.
     const bool own_shadow = !in_scene && keys.IsMap() && keys["shadow"];
+    const bool high = room && keys.IsMap() && keys["at"] && keys["at"].Point().y < kWallLine;
     if (kLoose.contains(brush) && keys.IsMap() && placed && !nail && !hangs && !own_shadow &&
-        !keys["contact"]) {
+        !high && !keys["contact"]) {
       // Outside the scenes each place was painted before its things had shadows: the keys, which
       // are the seed of a stroke that has none, stay its seed, so that it keeps its look.
       const Source seeded = in_scene || keys["seed"] ? keys : keys.With("seed", keys);
