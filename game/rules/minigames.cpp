@@ -98,8 +98,7 @@ void MiniGames::RestoreBackGate() {
 }
 
 void MiniGames::SetInventoryUsable(bool usable) {
-  session.interface.WidgetSetInput(InterfaceWidget_Inventory, usable);
-  session.interface.WidgetSetVisible(InterfaceWidget_Inventory, usable, /*fade=*/true);
+  session.item_display.InventorySetUsable(usable, /*fade=*/true);
 }
 
 void MiniGames::ShowButtons(bool for_minigame) {
