@@ -58,7 +58,9 @@ class Session {
   class TextDisplay& text_display;
   class ItemDisplay& item_display;
   class StoryDisplay& story_display;
+  class WindowDisplay& window_display;
   class Achievements& achievements;
+  class AchievementTally& achievement_tally;  // the same, for the rules and the shell
   class Collectibles& collectibles;
 
   // The rules: game/rules.

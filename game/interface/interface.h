@@ -38,7 +38,8 @@ class Interface : public Service,
                   public LockDisplay,
                   public TextDisplay,
                   public ItemDisplay,
-                  public StoryDisplay {
+                  public StoryDisplay,
+                  public WindowDisplay {
  public:
   using Service::Service;
   void Init() override;
@@ -183,8 +184,8 @@ class Interface : public Service,
                     std::vector<TutorialArrow> arrows = {});
   void TutorialHide();
   void WindowShow(const std::string& window, Callback open = {}, Vec from = kFieldCentre,
-                  Vec to = kFieldCentre);
-  void WindowHide(const std::string& window);
+                  Vec to = kFieldCentre) override;
+  void WindowHide(const std::string& window) override;
   void ConstructFrameSubroom(Vec size);
   void ShowFrameSubroom(const CloseUpFlight& flight);
   void HideFrameSubroom(const CloseUpFlight& flight);

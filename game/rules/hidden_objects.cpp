@@ -1,6 +1,5 @@
 #include "game/rules/hidden_objects.h"
 
-#include "game/interface/achievements/achievements.h"
 #include "game/interface/interface.h"
 #include "game/rules/animations.h"
 #include "game/rules/complex_items.h"
@@ -8,6 +7,7 @@
 #include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/shell/event_queue.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
 #include "game/shell/navigation.h"
 #include "game/shell/news.h"
@@ -81,7 +81,8 @@ void HiddenObjects::HoTaskFind(const std::string& object, const std::string& tas
   RecordFind(session, name, {.task = task, .object = object});
   session.interface.TaskPanelTaskComplete(name, task,
                                           object.empty() ? std::nullopt : std::optional(object));
-  if (session.level.policy().counts_achievements) session.achievements.CountTaskHoAchievement();
+  if (session.level.policy().counts_achievements)
+    session.achievement_tally.CountTaskHoAchievement();
   TellScene(task);
 }
 
@@ -91,7 +92,8 @@ void HiddenObjects::HoItemFind(const std::string& sprite, const std::string& sil
   scene[sprite].SetInput(false);
   TellScene(sprite);
   session.anim.FxAnmObj(sprite);
-  if (session.level.policy().counts_achievements) session.achievements.CountTaskHoAchievement();
+  if (session.level.policy().counts_achievements)
+    session.achievement_tally.CountTaskHoAchievement();
 }
 
 void HiddenObjects::DialogHo_Show() {
@@ -111,7 +113,7 @@ void HiddenObjects::DialogHo_Show() {
 
   if (policy.leads_back()) return session.progress.ForgetScene(name);
   WinScene(name);
-  session.achievements.StopHoAchievements();
+  session.achievement_tally.StopHoAchievements();
 }
 
 void HiddenObjects::WinScene(const std::string& name) {
@@ -134,7 +136,7 @@ void HiddenObjects::DialogHo_Hide() {
   session.complex_items.CheckInvPlusAfter(win);
   session.queue.CallEventHandler(win);
   session.navigation.GotoRoom(session.level.relations[room].exitroom);
-  session.achievements.ShowHoAchievements();
+  session.achievement_tally.ShowHoAchievements();
 }
 
 std::string HiddenObjects::ShownScene() const { return GetObjectName(session.room.GetCurrent()); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/callback.h"
+#include "engine/geometry.h"
 #include "engine/text.h"
 
 namespace ashenveil {
@@ -73,6 +74,35 @@ class StoryDisplay {
 
  protected:
   ~StoryDisplay() = default;
+};
+
+// The windows that the standard dialogs stand in.
+class WindowDisplay {
+ public:
+  virtual void WindowShow(const std::string& window, Callback open = {}, Vec from = kFieldCentre,
+                          Vec to = kFieldCentre) = 0;
+  virtual void WindowHide(const std::string& window) = 0;
+
+ protected:
+  ~WindowDisplay() = default;
+};
+
+// The tally of achievements, told what the player does in hidden-object scenes and mini-games;
+// `Achievements` implements it. Scenes and games are named without their prefix.
+class AchievementTally {
+ public:
+  virtual void CountTaskHoAchievement() = 0;   // at every find
+  virtual void TaskHoWithoutHintFailed() = 0;  // a hint was used: both of these
+  virtual void CountHintHoAchievement() = 0;
+  virtual void StopHoAchievements() = 0;                        // the completion dialog opens
+  virtual void ShowHoAchievements() = 0;                        // and closes
+  virtual void StartMgAchievements(const std::string& mg) = 0;  // at every entry while unsolved
+  virtual void CountSkipMgAchievement() = 0;
+  // Keeps the times left in that room ("mg_<game>"), by default the one on screen.
+  virtual void SaveAchievementsTimers(const std::string& room = "") = 0;
+
+ protected:
+  ~AchievementTally() = default;
 };
 
 }  // namespace ashenveil
