@@ -122,15 +122,18 @@ ho_{0}:
   }
 }
 
-TEST_F(Crowd, LooseThingsOfASceneRestOnContactShadowsButNotWhatHangsNorThoseOfARoom) {
+TEST_F(Crowd, LooseThingsOfEveryKindOfPlaceRestOnContactShadowsButNotWhatHangs) {
   static constexpr char kShelf[] = R"(
   backdrop:
     - room: {}
-    - item: {name: coin, at: [300, 300], size: 60}
-    - use: {name: nail_and_string, at: [400, 200]}
-    - item: {name: coin, at: [400, 220], size: 60}
-    - item: {name: coin, at: [500, 300], size: 60, contact: false}
-    - use: {name: sack, at: [600, 300]}
+    - item: {name: coin, at: [300, 500], size: 60}
+    - use: {name: nail_and_string, at: [400, 420]}
+    - item: {name: coin, at: [400, 440], size: 60}
+    - item: {name: coin, at: [500, 500], size: 60, contact: false}
+    - use: {name: sack, at: [600, 500]}
+    - jars: {box: [100, 500, 120, 60]}
+    - item: {name: coin, at: [700, 500], size: 60, shadow: true}
+    - item: {name: coin, at: [800, 200], size: 60}
   objects:
     spr_$_aaa: {art: [item: {name: coin, size: 60}, fill: {circle: [0, 0, 9]}]}
     spr_$_lid: {art: [item: {name: coin, size: 60}]}
@@ -138,27 +141,71 @@ TEST_F(Crowd, LooseThingsOfASceneRestOnContactShadowsButNotWhatHangsNorThoseOfAR
   const auto place = [&](const std::string& name) {
     std::string yaml = kShelf;
     for (size_t at; (at = yaml.find('$')) != std::string::npos;)
-      yaml.replace(at, 1, name.substr(3));
+      yaml.replace(at, 1, name.substr(name.find('_') + 1));
     return name + ":" + yaml;
   };
   WriteScene("nook", place("ho_nook"));
-  Write("game/levels/level/rm_yard/yard.yaml", place("rm_yard"));
+  Write("game/levels/level/rm_yard/yard.yaml",
+        place("rm_yard") + place("zz_gate") + place("inv_complex_box") + place("mg_lock"));
   Problems problems;
   Bakery bakery(settings(), problems);
   ASSERT_THAT(problems.errors(), IsEmpty());
-  const auto contact = [&](const std::string& object, const char* key, size_t stroke) {
+  const auto keys = [&](const std::string& object, const char* key, size_t stroke) {
     const Source strokes = bakery.stage.Find(object)->where[key];
-    const Source keys = strokes.Items().at(stroke).Entries().front().second;
-    return keys["contact"].Flag(false);
+    return strokes.Items().at(stroke).Entries().front().second;
   };
-  const std::vector<bool> in_scene{false, true, false, false, false, true};
+  const auto contact = [&](const std::string& object, const char* key, size_t stroke) {
+    return keys(object, key, stroke)["contact"].Flag(false);
+  };
+  // A scene's own drop shadows were painted along with its contact ones; elsewhere a thing with a
+  // drop shadow hangs, or lies on that; and what is high on a location's wall hangs there.
+  const std::vector<bool> in_scene{false, true, false, false, false, true, true, true, true};
   for (size_t i = 0; i < in_scene.size(); ++i) {
     EXPECT_EQ(contact("ho_nook", "backdrop", i), in_scene[i]) << i;
-    EXPECT_FALSE(contact("rm_yard", "backdrop", i)) << i;
+    for (const char* other : {"zz_gate", "inv_complex_box"})
+      EXPECT_EQ(contact(other, "backdrop", i), in_scene[i] && i != 7) << other << " " << i;
+    EXPECT_EQ(contact("rm_yard", "backdrop", i), in_scene[i] && i < 7) << i;
+    EXPECT_FALSE(contact("mg_lock", "backdrop", i)) << i;
   }
+  // The jars keep the roll of the dice they were painted with before they had a shadow.
+  EXPECT_TRUE(keys("rm_yard", "backdrop", 6)["seed"]);
+  EXPECT_FALSE(keys("rm_yard", "backdrop", 6)["seed"]["contact"]);
   EXPECT_TRUE(contact("spr_nook_aaa", "art", 0));
   EXPECT_FALSE(contact("spr_nook_aaa", "art", 1));
   EXPECT_FALSE(contact("spr_nook_lid", "art", 0));
+  EXPECT_FALSE(contact("spr_yard_aaa", "art", 0));
+}
+
+// A pick-up outside the scenes lies on its patch as a child of its own, which the bar leaves
+// behind; one with its own drop shadow, or `contact: false`, has none.
+TEST_F(Crowd, APickUpLiesOnAShadowOfItsOwnThatItDoesNotCarry) {
+  Write("game/levels/level/rm_yard/yard.yaml", R"(
+rm_yard:
+  backdrop: [room: {}]
+  objects:
+    spr_yard_coin: {item: coin, at: [300, 500], size: 60, turn: 30}
+    spr_yard_key: {item: coin, at: [400, 500], contact: false}
+    spr_yard_ring: {item: coin, at: [500, 500], shadow: spr_yard_ring_sh}
+)");
+  WriteScene("nook", R"(
+ho_nook:
+  backdrop: [room: {}]
+  objects:
+    spr_nook_coin: {item: coin, at: [300, 500]}
+)");
+  Problems problems;
+  Bakery bakery(settings(), problems);
+  ASSERT_THAT(problems.errors(), IsEmpty());
+  const auto* patch = bakery.stage.Find("spr_yard_coin_contact");
+  ASSERT_NE(patch, nullptr);
+  EXPECT_EQ(patch->object->parent, "spr_yard_coin");
+  EXPECT_FALSE(patch->object->props.input);
+  // Turned back against its parent, so that the patch lies below the coin on the screen.
+  EXPECT_DOUBLE_EQ(patch->where["turn"].Number(), -30);
+  for (const char* none : {"spr_yard_key_contact", "spr_yard_ring_contact", "spr_nook_coin_contact",
+                           "gfx_yard_coin_contact"})
+    EXPECT_EQ(bakery.stage.Find(none), nullptr) << none;
+  EXPECT_NE(bakery.stage.Find("gfx_yard_coin"), nullptr);
 }
 
 // The game's own scenes. The garden's is a game of pairs under heaps of leaves, which hide them

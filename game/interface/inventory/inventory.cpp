@@ -105,6 +105,8 @@ void Inventory::FlyIn(const std::string& item, const std::string& from, Callback
   session.sounds.SoundSfx("reserved/aud_get_inv_sfx");
 
   const Obj picture = scene[from];
+  // The soft patch it lay on stays where it was, and goes.
+  scene.Maybe(from + "_contact").Delete();
   const std::string name = scene.FreshName("fly_int_inventory_" + GetObjectName(item) + "_");
   const Obj carrier = scene.Create(name, Kind::kHolder, int_top);
   carrier.SetInput(false).SetPos(picture.ToScreen(picture.DrawBounds().Centre()));

@@ -54,6 +54,14 @@ TEST_F(Bar, APickUpFliesIntoItsSlotAndComesBackSilentlyAfterARestart) {
   EXPECT_EQ(game.sounds().TimesPlayed("aud_get_inv_sfx"), 0);
 }
 
+TEST_F(Bar, APickUpLeavesTheShadowItLayOnBehindAndTheShadowGoes) {
+  game.Run("jump level get_coin");
+  AddBlock(game.session(), "spr_yard_coin_contact", "spr_yard_coin", kIcon).SetInput(false);
+  game.Run("click spr_yard_coin\n wait 0.2");
+  EXPECT_TRUE(At("spr_yard_coin").IsUnder(kx_interface_transporter));
+  EXPECT_FALSE(At("spr_yard_coin_contact").Exists());
+}
+
 TEST_F(Bar, AWrongDropFliesBackAndARightOneUsesTheItemUp) {
   game.Run("drag inv_key 300,200\n settle");
   EXPECT_EQ(game.sounds().TimesPlayed("aud_wrong_apply"), 1);

@@ -168,15 +168,53 @@ Source TwinOf(const Source& spec) {
   return twin.With("box", Written(fmt::format("[{0}, {0}, {1}, {1}]", -size / 2, size), spec));
 }
 
+namespace {
+
+// The soft patch under a pick-up, as a child of its own: the bar takes the pick-up and leaves this
+// behind to be deleted. It is painted turned as the pick-up is, with the patch below it on the
+// screen, and the pick-up's own shape cut out of it, since a child is drawn over its parent.
+Source ContactOf(const Source& spec) {
+  const Source art = ArtOf(spec);
+  const double turn = spec["turn"].Number(0);
+  const Source shadow = Written(fmt::format("{{kind: sprite, input: false, turn: {0},"
+                                            " art: [group: {{alone: true, art: ["
+                                            "group: {{art: $art, turn: {1}, contact: $contact}},"
+                                            "group: {{art: $art, turn: {1}, blend: erase}}]}}]}}",
+                                            -turn, turn),
+                                spec);
+  const Source strength = spec["contact"] ? spec["contact"] : spec.MakeScalar("true");
+  return Fill(shadow, spec.MakeMap({{"art", art}, {"contact", strength}}));
+}
+
+bool IsPlaceWithContacts(const std::string& name, bool in_scene) {
+  if (name.starts_with("ho_")) return in_scene;
+  return name.starts_with("rm_") || name.starts_with("zz_") || name.starts_with("inv_complex_");
+}
+
+}  // namespace
+
+std::string ContactNameOf(const std::string& pickup) { return pickup + "_contact"; }
+
+// Above this a location shows its walls and the distance; below it, the floor and the ground.
+constexpr double kWallLine = 400;
+
 Source WithContactShadows(const std::string& name, const Source& spec, bool in_scene) {
   static const std::set<std::string, std::less<>> kLoose{"prop",  "item",   "use",   "jars",
                                                          "books", "barrel", "crate", "chest"};
-  const bool place = name.starts_with("ho_");
+  const bool place = IsPlaceWithContacts(name, in_scene);
+  const bool room = name.starts_with("rm_");
   const std::string last = name.substr(name.rfind('_') + 1);
-  const bool listed =
-      name.starts_with("spr_") && last.size() == 3 && std::ranges::count(last, last.front()) == 3;
+  const bool listed = in_scene && name.starts_with("spr_") && last.size() == 3 &&
+                      std::ranges::count(last, last.front()) == 3;
+  // A pick-up outside the hidden-object scenes; one with a drop shadow of its own keeps only that.
+  const bool pickup = !in_scene && name.starts_with("spr_") && spec["item"] && !spec["shadow"];
+  if (pickup) {
+    if (spec["contact"].Text("") == "false") return spec;
+    const Source child = spec.MakeMap({{ContactNameOf(name), ContactOf(spec)}});
+    return spec.With("objects", spec["objects"] ? Merge(child, spec["objects"]) : child);
+  }
   const char* key = place ? "backdrop" : "art";
-  if (!in_scene || !(place || listed) || !spec[key].IsList()) return spec;
+  if (!(place || listed) || !spec[key].IsList()) return spec;
   std::vector<Source> strokes;
   bool hangs = false;
   for (const Source& stroke : spec[key].Items()) {
@@ -185,8 +223,17 @@ Source WithContactShadows(const std::string& name, const Source& spec, bool in_s
     const Source keys = one ? stroke.Entries().front().second : Source();
     const bool nail = brush == "use" && keys.IsMap() && keys["name"].Text("") == "nail_and_string";
     const bool placed = brush != "use" || keys["at"];
-    if (kLoose.contains(brush) && keys.IsMap() && placed && !nail && !hangs && !keys["contact"]) {
-      strokes.push_back(stroke.MakeMap({{brush, keys.With("contact", stroke.MakeScalar("true"))}}));
+    // Outside the scenes a drop shadow already says how a thing hangs or lies, so it keeps that;
+    // and what a location has high up hangs on its walls, or stands far off.
+    const bool own_shadow = !in_scene && keys.IsMap() && keys["shadow"];
+    const bool high = room && keys.IsMap() && keys["at"] && keys["at"].Point().y < kWallLine;
+    if (kLoose.contains(brush) && keys.IsMap() && placed && !nail && !hangs && !own_shadow &&
+        !high && !keys["contact"]) {
+      // Outside the scenes each place was painted before its things had shadows: the keys, which
+      // are the seed of a stroke that has none, stay its seed, so that it keeps its look.
+      const Source seeded = in_scene || keys["seed"] ? keys : keys.With("seed", keys);
+      strokes.push_back(
+          stroke.MakeMap({{brush, seeded.With("contact", stroke.MakeScalar("true"))}}));
     } else {
       strokes.push_back(stroke);
     }

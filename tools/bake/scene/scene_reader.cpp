@@ -197,7 +197,8 @@ class SceneReader {
   void ReadObject(const std::string& name, Source spec, const std::string& parent) {
     ObjectData object{name, parent, KindOf(name, spec)};
     spec.AllowOnly(kObjectKeys + KeysOf(object.kind, spec) +
-                   (IsGate(name) ? KeyList{"cursor"} : KeyList()));
+                   (IsGate(name) ? KeyList{"cursor"} : KeyList()) +
+                   (name.starts_with("spr_") && spec["item"] ? KeyList{"contact"} : KeyList()));
     if (Draft* other = Find(name)) spec.Fail("'" + name + "' is also at " + PlaceOf(other->spec));
     if (spec["shadow"]) ReadObject(spec["shadow"].Text(), ShadowOf(spec), parent);
 

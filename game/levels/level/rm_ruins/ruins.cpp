@@ -152,7 +152,7 @@ class Ruins : public Location {
           .Use(key)
           .Plays(clips, "use_" + key)
           .Sound("aud_use_key1_ruins")
-          .Leaves(EndPose(clips, "use_" + key),
+          .Leaves(EndPose(clips, "use_" + key), Show("spr_ruins_royale_" + key),
                   IfDone(both, Hide("spr_ruins_royale_tr_zz"), Disable("gzz_ruins_royale"),
                          Alpha("spr_ruins_royal_mg", 1)))
           .Unlocks(IfDone(both, Gate("gmg_ruins_music")))

@@ -13,9 +13,15 @@ Vec MouthAt(const Person& person) { return {Middle(person) + 3 * person.head.acr
 // How much narrower the mouth, nose and lines look.
 double Narrow(const Person& person) { return 1 - 0.4 * std::abs(person.head.across); }
 
-// One of the character's drawings on the head, come round as far as the face has. Turned, the
-// far side of the hair would hang over the cheek and the mouth, so none is drawn there.
-void PaintTurned(const Person& person, std::string_view key, double shift, double squash);
+// A head is deeper from brow to nape than it is wide, so as it turns the hair widens and slides
+// back to cover the skull behind the ear rather than keeping to the front's outline.
+constexpr double kHairBack = -9;
+constexpr double kHairDeep = 0.14;
+
+// One of the character's drawings on the head, come round as far as the face has: moved by
+// `shift` and widened by `deepen` in profile. Turned, the far side of the hair would hang over
+// the cheek and the mouth, so none is drawn there.
+void PaintTurned(const Person& person, std::string_view key, double shift, double deepen);
 
 // Glasses, beards and freckles move with the eyes, and narrow as they do.
 void PaintOnFace(const Person& person, std::string_view key) {
@@ -184,11 +190,11 @@ Path FaceOutline(const Person& person) {
 
 // One of the character's drawings on the head, come round as far as the face has. Turned, the
 // far side of the hair would hang over the cheek, so none is drawn on the face beyond the nose.
-void PaintTurned(const Person& person, std::string_view key, double shift, double squash) {
+void PaintTurned(const Person& person, std::string_view key, double shift, double deepen) {
   Canvas& canvas = person.stroke.canvas;
   const double across = person.head.across;
   const auto paint = [&] {
-    canvas.Transformed({.xx = 1 - squash * std::abs(across), .dx = shift * across},
+    canvas.Transformed({.xx = 1 + deepen * std::abs(across), .dx = shift * across},
                        [&] { person.PaintOwn(key); });
   };
   if (std::abs(across) < 0.1) return paint();
@@ -251,13 +257,15 @@ void PaintHead(const Person& person) {
   canvas.Clipped(face, [&] {
     canvas.Transformed({.dx = 1, .dy = 3}, [&] {
       canvas.Layered({.opacity = 0.4, .blur = 1.5, .haze = Flushed(skin, 1)},
-                     [&] { PaintTurned(person, "on_head", -3, 0.1); });
+                     [&] { PaintTurned(person, "on_head", kHairBack, kHairDeep); });
     });
   });
-  PaintTurned(person, "on_head", -3, 0.1);
+  PaintTurned(person, "on_head", kHairBack, kHairDeep);
 }
 
-void PaintHair(const Person& person) { PaintTurned(person, "behind", -8, 0); }
+void PaintHair(const Person& person) {
+  PaintTurned(person, "behind", kHairBack - 5, kHairDeep + 0.1);
+}
 
 void PaintShutEyes(const Person& person) {
   if (person.from_behind) return;

@@ -113,12 +113,12 @@ const Mood& MoodOf(const Stroke& stroke, const Source& looks) {
       {"calm", {0.45, 0.1, 1}},           {"happy", {1.1, 0.25, 0.92}},
       {"sad", {-0.6, 1, 0.85}},           {"worried", {-0.2, 0.8, 1.05}},
       {"stern", {-0.2, -0.5, 0.9}},       {"angry", {-0.7, -1.2, 0.85}},
-      {"afraid", {-0.6, 1.1, 1.2, true}}, {"surprised", {-0.2, 0.4, 1.25, true}},
-      {"asleep", {0.2, 0.3, 0}},          {"furious", {-0.9, -1.5, 0.95, true}},
+      {"afraid", {-0.8, 1.5, 1.35, true}}, {"surprised", {-0.2, 0.4, 1.25, true}},
+      {"asleep", {0.2, 0.3, 0}},          {"furious", {-1.1, -1.9, 1, true}},
       {"sly", {0.6, -0.6, 0.75}},
       // The plain words for the same faces.
       {"neutral", {0.3, 0, 1}},           {"smile", {1.1, 0.25, 0.92}},
-      {"worry", {-0.2, 0.8, 1.05}},       {"fear", {-0.6, 1.1, 1.2, true}},
+      {"worry", {-0.2, 0.8, 1.05}},       {"fear", {-0.8, 1.5, 1.35, true}},
       {"anger", {-0.7, -1.2, 0.85}},      {"surprise", {-0.2, 0.4, 1.25, true}}};
   return Pick(kMoods, stroke, "mood", looks["mood"].Text("calm"));
 }
