@@ -70,6 +70,7 @@ Session::Session(Engine& host, Game& owner, SavedState& state)
       item_display(interface),
       story_display(interface),
       window_display(interface),
+      ho_display(interface),
       achievements(Build<Achievements>()),
       achievement_tally(achievements),
       collectibles(Build<Collectibles>()),

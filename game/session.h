@@ -59,6 +59,7 @@ class Session {
   class ItemDisplay& item_display;
   class StoryDisplay& story_display;
   class WindowDisplay& window_display;
+  class HoDisplay& ho_display;
   class Achievements& achievements;
   class AchievementTally& achievement_tally;  // the same, for the rules and the shell
   class Collectibles& collectibles;

@@ -39,7 +39,8 @@ class Interface : public Service,
                   public TextDisplay,
                   public ItemDisplay,
                   public StoryDisplay,
-                  public WindowDisplay {
+                  public WindowDisplay,
+                  public HoDisplay {
  public:
   using Service::Service;
   void Init() override;
@@ -94,19 +95,19 @@ class Interface : public Service,
                                HintGroups hint);
   static std::string TaskPanelGetTaskId(const std::string& ho, const std::string& key);
   void TaskPanelShow(HoTaskList list);  // less what was found on earlier visits
-  void TaskPanelHide();
+  void TaskPanelHide() override;
   // Without an object the find is only counted; the scene must then ask for the dialog itself.
   void TaskPanelTaskComplete(const std::string& ho, const std::string& key,
-                             const std::optional<std::string>& object);
-  void TaskPanelTaskUnmark(const std::string& ho, const std::string& key);
+                             const std::optional<std::string>& object) override;
+  void TaskPanelTaskUnmark(const std::string& ho, const std::string& key) override;
   void TaskPanelHoHintShow();
 
   // Both leave out an item that was found on an earlier visit. See HoItem for the hints.
   void ItemPanelItemAdd(HoItemList& list, const std::string& key, HintGroups hint = {}) const;
   void ItemPanelItemAddAny(HoItemList& list, const std::string& key, HintGroup hint_any) const;
   void ItemPanelShow(HoItemList list);
-  void ItemPanelHide();
-  void ItemPanelItemRemove(const std::string& silhouette);
+  void ItemPanelHide() override;
+  void ItemPanelItemRemove(const std::string& silhouette) override;
   void ItemPanelHoHintShow();
   void ItemShowObject(const std::string& silhouette);
   void ItemPanelTryToComplete();
@@ -164,7 +165,7 @@ class Interface : public Service,
   // Pictures for the column under that text; `spr_x` has the caption `txt_x`, if any.
   void PicturesAdd(const std::string& key, const std::string& picture);
   void PicturesClear(const std::string& key);
-  void DialogHoShow();  // with the reward of the scene on screen
+  void DialogHoShow() override;  // with the reward of the scene on screen
   void PopupShow(const std::string& key, const TextParams& params = {}) override;
   void PopupHide() override;
   void DialogCharacterShow(const std::string& speaker, Callback click = {},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/callback.h"
@@ -74,6 +75,23 @@ class StoryDisplay {
 
  protected:
   ~StoryDisplay() = default;
+};
+
+// The lists of a hidden-object scene and its completion dialog. `ho` is a scene's name without its
+// prefix: "attic".
+class HoDisplay {
+ public:
+  // Without an object the find is only counted; the scene must then ask for the dialog itself.
+  virtual void TaskPanelTaskComplete(const std::string& ho, const std::string& key,
+                                     const std::optional<std::string>& object) = 0;
+  virtual void TaskPanelTaskUnmark(const std::string& ho, const std::string& key) = 0;
+  virtual void TaskPanelHide() = 0;
+  virtual void ItemPanelItemRemove(const std::string& silhouette) = 0;
+  virtual void ItemPanelHide() = 0;
+  virtual void DialogHoShow() = 0;  // with the reward of the scene on screen
+
+ protected:
+  ~HoDisplay() = default;
 };
 
 // The windows that the standard dialogs stand in.
