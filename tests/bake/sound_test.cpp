@@ -229,8 +229,9 @@ TEST_F(SoundSources, MistakesAreReportedWithFileAndLine) {
   }
 }
 
-// All effects and ambiences of the game, and a theme and a film's track for the music, whose
-// levelling is the same for every score.
+// All effects and ambiences of the game, and a few scores for the music, whose levelling is the
+// same for every score: a theme, a film's track, and the quiet piece whose drum strokes would
+// otherwise hold it under its band.
 TEST(Loudness, EverySoundOfTheGameLiesInItsKindsBand) {
   const std::map<std::string, SoundKind> kinds = SoundKinds(".");
   std::vector<Job> jobs = SoundJobs(".");
@@ -239,6 +240,7 @@ TEST(Loudness, EverySoundOfTheGameLiesInItsKindsBand) {
     const SoundKind kind = kinds.at(job.output);
     const bool score = kind == SoundKind::kMusic || kind == SoundKind::kFilm;
     return score && !job.output.ends_with("/aud_ho_mus.ogg") &&
+           !job.output.ends_with("/aud_tention3_mus.ogg") &&
            !job.output.ends_with("/aud_preintro.ogg");
   });
   const TemporaryFolder folder;

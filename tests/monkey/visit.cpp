@@ -15,6 +15,8 @@ namespace {
 constexpr int kRounds = 6;
 constexpr int kMostGestures = 60;  // of a round
 constexpr int kMostClosings = 30;
+// A run of the balance game holds the HUD until she falls or gets across, which is soon.
+constexpr int kMostWaitsForTheHud = 60;  // of half a second
 constexpr int kScenePasses = 20;
 constexpr int kOmissionOdds = 8;
 constexpr int kNewGameEvery = 14;
@@ -139,10 +141,16 @@ void Visit::CalmDown() {
     if (CloseWhatItOpened()) continue;
     player_.Settle();
     if (!player_.InChapter() || game_.session().interface.DialogWaitsForPlayer()) continue;
+    // The player, too, waits for what holds the HUD to let go.
+    for (int waits = 0; waits < kMostWaitsForTheHud && !HudTakesInput(); ++waits) {
+      player_.Command("wait 0.5");
+    }
     if (!monkey_.WayOut()) return;
   }
   player_.Fail("what the monkey opened does not close");
 }
+
+bool Visit::HudTakesInput() { return game_.scene()[kx_interface_internal].input(); }
 
 // There it may have quit, begun anew or deleted the profile.
 void Visit::ComeBackFromMenu() {

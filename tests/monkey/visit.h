@@ -36,6 +36,7 @@ class Visit {
   void CalmDown();
   void ComeBackFromMenu();
   bool CloseWhatItOpened();
+  bool HudTakesInput();
   void PlayOn(int events);
   void FinishScene(const std::string& event);
   std::vector<std::string> SolutionOf(const std::string& event);

@@ -62,9 +62,10 @@ double ToLoudness(double power) {
 // film's track on the effects channel no louder than the menu's theme after it.
 const LoudnessBand& BandOf(SoundKind kind) {
   static constexpr LoudnessBand kBands[] = {
-      // A strike (tick, tap, click) cannot reach the target under the peak limit and keep its snap.
-      {"effects", -19, -26, -15.5},         {"ambience beds", -22.5, -25, -20},
-      {"ambience events", -24, -29, -20.5}, {"music", -12.5, -14.5, -11},
+      // A strike (tick, tap, click) reaches the lower part under the peak limit, on its ringing
+      // body.
+      {"effects", -19, -22.5, -15.5},       {"ambience beds", -22.5, -25, -20},
+      {"ambience events", -24, -29, -20.5}, {"music", -12.5, -14, -11},
       {"film tracks", -17, -18.5, -15.5},
   };
   return kBands[static_cast<size_t>(kind)];

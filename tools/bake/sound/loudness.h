@@ -11,9 +11,6 @@ namespace ashenveil::bake::sound {
 // near silence or far quieter than the rest. A sound shorter than one stretch counts as one.
 // A one-channel sound is measured as one channel, as it is stored.
 inline constexpr double kLongBlock = 0.4;
-// The ear sums a short sound over about a tenth of a second, so a 30 ms tap is no quieter to it
-// than 400 ms blocks would make it. Effects are measured in these.
-inline constexpr double kShortBlock = 0.1;
 double IntegratedLoudness(const Audio& audio, int rate = kSampleRate,
                           double block_seconds = kLongBlock);
 
@@ -40,7 +37,8 @@ inline constexpr Limiting kGentleLimiting;
 // A tap or a tick is mostly peak: quicker limiting keeps its tail from being held down after it.
 inline constexpr Limiting kStrikeLimiting{10, 0.03};
 
-// The measure that a kind's band is in: effects and ambience events in short blocks.
+// The measure that a kind's band is in. Every kind is measured in the same 400 ms blocks, so a
+// short strike counts only as loud as its body makes it.
 double LoudnessOf(const Audio& audio, SoundKind kind, int rate = kSampleRate);
 
 // Brings a sound to that loudness, or as near as the limiting allows.

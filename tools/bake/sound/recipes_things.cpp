@@ -7,15 +7,27 @@ namespace {
 
 using enum Shape;
 
+// A short strike is mostly peak. What the ear weighs is the body that rings on after it: a hollow
+// box or a small plate, some 100 to 200 ms, starting a moment after the snap so the two peaks do
+// not pile up.
+void Body(Synth& s, Material material, double hz, double gain) {
+  constexpr double kLife = 0.45;
+  s.Tone({0.003, kLife, hz, gain});
+  s.Tone({0.005, kLife * 0.7, hz * material[1].ratio, gain * 0.5});
+  s.Tone({0.004, kLife * 0.45, hz * material[2].ratio, gain * 0.3});
+}
+
 void Click(Synth& s) {
   s.Strike(kWood, {0, s.length(), 820});
   s.Strike(kWood, {0.018, s.length() / 2, 1300, 0.3});
   s.Strike(kWood, {0, s.length() * 2.5, 430, 0.45});  // the body behind the button
+  Body(s, kWood, 520, 0.9);
 }
 
 void Tick(Synth& s) {
   s.Strike(kStone, {0, s.length(), 1700});
   s.Strike(kWood, {0, s.length() * 3, 880, 0.4});
+  Body(s, kMetal, 1180, 0.8);  // the little case's ring
 }
 
 void Latch(Synth& s) {
@@ -23,6 +35,8 @@ void Latch(Synth& s) {
   s.Noise({0.01, s.length() * 0.4, {1800, 2600}, 0.12, kSwell}, 3);
   s.Strike(kMetal, {s.length() * 0.4, 0.14, 760});
   s.Strike(kWood, {s.length() * 0.4, 0.12, 210, 0.9});
+  s.Tone({s.length() * 0.4 + 0.004, 0.4, 1520, 0.45});  // the plate of the lock rings on
+  s.Tone({s.length() * 0.4 + 0.003, 0.35, 505, 0.8});
 }
 
 void Unlock(Synth& s) {
@@ -44,6 +58,7 @@ void Knock(Synth& s) {
 void Tap(Synth& s) {
   s.Strike(kWood, {0, s.length(), 340});
   s.Strike(kWood, {0, s.length() * 1.8, 185, 0.45});
+  Body(s, kWood, 390, 0.9);  // the board it is set on
 }
 
 void Thud(Synth& s) {
@@ -85,6 +100,7 @@ void Ratchet(Synth& s) {
     s.Strike(kMetal, {at, 0.06, count % 2 ? 1150.0 : 1020.0, s.Random(0.6, 1)});
     s.Strike(kWood, {at, 0.04, 380, 0.5});
   });
+  Body(s, kMetal, 640, 0.6);  // the drum the pawl rides on
 }
 
 void Gears(Synth& s) {
@@ -187,6 +203,7 @@ void Cloth(Synth& s) {
 void Pop(Synth& s) {
   s.Tone({0, s.length(), {330, 720, 800}});
   s.Noise({0, 0.025, 1100, 0.6});
+  s.Tone({0.004, 0.3, 610, 0.5});  // the hollow of the neck it leaves
 }
 
 void Steps(Synth& s) {
@@ -197,13 +214,13 @@ void Steps(Synth& s) {
 }
 
 constexpr Recipe kRecipes[] = {
-    {"click", Click, 0.06, 0.5},
-    {"tick", Tick, 0.035, 0.35},
+    {"click", Click, 0.06, 0.5, 0.22},
+    {"tick", Tick, 0.035, 0.35, 0.22},
     {"latch", Latch, 0.3},
     {"unlock", Unlock, 0.7},
     {"creak", Creak, 0.9, 0.8},
     {"knock", Knock, 0.66},
-    {"tap", Tap, 0.12, 0.8},
+    {"tap", Tap, 0.12, 0.8, 0.2},
     {"thud", Thud, 0.35},
     {"slide", Slide, 0.6, 0.8},
     {"scrape", Scrape, 0.6, 0.6},
