@@ -52,7 +52,16 @@ class Session {
 
   // The HUD: game/interface.
   class Interface& interface;
+  // What the HUD shows for the rules and the shell, without their knowing its widgets: the same
+  // object as `interface`, seen through game/shell/hud_displays.h.
+  class LockDisplay& lock_display;
+  class TextDisplay& text_display;
+  class ItemDisplay& item_display;
+  class StoryDisplay& story_display;
+  class WindowDisplay& window_display;
+  class HoDisplay& ho_display;
   class Achievements& achievements;
+  class AchievementTally& achievement_tally;  // the same, for the rules and the shell
   class Collectibles& collectibles;
 
   // The rules: game/rules.

@@ -9,6 +9,7 @@
 #include "game/interface/ho_list.h"
 #include "game/interface/widget.h"
 #include "game/interface/widget_id.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/news.h"
 
 namespace ashenveil {
@@ -33,7 +34,13 @@ enum class TaskState { kCurrentTask, kNewTask, kDoneTask };
 
 // The HUD: its widgets, and the operations through which the game reaches them. An operation on a
 // widget that the level has not added does nothing.
-class Interface : public Service {
+class Interface : public Service,
+                  public LockDisplay,
+                  public TextDisplay,
+                  public ItemDisplay,
+                  public StoryDisplay,
+                  public WindowDisplay,
+                  public HoDisplay {
  public:
   using Service::Service;
   void Init() override;
@@ -67,10 +74,11 @@ class Interface : public Service {
   // `from` is the scene object that flies into the bar and is then deleted.
   void InventoryItemAdd(const std::string& item, const std::string& from = "",
                         Callback arrived = {});
-  void InventoryItemRemove(const std::string& item);
-  void InventoryShowObject(const std::string& item);
+  void InventoryItemRemove(const std::string& item) override;
+  void InventoryShowObject(const std::string& item) override;
   std::vector<std::string> InventoryItems() const;  // in the order of the bar
-  void InventoryOpen();
+  void InventoryOpen() override;
+  void InventorySetUsable(bool usable, bool fade) override;
   void InventoryClose();
   void InventoryAutoHideSet(bool autohide, bool force = false);
   bool InventoryAutoHideGet() const;
@@ -78,28 +86,28 @@ class Interface : public Service {
   void InventoryAutoHideLoad();
 
   // ---- The close-up of a complex item: "inv_complex_wallet" ----
-  void ComplexInvShow(const std::string& content);
-  void ComplexInvHide();
-  std::string GetCurrentComplexInv() const;  // "" unless it is fully shown
+  void ComplexInvShow(const std::string& content) override;
+  void ComplexInvHide() override;
+  std::string GetCurrentComplexInv() const override;  // "" unless it is fully shown
 
   // ---- Hidden-object lists. `ho` is a scene's name without its prefix: "attic". ----
   static void TaskPanelTaskAdd(HoTaskList& list, const std::string& key, int count, bool marked,
                                HintGroups hint);
   static std::string TaskPanelGetTaskId(const std::string& ho, const std::string& key);
   void TaskPanelShow(HoTaskList list);  // less what was found on earlier visits
-  void TaskPanelHide();
+  void TaskPanelHide() override;
   // Without an object the find is only counted; the scene must then ask for the dialog itself.
   void TaskPanelTaskComplete(const std::string& ho, const std::string& key,
-                             const std::optional<std::string>& object);
-  void TaskPanelTaskUnmark(const std::string& ho, const std::string& key);
+                             const std::optional<std::string>& object) override;
+  void TaskPanelTaskUnmark(const std::string& ho, const std::string& key) override;
   void TaskPanelHoHintShow();
 
   // Both leave out an item that was found on an earlier visit. See HoItem for the hints.
   void ItemPanelItemAdd(HoItemList& list, const std::string& key, HintGroups hint = {}) const;
   void ItemPanelItemAddAny(HoItemList& list, const std::string& key, HintGroup hint_any) const;
   void ItemPanelShow(HoItemList list);
-  void ItemPanelHide();
-  void ItemPanelItemRemove(const std::string& silhouette);
+  void ItemPanelHide() override;
+  void ItemPanelItemRemove(const std::string& silhouette) override;
   void ItemPanelHoHintShow();
   void ItemShowObject(const std::string& silhouette);
   void ItemPanelTryToComplete();
@@ -132,52 +140,53 @@ class Interface : public Service {
   // An empty task is the current one.
   void DialogTaskShow(const std::string& task = "", TaskState state = TaskState::kCurrentTask,
                       Callback end = {});
-  void DialogTaskHide(bool force = false);
+  void DialogTaskHide(bool force = false) override;
   void SetTask(const std::string& task);
   void KeyTaskAdd(const std::string& task, Callback end = {});
   void KeyTaskDone(bool announce = false);
   void KeyUpdate();
 
   // ---- Dialogs, overlays and blockers: interface_dialogs.cpp ----
-  void LockShow();
-  void LockHide();
-  void LockShowRm();
-  void LockHideRm();
-  void LockShowTask();
-  void LockHideTask();
-  void LockShowCustom(const std::string& name);
-  void LockHideCustom(const std::string& name);
+  void LockShow() override;
+  void LockHide() override;
+  void LockShowRm() override;
+  void LockHideRm() override;
+  void LockShowTask() override;
+  void LockHideTask() override;
+  void LockShowCustom(const std::string& name) override;
+  void LockHideCustom(const std::string& name) override;
 
-  void BBTShow(const std::string& key);
-  void BBTHide();
-  void HideLipSink();  // ends the voiced line of the black bar, if one plays
-  bool GetIntShown();  // the back key: true when a window or an overlay took it
+  void BBTShow(const std::string& key) override;
+  void BBTHide() override;
+  void HideLipSink() override;  // ends the voiced line of the black bar, if one plays
+  bool GetIntShown() override;  // the back key: true when a window or an overlay took it
   void DialogShow(const std::string& key, Vec pos = kFieldCentre);
   void DialogHide();
   // Pictures for the column under that text; `spr_x` has the caption `txt_x`, if any.
   void PicturesAdd(const std::string& key, const std::string& picture);
   void PicturesClear(const std::string& key);
-  void DialogHoShow();  // with the reward of the scene on screen
-  void PopupShow(const std::string& key, const TextParams& params = {});
-  void PopupHide();
-  void DialogCharacterShow(const std::string& speaker, Callback click = {}, Callback skip = {});
-  void DialogCharacterHide();
+  void DialogHoShow() override;  // with the reward of the scene on screen
+  void PopupShow(const std::string& key, const TextParams& params = {}) override;
+  void PopupHide() override;
+  void DialogCharacterShow(const std::string& speaker, Callback click = {},
+                           Callback skip = {}) override;
+  void DialogCharacterHide() override;
   void DialogStoryShow(const std::string& picture, const std::string& key, Callback click,
-                       Callback skip, double skip_delay = 0);
-  void DialogStoryHide();
+                       Callback skip, double skip_delay = 0) override;
+  void DialogStoryHide() override;
   void DialogVideoShow(const std::string& video, bool block = false, Callback skip = {},
                        double skip_delay = 0);
   void DialogVideoHide();
-  std::string GetDialogVideoActive() const;  // the video that it shows, or ""
-  void DialogVideoSubtitleShow(const std::string& key);
-  void DialogVideoSubtitleHide();
+  std::string GetDialogVideoActive() const override;  // the video that it shows, or ""
+  void DialogVideoSubtitleShow(const std::string& key) override;
+  void DialogVideoSubtitleHide() override;
   // Waits until a box that is still up has gone.
   void TutorialShow(const std::string& key, bool block = false, Vec pos = kFieldCentre,
                     std::vector<TutorialArrow> arrows = {});
   void TutorialHide();
   void WindowShow(const std::string& window, Callback open = {}, Vec from = kFieldCentre,
-                  Vec to = kFieldCentre);
-  void WindowHide(const std::string& window);
+                  Vec to = kFieldCentre) override;
+  void WindowHide(const std::string& window) override;
   void ConstructFrameSubroom(Vec size);
   void ShowFrameSubroom(const CloseUpFlight& flight);
   void HideFrameSubroom(const CloseUpFlight& flight);

@@ -108,6 +108,11 @@ void Interface::InventoryOpen() {
   if (auto* bar = Find<Inventory>()) bar->Open();
 }
 
+void Interface::InventorySetUsable(bool usable, bool fade) {
+  WidgetSetInput(InterfaceWidget_Inventory, usable);
+  WidgetSetVisible(InterfaceWidget_Inventory, usable, fade);
+}
+
 void Interface::InventoryClose() {
   if (auto* bar = Find<Inventory>()) bar->Release();
 }

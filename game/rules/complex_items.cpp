@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "game/interface/interface.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/names.h"
 #include "game/rules/smart_hints.h"
 #include "game/shell/event_queue.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
 #include "game/shell/news.h"
 #include "game/state/saved_state.h"
@@ -43,13 +43,13 @@ void ComplexItems::ShowComplexItem(const std::string& item) {
   if (IsOpen()) return HideComplexItem();
   const std::string close_up = "inv_complex_" + BareItemName(item);
   session.queue.CallRoomEventHandlers(close_up);
-  session.interface.ComplexInvShow(close_up);
+  session.item_display.ComplexInvShow(close_up);
   session.hint_effects.DeleteHintFx();
 }
 
-void ComplexItems::HideComplexItem() { session.interface.ComplexInvHide(); }
+void ComplexItems::HideComplexItem() { session.item_display.ComplexInvHide(); }
 
-bool ComplexItems::IsOpen() const { return !session.interface.GetCurrentComplexInv().empty(); }
+bool ComplexItems::IsOpen() const { return !session.item_display.GetCurrentComplexInv().empty(); }
 
 void ComplexItems::ArrInvPlus() {
   events_.clear();

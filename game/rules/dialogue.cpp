@@ -1,13 +1,13 @@
 #include "game/rules/dialogue.h"
 
 #include "engine/preload.h"
-#include "game/interface/interface.h"
 #include "game/rules/hud_handlers.h"
 #include "game/rules/locks.h"
 #include "game/rules/music.h"
 #include "game/rules/names.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/room_switcher.h"
 
 namespace ashenveil {
@@ -33,8 +33,8 @@ void Dialogue::Start(Conversation conversation) {
   conversation_ = std::move(conversation);
   room_ = GetObjectName(session.room.GetCurrent());
 
-  session.interface.BBTHide();
-  session.interface.DialogTaskHide(/*force=*/true);
+  session.text_display.BBTHide();
+  session.story_display.DialogTaskHide(/*force=*/true);
   session.hud_handlers.InterfaceSetVisible(false);
   session.sounds.VolumeFadingOn();
 
@@ -59,7 +59,7 @@ void Dialogue::Show() {
 
   // The closing step has no text: the last line stays while the widget fades.
   const bool closing = line_ >= conversation_.max_number;
-  if (!closing) session.interface.DialogCharacterShow(conversation_.name);
+  if (!closing) session.story_display.DialogCharacterShow(conversation_.name);
   if (const auto hook = conversation_.SwitchFrase) hook(line_);
   if (closing) DialogCharacterHide();
 }
@@ -107,7 +107,7 @@ void Dialogue::DialogCharacterHide() {
   if (const Callback end = conversation_.func_end) end();
   if (phase_ != Phase::kClosing) return;  // it went straight on to another dialogue
 
-  session.interface.DialogCharacterHide();
+  session.story_display.DialogCharacterHide();
   scene.Maybe(kClickSurface).SetInput(false);
   session.locks.LockRm(true);
   Root().SetAlp(1).FadeTo(0, kFade);

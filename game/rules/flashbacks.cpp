@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "engine/preload.h"
-#include "game/interface/interface.h"
 #include "game/rules/locks.h"
 #include "game/rules/music.h"
 #include "game/rules/names.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/room_switcher.h"
 
 namespace ashenveil {
@@ -47,7 +47,7 @@ void Flashbacks::FlashbackInit(Flashback flashback) {
   flashback_ = std::move(flashback);
   played_.clear();
   vid_ended_ = false;
-  session.interface.BBTHide();
+  session.text_display.BBTHide();
   PreloadStep(1);
 }
 
@@ -60,9 +60,9 @@ void Flashbacks::PreloadStep(int step) {
 void Flashbacks::FlashbackShow(int step, Callback on_continue) {
   session.locks.LockCustom(kFlashbackBlocker, true);
   session.music.SoundTheme("aud_flashback_mus", /*loop=*/true);
-  session.interface.DialogStoryShow(flashback_.obj_root,
-                                    flashback_.str_prefix + std::to_string(step),
-                                    std::move(on_continue), flashback_.func_end, kSkipDelay);
+  session.story_display.DialogStoryShow(flashback_.obj_root,
+                                        flashback_.str_prefix + std::to_string(step),
+                                        std::move(on_continue), flashback_.func_end, kSkipDelay);
 
   const double fade = std::exchange(vid_ended_, false) ? kCrossFade : 0;
   played_.push_back(step);
@@ -80,7 +80,7 @@ void Flashbacks::FlashbackHide() {
   session.timers.Cancel(kCoverTimer);
   session.locks.LockCustom(kFlashbackBlocker, true);
   scene[session.room.GetCurrent()].Enable();
-  session.interface.DialogStoryHide();
+  session.story_display.DialogStoryHide();
   session.sounds.SoundVoiceStop();
   session.sounds.SoundVidStop();
 
@@ -144,12 +144,12 @@ void Flashbacks::VideoSubtitleVocStart(const std::vector<VoiceCue>& cues) {
   for (size_t i = 0; i < cues.size(); ++i) {
     const VoiceCue& cue = cues[i];
     session.timers.StartTimer(CueTimer("show", i), cue.show, [this, cue] {
-      if (!cue.text_id.empty()) session.interface.DialogVideoSubtitleShow(cue.text_id);
+      if (!cue.text_id.empty()) session.story_display.DialogVideoSubtitleShow(cue.text_id);
       if (!cue.voice.empty()) session.sounds.SoundVoice(cue.voice);
     });
     if (!cue.hide) continue;
     session.timers.StartTimer(CueTimer("hide", i), *cue.hide,
-                              [this] { session.interface.DialogVideoSubtitleHide(); });
+                              [this] { session.story_display.DialogVideoSubtitleHide(); });
   }
 }
 

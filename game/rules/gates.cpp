@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/interface/interface.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/rules/timers.h"
 #include "game/shell/game.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
 #include "game/shell/navigation.h"
 
@@ -134,9 +134,9 @@ void Gates::GateMouseLeave() {
   PopupHide();
 }
 
-void Gates::PopupShow(const std::string& name) { session.interface.PopupShow("pop_" + name); }
+void Gates::PopupShow(const std::string& name) { session.text_display.PopupShow("pop_" + name); }
 
-void Gates::PopupHide() { session.interface.PopupHide(); }
+void Gates::PopupHide() { session.text_display.PopupHide(); }
 
 void Gates::CloseSubRoom() { session.navigation.CloseSubRoom(); }
 

@@ -1,13 +1,12 @@
 #include "game/rules/hidden_objects.h"
 
-#include "game/interface/achievements/achievements.h"
-#include "game/interface/interface.h"
 #include "game/rules/animations.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/minigames.h"
 #include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/shell/event_queue.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
 #include "game/shell/navigation.h"
 #include "game/shell/news.h"
@@ -68,7 +67,7 @@ void HiddenObjects::UnmarkTask(const std::string& name, const std::string& task)
   if (!win) return;
   win->start = true;
   win->unmark[task] = true;
-  session.interface.TaskPanelTaskUnmark(name, task);
+  session.ho_display.TaskPanelTaskUnmark(name, task);
 }
 
 bool HiddenObjects::IsUnmarkedTask(const std::string& name, const std::string& task) const {
@@ -79,19 +78,21 @@ bool HiddenObjects::IsUnmarkedTask(const std::string& name, const std::string& t
 void HiddenObjects::HoTaskFind(const std::string& object, const std::string& task) {
   const std::string name = ShownScene();
   RecordFind(session, name, {.task = task, .object = object});
-  session.interface.TaskPanelTaskComplete(name, task,
-                                          object.empty() ? std::nullopt : std::optional(object));
-  if (session.level.policy().counts_achievements) session.achievements.CountTaskHoAchievement();
+  session.ho_display.TaskPanelTaskComplete(name, task,
+                                           object.empty() ? std::nullopt : std::optional(object));
+  if (session.level.policy().counts_achievements)
+    session.achievement_tally.CountTaskHoAchievement();
   TellScene(task);
 }
 
 void HiddenObjects::HoItemFind(const std::string& sprite, const std::string& silhouette) {
   RecordFind(session, ShownScene(), {.item = sprite, .object = sprite});
-  session.interface.ItemPanelItemRemove(silhouette);
+  session.ho_display.ItemPanelItemRemove(silhouette);
   scene[sprite].SetInput(false);
   TellScene(sprite);
   session.anim.FxAnmObj(sprite);
-  if (session.level.policy().counts_achievements) session.achievements.CountTaskHoAchievement();
+  if (session.level.policy().counts_achievements)
+    session.achievement_tally.CountTaskHoAchievement();
 }
 
 void HiddenObjects::DialogHo_Show() {
@@ -103,15 +104,15 @@ void HiddenObjects::DialogHo_Show() {
 
   if (replayed_game) session.minigames.MiniGameHide(name, /*with_win_sound=*/true);
   if (policy.hud == Hud::kChapter) {
-    session.interface.TaskPanelHide();
-    session.interface.ItemPanelHide();
+    session.ho_display.TaskPanelHide();
+    session.ho_display.ItemPanelHide();
   }
   if (engine.platform.IsPhone()) engine.platform.Analytics(kAnalyticsSceneWon, name);
-  session.interface.DialogHoShow();
+  session.ho_display.DialogHoShow();
 
   if (policy.leads_back()) return session.progress.ForgetScene(name);
   WinScene(name);
-  session.achievements.StopHoAchievements();
+  session.achievement_tally.StopHoAchievements();
 }
 
 void HiddenObjects::WinScene(const std::string& name) {
@@ -134,7 +135,7 @@ void HiddenObjects::DialogHo_Hide() {
   session.complex_items.CheckInvPlusAfter(win);
   session.queue.CallEventHandler(win);
   session.navigation.GotoRoom(session.level.relations[room].exitroom);
-  session.achievements.ShowHoAchievements();
+  session.achievement_tally.ShowHoAchievements();
 }
 
 std::string HiddenObjects::ShownScene() const { return GetObjectName(session.room.GetCurrent()); }

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <utility>
 
-#include "game/interface/interface.h"
 #include "game/rules/cursors.h"
 #include "game/rules/maths.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/navigation.h"
 #include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
@@ -134,8 +134,8 @@ void HintEffects::CreateGlow(const std::string& name, const std::string& effect,
 }
 
 void HintEffects::CreateInvHintPartSys(const std::string& item) {
-  session.interface.InventoryOpen();
-  session.interface.InventoryShowObject(item);
+  session.item_display.InventoryOpen();
+  session.item_display.InventoryShowObject(item);
   const Obj holder = CreateHolder(item, item);
   CreateGlow("pfx_hint_" + item, "fx_hint_inventory", holder);
   holder.Animate(Channel::kAlp, {{kItemHold, Ease::kLinear, 1}, {kItemEnd, Ease::kLinear, 0}});

@@ -1,6 +1,5 @@
 #include "game/rules/hints.h"
 
-#include "game/interface/achievements/achievements.h"
 #include "game/interface/cube/cube.h"
 #include "game/interface/interface.h"
 #include "game/interface/inventory/inventory.h"
@@ -14,6 +13,7 @@
 #include "game/rules/smart_hints.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
 #include "game/shell/navigation.h"
 #include "game/shell/room_switcher.h"
@@ -61,8 +61,9 @@ bool Hints::MayHint(bool charged) {
 
 void Hints::HintInHiddenObjectScene() {
   session.notes.NoteHide();
-  session.achievements.TaskHoWithoutHintFailed();
-  if (session.level.policy().counts_achievements) session.achievements.CountHintHoAchievement();
+  session.achievement_tally.TaskHoWithoutHintFailed();
+  if (session.level.policy().counts_achievements)
+    session.achievement_tally.CountHintHoAchievement();
 
   Place* place = session.level.FindPlace(session.room.GetCurrent());
   if (!place || !place->clk_hint()) {

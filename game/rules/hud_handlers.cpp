@@ -1,6 +1,5 @@
 #include "game/rules/hud_handlers.h"
 
-#include "game/interface/achievements/achievements.h"
 #include "game/interface/interface.h"
 #include "game/rules/gates.h"
 #include "game/rules/minigames.h"
@@ -9,6 +8,7 @@
 #include "game/rules/progress.h"
 #include "game/rules/replay_names.h"
 #include "game/rules/sounds.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
 #include "game/shell/navigation.h"
 #include "game/shell/room_switcher.h"
@@ -67,7 +67,7 @@ void HudHandlers::ButtonSkip_Click(bool skip_ready) {
     return session.interface.DialogShow("str_dialog_skip_not_ready");
   }
   // Counted first, so that a game which is won at once cannot pass for one solved without a skip.
-  if (!session.minigames.InCloseUp()) session.achievements.CountSkipMgAchievement();
+  if (!session.minigames.InCloseUp()) session.achievement_tally.CountSkipMgAchievement();
   session.port.skip_mg = true;
   session.sounds.SoundSfx("reserved/aud_skip");
   if (Place* owner = PuzzleOwner()) owner->Skip();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/interface/interface.h"
 #include "game/rules/maths.h"
 #include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/rules/remarks.h"
 #include "game/rules/sounds.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/navigation.h"
 #include "game/shell/subroom_switcher.h"
 #include "game/state/saved_state.h"
@@ -58,7 +58,7 @@ bool ItemUse::ProcessMultiUseAll(const std::string& item, const std::string& tai
   const bool used_up = std::ranges::all_of(uses, [&](const std::string& event) {
     return event == "use_" + tail || session.progress.IsMet(event);
   });
-  if (used_up) session.interface.InventoryItemRemove(object);
+  if (used_up) session.item_display.InventoryItemRemove(object);
   return used_up && uses.size() > 1;
 }
 
@@ -88,7 +88,7 @@ bool ItemUse::TryPendingUses(const std::string& item) {
 }
 
 bool ItemUse::TryGate(const std::string& item, const HintRecord& record) {
-  if (!session.interface.GetCurrentComplexInv().empty()) return false;
+  if (!session.item_display.GetCurrentComplexInv().empty()) return false;
   if (!scene.Maybe(record.use_place).input()) return false;
   if (!ApplyCheck(item, record.zz_gate, /*in_subroom=*/false)) return false;
   // The gate of a complex item is its icon in the bar: a drop there is forgiven, no more.
@@ -115,7 +115,7 @@ bool ItemUse::TryWrongUses(const std::string& item) {
 
 bool ItemUse::IsDroppedOn(const std::string& item, const std::string& place, const std::string& zz,
                           bool in_subroom) const {
-  const std::string complex = session.interface.GetCurrentComplexInv();
+  const std::string complex = session.item_display.GetCurrentComplexInv();
   if (!complex.empty()) return complex == zz && ObjIntersectCheck(item, place);
   // An item's close-up that is flying away is still on screen, but could not finish an action.
   return !zz.starts_with("inv_complex_") && ApplyCheck(item, place, in_subroom);

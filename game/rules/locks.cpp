@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/interface/interface.h"
 #include "game/rules/port.h"
 #include "game/shell/game.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
 #include "game/shell/subroom_switcher.h"
@@ -25,9 +25,9 @@ void Locks::Init() {
 bool Locks::Lock(bool locked) {
   const bool was_locked = std::exchange(locked_, locked);
   if (locked) {
-    session.interface.LockShow();
+    session.lock_display.LockShow();
   } else {
-    session.interface.LockHide();
+    session.lock_display.LockHide();
   }
   TellDeveloper();
   return !(locked && was_locked);
@@ -36,28 +36,28 @@ bool Locks::Lock(bool locked) {
 void Locks::LockRm(bool locked) {
   room_locked_ = locked;
   if (locked) {
-    session.interface.LockShowRm();
+    session.lock_display.LockShowRm();
   } else {
-    session.interface.LockHideRm();
+    session.lock_display.LockHideRm();
   }
   TellDeveloper();
 }
 
 void Locks::LockTask(bool locked) {
   if (locked) {
-    session.interface.LockShowTask();
+    session.lock_display.LockShowTask();
   } else {
-    session.interface.LockHideTask();
+    session.lock_display.LockHideTask();
   }
 }
 
 void Locks::LockCustom(const std::string& name, bool locked) {
   if (locked) {
     custom_.insert(name);
-    session.interface.LockShowCustom(name);
+    session.lock_display.LockShowCustom(name);
   } else {
     custom_.erase(name);
-    session.interface.LockHideCustom(name);
+    session.lock_display.LockHideCustom(name);
   }
   TellDeveloper();
 }

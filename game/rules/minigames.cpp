@@ -1,11 +1,11 @@
 #include "game/rules/minigames.h"
 
-#include "game/interface/achievements/achievements.h"
 #include "game/interface/interface.h"
 #include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/rules/smart_hints.h"
 #include "game/rules/sounds.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
 #include "game/shell/navigation.h"
 #include "game/shell/news.h"
@@ -30,7 +30,7 @@ bool MiniGames::MiniGameShow(const std::string& name) {
   current_mg_ = name;
   if (InMiniGameRoom()) {
     if (!session.navigation.IsInSubRoom() && session.level.policy().counts_achievements) {
-      session.achievements.StartMgAchievements(name);
+      session.achievement_tally.StartMgAchievements(name);
     }
     SetInventoryUsable(false);
     NarrowBackGate(name);
@@ -69,7 +69,7 @@ bool MiniGames::MiniGameHide(const std::string& name, bool with_win_sound) {
     session.sounds.SoundSfx(InCloseUp() ? "reserved/aud_mmg_win" : "reserved/aud_mg_win");
   }
   if (!InCloseUp() && session.level.policy().counts_achievements) {
-    session.achievements.SaveAchievementsTimers("mg_" + game);
+    session.achievement_tally.SaveAchievementsTimers("mg_" + game);
   }
   return true;
 }
@@ -98,8 +98,7 @@ void MiniGames::RestoreBackGate() {
 }
 
 void MiniGames::SetInventoryUsable(bool usable) {
-  session.interface.WidgetSetInput(InterfaceWidget_Inventory, usable);
-  session.interface.WidgetSetVisible(InterfaceWidget_Inventory, usable, /*fade=*/true);
+  session.item_display.InventorySetUsable(usable, /*fade=*/true);
 }
 
 void MiniGames::ShowButtons(bool for_minigame) {

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <utility>
 
-#include "game/interface/interface.h"
 #include "game/rules/gates.h"
 #include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/shell/game.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
 #include "game/shell/menu_actions.h"
 #include "game/shell/messages.h"
@@ -104,7 +104,7 @@ void Port::ShowPopUp() {
   active_popup = true;
   scene[kPopupTimer].StartTimer(kPopupTime, [this] {
     active_popup = false;
-    session.interface.PopupHide();
+    session.text_display.PopupHide();
   });
 }
 
@@ -119,8 +119,8 @@ void Port::SetDragMode(bool on) { engine.platform.Request("SetDragMode", on); }
 
 void Port::AndroidBackPressed() {
   if (!session.game.has_state()) return;  // the dialog that asks for a profile must stay
-  session.interface.LockHide();
-  if (session.interface.GetIntShown()) return;
+  session.lock_display.LockHide();
+  if (session.text_display.GetIntShown()) return;
 
   const std::string room = session.room.GetCurrent();
   if (session.navigation.IsInSubRoom()) {

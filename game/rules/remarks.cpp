@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "game/interface/interface.h"
 #include "game/rules/maths.h"
 #include "game/rules/names.h"
 #include "game/shell/game.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/news.h"
 
 namespace ashenveil {
@@ -40,21 +40,21 @@ void Remarks::Init() {
 }
 
 void Remarks::ShowBbt(const std::string& name) {
-  if (Accept(name)) session.interface.BBTShow(KeyOf(name));
+  if (Accept(name)) session.text_display.BBTShow(KeyOf(name));
 }
 
 void Remarks::ShowBbt(const std::string& name, Speaker who) {
   TellDeveloper(name);
-  session.interface.HideLipSink();
+  session.text_display.HideLipSink();
   speaker = std::move(who);
-  session.interface.BBTShow(KeyOf(name));
+  session.text_display.BBTShow(KeyOf(name));
 }
 
 void Remarks::ShowBbtInTurn(const std::string& name, int variants) {
   if (variants <= 1) return ShowBbt(name);
   if (!Accept(name)) return;
   int& next = PositionOf(session.kx_global, name, variants);
-  session.interface.BBTShow(VariantKey(name, std::exchange(next, next % variants + 1)));
+  session.text_display.BBTShow(VariantKey(name, std::exchange(next, next % variants + 1)));
 }
 
 void Remarks::ShowBbtAtRandom(const std::string& name, int variants) {
@@ -62,7 +62,7 @@ void Remarks::ShowBbtAtRandom(const std::string& name, int variants) {
   if (!Accept(name)) return;
   int& last = PositionOf(session.kx_global, name, variants);
   last = DrawAnother(engine.random, variants, last);
-  session.interface.BBTShow(VariantKey(name, last));
+  session.text_display.BBTShow(VariantKey(name, last));
 }
 
 bool Remarks::ShowBbtOpn(const std::string& location) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/interface/interface.h"
 #include "game/rules/cursors.h"
 #include "game/rules/names.h"
 #include "game/rules/static_videos.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
 #include "game/shell/navigation.h"
 #include "game/shell/room_switcher.h"
@@ -41,7 +41,7 @@ void SmartHints::SmartHint_Refresh() {
 SmartHints::Found SmartHints::SmartHint_GetNearestPrg() {
   SmartHint_Refresh();
   const std::string& room = session.room.GetCurrent();
-  const std::string complex = session.interface.GetCurrentComplexInv();
+  const std::string complex = session.item_display.GetCurrentComplexInv();
   const std::string& close_up = session.navigation.GetCurrentSubRoom();
 
   Found found;

@@ -4,9 +4,9 @@
 
 #include "game/interface/button.h"
 #include "game/interface/frame_grid.h"
-#include "game/interface/interface.h"
 #include "game/rules/sounds.h"
 #include "game/shell/dialogs/standard_dialogs.h"
+#include "game/shell/hud_displays.h"
 
 namespace ashenveil {
 namespace {
@@ -83,7 +83,7 @@ Dialog* Dialogs::Find(const std::string& name) const {
 
 void Dialogs::DialogWindowShow(const std::string& name, const std::string& param) {
   if (!Find(name)) return engine.trace.Warning("there is no dialog " + name);
-  session.interface.WindowShow(WindowOf(name), [this, name, param] {
+  session.window_display.WindowShow(WindowOf(name), [this, name, param] {
     Find(name)->Open(param);
     for (const Callback& action : after_open_[name]) action();
   });
@@ -113,7 +113,7 @@ void Dialogs::AnswerMessage(const Callback& answer) {
 }
 
 void Dialogs::DialogWindowHide(const std::string& name) {
-  session.interface.WindowHide(WindowOf(name));
+  session.window_display.WindowHide(WindowOf(name));
 }
 
 bool Dialogs::IsShown(const std::string& name) const {

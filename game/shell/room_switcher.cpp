@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "engine/preload.h"
-#include "game/interface/interface.h"
 #include "game/rules/locks.h"
 #include "game/rules/music.h"
 #include "game/rules/names.h"
 #include "game/shell/game.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/navigation.h"
 #include "game/shell/subroom_switcher.h"
 
@@ -97,8 +97,7 @@ bool RoomSwitcher::EnteringUnsolvedMiniGame() const {
 
 void RoomSwitcher::HideInventory(bool fade) {
   inventory_hidden_ = true;
-  session.interface.WidgetSetInput(InterfaceWidget_Inventory, false);
-  session.interface.WidgetSetVisible(InterfaceWidget_Inventory, false, fade);
+  session.item_display.InventorySetUsable(false, fade);
 }
 
 // During a switch the room's flags are the switch's own, whatever a leaving close-up says.

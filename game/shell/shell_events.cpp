@@ -1,6 +1,5 @@
 #include "game/shell/shell_events.h"
 
-#include "game/interface/achievements/achievements.h"
 #include "game/interface/interface.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/hidden_objects.h"
@@ -10,6 +9,7 @@
 #include "game/rules/port.h"
 #include "game/shell/dialogs.h"
 #include "game/shell/game.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
 #include "game/shell/messages.h"
 #include "game/shell/navigation.h"
@@ -96,7 +96,7 @@ void ShellEvents::ExitToMenu() {
 
 void ShellEvents::ApplicationClose() {
   if (session.level.is_inmenunow()) return;
-  session.achievements.SaveAchievementsTimers();
+  session.achievement_tally.SaveAchievementsTimers();
   SaveInterfaceTimers();
   if (session.interface.Find(InterfaceWidget_Inventory)) session.interface.InventoryAutoHideSave();
 }

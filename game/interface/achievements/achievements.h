@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/session.h"
+#include "game/shell/hud_displays.h"
 
 namespace ashenveil {
 
@@ -14,7 +15,7 @@ struct Notification;
 
 // What the player earns in hidden-object scenes and mini-games. A run's timer hangs in its room, so
 // it counts only while that room is on screen. Scenes and games are named without their prefix.
-class Achievements : public Service {
+class Achievements : public Service, public AchievementTally {
  public:
   static constexpr int ach_ho_count = 13;  // in both chapters together
   static constexpr int ach_mg_count = 13;
@@ -27,18 +28,18 @@ class Achievements : public Service {
   void GetAchievement(const std::string& id);  // announced only the first time
 
   void StartHoAchievements(const std::string& ho);  // at every entry
-  void CountTaskHoAchievement();                    // at every find
-  void TaskHoWithoutHintFailed();                   // a hint was used: both of these
-  void CountHintHoAchievement();
-  void StopHoAchievements();  // the completion dialog opens
-  void ShowHoAchievements();  // and closes
+  void CountTaskHoAchievement() override;           // at every find
+  void TaskHoWithoutHintFailed() override;          // a hint was used: both of these
+  void CountHintHoAchievement() override;
+  void StopHoAchievements() override;  // the completion dialog opens
+  void ShowHoAchievements() override;  // and closes
 
-  void StartMgAchievements(const std::string& mg);  // at every entry while it is unsolved
-  void CountSkipMgAchievement();
+  void StartMgAchievements(const std::string& mg) override;  // at every entry while it is unsolved
+  void CountSkipMgAchievement() override;
   void ShowMgAchievements();  // at the end of the win
 
   // Keeps the times left in that room ("mg_<game>"), by default the one on screen.
-  void SaveAchievementsTimers(const std::string& room = "");
+  void SaveAchievementsTimers(const std::string& room = "") override;
 
   // For a chapter that ends before all scenes or games can have been counted.
   void LastHoCheckAchievement() { GrantUnlessFailed("ho_without_hint_all"); }

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "game/interface/interface.h"
 #include "game/rules/dialogue.h"
 #include "game/rules/port.h"
 #include "game/rules/sounds.h"
 #include "game/shell/dialogs/slider.h"
 #include "game/shell/dialogs/standard_dialogs.h"
 #include "game/shell/game.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/menu_actions.h"
 #include "game/shell/room_switcher.h"
 #include "game/shell/shell_events.h"
@@ -92,7 +92,7 @@ class OptionsDialog : public Dialog {
  private:
   // False when no video is showing.
   bool PauseVideo(bool paused) {
-    const std::string video = session.interface.GetDialogVideoActive();
+    const std::string video = session.story_display.GetDialogVideoActive();
     if (video.empty()) return false;
     scene[video].SetActive(!paused);
     return true;
