@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "game/interface/achievements/collectibles.h"
+#include "game/interface/interface.h"
+#include "game/rules/complex_items.h"
+#include "game/rules/exits.h"
 #include "game/shell/game.h"
 #include "game/shell/level.h"
 
@@ -32,6 +36,16 @@ void Chapter::ListRooms() {
     session.level.room_names.push_back(
         {place.name, [place](Session& owner) { return place.make(owner, place.name); }});
   }
+}
+
+void Chapter::AfterLoad() {
+  session.complex_items.ArrInvPlus();
+  session.interface.KeyUpdate();
+  session.interface.WidgetSetInput(InterfaceWidget_BtnGuide, true);
+  scene["txt_int_dialog_character"].SetTextParam(0, session.game.profiles.current().value_or(""));
+  session.collectibles.CheckPuzzles();
+  session.collectibles.CheckMorphing();
+  session.exits.SetGHOMask();
 }
 
 }  // namespace ashenveil

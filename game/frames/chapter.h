@@ -34,6 +34,8 @@ class Chapter : public LevelModule {
  protected:
   // Makes the level's room list of the table's places that this build has.
   void ListRooms();
+  // The passes over the HUD that read what the load has restored, and what the places have made.
+  void AfterLoad();
 
  private:
   const ChapterTable& table_;

@@ -11,9 +11,9 @@ LevelCatalog AllLevels() {
   LevelCatalog catalog;
   catalog.Add<Menu>(LevelId::kMenu);
   catalog.Add<MainChapter>(LevelId::kLevel);
+  catalog.Add<BonusChapter>(LevelId::kLevelExt);
   catalog.Add<ReplayLevel>(LevelId::kLevelScr);
-  // The bonus chapter has its record, but no module yet.
-  catalog.chapters = {MainChapter::Table(), BonusChapterTable(), ReplayLevel::Table()};
+  catalog.chapters = {MainChapter::Table(), BonusChapter::Table(), ReplayLevel::Table()};
   catalog.guest_rooms = Menu::GuestRooms();
   catalog.menu_videos = Menu::Videos();
   return catalog;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -77,6 +78,15 @@ struct LevelCatalog {
   template <class Module>
   void Add(LevelId level) {
     modules[level] = [](Session& session) { return std::make_unique<Module>(session); };
+  }
+  // Whether the menu may offer the level: this build has its module and, for a chapter, every
+  // place of its table. A developer may still jump into one that is being built.
+  bool Playable(LevelId level) const {
+    if (!modules.contains(level)) return false;
+    const ChapterTable* chapter = FindChapter(level);
+    return !chapter || std::ranges::all_of(chapter->places, [](const PlaceEntry& place) {
+      return place.make != nullptr;
+    });
   }
   // Null for the menu, and for a level that is no chapter of this catalog.
   const ChapterTable* FindChapter(LevelId level) const {

@@ -76,12 +76,16 @@ TEST_P(StartToCredits, FromAnEmptySaveFolderAndBackToTheMenu) {
 
   WatchEndingAndCredits();
   EXPECT_EQ(player.Room(), "rm_menu");
-  EXPECT_EQ(game.scene()["txt_dialog_common"].props().text, "str_dialog_common_complete_std");
-  game.Run("click dialog_common_button_center\n settle");
+  // The bonus chapter is announced once this build has all of it.
+  const bool bonus = game.game().catalog().Playable(LevelId::kLevelExt);
+  if (bonus) {
+    EXPECT_EQ(game.scene()["txt_dialog_common"].props().text, "str_dialog_common_complete_std");
+    game.Run("click dialog_common_button_center\n settle");
+  }
 
   game.Restart();
   ExpectChapterWon(player);
-  EXPECT_TRUE(game.game().kx_global.bonusunlock);
+  EXPECT_EQ(game.game().kx_global.bonusunlock, bonus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StartToCredits,

@@ -1,6 +1,7 @@
 #include "tests/support/test_game.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 namespace ashenveil {
@@ -11,6 +12,19 @@ bool IsNamed(const RecordedSounds::Sound& sound, const std::string& name) {
 }
 
 }  // namespace
+
+LevelCatalog AllLevelsAsIfComplete() {
+  static std::map<LevelId, std::vector<PlaceEntry>> built;
+  LevelCatalog levels = AllLevels();
+  for (ChapterTable& chapter : levels.chapters) {
+    std::vector<PlaceEntry>& places = built[chapter.level];
+    places.clear();
+    std::ranges::copy_if(chapter.places, back_inserter(places),
+                         [](const PlaceEntry& place) { return place.make != nullptr; });
+    chapter.places = places;
+  }
+  return levels;
+}
 
 void RecordedSounds::Play(const std::string& path, SoundChannel channel, Options options) {
   played.push_back({path, channel, options});

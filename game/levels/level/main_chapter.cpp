@@ -1,11 +1,8 @@
 #include "game/levels/level/main_chapter.h"
 
-#include "game/interface/achievements/collectibles.h"
 #include "game/interface/cube/cube.h"
 #include "game/interface/interface.h"
 #include "game/levels/level/progress_names.h"
-#include "game/rules/complex_items.h"
-#include "game/rules/exits.h"
 #include "game/shell/event_queue.h"
 #include "game/shell/game.h"
 #include "game/shell/level.h"
@@ -73,17 +70,6 @@ void MainChapter::FillTables() {
   Level& level = session.level;
   level.progress_names = MainChapterEvents();
   level.level_tasks = Tasks();
-}
-
-// These read what the load has restored, and what the places have made.
-void MainChapter::AfterLoad() {
-  session.complex_items.ArrInvPlus();
-  session.interface.KeyUpdate();
-  session.interface.WidgetSetInput(InterfaceWidget_BtnGuide, true);
-  scene["txt_int_dialog_character"].SetTextParam(0, session.game.profiles.current().value_or(""));
-  session.collectibles.CheckPuzzles();
-  session.collectibles.CheckMorphing();
-  session.exits.SetGHOMask();
 }
 
 }  // namespace ashenveil

@@ -23,7 +23,6 @@ class MainChapter : public Chapter {
 
  private:
   void FillTables();
-  void AfterLoad();
 
   LevelInv level_inv_{session, "level_inv"};
   MainTutorial tutorial_{session};

@@ -1,10 +1,22 @@
 #pragma once
 
-#include "game/shell/level_module.h"
+#include "game/frames/chapter.h"
+#include "game/levels/levelext/inventory/levelext_inv.h"
 
 namespace ashenveil {
 
-// The bonus chapter: the marsh, the village and the witch's house, after the main chapter is won.
-const ChapterTable& BonusChapterTable();
+// The bonus chapter, a month after the main one: the cure for Eric, from the mill to the marsh.
+class BonusChapter : public Chapter {
+ public:
+  explicit BonusChapter(Session& owner) : Chapter(owner, LevelId::kLevelExt) {}
+
+  // Its places and its lists; see bonus_chapter_table.cpp.
+  static const ChapterTable& Table();
+
+  void Start(const StartParam& param) override;
+
+ private:
+  LevelExtInv levelext_inv_{session, "levelext_inv"};
+};
 
 }  // namespace ashenveil

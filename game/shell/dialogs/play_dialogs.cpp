@@ -25,7 +25,8 @@ class PlayChoiceDialog : public Dialog {
   }
 
   void Open(const std::string&) override {
-    const bool with_bonus = session.kx_global.Of(ProgressType::kStd).common.gamewin;
+    const bool with_bonus = session.kx_global.Of(ProgressType::kStd).common.gamewin &&
+                            session.game.catalog().Playable(ChapterOf(ProgressType::kExt));
     SetFrameSize(with_bonus ? kTwoCardFrame : kOneCardFrame);
     scene["spr_dialog_playchoice_std"].SetX(with_bonus ? -kCardOffset : 0);
     scene["spr_dialog_playchoice_ext"].SetX(kCardOffset).SetEnabled(with_bonus);

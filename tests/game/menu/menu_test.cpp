@@ -115,7 +115,12 @@ TEST_F(MenuTest, CreditsInsideAChapterCloseTheCloseUpAndReturn) {
   EXPECT_FALSE(Chapter(ProgressType::kStd).gamewin);
 }
 
-TEST_F(MenuTest, AWinIsStoredAtOnceAndAnnouncedOnce) {
+class MenuWithBonusChapterTest : public MenuTest {
+ protected:
+  MenuWithBonusChapterTest() : MenuTest(AllLevelsAsIfComplete()) {}
+};
+
+TEST_F(MenuWithBonusChapterTest, AWinIsStoredAtOnceAndAnnouncedOnce) {
   game.Run("jump level clk_wagon");
   state().Current().events["clk_outro3"].done = true;
   game.Run("call common.MenuCredits(\"game\")");
@@ -126,6 +131,20 @@ TEST_F(MenuTest, AWinIsStoredAtOnceAndAnnouncedOnce) {
   game.Restart();
   game.Run(kSkipIntro);
   EXPECT_FALSE(Says("complete_std"));
+}
+
+// Until this build has every place of the bonus chapter, winning the main one promises nothing.
+TEST_F(MenuTest, AChapterStillBeingBuiltIsNeitherAnnouncedNorOffered) {
+  if (game.game().catalog().Playable(LevelId::kLevelExt)) GTEST_SKIP() << "it is all built";
+  game.Run("jump level clk_wagon");
+  state().Current().events["clk_outro3"].done = true;
+  game.Run("call common.MenuCredits(\"game\")");
+  game.Restart();
+  game.Run(kSkipIntro);
+  EXPECT_FALSE(Says("complete_std"));
+  EXPECT_FALSE(state().bonusunlock);
+  Press({"menu_but_extra", "spr_extra_button_playextra", "spr_extra_button_playplayextra"});
+  EXPECT_TRUE(Says("nolevel"));
 }
 
 TEST_F(MenuTest, TheCreditsOfAFinishedChapterLeadToTheMainMenu) {
@@ -255,17 +274,6 @@ TEST_F(MenuWithoutLaterLevelsTest, GatesFollowTheWinsAndAMissingLevelChangesNoth
       {kOk, "obj_extra_mg_close", "spr_extra_button_playextra", "spr_extra_button_playplayextra"});
   EXPECT_TRUE(Says("nolevel")) << "no offer to wipe a chapter that cannot be played";
 }
-
-class MenuWithBonusChapterTest : public MenuTest {
- protected:
-  MenuWithBonusChapterTest() : MenuTest(Levels()) {}
-
-  static LevelCatalog Levels() {
-    LevelCatalog levels = AllLevels();
-    levels.modules.try_emplace(ChapterOf(ProgressType::kExt), levels.modules.at(LevelId::kLevel));
-    return levels;
-  }
-};
 
 TEST_F(MenuWithBonusChapterTest, AFinishedBonusChapterIsOfferedAnew) {
   Chapter(ProgressType::kStd).gamewin = true;

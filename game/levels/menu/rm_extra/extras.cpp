@@ -238,7 +238,7 @@ class Extras : public MenuRoom {
 
   // Asked before the saved state is touched; tells the player when this build lacks the level.
   bool RequireLevel(LevelId level) {
-    if (session.game.catalog().modules.contains(level)) return true;
+    if (session.game.catalog().Playable(level)) return true;
     engine.trace.Warning("there is no level " + ToString(level));
     session.dialogs.ShowMessage("nolevel");
     return false;

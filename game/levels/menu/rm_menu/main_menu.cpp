@@ -37,6 +37,7 @@ class MainMenu : public MenuRoom {
     SavedState& state = session.kx_global;
     const ProgressCommon& story = state.Of(ProgressType::kStd).common;
     if (!session.game.has_state() || !story.gamewin || story.gamestart || state.bonusunlock) return;
+    if (!session.game.catalog().Playable(ChapterOf(ProgressType::kExt))) return;
     // The message box may be busy with a warning; then the news keeps until the next visit.
     if (session.dialogs.IsShown("common")) return;
     session.dialogs.ShowMessage("complete_std");
