@@ -2,7 +2,6 @@
 
 #include "game/interface/interface.h"
 #include "game/levels/level/main_chapter.h"
-#include "game/levels/levelext/bonus_chapter.h"
 #include "game/levels/levelscr/replay_level.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/gates.h"
@@ -182,8 +181,8 @@ Obj AddBlock(Session& session, const std::string& name, const std::string& paren
 LevelCatalog TestLevels(std::function<void(Session&)> extend) {
   LevelCatalog catalog;
   catalog.Add<TestMenu>(LevelId::kMenu);
-  // The same chapter plays as the bonus chapter and as a replay too, where a test asks for that.
-  for (const LevelId level : {LevelId::kLevel, LevelId::kLevelExt, LevelId::kLevelScr}) {
+  // The same chapter plays as a replay too, where a test asks for that level.
+  for (const LevelId level : {LevelId::kLevel, LevelId::kLevelScr}) {
     catalog.modules[level] = [extend](Session& session) {
       return std::make_unique<TestChapter>(session, extend);
     };
@@ -191,7 +190,6 @@ LevelCatalog TestLevels(std::function<void(Session&)> extend) {
   // Its own places, with the main chapter's lists (its exits, map, companion and the rest), or
   // with the replay's.
   catalog.chapters = {{LevelId::kLevel, MainChapter::Table().record, {}},
-                      {LevelId::kLevelExt, BonusChapter::Table().record, {}},
                       {LevelId::kLevelScr, ReplayLevel::Table().record, {}}};
   catalog.guest_rooms = {RoomOf<TestRoom>("rm_credits")};
   return catalog;

@@ -10,22 +10,14 @@ namespace {
 // is its place in the replays' carousel, among the chapter's own of its kind. A planned row is a
 // place that this build does not have yet; while there is one, the menu does not offer the chapter.
 constexpr PlaceEntry kPlaces[] = {
-    PlannedRow("rm_entrypointext"),
-    PlannedRow("ho_commodehoext", 1),
-    PlannedRow("rm_watermillext"),
-    PlannedRow("rm_atworkshopext"),
-    PlannedRow("rm_workshopext"),
-    PlannedRow("mg_puzzleext", 1),
-    PlannedRow("rm_inmillext"),
-    PlannedRow("ho_inpantryext", 2),
-    PlannedRow("rm_forestext"),
-    PlannedRow("rm_margeext"),
-    PlannedRow("mg_woodyext", 2),
-    PlannedRow("ho_vanhoext", 3),
-    PlannedRow("rm_witchhouseext"),
-    PlannedRow("rm_villageext"),
-    PlannedRow("ho_pharmacyhoext", 4),
-    PlannedRow("mg_shopmgext", 3),
+    PlannedRow("rm_entrypointext"),    PlannedRow("ho_commodehoext", 1),
+    PlannedRow("rm_watermillext"),     PlannedRow("rm_atworkshopext"),
+    PlannedRow("rm_workshopext"),      PlannedRow("mg_puzzleext", 1),
+    PlannedRow("rm_inmillext"),        PlannedRow("ho_inpantryext", 2),
+    PlannedRow("rm_forestext"),        PlannedRow("rm_margeext"),
+    PlannedRow("mg_woodyext", 2),      PlannedRow("ho_vanhoext", 3),
+    PlannedRow("rm_witchhouseext"),    PlannedRow("rm_villageext"),
+    PlannedRow("ho_pharmacyhoext", 4), PlannedRow("mg_shopmgext", 3),
 };
 
 // Exits as "<from>_<to>", and whether each pulses from the start.

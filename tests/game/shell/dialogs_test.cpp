@@ -1,5 +1,6 @@
 #include "game/shell/dialogs.h"
 
+#include "game/levels/levelext/bonus_chapter.h"
 #include "game/shell/game.h"
 #include "game/shell/menu_actions.h"
 #include "game/shell/navigation.h"
@@ -32,7 +33,15 @@ class DialogsTest : public testing::Test {
   Profiles& profiles() { return game.game().profiles; }
   SavedState& saved() { return game.game().kx_global; }
 
-  TestGame game{TestLevels()};
+  // With a bonus chapter to offer, played by the test chapter.
+  static LevelCatalog Levels() {
+    LevelCatalog levels = TestLevels();
+    levels.modules[LevelId::kLevelExt] = levels.modules.at(LevelId::kLevel);
+    levels.chapters.push_back({LevelId::kLevelExt, BonusChapter::Table().record, {}});
+    return levels;
+  }
+
+  TestGame game{Levels()};
 };
 
 TEST_F(DialogsTest, AFirstStartLeadsThroughANewProfileIntoTheGame) {
