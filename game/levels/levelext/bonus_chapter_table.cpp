@@ -9,16 +9,27 @@ namespace {
 // Where several places answer one event, they do it in this order. A scene's or mini-game's number
 // is its place in the replays' carousel, among the chapter's own of its kind. A planned row is a
 // place that this build does not have yet; while there is one, the menu does not offer the chapter.
+// One row a line, so that a place is one line to change.
+// clang-format off
 constexpr PlaceEntry kPlaces[] = {
-    PlannedRow("rm_entrypointext"),    PlannedRow("ho_commodehoext", 1),
-    PlannedRow("rm_watermillext"),     PlannedRow("rm_atworkshopext"),
-    PlannedRow("rm_workshopext"),      PlannedRow("mg_puzzleext", 1),
-    PlannedRow("rm_inmillext"),        PlannedRow("ho_inpantryext", 2),
-    PlannedRow("rm_forestext"),        PlannedRow("rm_margeext"),
-    PlannedRow("mg_woodyext", 2),      PlannedRow("ho_vanhoext", 3),
-    PlannedRow("rm_witchhouseext"),    PlannedRow("rm_villageext"),
-    PlannedRow("ho_pharmacyhoext", 4), PlannedRow("mg_shopmgext", 3),
+    PlannedRow("rm_entrypointext"),
+    PlannedRow("ho_commodehoext", 1),
+    PlannedRow("rm_watermillext"),
+    PlannedRow("rm_atworkshopext"),
+    PlannedRow("rm_workshopext"),
+    PlannedRow("mg_puzzleext", 1),
+    PlannedRow("rm_inmillext"),
+    PlannedRow("ho_inpantryext", 2),
+    PlannedRow("rm_forestext"),
+    PlannedRow("rm_margeext"),
+    PlannedRow("mg_woodyext", 2),
+    PlannedRow("ho_vanhoext", 3),
+    PlannedRow("rm_witchhouseext"),
+    PlannedRow("rm_villageext"),
+    PlannedRow("ho_pharmacyhoext", 4),
+    PlannedRow("mg_shopmgext", 3),
 };
+// clang-format on
 
 // Exits as "<from>_<to>", and whether each pulses from the start.
 constexpr ExitRow list_gates_2[] = {
