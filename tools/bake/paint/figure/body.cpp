@@ -213,6 +213,16 @@ void PaintForearm(const Person& person, Hand held) {
     canvas.Clipped(BoxPath({-20, 0, 40, 80}),
                    [&] { canvas.Line(sleeve, 2.2, InkFor(Sleeves(person).color)); });
     canvas.Solid(sleeve, Sleeves(person), {0, 0, 0.55, kPi / 2});
+    // The sleeve gathers in folds at the bend of the elbow and rounds into shade along its far
+    // side.
+    const Rgba fold = Tone(Sleeves(person).color, -0.75);
+    canvas.Clipped(sleeve, [&] {
+      canvas.Soft({9, cuff * 0.55}, {7, cuff * 0.5}, fold.Faded(0.28));
+      canvas.Soft({-2, 3}, {13, 6}, fold.Faded(0.3));
+      for (const double y : {9.0, 17.0}) {
+        canvas.Line(Polyline(Curve({{-9, y}, {-2, y + 3}, {5, y + 1}})), 0.9, fold.Faded(0.55));
+      }
+    });
     canvas.Solid(BoxPath({-13, cuff - 6, 26, 12}, 3),
                  Garment(person, "cuffs", Sleeves(person).Toned(-0.2)), kCloth);
   });
