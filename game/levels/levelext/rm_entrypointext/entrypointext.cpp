@@ -58,8 +58,10 @@ class EntrypointExt : public Location {
   // On the first entry the film plays on the room itself, before the room is ever seen; so it
   // takes no ambience until the second.
   void PreOpen() override {
-    if (IsDone("opn_entrypointext")) Location::PreOpen();
-    else StoryPlace::PreOpen();
+    if (IsDone("opn_entrypointext"))
+      Location::PreOpen();
+    else
+      StoryPlace::PreOpen();
     MirrorChest();
   }
 
@@ -107,8 +109,7 @@ class EntrypointExt : public Location {
 
   void DescribeCommode() {
     auto& commode = Zone("commodeext");
-    commode.Get("glassext").Leaves(
-        Delete("spr_commodeext_sh_glassext", "spr_entrypointext_glass"));
+    commode.Get("glassext").Leaves(Delete("spr_commodeext_sh_glassext", "spr_entrypointext_glass"));
     commode.Use("roundhandleext")
         .Plays(kDrawer, "use_chest_handle")
         .Sound("aud_use_roundhandle_entrypoint")
@@ -120,7 +121,8 @@ class EntrypointExt : public Location {
         .Leaves(EndPose(kDrawer, "open"))
         .Unlocks(Gate("gho_entrypointext_commodehoext"));
 
-    On("win_commodehoext", IfDone({"win_commodehoext"}, ShutGate("gho_entrypointext_commodehoext")));
+    On("win_commodehoext",
+       IfDone({"win_commodehoext"}, ShutGate("gho_entrypointext_commodehoext")));
   }
 
   // What the player has left open or taken in the chest of drawers shows in the room too.
@@ -151,8 +153,7 @@ class EntrypointExt : public Location {
     aquarium.OnOpen([this] { goldfish_.Start(); });
     aquarium.OnClose([this] { goldfish_.Stop(); });
 
-    aquarium.Get("rakeext").Leaves(
-        Delete("spr_aquariumext_sh_rakeext", "spr_entrypointext_poker"));
+    aquarium.Get("rakeext").Leaves(Delete("spr_aquariumext_sh_rakeext", "spr_entrypointext_poker"));
     // The tumbler comes out of the tank full, and goes straight into the bag.
     aquarium.Use("glassext")
         .Plays("anm_aquariumext_anm_use_glass", "use_glass")
@@ -230,12 +231,11 @@ class EntrypointExt : public Location {
         .Plays(kBeam, "use_hook")
         .Sound("aud_use_hook_entrypoint")
         .Leaves(EndPose(kBeam, "end_hook"), Show("spr_secondfloorext_sh_spadeext"),
-                Alpha("spr_secondfloorext_sh_spadeext", 1),
-                Delete("spr_entrypointext_spadeext"))
+                Alpha("spr_secondfloorext_sh_spadeext", 1), Delete("spr_entrypointext_spadeext"))
         .Unlocks(Enable("spr_secondfloorext_spadeext"), Alpha("spr_secondfloorext_spadeext", 1));
-    loft.Get("spadeext")
-        .Leaves(Delete("spr_secondfloorext_sh_spadeext"))
-        .Then([this] { scene["spr_secondfloorext_spadeext"].SetAng(kSpadeAngle); });
+    loft.Get("spadeext").Leaves(Delete("spr_secondfloorext_sh_spadeext")).Then([this] {
+      scene["spr_secondfloorext_spadeext"].SetAng(kSpadeAngle);
+    });
   }
 
   // The cure, the film of Eric's mending, and the credits, which store the chapter as won.
@@ -246,13 +246,10 @@ class EntrypointExt : public Location {
                   .Cutscene(kOutro))
         .Silent()
         .LeadsTo("clk_outroext");
-    Click("clk_outroext")
-        .ByCodeOnly()
-        .Silent()
-        .Then(SetHud(false, true), [this] {
-          scene[name()].SetColor({0, 0, 0});
-          session.menu.MenuCredits();
-        });
+    Click("clk_outroext").ByCodeOnly().Silent().Then(SetHud(false, true), [this] {
+      scene[name()].SetColor({0, 0, 0});
+      session.menu.MenuCredits();
+    });
   }
 
   IdleAnimal goldfish_{session,
