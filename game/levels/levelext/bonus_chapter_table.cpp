@@ -4,6 +4,11 @@
 #include "game/levels/levelext/bonus_chapter.h"
 
 namespace ashenveil {
+
+// The classes of the built places, each in its place's own file.
+class WatermillExt;
+class PuzzleExt;
+
 namespace {
 
 // Where several places answer one event, they do it in this order. A scene's or mini-game's number
@@ -14,10 +19,10 @@ namespace {
 constexpr PlaceEntry kPlaces[] = {
     PlannedRow("rm_entrypointext"),
     PlannedRow("ho_commodehoext", 1),
-    PlannedRow("rm_watermillext"),
+    PlaceRow<WatermillExt>("rm_watermillext"),
     PlannedRow("rm_atworkshopext"),
     PlannedRow("rm_workshopext"),
-    PlannedRow("mg_puzzleext", 1),
+    PlaceRow<PuzzleExt>("mg_puzzleext", 1),
     PlannedRow("rm_inmillext"),
     PlannedRow("ho_inpantryext", 2),
     PlannedRow("rm_forestext"),
