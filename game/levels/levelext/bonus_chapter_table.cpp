@@ -8,6 +8,7 @@ namespace ashenveil {
 // The classes of the built places, each in its place's own file.
 class WatermillExt;
 class PuzzleExt;
+class InmillExt;
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlannedRow("rm_atworkshopext"),
     PlannedRow("rm_workshopext"),
     PlaceRow<PuzzleExt>("mg_puzzleext", 1),
-    PlannedRow("rm_inmillext"),
+    PlaceRow<InmillExt>("rm_inmillext"),
     PlannedRow("ho_inpantryext", 2),
     PlannedRow("rm_forestext"),
     PlannedRow("rm_margeext"),
