@@ -15,7 +15,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlaceRow<class EntrypointExt>("rm_entrypointext"),
     PlannedRow("ho_commodehoext", 1),
     PlaceRow<class WatermillExt>("rm_watermillext"),
-    PlannedRow("rm_atworkshopext"),
+    PlaceRow<class AtWorkshopExt>("rm_atworkshopext"),
     PlannedRow("rm_workshopext"),
     PlaceRow<class PuzzleExt>("mg_puzzleext", 1),
     PlaceRow<class InmillExt>("rm_inmillext"),
