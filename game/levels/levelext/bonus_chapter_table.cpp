@@ -4,12 +4,12 @@
 #include "game/levels/levelext/bonus_chapter.h"
 
 namespace ashenveil {
-namespace {
 
 // Where several places answer one event, they do it in this order. A scene's or mini-game's number
 // is its place in the replays' carousel, among the chapter's own of its kind. A planned row is a
 // place that this build does not have yet; while there is one, the menu does not offer the chapter.
-// One row a line, so that a place is one line to change.
+// One row a line, so that a place is one line to change. Each class is that of the place's own
+// file, outside any unnamed namespace.
 // clang-format off
 constexpr PlaceEntry kPlaces[] = {
     PlannedRow("rm_entrypointext"),
@@ -20,7 +20,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlannedRow("mg_puzzleext", 1),
     PlannedRow("rm_inmillext"),
     PlannedRow("ho_inpantryext", 2),
-    PlannedRow("rm_forestext"),
+    PlaceRow<class ForestExt>("rm_forestext"),
     PlannedRow("rm_margeext"),
     PlannedRow("mg_woodyext", 2),
     PlannedRow("ho_vanhoext", 3),
@@ -30,6 +30,8 @@ constexpr PlaceEntry kPlaces[] = {
     PlannedRow("mg_shopmgext", 3),
 };
 // clang-format on
+
+namespace {
 
 // Exits as "<from>_<to>", and whether each pulses from the start.
 constexpr ExitRow list_gates_2[] = {
