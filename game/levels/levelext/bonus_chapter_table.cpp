@@ -20,7 +20,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlaceRow<class PuzzleExt>("mg_puzzleext", 1),
     PlaceRow<class InmillExt>("rm_inmillext"),
     PlannedRow("ho_inpantryext", 2),
-    PlannedRow("rm_forestext"),
+    PlaceRow<class ForestExt>("rm_forestext"),
     PlannedRow("rm_margeext"),
     PlannedRow("mg_woodyext", 2),
     PlannedRow("ho_vanhoext", 3),
