@@ -4,12 +4,12 @@
 #include "game/levels/levelext/bonus_chapter.h"
 
 namespace ashenveil {
-namespace {
 
 // Where several places answer one event, they do it in this order. A scene's or mini-game's number
 // is its place in the replays' carousel, among the chapter's own of its kind. A planned row is a
 // place that this build does not have yet; while there is one, the menu does not offer the chapter.
-// One row a line, so that a place is one line to change.
+// One row a line, so that a place is one line to change. Each class is that of the place's own
+// file, outside any unnamed namespace.
 // clang-format off
 constexpr PlaceEntry kPlaces[] = {
     PlannedRow("rm_entrypointext"),
@@ -24,12 +24,14 @@ constexpr PlaceEntry kPlaces[] = {
     PlannedRow("rm_margeext"),
     PlannedRow("mg_woodyext", 2),
     PlannedRow("ho_vanhoext", 3),
-    PlannedRow("rm_witchhouseext"),
+    PlaceRow<class WitchHouseExt>("rm_witchhouseext"),
     PlannedRow("rm_villageext"),
     PlannedRow("ho_pharmacyhoext", 4),
     PlannedRow("mg_shopmgext", 3),
 };
 // clang-format on
+
+namespace {
 
 // Exits as "<from>_<to>", and whether each pulses from the start.
 constexpr ExitRow list_gates_2[] = {
