@@ -144,7 +144,8 @@ void RiddleQuiz::BackToFirst(int panel) {
   session.sounds.SoundSfx("aud_change_answers");
   session.locks.Lock(true);
   board_.Answer(panel);
-  for (int question = 1; question <= RiddleBoard::kQuestions; ++question) Light(question).FadeTo(0, kFade);
+  for (int question = 1; question <= RiddleBoard::kQuestions; ++question)
+    Light(question).FadeTo(0, kFade);
   SwapAnswers({kSlide, 0}, kTime, 2 * kTime, -0.1, Ease::kAccelerate, Ease::kDecelerate);
   MixAnswers();
   session.timers.StartTimer(2 * kTime - 3 * 0.1, [this] {
@@ -160,12 +161,11 @@ void RiddleQuiz::SwapAnswers(Vec way, double turn, double back, double apart, Ea
     const Vec home = panel_homes_[panel];
     const double out_time = turn + apart * panel;
     const double in_time = back + apart * panel - out_time;
-    Panel(panel).Animate(Channel::kPos, {{out_time, out, home + way}},
-                         [this, panel, home, way, in_time, in] {
-                           Words(panel).SetText(AnswerKey(panel));
-                           Panel(panel).SetPos(home - way).Animate(Channel::kPos,
-                                                                   {{in_time, in, home}});
-                         });
+    Panel(panel).Animate(
+        Channel::kPos, {{out_time, out, home + way}}, [this, panel, home, way, in_time, in] {
+          Words(panel).SetText(AnswerKey(panel));
+          Panel(panel).SetPos(home - way).Animate(Channel::kPos, {{in_time, in, home}});
+        });
   }
 }
 

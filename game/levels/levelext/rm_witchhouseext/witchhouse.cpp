@@ -58,18 +58,17 @@ class WitchHouseExt : public Location {
       quiz_.Load();
       quiz_.Preview();
     };
-    const Speech riddles{
-        .name = "witchext1",
-        .phrases = 5,
-        .figure = kWitch,
-        .voices = {"aud_white_witch_1_voc", "aud_white_witch_2_voc", "aud_white_witch_3_voc",
-                   "aud_white_witch_9_voc"},
-        .cues = {{3, ask_riddles},
-                 {4, All(Sfx("reserved/aud_get_to_us"),
-                         StartClip("anm_witchhouseext_witchext1", "give_rec"))},
-                 {5, StartClip("anm_witchhouseext_witchext1", "give_end")}},
-        .gift = "get_recipeext",
-        .gift_line = 5};
+    const Speech riddles{.name = "witchext1",
+                         .phrases = 5,
+                         .figure = kWitch,
+                         .voices = {"aud_white_witch_1_voc", "aud_white_witch_2_voc",
+                                    "aud_white_witch_3_voc", "aud_white_witch_9_voc"},
+                         .cues = {{3, ask_riddles},
+                                  {4, All(Sfx("reserved/aud_get_to_us"),
+                                          StartClip("anm_witchhouseext_witchext1", "give_rec"))},
+                                  {5, StartClip("anm_witchhouseext_witchext1", "give_end")}},
+                         .gift = "get_recipeext",
+                         .gift_line = 5};
     AddEvent(EventKind::kTalk, kFirstTalk)
         .ByCodeOnly()
         .Runs(Steps().Talk(riddles))
@@ -85,23 +84,19 @@ class WitchHouseExt : public Location {
   // The ingredients go into the cauldron; she hands the cure over, and the film shows it brewed.
   void DescribeCure() {
     Use("ingredientsext").Runs(Steps().Wait(0)).LeadsTo(kSecondTalk);
-    const Speech cure{
-        .name = "witchext2",
-        .phrases = 3,
-        .figure = kWitch,
-        .voices = {"aud_white_witch_10_voc", "aud_white_witch_10_voc"},
-        .cues = {{2, All(Sfx("reserved/aud_get_to_us"),
-                         StartClip("anm_witchhouseext_witchext2", "give_cure"))},
-                 {3, StartClip("anm_witchhouseext_witchext2", "give_end")}},
-        .gift = "get_cureext",
-        .gift_line = 3};
+    const Speech cure{.name = "witchext2",
+                      .phrases = 3,
+                      .figure = kWitch,
+                      .voices = {"aud_white_witch_10_voc", "aud_white_witch_10_voc"},
+                      .cues = {{2, All(Sfx("reserved/aud_get_to_us"),
+                                       StartClip("anm_witchhouseext_witchext2", "give_cure"))},
+                               {3, StartClip("anm_witchhouseext_witchext2", "give_end")}},
+                      .gift = "get_cureext",
+                      .gift_line = 3};
     AddEvent(EventKind::kTalk, kSecondTalk)
         .ByCodeOnly()
-        .Runs(Steps()
-                  .Talk(cure)
-                  .Wait(1)
-                  .Do(Soundtrack("aud_use_cure_entrypoint"))
-                  .Cutscene(kHealing))
+        .Runs(
+            Steps().Talk(cure).Wait(1).Do(Soundtrack("aud_use_cure_entrypoint")).Cutscene(kHealing))
         .Completes({"get_cureext"})
         .Then(Bbt("after_witch2"), Theme("aud_danger1_mus"));
     Get("cureext");
@@ -148,7 +143,8 @@ class WitchHouseExt : public Location {
         .Plays("anm_tableext_anm_use_knife", "use_knife")
         .Sound("aud_use_knife_witchhouse")
         .Leaves(EndPose("anm_tableext_anm_use_knife", "use_knife"),
-                Alpha("spr_witchhouseext_bag_hole_b", 1), Alpha("spr_witchhouseext_fertilizerext", 1))
+                Alpha("spr_witchhouseext_bag_hole_b", 1),
+                Alpha("spr_witchhouseext_fertilizerext", 1))
         .Unlocks(Enable("spr_tableext_fertilizerext"));
     table.Get("fertilizerext")
         .Leaves(Delete("spr_tableext_fertilizerext_sh", "spr_witchhouseext_fertilizerext"),
