@@ -24,7 +24,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlannedRow("rm_margeext"),
     PlannedRow("mg_woodyext", 2),
     PlannedRow("ho_vanhoext", 3),
-    PlannedRow("rm_witchhouseext"),
+    PlaceRow<class WitchHouseExt>("rm_witchhouseext"),
     PlannedRow("rm_villageext"),
     PlannedRow("ho_pharmacyhoext", 4),
     PlannedRow("mg_shopmgext", 3),
