@@ -140,12 +140,14 @@ void Interface::Init() {
     session.kx_global.Current().common.hinttimer = ButtonHintGetTime();
     if (Find(InterfaceWidget_Inventory)) InventoryAutoHideSave();
   });
-  // Two of the HUD's buttons change only the HUD.
+  // Two of the HUD's buttons change only the HUD, until the game closes.
   subscriptions_.push_back(
       engine.bus.Subscribe(Event_ButtonGuide_Click, [this](const Value&) { StrategyGuideShow(); }));
   subscriptions_.push_back(engine.bus.Subscribe(Event_ButtonLock_Click, [this](const Value&) {
     InventoryAutoHideSet(!InventoryAutoHideGet());
   }));
+  subscriptions_.push_back(engine.bus.Subscribe(Event_Application_Closing,
+                                                [this](const Value&) { subscriptions_.clear(); }));
   scene.Create(int_top, Kind::kHolder, kx_interface_internal).SetZ(kTopLayer);
   engine.actions.Add("interface.InterfaceSetVisible", [this](const Value& args) {
     InterfaceSetVisible(args.At(0).AsBool(), args.At(1).AsBool());

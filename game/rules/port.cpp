@@ -44,6 +44,8 @@ void Port::Init() {
   if (engine.platform.Name() == "android") {
     back_key_ = engine.bus.Subscribe(Event_Android_BackPressed,
                                      [this](const Value&) { AndroidBackPressed(); });
+    closing_ = engine.bus.Subscribe(Event_Application_Closing,
+                                    [this](const Value&) { back_key_.reset(); });
   }
 }
 

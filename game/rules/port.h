@@ -51,7 +51,8 @@ class Port : public Service, public TouchLayer {
   void CheckHalfSizeVideos();
 
   bool videos_checked_ = false;
-  Subscription back_key_;
+  Subscription back_key_;  // until the game closes
+  Subscription closing_;
 };
 
 }  // namespace ashenveil
