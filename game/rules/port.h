@@ -27,7 +27,7 @@ class Port : public Service, public TouchLayer {
   bool IsTapBlocked() const;
   void callFuncTimer(double seconds, Callback action);
 
-  // Doubles the half-size videos of a room, or of "level_inv" or "levelext_inv".
+  // Doubles the half-size videos of a room, or of a chapter's items ("<chapter>_inv").
   void VideoResizeInRoom(const std::string& room);
   // The holder's items show their popup on a tap instead of on hover.
   void InventoryPopupInit(const std::string& holder);
