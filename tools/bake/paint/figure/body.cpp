@@ -113,8 +113,15 @@ void PaintLeg(const Person& person) {
   Canvas& canvas = person.stroke.canvas;
   const double girth = person.feminine ? 0.72 : 1;
   canvas.Transformed({.xx = girth}, [&] {
-    canvas.Solid(Rod(Curve({{0, 0}, {2, 105}, {1, 205}}), 42, 24),
-                 Garment(person, "legs", {Hex(0x38343c)}), kCloth);
+    const Path trouser = Rod(Curve({{0, 0}, {2, 105}, {1, 205}}), 42, 24);
+    const Material legs = Garment(person, "legs", {Hex(0x38343c)});
+    canvas.Solid(trouser, legs, kCloth);
+    // Round in section: a shaded side, and the cloth creased where it breaks over the knee.
+    canvas.Clipped(trouser, [&] {
+      canvas.Soft({12, 110}, {9, 110}, Tone(legs.color, -0.8).Faded(0.3));
+      canvas.Line(Polyline(Curve({{-8, 104}, {0, 109}, {7, 106}})), 0.9,
+                  Tone(legs.color, -0.7).Faded(0.5));
+    });
     const Material leather =
         person.MaterialAt("boots", person.stroke.Named("leather").Toned(-0.45));
     canvas.Solid(
