@@ -52,8 +52,23 @@ void CoatTails(const Person& person, double waist, double hem, double flare) {
        Curve({{parting, hem + 2}, {parting * 0.3, kWaist + 60}, {0, kWaist - 4}})) {
     tail.push_back(point);
   }
+  Canvas& canvas = person.stroke.canvas;
+  const Material cloth = Clothes(person);
   for (const Path& side : {Polygon(tail), Polygon(tail).Mirrored()}) {
-    person.stroke.canvas.Solid(side, Clothes(person), kCloth);
+    canvas.Solid(side, cloth, kCloth);
+  }
+  // The tails hang in a few long folds from the waist.
+  for (const double mirror : {-1, 1}) {
+    canvas.Clipped(mirror < 0 ? Polygon(tail).Mirrored() : Polygon(tail), [&] {
+      for (const double place : {0.35, 0.72}) {
+        const Path fold = Rod(Curve({{mirror * place * waist, kWaist + 14},
+                                     {mirror * place * (waist + 4), kWaist + 60},
+                                     {mirror * place * flare, hem}}),
+                              0.5, flare * 0.12);
+        canvas.Fill(fold, Tone(cloth.color, -0.7).Faded(0.32));
+        canvas.Fill(fold.Moved({-mirror * flare * 0.07, 0}), Tone(cloth.color, 0.4).Faded(0.14));
+      }
+    });
   }
 }
 
