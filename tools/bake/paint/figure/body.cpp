@@ -242,7 +242,7 @@ void PaintForearm(const Person& person, Hand held) {
       canvas.Soft({9, cuff * 0.55}, {7, cuff * 0.5}, fold.Faded(0.28));
       canvas.Soft({-2, 3}, {13, 6}, fold.Faded(0.3));
       for (const double y : {9.0, 17.0}) {
-        canvas.Line(Polyline(Curve({{-9, y}, {-2, y + 3}, {5, y + 1}})), 0.9, fold.Faded(0.55));
+        canvas.Line(Polyline(Curve({{-8, y}, {-2, y + 2.5}, {4, y + 1}})), 0.8, fold.Faded(0.35));
       }
     });
     canvas.Solid(BoxPath({-13, cuff - 6, 26, 12}, 3),
