@@ -13,7 +13,7 @@ namespace ashenveil {
 // clang-format off
 constexpr PlaceEntry kPlaces[] = {
     PlaceRow<class EntrypointExt>("rm_entrypointext"),
-    PlannedRow("ho_commodehoext", 1),
+    PlaceRow<class CommodeHoExt>("ho_commodehoext", 1),
     PlannedRow("rm_watermillext"),
     PlannedRow("rm_atworkshopext"),
     PlannedRow("rm_workshopext"),
