@@ -26,7 +26,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlannedRow("ho_vanhoext", 3),
     PlannedRow("rm_witchhouseext"),
     PlannedRow("rm_villageext"),
-    PlannedRow("ho_pharmacyhoext", 4),
+    PlaceRow<class PharmacyHoExt>("ho_pharmacyhoext", 4),
     PlannedRow("mg_shopmgext", 3),
 };
 // clang-format on

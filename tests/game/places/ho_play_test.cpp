@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         SceneCase{"fireplaceho", 12, "inv_code"}, SceneCase{"ericsecrets", 13, "inv_monograme"},
         SceneCase{"leavesho", 7, "inv_masks"}, SceneCase{"gordonho", 13, "inv_sac"},
         SceneCase{"oldfireplace", 13, "inv_glasscutter"}, SceneCase{"statuerepair", 16, ""},
-        SceneCase{"commodehoext", 12, "inv_wicketkeyext", "levelext", "rm_entrypointext"}),
+        SceneCase{"commodehoext", 12, "inv_wicketkeyext", "levelext", "rm_entrypointext"},
+        SceneCase{"pharmacyhoext", 12, "inv_fuchsiaext", "levelext", "rm_entrypointext"}),
     [](const auto& row) { return row.param.token; });
 
 TEST(HiddenObjectPieces, OneDroppedUnderTheHudCanBePickedUpAgain) {

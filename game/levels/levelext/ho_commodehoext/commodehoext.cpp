@@ -51,7 +51,7 @@ class CommodeHoExt : public HiddenObjectScene {
       scene.Maybe(Named("spr", key + "_sh")).Delete();
     }
     if (StateOf(kCard) == kFound) Delete(CardView("small"), CardView("big")).Apply(session);
-    if (StateOf(kMusicBox) < kWantsCrank) ShowCrankInPlace();
+    if (StateOf(kMusicBox) < kWantsCrank) unmark_ccc_end();
     if (StateOf(kMusicBox) == kFound) scene.Maybe(PlacingClip()).Delete();
     if (StateOf(kMusicBox) == kWantsCrank) Own("spr", kMusicBox).SetAlp(0).SetInput(false);
     ShowDrawers();
@@ -65,30 +65,30 @@ class CommodeHoExt : public HiddenObjectScene {
     };
     const bool only_card_left = std::ranges::all_of(
         keys, [this](const std::string& key) { return key == kCard || StateOf(key) == kFound; });
-    if (only_card_left && IsOpen(kTop)) return PointAt({Named("obj", "top_drawer_close")});
+    if (only_card_left && IsOpen(kTop)) return HintShow({Named("obj", "top_drawer_close")});
 
     const int count = static_cast<int>(keys.size());
     int first = engine.random.Int(0, count - 1);
     for (int i = 0; i < count; ++i) {
       const std::string& key = keys[(first + i) % count];
       if (StateOf(key) == kLeft && takeable(key)) {
-        return PointAt({key == kCard ? CardView("small") : Named("spr", key)});
+        return HintShow({key == kCard ? CardView("small") : Named("spr", key)});
       }
     }
     first = engine.random.Int(0, count - 1);
     for (int i = 0; i < count; ++i) {
       const std::string& key = keys[(first + i) % count];
       if (StateOf(key) == kFound) continue;
-      return PointAt(WayTo(key));
+      return HintShow(WayTo(key));
     }
     return true;
   }
 
  private:
   void Describe() override {
-    OnClick(Named("obj", "top_drawer_open"), [this] { MoveDrawer(kTop, true); });
-    OnClick(Named("obj", "top_drawer_close"), [this] { MoveDrawer(kTop, false); });
-    OnClick(Named("obj", "bottom_drawer_open"), [this] { MoveDrawer(kBottom, true); });
+    OnClick(Named("obj", "top_drawer_open"), [this] { top_open(); });
+    OnClick(Named("obj", "top_drawer_close"), [this] { top_close(); });
+    OnClick(Named("obj", "bottom_drawer_open"), [this] { bottom_open(); });
     scene[CardView("small")].OnDown([this] {
       if (!IsFound(kCard)) Find(kCard);
     });
@@ -116,19 +116,31 @@ class CommodeHoExt : public HiddenObjectScene {
     return {{key == kCard ? CardView("small") : Named("spr", key)}};
   }
 
-  void Find(const std::string& key) override {
+  void Find(const std::string& key) override { event_mdown(key); }
+
+  // A click on a listed thing that can be taken; the frame lets each be found once.
+  void event_mdown(const std::string& key) {
+    TaskComplete(key);
     Record().state.Set(key, kFound);
     if (key == kMusicBox) scene.Maybe(PlacingClip()).Delete();
+    if (key == kCard) scene[CardView("big")].Delete();
+  }
+
+  // The shadow goes too, where the thing has one.
+  void TaskComplete(const std::string& key) {
     if (key != kCard) {
       Own("spr", key).SetZ(1);
       return HiddenObjectScene::Find(key);
     }
-    scene[CardView("big")].Delete();
     scene[CardView("small")].SetZ(1);
     session.hidden_objects.HoTaskFind(CardView("small"), key);
   }
 
   // ---- The drawers ----
+
+  void top_open() { MoveDrawer(kTop, true); }
+  void top_close() { MoveDrawer(kTop, false); }
+  void bottom_open() { MoveDrawer(kBottom, true); }
 
   void MoveDrawer(const char* drawer, bool open) {
     const bool top = drawer == std::string_view(kTop);
@@ -149,11 +161,11 @@ class CommodeHoExt : public HiddenObjectScene {
   }
 
   void ShowDrawers() {
-    ShowTopDrawer();
-    ShowBottomDrawer();
+    top_check();
+    bottom_check();
   }
 
-  void ShowTopDrawer() {
+  void top_check() {
     const bool open = IsOpen(kTop);
     Own("obj", "top_drawer").SetAlp(open ? 1 : 0).SetInput(open);
     Own("obj", "top_drawer_open").SetInput(!open);
@@ -162,18 +174,18 @@ class CommodeHoExt : public HiddenObjectScene {
       scene[CardView("small")].SetAlp(open ? 0 : 1).SetInput(!open);
       scene[CardView("big")].SetAlp(open ? 1 : 0).SetInput(open);
     }
-    for (const std::string_view key : kTopKeys) Paint(std::string(key));
-    Paint(kCard);
+    for (const std::string_view key : kTopKeys) set_task_color(std::string(key));
+    set_task_color(kCard);
   }
 
-  void ShowBottomDrawer() {
+  void bottom_check() {
     const bool usable = BottomUsable();
     Own("obj", "bottom_drawer").SetAlp(IsOpen(kBottom) ? 1 : 0).SetInput(usable);
     Own("obj", "bottom_drawer_open").SetInput(!IsOpen(kBottom) && !IsOpen(kTop));
-    for (const std::string_view key : kBottomKeys) Paint(std::string(key));
+    for (const std::string_view key : kBottomKeys) set_task_color(std::string(key));
   }
 
-  void Paint(const std::string& key) {
+  void set_task_color(const std::string& key) {
     if (StateOf(key) == kFound) return;
     session.interface.Find<TaskPanel>()->SetTaskMark(Named("tsk", key), IsMarked(key));
   }
@@ -183,34 +195,38 @@ class CommodeHoExt : public HiddenObjectScene {
 
   // ---- The music box's crank ----
 
+  // The frame carries the crank; these say what its pick-up and its drop do here.
   void DescribeCrank() {
-    const std::string crank = Named("spr", "ccc_1");
-    const std::string place = Named("obj", "ccc_place");
-    const auto fits = [this] { return Own("obj", "bottom_drawer").input() && IsOpen(kBottom); };
-    const Vec home = scene[crank].pos();
-    const Vec shadow_home = Own("spr", "ccc_1_sh").pos();
-    const auto refuse = [=, this] {
-      scene[crank].SetPos(home);
-      Own("spr", "ccc_1_sh").SetPos(shadow_home).Show().SetAlp(1);
-    };
+    crank_home_ = Own("spr", "ccc_1").pos();
+    shadow_home_ = Own("spr", "ccc_1_sh").pos();
     Draggable(
-        crank, place,
-        [=, this] {
-          if (!fits()) return refuse();
-          scene[crank].Delete();
-          const Steps wind =
-              Steps().Do(Sfx("aud_insert_metal_smal")).Play(PlacingClip(), "ccc_1_use");
-          Hold(wind, [this] {
-            Record().state.Set(kMusicBox, kLeft);
-            ShowCrankInPlace();
-            Paint(kMusicBox);
-          });
-        },
-        Sfx("reserved/aud_get"));
-    OnClick(place, Bbt("commodehoext_crank"));
+        Named("spr", "ccc_1"), Named("obj", "ccc_place"), [this] { event_dragdrop_ccc(); },
+        [this] { event_startdrag_ccc(); });
+    OnClick(Named("obj", "ccc_place"), Bbt("commodehoext_crank"));
   }
 
-  void ShowCrankInPlace() {
+  void event_startdrag_ccc() { session.sounds.SoundSfx("reserved/aud_get"); }
+
+  // Let go over the music box: it fits only while the bottom drawer is out and free.
+  void event_dragdrop_ccc() {
+    if (Own("obj", "bottom_drawer").input() && IsOpen(kBottom)) {
+      Own("spr", "ccc_1").Delete();
+      return unmark_ccc();
+    }
+    Own("spr", "ccc_1").SetPos(crank_home_);
+    Own("spr", "ccc_1_sh").SetPos(shadow_home_).Show().SetAlp(1);
+  }
+
+  void unmark_ccc() {
+    const Steps wind = Steps().Do(Sfx("aud_insert_metal_smal")).Play(PlacingClip(), "ccc_1_use");
+    Hold(wind, [this] {
+      Record().state.Set(kMusicBox, kLeft);
+      unmark_ccc_end();
+      set_task_color(kMusicBox);
+    });
+  }
+
+  void unmark_ccc_end() {
     Delete(Named("obj", "ccc_place"), Named("spr", "ccc_1_sh"), Named("spr", "ccc_1"))
         .Apply(session);
     Own("spr", kMusicBox).SetInput(true);
@@ -233,7 +249,7 @@ class CommodeHoExt : public HiddenObjectScene {
     return {};
   }
 
-  bool PointAt(const HintGroup& objects) {
+  bool HintShow(const HintGroup& objects) {
     std::vector<HoHintTarget> targets;
     for (const std::string& object : objects) targets.push_back(HintAt(scene, object));
     if (!targets.empty()) SendHoHint(engine.bus, targets);
@@ -249,6 +265,9 @@ class CommodeHoExt : public HiddenObjectScene {
 
   std::string CardView(const std::string& size) const { return Named("spr", "ddd_" + size); }
   std::string PlacingClip() const { return Named("anm", "anim_ccc_1_use"); }
+
+  Vec crank_home_;
+  Vec shadow_home_;
 };
 
 template struct Made<CommodeHoExt>;
