@@ -167,7 +167,7 @@ void TaskPanel::SetTaskMark(const std::string& id, bool marked) {
   Row* row = FindRow(id);
   if (!row) return;
   row->task.marked = marked;
-  if (!marked) Colour(*row);
+  Colour(*row);
 }
 
 void TaskPanel::GreyOut(const std::string& id) {

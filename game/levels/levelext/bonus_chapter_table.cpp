@@ -13,7 +13,7 @@ namespace ashenveil {
 // clang-format off
 constexpr PlaceEntry kPlaces[] = {
     PlaceRow<class EntrypointExt>("rm_entrypointext"),
-    PlannedRow("ho_commodehoext", 1),
+    PlaceRow<class CommodeHoExt>("ho_commodehoext", 1),
     PlaceRow<class WatermillExt>("rm_watermillext"),
     PlaceRow<class AtWorkshopExt>("rm_atworkshopext"),
     PlannedRow("rm_workshopext"),
@@ -26,7 +26,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlannedRow("ho_vanhoext", 3),
     PlaceRow<class WitchHouseExt>("rm_witchhouseext"),
     PlannedRow("rm_villageext"),
-    PlannedRow("ho_pharmacyhoext", 4),
+    PlaceRow<class PharmacyHoExt>("ho_pharmacyhoext", 4),
     PlannedRow("mg_shopmgext", 3),
 };
 // clang-format on
