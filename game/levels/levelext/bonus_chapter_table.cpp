@@ -9,6 +9,7 @@ namespace ashenveil {
 class WatermillExt;
 class PuzzleExt;
 class InmillExt;
+class InPantryExt;
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlannedRow("rm_workshopext"),
     PlaceRow<PuzzleExt>("mg_puzzleext", 1),
     PlaceRow<InmillExt>("rm_inmillext"),
-    PlannedRow("ho_inpantryext", 2),
+    PlaceRow<InPantryExt>("ho_inpantryext", 2),
     PlannedRow("rm_forestext"),
     PlannedRow("rm_margeext"),
     PlannedRow("mg_woodyext", 2),
