@@ -23,7 +23,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlaceRow<class ForestExt>("rm_forestext"),
     PlannedRow("rm_margeext"),
     PlannedRow("mg_woodyext", 2),
-    PlannedRow("ho_vanhoext", 3),
+    PlaceRow<class VanHoExt>("ho_vanhoext", 3),
     PlaceRow<class WitchHouseExt>("rm_witchhouseext"),
     PlannedRow("rm_villageext"),
     PlannedRow("ho_pharmacyhoext", 4),
