@@ -11,6 +11,7 @@
 #include "game/rules/locks.h"
 #include "game/rules/progress.h"
 #include "game/shell/room_switcher.h"
+#include "game/shell/subroom_switcher.h"
 #include "game/state/saved_state.h"
 #include "tests/support/saved_boards.h"
 #include "tests/support/test_game.h"
@@ -140,6 +141,22 @@ TEST(MillDoorLock, TheSolutionOpensTheDoorAndTheWayIn) {
   game.Run("click grm_watermillext_inmillext\n settle");
 }
 
+// The picture in the door goes straight on into the lock's game, and the door's close-up is gone.
+TEST(MillDoorLock, ThePictureInTheDoorLeadsStraightIntoTheGame) {
+  TestGame game;
+  game.Run("jump levelext use_puzzleext\n click gzz_watermillext_watermilldoorext\n settle");
+  // The workshop's two pieces are not given in this build, so the picture is made whole here.
+  game.Do([&] { game.scene()["inv_puzzleext"].SetDrag(true); });
+  game.Run("drag inv_puzzleext gfx_watermilldoorext_puzzleext_zone\n settle");
+  EXPECT_TRUE(Done(game, "use_puzzleext"));
+  EXPECT_EQ(game.session().room.GetCurrent(), "mg_puzzleext");
+  EXPECT_EQ(game.session().subroom.current(), "");
+  game.Run("click grm_puzzleext_watermillext\n settle");
+  EXPECT_FALSE(game.scene()["gzz_watermillext_watermilldoorext"].visible());
+  EXPECT_TRUE(game.scene()["spr_watermillext_mmg"].visible());
+  EXPECT_TRUE(game.scene()["gmg_watermillext_puzzleext"].visible());
+}
+
 // A quit between the win and the door leaves the game's gate open, and going in opens the door.
 TEST(MillDoorLock, AQuitBeforeTheDoorOpensIsMendedOnTheNextVisit) {
   TestGame game;
@@ -180,6 +197,21 @@ TEST(MillDoorLock, ALeftGameComesBackAsItWasAlsoAfterARestart) {
     game.Run("click gmg_watermillext_puzzleext\n settle");
   }
   EXPECT_EQ(game.scene()["spr_puzzleext_lock3"].pos(), part);
+}
+
+// The beetle's swarm is heard only inside the willow's close-up, and never once the mitten has
+// moved it.
+TEST(MillWillow, TheInsectsAreHeardInTheCloseUpUntilTheMitten) {
+  TestGame game;
+  game.Run(
+      "jump levelext use_mittenext\n call interface.InventoryItemAdd(\"inv_mittenext\")\n settle");
+  EXPECT_FALSE(game.sounds().IsPlaying("aud_insect_env"));
+  game.Run("click gzz_watermillext_treeext\n settle");
+  EXPECT_TRUE(game.sounds().IsPlaying("aud_insect_env"));
+  game.Run("drag inv_mittenext gfx_treeext_mittenext_zone\n settle");
+  EXPECT_FALSE(game.sounds().IsPlaying("aud_insect_env"));
+  game.Run("click spr_treeext_claspext1\n settle");
+  EXPECT_FALSE(game.sounds().IsPlaying("aud_insect_env"));
 }
 
 // The veranda lid: the sun opens its picture over the close-up, and the board outlasts a restart.
