@@ -157,6 +157,35 @@ TEST(MillDoorLock, ThePictureInTheDoorLeadsStraightIntoTheGame) {
   EXPECT_TRUE(game.scene()["gmg_watermillext_puzzleext"].visible());
 }
 
+// A reset lays the lock out as it starts, and saves that at once; the veranda's deals a new board.
+TEST(MillDoorLock, AResetStartsBothPuzzlesAfreshAndSavesThem) {
+  TestGame game;
+  game.Run("jump levelext win_puzzleext\n click gmg_watermillext_puzzleext\n settle");
+  for (int line = 0; line < 6; ++line) game.Run(LockSolution()[line] + "\n settle");
+  game.Run("click obj_int_button_reset\n settle");
+  const auto lock = [&] {
+    return LockBoard::FromValue(game.session().kx_global.Current().events["win_puzzleext"].state);
+  };
+  ASSERT_TRUE(lock());
+  EXPECT_EQ(lock()->ToValue(), LockBoard().ToValue());
+  EXPECT_EQ(game.scene()["spr_puzzleext_lock3"].pos(), (Vec{199, 139}));
+
+  game.Run("jump levelext win_verandaext\n click gzz_watermillext_verandaext\n settle");
+  game.Run("click gfx_verandaext_win_verandaext_zone\n settle");
+  const auto veranda = [&] {
+    return VerandaBoard::FromValue(
+        game.session().kx_global.Current().events["win_verandaext"].state);
+  };
+  ASSERT_TRUE(veranda());
+  game.Run("click obj_int_button_reset\n settle");
+  ASSERT_TRUE(veranda());
+  EXPECT_FALSE(veranda()->Solved());
+  for (int tile = 0; tile < VerandaBoard::kTiles; ++tile) {
+    EXPECT_NEAR(game.scene()["spr_verandaext_a_" + std::to_string(tile + 1)].ang(),
+                veranda()->turns[tile] * kPi / 2, 1e-9);
+  }
+}
+
 // A quit between the win and the door leaves the game's gate open, and going in opens the door.
 TEST(MillDoorLock, AQuitBeforeTheDoorOpensIsMendedOnTheNextVisit) {
   TestGame game;
