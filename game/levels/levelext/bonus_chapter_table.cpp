@@ -16,7 +16,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlannedRow("ho_commodehoext", 1),
     PlannedRow("rm_watermillext"),
     PlaceRow<class AtWorkshopExt>("rm_atworkshopext"),
-    PlannedRow("rm_workshopext"),
+    PlaceRow<class WorkshopExt>("rm_workshopext"),
     PlannedRow("mg_puzzleext", 1),
     PlannedRow("rm_inmillext"),
     PlannedRow("ho_inpantryext", 2),

@@ -140,5 +140,32 @@ TEST(AtWorkshopExtTest, TheBellOpensTheWorkshopDoorForGood) {
   EXPECT_TRUE(game.scene()["grm_atworkshopext_workshopext"].input());
 }
 
+// He gives the lizard at his third line and the badge as he finishes; a skip gives both.
+TEST(WorkshopExtTest, TristanHandsOverLizardAndBadgeOnceEach) {
+  for (const bool skip : {true, false}) {
+    TestGame game;
+    game.Run(
+        "jump levelext get_dullsawext\n call rm_workshopext.dlg_workshopext_tristanext5()\n"
+        " settle");
+    if (skip) {
+      game.Run("click obj_int_dialog_character_skip\n settle");
+    } else {
+      game.Run(
+          "click obj_int_dialog_character_input\n settle\n"
+          " click obj_int_dialog_character_input\n settle");
+      EXPECT_THAT(game.Run("state")["inventory"].items(),
+                  testing::Contains(Value("inv_lizardext")));
+      game.Run("click obj_int_dialog_character_input\n settle");
+    }
+    const std::vector<Value> bar = game.Run("state")["inventory"].items();
+    EXPECT_EQ(std::ranges::count(bar, Value("inv_lizardext")), 1) << skip;
+    EXPECT_EQ(std::ranges::count(bar, Value("inv_badgeext")), 1) << skip;
+    for (const char* event : {"get_lizardext", "get_badgeext", "dlg_workshopext_tristanext5"}) {
+      EXPECT_TRUE(game.session().progress.IsEventDone(event)) << event << skip;
+    }
+    EXPECT_FALSE(game.scene()["vid_workshopext_tristan_static_151"].parent() == "rm_workshopext");
+  }
+}
+
 }  // namespace
 }  // namespace ashenveil
