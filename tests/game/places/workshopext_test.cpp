@@ -167,5 +167,15 @@ TEST(WorkshopExtTest, TristanHandsOverLizardAndBadgeOnceEach) {
   }
 }
 
+TEST(WorkshopExtTest, TheCandlesAreHeardOnlyInsideTheCouchOnceLit) {
+  TestGame game;
+  game.Run("jump levelext get_greeneyeext1");
+  EXPECT_FALSE(game.sounds().IsPlaying("aud_candles_env"));
+  game.Run("click gzz_workshopext_couchext\n settle");
+  EXPECT_TRUE(game.sounds().IsPlaying("aud_candles_env"));
+  game.Run("call common_impl.CloseSubRoom()\n settle");
+  EXPECT_FALSE(game.sounds().IsPlaying("aud_candles_env"));
+}
+
 }  // namespace
 }  // namespace ashenveil
