@@ -27,7 +27,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlaceRow<class WitchHouseExt>("rm_witchhouseext"),
     PlannedRow("rm_villageext"),
     PlannedRow("ho_pharmacyhoext", 4),
-    PlannedRow("mg_shopmgext", 3),
+    PlaceRow<class ShopMgExt>("mg_shopmgext", 3),
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "game/levels/levelext/mg_shopmgext/square_board.h"
 #include "game/levels/levelext/rm_atworkshopext/ladder_board.h"
 #include "game/rules/progress.h"
 #include "game/state/saved_state.h"
@@ -175,6 +176,54 @@ TEST(WorkshopExtTest, TheCandlesAreHeardOnlyInsideTheCouchOnceLit) {
   EXPECT_TRUE(game.sounds().IsPlaying("aud_candles_env"));
   game.Run("call common_impl.CloseSubRoom()\n settle");
   EXPECT_FALSE(game.sounds().IsPlaying("aud_candles_env"));
+}
+
+TEST(SquareBoardTest, AKnobTurnsItsBlockClockwise) {
+  SquareBoard board;
+  board.Turn({0, 0});
+  EXPECT_EQ(board.ToValue().Dump(), "[[6,9,7],[5,8,4],[3,2,1]]");
+  for (int turn = 0; turn < 3; ++turn) board.Turn({0, 0});
+  EXPECT_EQ(board.squares, SquareBoard::kStart);
+  board.Turn({1, 2});  // no block has its corner there
+  EXPECT_EQ(board.squares, SquareBoard::kStart);
+}
+
+TEST(SquareBoardTest, ALampBurnsForALineThatHoldsItsOwnNumbers) {
+  SquareBoard board;
+  std::vector<int> lit;
+  for (int line = 0; line < SquareBoard::kLines; ++line) {
+    if (board.LineHome(line)) lit.push_back(line);
+  }
+  EXPECT_EQ(lit, (std::vector<int>{2, 3}));  // row 2 and column 2
+  // Only the solved board lights them all.
+  board.squares = {{{{1, 2, 3}, {4, 5, 6}, {7, 9, 8}}}};
+  EXPECT_FALSE(board.LineHome(3));
+  EXPECT_FALSE(board.LineHome(5));
+  EXPECT_TRUE(board.LineHome(4));
+}
+
+TEST(SquareBoardTest, DamagedSavesAreRefused) {
+  ExpectRefuses<SquareBoard>({
+      "[[9,8,7],[6,5,4]]",
+      "[[9,8,7],[6,5,4],[3,2,2]]",
+      "[[9,8,7],[6,5,4],[3,2,0]]",
+      "[[9,8,7,1],[6,5,4],[3,2,1]]",
+  });
+}
+
+// A box left half turned is played again from there; its can never takes a click before the win.
+TEST(ShopMgExtTest, ARestartMidwayKeepsTheBoardAndTheCanShut) {
+  TestGame game;
+  game.Run("jump levelext win_shopmgext\n call common.GotoRoom(\"mg_shopmgext\")\n settle");
+  game.Run("click obj_shopmgext_button_1_1\n settle");
+  game.Restart();
+  game.Run("resume levelext\n call common.GotoRoom(\"mg_shopmgext\")\n settle");
+  EXPECT_EQ(game.session().kx_global.Current().events["win_shopmgext"].state.Dump(),
+            "[[6,9,7],[5,8,4],[3,2,1]]");
+  EXPECT_EQ(game.scene()["spr_shopmgext_square_6"].pos(), Vec(-161, -161));
+  EXPECT_FALSE(game.scene()["spr_shopmgext_canext"].input());
+  EXPECT_FALSE(game.scene()["gfx_shopmgext_canext"].visible());
+  EXPECT_TRUE(game.scene()["obj_shopmgext_mmg_rot"].input());
 }
 
 }  // namespace
