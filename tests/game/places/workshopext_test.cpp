@@ -112,10 +112,11 @@ TEST(LadderLightsTest, AfterTheWinTheHatchKeepsTheBellPushUntilItIsTaken) {
   ASSERT_TRUE(game.session().progress.IsEventDone("win_ladderext"));
   EXPECT_TRUE(LadderBoard::FromValue(*Value::Parse(SavedLamps(game))).value().Solved());
 
+  // After a restart the hatch comes up open again, as it was left, and its lamps are dead.
   game.Restart();
   game.Run("resume levelext\n click gzz_atworkshopext_ladderext\n settle");
   EXPECT_FALSE(game.scene().Exists("spr_ladderext_door_mmd"));
-  game.Run("click gfx_ladderext_win_ladderext_zone\n settle");
+  EXPECT_EQ(game.scene()["obj_ladderext_win_ladderext_zoom"].alp(), 1);
   EXPECT_FALSE(game.scene()["obj_ladderext_win_ladderext_mmg_input_root"].input());
   EXPECT_EQ(game.scene()["spr_ladderext_light_4"].alp(), 1);
 
@@ -123,6 +124,11 @@ TEST(LadderLightsTest, AfterTheWinTheHatchKeepsTheBellPushUntilItIsTaken) {
   EXPECT_TRUE(game.session().progress.IsEventDone("get_ringbuttonext"));
   EXPECT_FALSE(game.scene().Exists("gfx_ladderext_win_ladderext_zone"));
   EXPECT_EQ(game.scene()["obj_ladderext_win_ladderext_zoom"].alp(), 0);
+
+  // Once the button is taken, the hidden panel is no longer in the way of the close-up.
+  game.Restart();
+  game.Run("resume levelext\n click gzz_atworkshopext_ladderext\n settle");
+  EXPECT_EQ(game.Try("click gfx_ladderext_ropeext_ladderext_zone")["ok"], Value(true));
 }
 
 TEST(AtWorkshopExtTest, TheBellOpensTheWorkshopDoorForGood) {
