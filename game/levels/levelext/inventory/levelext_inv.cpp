@@ -2,6 +2,7 @@
 
 #include "game/frames/chapter.h"
 #include "game/levels/levelext/inventory/canext/canext.h"
+#include "game/levels/levelext/inventory/recipeext/recipeext.h"
 #include "game/rules/item_use.h"
 #include "game/rules/port.h"
 #include "game/shell/level.h"
@@ -24,6 +25,7 @@ void LevelExtInv::Describe() {
   // The items that open are described here in the order of the story, each from its own folder
   // below inventory/.
   DescribeCanExt(Item("canext"));
+  DescribeRecipeExt(Item("recipeext"));
 
   session.port.InventoryPopupInit(session.level.chapter().item_holder);
   session.port.VideoResizeInRoom(name());
