@@ -16,7 +16,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlaceRow<class CommodeHoExt>("ho_commodehoext", 1),
     PlaceRow<class WatermillExt>("rm_watermillext"),
     PlaceRow<class AtWorkshopExt>("rm_atworkshopext"),
-    PlannedRow("rm_workshopext"),
+    PlaceRow<class WorkshopExt>("rm_workshopext"),
     PlaceRow<class PuzzleExt>("mg_puzzleext", 1),
     PlaceRow<class InmillExt>("rm_inmillext"),
     PlaceRow<class InPantryExt>("ho_inpantryext", 2),
@@ -27,7 +27,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlaceRow<class WitchHouseExt>("rm_witchhouseext"),
     PlannedRow("rm_villageext"),
     PlaceRow<class PharmacyHoExt>("ho_pharmacyhoext", 4),
-    PlannedRow("mg_shopmgext", 3),
+    PlaceRow<class ShopMgExt>("mg_shopmgext", 3),
 };
 // clang-format on
 
