@@ -22,7 +22,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlannedRow("ho_inpantryext", 2),
     PlaceRow<class ForestExt>("rm_forestext"),
     PlannedRow("rm_margeext"),
-    PlannedRow("mg_woodyext", 2),
+    PlaceRow<class WoodyExt>("mg_woodyext", 2),
     PlannedRow("ho_vanhoext", 3),
     PlannedRow("rm_witchhouseext"),
     PlannedRow("rm_villageext"),
