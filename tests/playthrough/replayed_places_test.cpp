@@ -19,6 +19,7 @@ namespace {
 struct Origin {
   LevelId chapter;
   std::string folder;
+  ProgressType progress;  // the chapter's own
 };
 
 std::map<std::string, Origin> ReplayedPlaces() {
@@ -28,8 +29,8 @@ std::map<std::string, Origin> ReplayedPlaces() {
     for (const Replayed& replay : ReplaysOf(levels, kind)) {
       const std::string assets = replay.chapter->record->folder;
       if (!replay.place->make) continue;
-      places[replay.place->name] = {replay.chapter->level,
-                                    "game" + assets.substr(assets.find('/'))};
+      places[replay.place->name] = {replay.chapter->level, "game" + assets.substr(assets.find('/')),
+                                    replay.chapter->record->progress};
     }
   }
   return places;
@@ -76,7 +77,9 @@ TEST_P(ReplayedPlace, IsWonWithoutTheStoryAndForgotten) {
   EXPECT_EQ(player.Room(), "rm_extra");
   SavedState& state = game.game().kx_global;
   EXPECT_FALSE(state.Of(ProgressType::kScr).events.at("win_" + ReplayNameOf(token)).start);
-  EXPECT_FALSE(state.Of(ProgressType::kStd).events.at("win_" + token).done);
+  // The chapter's own record of the win, if the chapter has been begun at all, is left alone.
+  const auto& own = state.Of(ReplayedPlaces().at(place).progress).events;
+  EXPECT_FALSE(own.contains("win_" + token) && own.at("win_" + token).done);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ReplayedPlace, testing::ValuesIn(Names(ReplayedPlaces())),

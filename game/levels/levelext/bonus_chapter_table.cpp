@@ -21,7 +21,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlannedRow("rm_inmillext"),
     PlannedRow("ho_inpantryext", 2),
     PlaceRow<class ForestExt>("rm_forestext"),
-    PlannedRow("rm_margeext"),
+    PlaceRow<class MargeExt>("rm_margeext"),
     PlaceRow<class WoodyExt>("mg_woodyext", 2),
     PlannedRow("ho_vanhoext", 3),
     PlannedRow("rm_witchhouseext"),
