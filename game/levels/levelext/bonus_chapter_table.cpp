@@ -25,7 +25,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlannedRow("mg_woodyext", 2),
     PlannedRow("ho_vanhoext", 3),
     PlaceRow<class WitchHouseExt>("rm_witchhouseext"),
-    PlannedRow("rm_villageext"),
+    PlaceRow<class VillageExt>("rm_villageext"),
     PlannedRow("ho_pharmacyhoext", 4),
     PlannedRow("mg_shopmgext", 3),
 };

@@ -51,15 +51,6 @@ TEST(RiddleBoardTest, AWrongAnswerGoesBackToTheFirstRiddle) {
 
 class WitchHouseTest : public ::testing::Test {
  protected:
-  WitchHouseTest() {
-    // The chapter's tasks have their texts in its own folder, which this house does not need.
-    game.on_error = [](const std::string& line) {
-      if (line.find("str_dialog_task_leveltask_ce_") == std::string::npos) {
-        ADD_FAILURE() << "error in the trace: " << line;
-      }
-    };
-  }
-
   bool IsDone(const std::string& event) { return game.session().progress.IsMet(event); }
   std::vector<std::string> Inventory() {
     std::vector<std::string> items;
