@@ -6,9 +6,9 @@
 namespace ashenveil {
 namespace {
 
-constexpr double kTime = 0.5;          // a move, a reset or a skip
+constexpr double kTime = 0.5;  // a move, a reset or a skip
 constexpr double kWaveTime = 3 * kTime;
-constexpr int kWaveDots = 10;          // the start and the end take no part in the wave
+constexpr int kWaveDots = 10;  // the start and the end take no part in the wave
 constexpr double kPeakScale = 1.2;
 
 }  // namespace
@@ -87,8 +87,8 @@ void LinePuzzle::Celebrate() {
   ShowBoard();
   const std::vector<Keys> pulses =
       Liquid({.time = kWaveTime, .count = kWaveDots, .from = 0, .to = 1, .overlap = 0.6});
-  const std::vector<Keys> growth = Liquid(
-      {.time = kWaveTime, .count = kWaveDots, .from = 1, .to = kPeakScale, .overlap = 0.6});
+  const std::vector<Keys> growth =
+      Liquid({.time = kWaveTime, .count = kWaveDots, .from = 1, .to = kPeakScale, .overlap = 0.6});
   for (int dot = 0; dot < kWaveDots; ++dot) {
     Light(dot).Animate(Channel::kAlp, pulses[dot]).Animate(Channel::kScale, growth[dot]);
   }
