@@ -69,11 +69,11 @@ class VillageTest : public ::testing::Test {
 TEST_F(VillageTest, TheLockIsOutOfSightUntilTheSymbolAndItsWinOpensThePharmacy) {
   game.Run("jump levelext use_symbolext");
   OpenPharmacy();
-  EXPECT_EQ(Get("obj_pharmacyext_win_pharmacyext_nozoom").alp(), 0);
+  EXPECT_FALSE(Get("obj_pharmacyext_win_pharmacyext_nozoom").visible());
   EXPECT_TRUE(game.session().minigames.current_mg().empty()) << "no puzzle buttons yet";
 
   game.Run("drag inv_symbolext gfx_pharmacyext_symbolext_zone\n settle");
-  EXPECT_EQ(Get("obj_pharmacyext_win_pharmacyext_nozoom").alp(), 1);
+  EXPECT_TRUE(Get("obj_pharmacyext_win_pharmacyext_nozoom").visible());
   EXPECT_EQ(game.session().minigames.current_mg(), "pharmacyext");
   std::ifstream solution("game/levels/levelext/rm_villageext/pharmacyext.solution.txt");
   for (std::string line; std::getline(solution, line);) game.Run(line + "\n settle");

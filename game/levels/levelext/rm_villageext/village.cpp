@@ -113,8 +113,8 @@ class VillageExt : public Location {
         .Plays("anm_pharmacyext_anm_symbol", "use_med_symbol")
         .Sound("aud_use_symbol_village")
         .Leaves(Delete("spr_villageext_mmg_cap_close", "spr_villageext_door"), Show(kPharmacyDoor),
-                EndPose("anm_pharmacyext_anm_symbol", "use_med_symbol"), Alpha(kLock, 1),
-                InputOn(kLock));
+                EndPose("anm_pharmacyext_anm_symbol", "use_med_symbol"), Show(kLock),
+                Alpha(kLock, 1), InputOn(kLock));
     pharmacy.Win<LinePuzzle>("pharmacyext", {.needs = {"use_symbolext"}})
         .Sound("reserved/aud_mmg_win")
         .Begins(InputOff(kLock))
