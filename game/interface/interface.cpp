@@ -114,6 +114,11 @@ void Interface::Init() {
   };
   session.news.room_entered.Listen(hide_tapped_popup);
   session.news.subroom_changed.Listen(hide_tapped_popup);
+  // So does a remark about the room; what the close-up says as it closes stays up.
+  session.news.room_entered.Listen([this](const std::string&) { BBTHide(); });
+  session.news.subroom_changed.Listen([this](const std::string& subroom) {
+    if (!subroom.empty()) BBTHide();
+  });
   session.news.views_closed.Listen([this] { ComplexInvHide(); });
   session.news.subroom_flying_in.Listen(
       [this](const std::string&, Vec size, const CloseUpFlight& flight) {

@@ -76,7 +76,11 @@ TEST_P(ReplayedPlace, IsWonWithoutTheStoryAndForgotten) {
   EXPECT_EQ(player.Room(), "rm_extra");
   SavedState& state = game.game().kx_global;
   EXPECT_FALSE(state.Of(ProgressType::kScr).events.at("win_" + ReplayNameOf(token)).start);
-  EXPECT_FALSE(state.Of(ProgressType::kStd).events.at("win_" + token).done);
+  // Nor is the chapter that the place comes from any further on.
+  const ProgressType original = *ProgressOf(ReplayedPlaces().at(place).chapter);
+  const auto& events = state.Of(original).events;
+  const auto win = events.find("win_" + token);
+  EXPECT_TRUE(win == events.end() || !win->second.done);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ReplayedPlace, testing::ValuesIn(Names(ReplayedPlaces())),

@@ -12,15 +12,15 @@ namespace ashenveil {
 // file, outside any unnamed namespace.
 // clang-format off
 constexpr PlaceEntry kPlaces[] = {
-    PlannedRow("rm_entrypointext"),
+    PlaceRow<class EntrypointExt>("rm_entrypointext"),
     PlannedRow("ho_commodehoext", 1),
-    PlannedRow("rm_watermillext"),
-    PlannedRow("rm_atworkshopext"),
+    PlaceRow<class WatermillExt>("rm_watermillext"),
+    PlaceRow<class AtWorkshopExt>("rm_atworkshopext"),
     PlannedRow("rm_workshopext"),
-    PlannedRow("mg_puzzleext", 1),
-    PlannedRow("rm_inmillext"),
+    PlaceRow<class PuzzleExt>("mg_puzzleext", 1),
+    PlaceRow<class InmillExt>("rm_inmillext"),
     PlannedRow("ho_inpantryext", 2),
-    PlannedRow("rm_forestext"),
+    PlaceRow<class ForestExt>("rm_forestext"),
     PlannedRow("rm_margeext"),
     PlannedRow("mg_woodyext", 2),
     PlannedRow("ho_vanhoext", 3),

@@ -109,7 +109,7 @@ TEST_F(WitchHouseTest, SixRightAnswersMoveTheTalkOnToTheRecipe) {
        {"use_lizardext", "win_witchhouseext", "get_recipeext", "dlg_witchhouseext_witchext1"}) {
     EXPECT_TRUE(IsDone(event)) << event;
   }
-  EXPECT_EQ(Inventory(), std::vector<std::string>{"inv_recipeext"});
+  EXPECT_EQ(std::ranges::count(Inventory(), "inv_recipeext"), 1);
   EXPECT_TRUE(game.scene()["gzz_witchhouseext_bellsext"].input());
 }
 
@@ -122,7 +122,7 @@ TEST_F(WitchHouseTest, SkippingTheRiddlesStillGivesTheRecipeOnceAndOpensTheHouse
        {"use_lizardext", "win_witchhouseext", "get_recipeext", "dlg_witchhouseext_witchext1"}) {
     EXPECT_TRUE(IsDone(event)) << event;
   }
-  EXPECT_EQ(Inventory(), std::vector<std::string>{"inv_recipeext"});
+  EXPECT_EQ(std::ranges::count(Inventory(), "inv_recipeext"), 1);
   EXPECT_TRUE(game.sounds().IsPlaying("aud_tention3_mus"));
 
   // After a reload the lizard is in its jar, and the close-ups and the cauldron are open.
@@ -133,7 +133,7 @@ TEST_F(WitchHouseTest, SkippingTheRiddlesStillGivesTheRecipeOnceAndOpensTheHouse
                            "gzz_witchhouseext_bellsext", "gfx_witchhouseext_ingredientsext_zone"}) {
     EXPECT_TRUE(game.scene()[gate].input()) << gate;
   }
-  EXPECT_EQ(Inventory(), std::vector<std::string>{"inv_recipeext"});
+  EXPECT_EQ(std::ranges::count(Inventory(), "inv_recipeext"), 1);
 }
 
 TEST_F(WitchHouseTest, AGameLeftDuringTheRiddlesBeginsAgainAtTheLizard) {

@@ -12,7 +12,7 @@ namespace ashenveil::bake {
 namespace {
 
 constexpr double kAdultHeight = 520;
-constexpr Vec kFaceFromNeck{0, -44};
+constexpr Vec kFaceFromNeck{0, -49};
 
 // Degrees away from the body: at the shoulder, and then further at the elbow.
 struct Arm {
@@ -180,7 +180,7 @@ std::vector<Limb> Skeleton(const Person& person) {
   const Turn& turn = person.body;
   const double across = std::abs(turn.across);
   const Transform frame{.xx = person.build * (0.62 + 0.38 * turn.width), .yy = person.stature};
-  const double head_size = Mix(1.06, person.stature, 0.3);
+  const double head_size = Mix(0.98, person.stature, 0.3);
   const Transform head = Transform::Of({}, Radians(pose.head), {head_size, head_size}) *
                          Transform{.dy = kFaceFromNeck.y};
   const Vec neck =

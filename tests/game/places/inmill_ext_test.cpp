@@ -1,0 +1,76 @@
+// Inside the mill in snow: the two green eyes open the lodgings door, in either order.
+
+#include <gtest/gtest.h>
+
+#include "game/rules/progress.h"
+#include "game/shell/subroom_switcher.h"
+#include "tests/support/test_game.h"
+
+namespace ashenveil {
+namespace {
+
+struct EyeOrder {
+  const char* first;
+  const char* second;
+  const char* room_eye;  // the room's sprite of the first eye
+};
+
+class LodgingsDoor : public ::testing::TestWithParam<EyeOrder> {};
+
+void PutEye(TestGame& game, const std::string& eye) {
+  game.Run("drag inv_" + eye + " gfx_lodgingsext_" + eye + "_zone\n settle");
+}
+
+TEST_P(LodgingsDoor, OneEyeWaitsInItsSocketAndTheSecondOpensTheDoor) {
+  const EyeOrder order = GetParam();
+  TestGame game;
+  game.Run(
+      "jump levelext use_greeneyeext1\n call interface.InventoryItemAdd(\"inv_greeneyeext1\")");
+  game.Run("settle\n click gzz_inmillext_lodgingsext\n settle");
+  PutEye(game, order.first);
+  EXPECT_EQ(game.session().subroom.current(), "zz_lodgingsext");
+  EXPECT_TRUE(game.scene()[order.room_eye].visible());
+  EXPECT_FALSE(game.scene()["gho_inmillext_inpantryext"].visible());
+  EXPECT_TRUE(game.scene()["spr_inmillext_zz_door_2"].visible());
+
+  PutEye(game, order.second);
+  EXPECT_EQ(game.session().subroom.current(), "");
+  const auto opened = [&] {
+    EXPECT_TRUE(game.scene()["anm_inmillext_anim_open_door"].visible());
+    EXPECT_FALSE(game.scene()["spr_inmillext_zz_door_2"].visible());
+    EXPECT_FALSE(game.scene()["spr_inmillext_left_eye"].visible());
+    EXPECT_FALSE(game.scene()["spr_inmillext_right_eye"].visible());
+    EXPECT_FALSE(game.scene()["obj_inmillext_microclick_4"].input());
+    EXPECT_TRUE(game.scene()["gho_inmillext_inpantryext"].visible());
+  };
+  opened();
+  game.Restart();
+  game.Run("resume levelext\n settle");
+  opened();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EitherOrder, LodgingsDoor,
+    ::testing::Values(EyeOrder{"greeneyeext1", "greeneyeext2", "spr_inmillext_right_eye"},
+                      EyeOrder{"greeneyeext2", "greeneyeext1", "spr_inmillext_left_eye"}));
+
+// The propeller opens the first aircraft without a jump in its sway.
+TEST(InmillCeiling, TheOpenedAircraftSwaysOnFromTheSameFrame) {
+  TestGame game;
+  game.Run("jump levelext use_propellerext\n click gzz_inmillext_cellingext\n settle");
+  const Obj shut = game.scene()["anm_inmillext_anim_static_aircraft1_close"];
+  const Obj opened = game.scene()["anm_inmillext_anim_static_aircraft1_copen"];
+  game.Run("drag inv_propellerext gfx_cellingext_propellerext_zone");
+  int last_frame = 0;
+  for (int tick = 0; tick < 600 && shut.Exists(); ++tick) {
+    last_frame = shut.frame();
+    game.Run("wait 0.016");
+  }
+  ASSERT_FALSE(shut.Exists());
+  EXPECT_TRUE(opened.visible());
+  EXPECT_TRUE(opened.IsPlaying());
+  EXPECT_NEAR(opened.frame(), last_frame, 2);
+}
+
+}  // namespace
+}  // namespace ashenveil
