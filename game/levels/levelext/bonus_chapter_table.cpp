@@ -25,7 +25,7 @@ constexpr PlaceEntry kPlaces[] = {
     PlaceRow<class WoodyExt>("mg_woodyext", 2),
     PlaceRow<class VanHoExt>("ho_vanhoext", 3),
     PlaceRow<class WitchHouseExt>("rm_witchhouseext"),
-    PlannedRow("rm_villageext"),
+    PlaceRow<class VillageExt>("rm_villageext"),
     PlaceRow<class PharmacyHoExt>("ho_pharmacyhoext", 4),
     PlaceRow<class ShopMgExt>("mg_shopmgext", 3),
 };
