@@ -2,6 +2,8 @@
 
 #include "game/frames/chapter.h"
 #include "game/levels/levelext/inventory/bonus_items.h"
+#include "game/levels/levelext/inventory/canext/canext.h"
+#include "game/levels/levelext/inventory/recipeext/recipeext.h"
 #include "game/rules/item_use.h"
 #include "game/rules/port.h"
 #include "game/shell/level.h"
@@ -25,6 +27,8 @@ void LevelExtInv::Describe() {
   DescribeValiseExt(Item("valiseext"));
   DescribeBooksExt(Item("booksext"));
   DescribeDullSawExt(Item("dullsawext"));
+  DescribeCanExt(Item("canext"));
+  DescribeRecipeExt(Item("recipeext"));
 
   session.port.InventoryPopupInit(session.level.chapter().item_holder);
   session.port.VideoResizeInRoom(name());
