@@ -4,32 +4,34 @@
 #include "game/levels/levelext/bonus_chapter.h"
 
 namespace ashenveil {
-namespace {
 
 // Where several places answer one event, they do it in this order. A scene's or mini-game's number
 // is its place in the replays' carousel, among the chapter's own of its kind. A planned row is a
 // place that this build does not have yet; while there is one, the menu does not offer the chapter.
-// One row a line, so that a place is one line to change.
+// One row a line, so that a place is one line to change. Each class is that of the place's own
+// file, outside any unnamed namespace.
 // clang-format off
 constexpr PlaceEntry kPlaces[] = {
-    PlannedRow("rm_entrypointext"),
-    PlannedRow("ho_commodehoext", 1),
-    PlannedRow("rm_watermillext"),
-    PlannedRow("rm_atworkshopext"),
-    PlannedRow("rm_workshopext"),
-    PlannedRow("mg_puzzleext", 1),
-    PlannedRow("rm_inmillext"),
-    PlannedRow("ho_inpantryext", 2),
-    PlannedRow("rm_forestext"),
-    PlannedRow("rm_margeext"),
-    PlannedRow("mg_woodyext", 2),
-    PlannedRow("ho_vanhoext", 3),
-    PlannedRow("rm_witchhouseext"),
-    PlannedRow("rm_villageext"),
-    PlannedRow("ho_pharmacyhoext", 4),
-    PlannedRow("mg_shopmgext", 3),
+    PlaceRow<class EntrypointExt>("rm_entrypointext"),
+    PlaceRow<class CommodeHoExt>("ho_commodehoext", 1),
+    PlaceRow<class WatermillExt>("rm_watermillext"),
+    PlaceRow<class AtWorkshopExt>("rm_atworkshopext"),
+    PlaceRow<class WorkshopExt>("rm_workshopext"),
+    PlaceRow<class PuzzleExt>("mg_puzzleext", 1),
+    PlaceRow<class InmillExt>("rm_inmillext"),
+    PlaceRow<class InPantryExt>("ho_inpantryext", 2),
+    PlaceRow<class ForestExt>("rm_forestext"),
+    PlaceRow<class MargeExt>("rm_margeext"),
+    PlaceRow<class WoodyExt>("mg_woodyext", 2),
+    PlaceRow<class VanHoExt>("ho_vanhoext", 3),
+    PlaceRow<class WitchHouseExt>("rm_witchhouseext"),
+    PlaceRow<class VillageExt>("rm_villageext"),
+    PlaceRow<class PharmacyHoExt>("ho_pharmacyhoext", 4),
+    PlaceRow<class ShopMgExt>("mg_shopmgext", 3),
 };
 // clang-format on
+
+namespace {
 
 // Exits as "<from>_<to>", and whether each pulses from the start.
 constexpr ExitRow list_gates_2[] = {
