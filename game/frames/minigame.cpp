@@ -21,6 +21,7 @@ void MiniGame::Init() {
   Chapter::Of(session).LoadScene(name());
   StoryEvent& win = Describe();
   if (session.level.policy().gives_rewards) DescribeOutcome(win);
+  if (!follow_up.empty()) win.Then(RunEvent(follow_up));
   RegisterEvents();
 }
 
@@ -53,6 +54,8 @@ void MiniGame::Open() {
     session.music.SoundMgTheme(true);
     session.minigames.MiniGameShow(token());
     view_->Start();
+  } else if (!follow_up.empty()) {
+    RunEvent(follow_up).Apply(session);
   }
   StoryPlace::Open();
 }

@@ -6,9 +6,9 @@
 
 #include "game/frames/replays.h"
 #include "game/levels/levels.h"
-#include "game/rules/names.h"
 #include "game/rules/replay_names.h"
 #include "game/shell/game.h"
+#include "game/shell/names.h"
 #include "tests/playthrough/solver.h"
 
 namespace ashenveil {
@@ -19,7 +19,7 @@ namespace {
 struct Origin {
   LevelId chapter;
   std::string folder;
-  ProgressType progress;  // the chapter's own
+  ProgressType progress = ProgressType::kStd;
 };
 
 std::map<std::string, Origin> ReplayedPlaces() {
@@ -77,9 +77,10 @@ TEST_P(ReplayedPlace, IsWonWithoutTheStoryAndForgotten) {
   EXPECT_EQ(player.Room(), "rm_extra");
   SavedState& state = game.game().kx_global;
   EXPECT_FALSE(state.Of(ProgressType::kScr).events.at("win_" + ReplayNameOf(token)).start);
-  // The chapter's own record of the win, if the chapter has been begun at all, is left alone.
-  const auto& own = state.Of(ReplayedPlaces().at(place).progress).events;
-  EXPECT_FALSE(own.contains("win_" + token) && own.at("win_" + token).done);
+  // The story's own record of the place, if its chapter was ever begun, is left as it was.
+  const auto& story = state.Of(ReplayedPlaces().at(place).progress).events;
+  const auto win = story.find("win_" + token);
+  EXPECT_TRUE(win == story.end() || !win->second.done);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ReplayedPlace, testing::ValuesIn(Names(ReplayedPlaces())),

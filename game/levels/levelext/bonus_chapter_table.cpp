@@ -12,22 +12,22 @@ namespace ashenveil {
 // file, outside any unnamed namespace.
 // clang-format off
 constexpr PlaceEntry kPlaces[] = {
-    PlannedRow("rm_entrypointext"),
-    PlannedRow("ho_commodehoext", 1),
-    PlannedRow("rm_watermillext"),
-    PlannedRow("rm_atworkshopext"),
-    PlannedRow("rm_workshopext"),
-    PlannedRow("mg_puzzleext", 1),
-    PlannedRow("rm_inmillext"),
-    PlannedRow("ho_inpantryext", 2),
+    PlaceRow<class EntrypointExt>("rm_entrypointext"),
+    PlaceRow<class CommodeHoExt>("ho_commodehoext", 1),
+    PlaceRow<class WatermillExt>("rm_watermillext"),
+    PlaceRow<class AtWorkshopExt>("rm_atworkshopext"),
+    PlaceRow<class WorkshopExt>("rm_workshopext"),
+    PlaceRow<class PuzzleExt>("mg_puzzleext", 1),
+    PlaceRow<class InmillExt>("rm_inmillext"),
+    PlaceRow<class InPantryExt>("ho_inpantryext", 2),
     PlaceRow<class ForestExt>("rm_forestext"),
     PlaceRow<class MargeExt>("rm_margeext"),
     PlaceRow<class WoodyExt>("mg_woodyext", 2),
-    PlannedRow("ho_vanhoext", 3),
-    PlannedRow("rm_witchhouseext"),
-    PlannedRow("rm_villageext"),
-    PlannedRow("ho_pharmacyhoext", 4),
-    PlannedRow("mg_shopmgext", 3),
+    PlaceRow<class VanHoExt>("ho_vanhoext", 3),
+    PlaceRow<class WitchHouseExt>("rm_witchhouseext"),
+    PlaceRow<class VillageExt>("rm_villageext"),
+    PlaceRow<class PharmacyHoExt>("ho_pharmacyhoext", 4),
+    PlaceRow<class ShopMgExt>("mg_shopmgext", 3),
 };
 // clang-format on
 

@@ -76,6 +76,31 @@ TEST_F(OverlayTest, ALineWithALipSyncVideoGoesWhenThatEnds) {
   EXPECT_FALSE(video.InLiveTree());
 }
 
+// A remark about the room is gone once the player looks elsewhere, while one that the close-up
+// or the next room makes as it opens stays up.
+TEST_F(OverlayTest, ARoomsRemarkGoesWhenACloseUpOpensOrTheRoomChanges) {
+  const Obj band = Get("int_blackbartext_impl");
+  hud().BBTShow("a");
+  game.Run("wait 0.4\n click gzz_yard_chest\n settle");
+  ASSERT_TRUE(game.session().navigation.IsInSubRoom());
+  EXPECT_EQ(band.alp(), 0);
+
+  hud().BBTShow("b");
+  game.Run("wait 0.4\n click obj_int_frame_subroom_button\n settle");
+  EXPECT_EQ(Get("txt_int_blackbartext").ShownText(), "Text b");
+  EXPECT_EQ(band.alp(), 1) << "closing a close-up keeps what it said";
+
+  game.Run("click grm_yard_shed\n settle");
+  ASSERT_EQ(game.session().navigation.GetCurrentRoom(), "rm_shed");
+  EXPECT_EQ(band.alp(), 0);
+
+  game.session().navigation.ZRMeventAdd(HookEvent::kOpenAfter, "rm_yard",
+                                        [this] { hud().BBTShow("c"); });
+  game.Run("click grm_shed_yard\n settle");
+  EXPECT_EQ(Get("txt_int_blackbartext").ShownText(), "Text c");
+  EXPECT_EQ(band.alp(), 1);
+}
+
 TEST_F(OverlayTest, ANameComesAfterAMomentAndGoesByItself) {
   game.engine().strings.Set("pop_shed", "Shed");
   game.Run("move grm_yard_shed\n wait 0.2\n move 512,200\n wait 1");

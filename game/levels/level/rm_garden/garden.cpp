@@ -44,7 +44,8 @@ class Garden : public Location {
     Get("branches");
 
     On("win_leavesho", Disable("gho_garden_leavesho"));
-    On("win_balance", Disable("gmg_garden_balance"), Delete("spr_garden_far_figures"));
+    On("win_balance", Disable("gmg_garden_balance"),
+       Delete("spr_garden_far_figures", "spr_garden_far_figures_bound"));
   }
 
   void DescribeBridge() {
@@ -58,8 +59,8 @@ class Garden : public Location {
     bridge.Click("clk_firsttobreakage")
         .Runs(EricBindsTristan())
         .Silent()
-        .Leaves(Delete(kBinding, "spr_tobreakage_erik_tristan_static"),
-                Show("spr_tobreakage_gordonvignette_sh"))
+        .Leaves(Delete(kBinding, "spr_tobreakage_erik_tristan_static", "spr_garden_far_figures"),
+                Show("spr_tobreakage_gordonvignette_sh", "spr_garden_far_figures_bound"))
         .Unlocks(Enable("spr_tobreakage_gordonvignette", "gfx_tobreakage_chain2_zone"))
         .Then(Bbt("aftertristanwarning"));
     bridge.Get("gordonvignette").Leaves(Delete("spr_tobreakage_gordonvignette_sh"));

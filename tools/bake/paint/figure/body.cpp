@@ -52,8 +52,23 @@ void CoatTails(const Person& person, double waist, double hem, double flare) {
        Curve({{parting, hem + 2}, {parting * 0.3, kWaist + 60}, {0, kWaist - 4}})) {
     tail.push_back(point);
   }
+  Canvas& canvas = person.stroke.canvas;
+  const Material cloth = Clothes(person);
   for (const Path& side : {Polygon(tail), Polygon(tail).Mirrored()}) {
-    person.stroke.canvas.Solid(side, Clothes(person), kCloth);
+    canvas.Solid(side, cloth, kCloth);
+  }
+  // The tails hang in a few long folds from the waist.
+  for (const double mirror : {-1, 1}) {
+    canvas.Clipped(mirror < 0 ? Polygon(tail).Mirrored() : Polygon(tail), [&] {
+      for (const double place : {0.35, 0.72}) {
+        const Path fold = Rod(Curve({{mirror * place * waist, kWaist + 14},
+                                     {mirror * place * (waist + 4), kWaist + 60},
+                                     {mirror * place * flare, hem}}),
+                              0.5, flare * 0.12);
+        canvas.Fill(fold, Tone(cloth.color, -0.7).Faded(0.32));
+        canvas.Fill(fold.Moved({-mirror * flare * 0.07, 0}), Tone(cloth.color, 0.4).Faded(0.14));
+      }
+    });
   }
 }
 
@@ -63,42 +78,65 @@ void PaintBody(const Person& person) {
   Canvas& canvas = person.stroke.canvas;
   const double waist = person.looks["waist"].Number(person.feminine ? 29 : 41);
   const double hem = -person.looks["hem"].Number(person.feminine ? 18 : 130);
-  const double neck = person.feminine ? 11 : 14;
+  // The neck is a good half as wide as the face, and rises behind the jaw into the skull, so
+  // that the head sits on it rather than on the collar.
+  const double neck = person.feminine ? 14 : 18;
   const double flare = person.looks["flare"].Number(person.feminine ? 88 : waist + 14);
   (person.feminine ? Skirts : CoatTails)(person, waist, hem, flare);
-  const Points side = Curve(
-      {{neck + 2, -411}, {32, -403}, {49, -393}, {44, -355}, {waist + 2, -312}, {waist, kWaist}});
+  // The shoulders slope down from the neck over the collarbones to round deltoids.
+  const Points side = Curve({{neck + 1, -413},
+                             {34, -405},
+                             {50, -397},
+                             {54, -382},
+                             {47, -352},
+                             {waist + 2, -312},
+                             {waist, kWaist}});
   Points torso = side;
   torso.push_back({0, kWaist + 9});
   for (size_t i = side.size(); i-- > 0;) torso.push_back({-side[i].x, side[i].y});
-  canvas.Solid(Polygon(torso), Clothes(person), kCloth);
-  const Path throat =
-      Turned(Curve({{neck, -440}, {neck, -418}, {neck + 3, -409}, {9, -400}, {0, -397}}));
+  const Material clothes = Clothes(person);
+  canvas.Solid(Polygon(torso), clothes, kCloth);
+  const Path throat = Turned(
+      Curve({{neck - 1, -452}, {neck, -426}, {neck + 1, -414}, {neck + 5, -406}, {0, -398}}));
   Bare(person, throat, person.skin);
   WashDown(
       canvas, throat,
-      {Flushed(person.skin, 0.9), Flushed(person.skin, 0.8), Flushed(person.skin, 0.3).Faded(0)});
-  if (person.from_behind) return;
-  // A turned chest shows its buttons and lapels nearer the edge it turns to, and the far side
-  // falls into shade.
+      {Flushed(person.skin, 1), Flushed(person.skin, 0.85), Flushed(person.skin, 0.3).Faded(0)});
   const Turn& turn = person.body;
   const double across = std::abs(turn.across);
-  if (across > 0.05) {
-    canvas.Clipped(Polygon(torso), [&] {
-      canvas.Soft({turn.side * 46, -350}, {30, 70},
-                  Tone(Clothes(person).color, -0.8).Faded(0.35 * across));
-    });
-  }
+  // Light comes from the upper left: the far flank of the chest rounds off into shade.
+  canvas.Clipped(Polygon(torso), [&] {
+    canvas.Soft({40, -340}, {26, 80}, Tone(clothes.color, -0.8).Faded(0.22));
+    canvas.Soft({-34, -392}, {22, 14}, Tone(clothes.color, 0.6).Faded(0.16));
+    if (across > 0.05) {
+      canvas.Soft({turn.side * 46, -350}, {30, 70}, Tone(clothes.color, -0.8).Faded(0.35 * across));
+    }
+  });
+  if (person.from_behind) return;
+  // A turned chest shows its buttons and lapels nearer the edge it turns to.
   canvas.Transformed({.xx = 1 - 0.45 * across, .dx = turn.across * waist * 0.55},
                      [&] { person.PaintOwn("on_body"); });
+  // The chin's shadow falls on the throat and the collar below it.
+  Path under = Polygon(torso);
+  under.Add(throat);
+  canvas.Clipped(under, [&] {
+    canvas.Soft({3 + 6 * turn.across, -409}, {neck + 10, 10}, Hex(0x1c0c14, 0.3));
+  });
 }
 
 void PaintLeg(const Person& person) {
   Canvas& canvas = person.stroke.canvas;
   const double girth = person.feminine ? 0.72 : 1;
   canvas.Transformed({.xx = girth}, [&] {
-    canvas.Solid(Rod(Curve({{0, 0}, {2, 105}, {1, 205}}), 42, 24),
-                 Garment(person, "legs", {Hex(0x38343c)}), kCloth);
+    const Path trouser = Rod(Curve({{0, 0}, {2, 105}, {1, 205}}), 42, 24);
+    const Material legs = Garment(person, "legs", {Hex(0x38343c)});
+    canvas.Solid(trouser, legs, kCloth);
+    // Round in section: a shaded side, and the cloth creased where it breaks over the knee.
+    canvas.Clipped(trouser, [&] {
+      canvas.Soft({12, 110}, {9, 110}, Tone(legs.color, -0.8).Faded(0.3));
+      canvas.Line(Polyline(Curve({{-8, 104}, {0, 109}, {7, 106}})), 0.9,
+                  Tone(legs.color, -0.7).Faded(0.5));
+    });
     const Material leather =
         person.MaterialAt("boots", person.stroke.Named("leather").Toned(-0.45));
     canvas.Solid(
@@ -108,9 +146,19 @@ void PaintLeg(const Person& person) {
 }
 
 void PaintUpperArm(const Person& person) {
-  const Path sleeve =
-      Rod({{0, 1}, {0, kUpperArmLength}}, person.feminine ? 27 : 31, person.feminine ? 20 : 26);
-  person.stroke.canvas.Solid(sleeve, Sleeves(person), kCloth);
+  // Full at the shoulder, narrowing to the elbow, with the sleeve's crease at the bend.
+  Canvas& canvas = person.stroke.canvas;
+  const Path sleeve = Rod(Curve({{0, 3}, {1.5, kUpperArmLength * 0.4}, {0, kUpperArmLength}}),
+                          person.feminine ? 28 : 32, person.feminine ? 20 : 25);
+  const Material cloth = Sleeves(person);
+  canvas.Solid(sleeve, cloth, kCloth);
+  canvas.Clipped(sleeve, [&] {
+    canvas.Soft({9, kUpperArmLength * 0.5}, {8, 50}, Tone(cloth.color, -0.8).Faded(0.25));
+    canvas.Line(
+        Polyline(Curve(
+            {{-6, kUpperArmLength - 14}, {1, kUpperArmLength - 9}, {8, kUpperArmLength - 13}})),
+        1, Tone(cloth.color, -0.7).Faded(0.5));
+  });
 }
 
 namespace {
@@ -187,6 +235,16 @@ void PaintForearm(const Person& person, Hand held) {
     canvas.Clipped(BoxPath({-20, 0, 40, 80}),
                    [&] { canvas.Line(sleeve, 2.2, InkFor(Sleeves(person).color)); });
     canvas.Solid(sleeve, Sleeves(person), {0, 0, 0.55, kPi / 2});
+    // The sleeve gathers in folds at the bend of the elbow and rounds into shade along its far
+    // side.
+    const Rgba fold = Tone(Sleeves(person).color, -0.75);
+    canvas.Clipped(sleeve, [&] {
+      canvas.Soft({9, cuff * 0.55}, {7, cuff * 0.5}, fold.Faded(0.28));
+      canvas.Soft({-2, 3}, {13, 6}, fold.Faded(0.3));
+      for (const double y : {9.0, 17.0}) {
+        canvas.Line(Polyline(Curve({{-8, y}, {-2, y + 2.5}, {4, y + 1}})), 0.8, fold.Faded(0.35));
+      }
+    });
     canvas.Solid(BoxPath({-13, cuff - 6, 26, 12}, 3),
                  Garment(person, "cuffs", Sleeves(person).Toned(-0.2)), kCloth);
   });

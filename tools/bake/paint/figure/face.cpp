@@ -237,6 +237,13 @@ void PaintHead(const Person& person) {
                      {Tone(skin, 0.35), Tone(skin, 0.1), Flushed(skin, 0.16), Flushed(skin, 0.55)},
                      true});
   InnerShadow(canvas, face, 3.5, Flushed(skin, 0.7).Faded(0.5));
+  // The form turns away from the light: the far cheek and the underside of the jaw fall into
+  // shade, so the head reads as round and sits over the neck rather than on it.
+  canvas.Clipped(face, [&] {
+    canvas.Soft({Middle(person) + 30 * turn.width + 8 * turn.across, 12}, {14, 34},
+                Flushed(skin, 1).Faded(0.22));
+    canvas.Soft({Middle(person) * 0.5, 47}, {30, 9}, Flushed(skin, 1).Faded(0.4));
+  });
   if (person.from_behind) {
     canvas.Solid(Ellipse({0, -5}, {38, 45}), person.hair,
                  {.relief = 0.3, .bulge = 0.8, .grain = kPi / 2});

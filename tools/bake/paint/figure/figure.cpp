@@ -12,7 +12,8 @@ namespace ashenveil::bake {
 namespace {
 
 constexpr double kAdultHeight = 520;
-constexpr Vec kFaceFromNeck{0, -44};
+constexpr Vec kFaceFromNeck{0, -49};
+constexpr double kRestingLeg = 4;  // degrees
 
 // Degrees away from the body: at the shoulder, and then further at the elbow.
 struct Arm {
@@ -180,7 +181,7 @@ std::vector<Limb> Skeleton(const Person& person) {
   const Turn& turn = person.body;
   const double across = std::abs(turn.across);
   const Transform frame{.xx = person.build * (0.62 + 0.38 * turn.width), .yy = person.stature};
-  const double head_size = Mix(1.06, person.stature, 0.3);
+  const double head_size = Mix(0.98, person.stature, 0.3);
   const Transform head = Transform::Of({}, Radians(pose.head), {head_size, head_size}) *
                          Transform{.dy = kFaceFromNeck.y};
   const Vec neck =
@@ -196,8 +197,10 @@ std::vector<Limb> Skeleton(const Person& person) {
     const Vec scale{person.build * (ahead ? turn.side : side), person.stature};
     const Vec hip{side * kHip.x * (0.35 + 0.65 * turn.width), kHip.y};
     const double z = across > 0.05 && side == turn.side ? -2.2 : -2;
+    // At rest the weight sits on the left leg, and the right stands a little out from it.
+    const double rest = pose.stride == 0 && side > 0 ? kRestingLeg : 0;
     limbs.push_back({side < 0 ? "leg_left" : "leg_right", "body", frame(hip), z,
-                     Transform::Of({}, Radians(side * pose.stride), scale), PaintLeg});
+                     Transform::Of({}, Radians(side * pose.stride + rest), scale), PaintLeg});
     AddArm(limbs, person, side, side < 0 ? pose.left : pose.right,
            side < 0 ? pose.hand_left : pose.hand_right);
   }

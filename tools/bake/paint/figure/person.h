@@ -66,7 +66,7 @@ void PaintUpperArm(const Person& person);
 void PaintForearm(const Person& person, Hand hand);
 
 inline constexpr Vec kNeck{0, -420};
-inline constexpr Vec kShoulder{45, -381};
+inline constexpr Vec kShoulder{48, -383};
 inline constexpr Vec kHip{20, -240};
 inline constexpr double kUpperArmLength = 86;
 inline constexpr double kForearmLength = 92;  // to the palm
