@@ -130,5 +130,27 @@ TEST_F(MarshTest, TheSecondHalfOfTheLatchOpensTheDiscsWhichOpenTheWayOn) {
   EXPECT_TRUE(game.scene()["grm_margeext_villageext"].visible());
 }
 
+// A film cut short by a quit is shown again; the first visit is not marked twice.
+TEST_F(MarshTest, TheArrivalFilmComesBackUntilItIsSeenToItsEnd) {
+  game.Run("jump levelext clk_tagext\n click grm_forestext_margeext\n wait 3");
+  EXPECT_TRUE(Done("opn_margeext"));
+  EXPECT_FALSE(Done("clk_firstenterext2"));
+  game.Restart();
+  game.Run("resume levelext");  // which waits for the film
+  EXPECT_EQ(game.session().room.GetCurrent(), "rm_margeext");
+  EXPECT_EQ(game.sounds().TimesPlayed("aud_clk_firstenter2_marge"), 1);
+  EXPECT_TRUE(Done("clk_firstenterext2"));
+  EXPECT_EQ(game.sounds().TimesPlayed("aud_tention1_mus"), 1);
+}
+
+// A load rebuilds the wagon where it rolled to, and the way that it uncovered.
+TEST_F(MarshTest, TheRolledWagonStaysWhereItRolledAfterALoad) {
+  game.Run("jump levelext use_nippersext");
+  EXPECT_EQ(game.scene()["gzz_margeext_vanext"].pos(), (Vec{985, 355}));
+  EXPECT_TRUE(game.scene()["gzz_margeext_tovillageext"].visible());
+  EXPECT_EQ(game.scene()["anm_margeext_anim_anim_kibitka"].clip(), "anim_kibitka");
+  EXPECT_FALSE(game.scene().Exists("spr_margeext_tr_brouken")) << "the wheel is back on";
+}
+
 }  // namespace
 }  // namespace ashenveil

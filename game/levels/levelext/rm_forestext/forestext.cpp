@@ -173,7 +173,8 @@ class ForestExt : public Location {
                 InputOff(resin),
                 Show("spr_flowerext_greenresinext_sh", "gfx_flowerext_greenresinext",
                      "spr_forestext_tr_greenresinext", "spr_forestext_tr_redresinext2"),
-                Delete("spr_forestext_tr_bottle", "spr_forestext_tr_bir"))
+                Delete("spr_forestext_tr_bottle", "spr_forestext_tr_bir"),
+                Show("spr_flowerext_tags_done"))
         .Unlocks(Enable("spr_flowerext_greenresinext"), open_chisel);
     pine.Get("greenresinext")
         .Leaves(Delete("spr_flowerext_greenresinext_sh", "spr_forestext_tr_greenresinext"));
