@@ -1,6 +1,7 @@
 #include "game/levels/levelext/inventory/levelext_inv.h"
 
 #include "game/frames/chapter.h"
+#include "game/levels/levelext/inventory/bagext/bagext.h"
 #include "game/levels/levelext/inventory/canext/canext.h"
 #include "game/levels/levelext/inventory/recipeext/recipeext.h"
 #include "game/rules/item_use.h"
@@ -24,6 +25,7 @@ void LevelExtInv::Describe() {
 
   // The items that open are described here in the order of the story, each from its own folder
   // below inventory/.
+  DescribeBagExt(Item("bagext"));
   DescribeCanExt(Item("canext"));
   DescribeRecipeExt(Item("recipeext"));
 
