@@ -10,10 +10,10 @@
 #include "game/rules/cursors.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/music.h"
-#include "game/rules/names.h"
 #include "game/rules/sounds.h"
 #include "game/shell/event_queue.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {
@@ -63,7 +63,8 @@ void HiddenObjectScene::Reward() {
 }
 
 void HiddenObjectScene::PreOpen() {
-  session.sounds.SoundEnv("aud_" + setup.location + "_env");
+  session.sounds.SoundEnv(setup.ambience.empty() ? "aud_" + setup.location + "_env"
+                                                 : setup.ambience);
   // A replay that was closed between its last find and its dialog has nothing left to find.
   if (session.level.policy().leads_back() && Record().done) session.progress.ForgetScene(token);
   if (!Record().start || !AreFindsSound()) {
@@ -80,7 +81,8 @@ void HiddenObjectScene::PreOpen() {
 // A damaged save could take a thing from the scene that the list still asks for, or leave nothing
 // to find in a scene that is not won.
 bool HiddenObjectScene::AreFindsSound() const {
-  std::vector<std::string> left = keys;
+  std::vector<std::string> left;
+  for (const std::string& key : keys) left.insert(left.end(), CountOf(key), key);
   for (const auto& find : Record().found) {
     const auto is_its_key = [&](const std::string& key) {
       if (setup.panel == Panel::kSilhouettes) return find.item == Named("spr", key);
@@ -88,7 +90,9 @@ bool HiddenObjectScene::AreFindsSound() const {
           find.object.empty() || find.object.find("_" + key) != std::string::npos;
       return find.task == key && find.item.empty() && takes_own;
     };
-    if (std::erase_if(left, is_its_key) == 0) return false;
+    const auto left_for_it = std::ranges::find_if(left, is_its_key);
+    if (left_for_it == left.end()) return false;
+    left.erase(left_for_it);
   }
   return Record().done || !left.empty();
 }
@@ -111,7 +115,7 @@ void HiddenObjectScene::ShowPanel() {
   }
   HoTaskList list;
   for (const std::string& key : keys) {
-    Interface::TaskPanelTaskAdd(list, key, 1, IsMarked(key), HintOf(key));
+    Interface::TaskPanelTaskAdd(list, key, CountOf(key), IsMarked(key), HintOf(key));
   }
   session.interface.TaskPanelShow(std::move(list));
   if (setup.panel == Panel::kOwnList) session.interface.Find<TaskPanel>()->HideTextPanel(token);

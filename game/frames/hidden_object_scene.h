@@ -27,7 +27,8 @@ class HiddenObjectScene : public Place {
     std::string location;  // the token of the location that holds its gate
     Panel panel = Panel::kWords;
     int things = 12;
-    std::string reward;  // an item, without "inv_"; may be empty
+    std::string reward;         // an item, without "inv_"; may be empty
+    std::string ambience = "";  // in place of that of its location
   };
 
   HiddenObjectScene(Session& owner, std::string name, Setup setup);
@@ -51,6 +52,8 @@ class HiddenObjectScene : public Place {
   virtual void Find(const std::string& key);
   virtual HintGroups HintOf(const std::string& key) const;
   virtual bool IsMarked(const std::string& key) const { return covers_.contains(key); }
+  // How many things its line asks for; each is found by a click on its own object.
+  virtual int CountOf(const std::string& /*key*/) const { return 1; }
   virtual void ShowPanel();
 
   // A thing that needs another action first. `hint` shows that action; `look` is what it leaves.

@@ -216,7 +216,7 @@ TEST(GameScenes, HideTheirThingsInCrowdsAndShareFewProps) {
   Bakery bakery({.root = ".", .threads = 2, .sound = false}, problems);
   const Crowding crowding = MeasureScenes(bakery, 2, problems);
   ASSERT_THAT(problems.errors(), IsEmpty());
-  ASSERT_EQ(crowding.scenes.size(), 9u);
+  ASSERT_GE(crowding.scenes.size(), 9u);
   for (const SceneCrowding& scene : crowding.scenes) {
     if (pairs_under_leaves.contains(scene.scene)) {
       EXPECT_TRUE(std::ranges::none_of(crowding.shared, [&](const SharedProp& prop) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game/rules/progress.h"
+#include "game/shell/room_switcher.h"
 #include "game/shell/subroom_switcher.h"
+#include "game/state/saved_state.h"
 #include "tests/support/test_game.h"
 
 namespace ashenveil {
@@ -70,6 +74,47 @@ TEST(InmillCeiling, TheOpenedAircraftSwaysOnFromTheSameFrame) {
   EXPECT_TRUE(opened.visible());
   EXPECT_TRUE(opened.IsPlaying());
   EXPECT_NEAR(opened.frame(), last_frame, 2);
+}
+
+// The pantry: the corks count down one line, each cork by its own name, and a restart between
+// two of them keeps the count; the win gives the hand and shuts the way in.
+TEST(MillPantry, TheCorksCountDownOneLineAndTheWinGivesTheHand) {
+  TestGame game;
+  game.Run("jump levelext win_inpantryext\n click gho_inmillext_inpantryext\n settle");
+  game.Run("click spr_inpantryext_kkk_mull");
+  EXPECT_FALSE(game.Try("click spr_inpantryext_kkk_mull")["ok"].AsBool()) << "found only once";
+  game.Run("settle");
+  const auto corks_found = [&] {
+    int found = 0;
+    for (const auto& find : game.session().kx_global.Current().events["win_inpantryext"].found) {
+      found += find.task == "kkk";
+    }
+    return found;
+  };
+  EXPECT_EQ(corks_found(), 1);
+  game.Restart();
+  game.Run("resume levelext\n settle");
+  if (game.session().room.GetCurrent() != "ho_inpantryext") {
+    game.Run("click gho_inmillext_inpantryext\n settle");
+  }
+  EXPECT_FALSE(game.scene().Maybe("spr_inpantryext_kkk_mull").Exists());
+  EXPECT_EQ(corks_found(), 1);
+
+  std::ifstream file("game/levels/levelext/ho_inpantryext/solution.txt");
+  for (std::string line; std::getline(file, line);) {
+    if (line.find("kkk_mull\n") == std::string::npos &&
+        game.scene().Maybe(line.substr(6)).Exists()) {
+      game.Run(line + "\n settle");
+    }
+  }
+  game.Run("wait 2\n settle");
+  EXPECT_TRUE(game.session().progress.IsEventDone("win_inpantryext"));
+  game.Run("click obj_int_dialog_ho_button\n settle");
+  const Value state = game.Run("state");
+  EXPECT_EQ(state["room"].AsString(), "rm_inmillext");
+  EXPECT_NE(state["inventory"].Dump().find("inv_handext"), std::string::npos);
+  const Obj gate = game.scene().Maybe("gho_inmillext_inpantryext");
+  EXPECT_FALSE(gate.Exists() && gate.visible());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/rules/locks.h"
 #include "game/rules/progress.h"
 #include "game/shell/room_switcher.h"
+#include "game/shell/subroom_switcher.h"
 #include "game/state/saved_state.h"
 #include "tests/support/saved_boards.h"
 #include "tests/support/test_game.h"
@@ -140,6 +141,51 @@ TEST(MillDoorLock, TheSolutionOpensTheDoorAndTheWayIn) {
   game.Run("click grm_watermillext_inmillext\n settle");
 }
 
+// The picture in the door goes straight on into the lock's game, and the door's close-up is gone.
+TEST(MillDoorLock, ThePictureInTheDoorLeadsStraightIntoTheGame) {
+  TestGame game;
+  game.Run("jump levelext use_puzzleext\n click gzz_watermillext_watermilldoorext\n settle");
+  // The workshop's two pieces are not given in this build, so the picture is made whole here.
+  game.Do([&] { game.scene()["inv_puzzleext"].SetDrag(true); });
+  game.Run("drag inv_puzzleext gfx_watermilldoorext_puzzleext_zone\n settle");
+  EXPECT_TRUE(Done(game, "use_puzzleext"));
+  EXPECT_EQ(game.session().room.GetCurrent(), "mg_puzzleext");
+  EXPECT_EQ(game.session().subroom.current(), "");
+  game.Run("click grm_puzzleext_watermillext\n settle");
+  EXPECT_FALSE(game.scene()["gzz_watermillext_watermilldoorext"].visible());
+  EXPECT_TRUE(game.scene()["spr_watermillext_mmg"].visible());
+  EXPECT_TRUE(game.scene()["gmg_watermillext_puzzleext"].visible());
+}
+
+// A reset lays the lock out as it starts, and saves that at once; the veranda's deals a new board.
+TEST(MillDoorLock, AResetStartsBothPuzzlesAfreshAndSavesThem) {
+  TestGame game;
+  game.Run("jump levelext win_puzzleext\n click gmg_watermillext_puzzleext\n settle");
+  for (int line = 0; line < 6; ++line) game.Run(LockSolution()[line] + "\n settle");
+  game.Run("click obj_int_button_reset\n settle");
+  const auto lock = [&] {
+    return LockBoard::FromValue(game.session().kx_global.Current().events["win_puzzleext"].state);
+  };
+  ASSERT_TRUE(lock());
+  EXPECT_EQ(lock()->ToValue(), LockBoard().ToValue());
+  EXPECT_EQ(game.scene()["spr_puzzleext_lock3"].pos(), (Vec{199, 139}));
+
+  game.Run("jump levelext win_verandaext\n click gzz_watermillext_verandaext\n settle");
+  game.Run("click gfx_verandaext_win_verandaext_zone\n settle");
+  const auto veranda = [&] {
+    return VerandaBoard::FromValue(
+        game.session().kx_global.Current().events["win_verandaext"].state);
+  };
+  ASSERT_TRUE(veranda());
+  game.Run("click obj_int_button_reset\n settle");
+  ASSERT_TRUE(veranda());
+  EXPECT_FALSE(veranda()->Solved());
+  for (int tile = 0; tile < VerandaBoard::kTiles; ++tile) {
+    EXPECT_NEAR(game.scene()["spr_verandaext_a_" + std::to_string(tile + 1)].ang(),
+                veranda()->turns[tile] * kPi / 2, 1e-9);
+  }
+}
+
 // A quit between the win and the door leaves the game's gate open, and going in opens the door.
 TEST(MillDoorLock, AQuitBeforeTheDoorOpensIsMendedOnTheNextVisit) {
   TestGame game;
@@ -180,6 +226,21 @@ TEST(MillDoorLock, ALeftGameComesBackAsItWasAlsoAfterARestart) {
     game.Run("click gmg_watermillext_puzzleext\n settle");
   }
   EXPECT_EQ(game.scene()["spr_puzzleext_lock3"].pos(), part);
+}
+
+// The beetle's swarm is heard only inside the willow's close-up, and never once the mitten has
+// moved it.
+TEST(MillWillow, TheInsectsAreHeardInTheCloseUpUntilTheMitten) {
+  TestGame game;
+  game.Run(
+      "jump levelext use_mittenext\n call interface.InventoryItemAdd(\"inv_mittenext\")\n settle");
+  EXPECT_FALSE(game.sounds().IsPlaying("aud_insect_env"));
+  game.Run("click gzz_watermillext_treeext\n settle");
+  EXPECT_TRUE(game.sounds().IsPlaying("aud_insect_env"));
+  game.Run("drag inv_mittenext gfx_treeext_mittenext_zone\n settle");
+  EXPECT_FALSE(game.sounds().IsPlaying("aud_insect_env"));
+  game.Run("click spr_treeext_claspext1\n settle");
+  EXPECT_FALSE(game.sounds().IsPlaying("aud_insect_env"));
 }
 
 // The veranda lid: the sun opens its picture over the close-up, and the board outlasts a restart.

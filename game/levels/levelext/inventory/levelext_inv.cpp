@@ -2,7 +2,10 @@
 
 #include "game/frames/chapter.h"
 #include "game/levels/levelext/inventory/bagext/bagext.h"
+#include "game/levels/levelext/inventory/bonus_items.h"
 #include "game/levels/levelext/inventory/canext/canext.h"
+#include "game/levels/levelext/inventory/packageext/packageext.h"
+#include "game/levels/levelext/inventory/piperext/piperext.h"
 #include "game/levels/levelext/inventory/recipeext/recipeext.h"
 #include "game/rules/item_use.h"
 #include "game/rules/port.h"
@@ -23,9 +26,13 @@ void LevelExtInv::Describe() {
       {"inv_mittenext", {{"gfx_windowext_hammerext_zone", "wrongmittenext"}}},
   };
 
-  // The items that open are described here in the order of the story, each from its own folder
-  // below inventory/.
+  // The items that open, in the order of the story, each from its own folder below inventory/.
+  DescribeValiseExt(Item("valiseext"));
+  DescribeBooksExt(Item("booksext"));
+  DescribeDullSawExt(Item("dullsawext"));
   DescribeBagExt(Item("bagext"));
+  DescribePackageExt(Item("packageext"));
+  DescribePiperExt(Item("piperext"));
   DescribeCanExt(Item("canext"));
   DescribeRecipeExt(Item("recipeext"));
 

@@ -1,0 +1,54 @@
+// The painted van sunk in the marsh. A map hides behind a picture, a puppet under the quilt and a
+// spell book behind a hanging lantern.
+
+#include "game/frames/hidden_object_scene.h"
+#include "game/frames/made.h"
+
+namespace ashenveil {
+namespace {
+
+constexpr char kUnderQuilt[] = "fff";
+
+}  // namespace
+
+class VanHoExt : public HiddenObjectScene {
+ public:
+  VanHoExt(Session& owner, const std::string& name)
+      : HiddenObjectScene(owner, name,
+                          {.location = "margeext",
+                           .panel = Panel::kWords,
+                           .things = 12,
+                           .reward = "bootsext",
+                           .ambience = "aud_vanho_env"}) {}
+
+ private:
+  // The quilt thrown back shows the puppet in the clip; the puppet's own sprite stays clear, so
+  // that only the fade of a find shows it.
+  void Describe() override {
+    CoverUntilClicked(kUnderQuilt,
+                      Steps().Do(Sfx("aud_xx_cloth")).Play(Quilt().name(), "anim_pled"),
+                      EndPose(Quilt().name(), "anim_pled"));
+    const std::string lantern = Named("anm", "anim_anim_fonarik");
+    CoverUntilClicked("ggg", Steps().Do(Sfx("aud_clk_lantern_fall")).Play(lantern, "anim_fonarik"),
+                      Delete(lantern));
+    const std::string picture = Named("anm", "anim_anim_paper");
+    CoverUntilClicked("eee", Steps().Do(Sfx("aud_clk_picture_fall")).Play(picture, "anim_paper"),
+                      Delete(picture));
+  }
+
+  void Restore() override {
+    HiddenObjectScene::Restore();
+    if (IsFound(kUnderQuilt)) Quilt().Pose("anim_pled1", kLastFrame);
+  }
+
+  void Find(const std::string& key) override {
+    if (key == kUnderQuilt) Quilt().Pose("anim_pled1", kLastFrame);
+    HiddenObjectScene::Find(key);
+  }
+
+  Obj Quilt() const { return Own("anm", "anim_anim_pled"); }
+};
+
+template struct Made<VanHoExt>;
+
+}  // namespace ashenveil
