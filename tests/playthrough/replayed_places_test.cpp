@@ -6,9 +6,9 @@
 
 #include "game/frames/replays.h"
 #include "game/levels/levels.h"
-#include "game/rules/names.h"
 #include "game/rules/replay_names.h"
 #include "game/shell/game.h"
+#include "game/shell/names.h"
 #include "tests/playthrough/solver.h"
 
 namespace ashenveil {
