@@ -232,5 +232,18 @@ TEST(ShopMgExtTest, ARestartMidwayKeepsTheBoardAndTheCanShut) {
   EXPECT_TRUE(game.scene()["obj_shopmgext_mmg_rot"].input());
 }
 
+TEST(ShopMgExtTest, AWonBoxComesBackInOrderWithItsCan) {
+  TestGame game;
+  game.Run("jump levelext get_canext\n call common.GotoRoom(\"mg_shopmgext\")\n settle");
+  EXPECT_EQ(game.scene()["spr_shopmgext_square_1"].pos(), Vec(-161, -161));
+  EXPECT_EQ(game.scene()["spr_shopmgext_square_9"].pos(), Vec(127, 127));
+  for (int line = 1; line <= SquareBoard::kLines; ++line) {
+    EXPECT_EQ(game.scene()["spr_shopmgext_line_" + std::to_string(line)].alp(), 1) << line;
+  }
+  EXPECT_FALSE(game.scene()["obj_shopmgext_mmg_rot"].input());
+  game.Run("click spr_shopmgext_canext\n settle");
+  EXPECT_TRUE(game.session().progress.IsEventDone("get_canext"));
+}
+
 }  // namespace
 }  // namespace ashenveil

@@ -9,6 +9,7 @@
 #include "game/levels/levelext/mg_shopmgext/square_board.h"
 #include "game/rules/animations.h"
 #include "game/rules/motion.h"
+#include "game/rules/progress.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
 
@@ -31,6 +32,15 @@ class SquareView : public BoardPuzzle<SquareBoard> {
  public:
   SquareView(Session& owner, const std::string& name) : BoardPuzzle(owner, name) {
     saves_won_board = true;
+  }
+
+ protected:
+  // A won box comes back with its squares in order and every lamp lit.
+  void Restore(const Value& saved) override {
+    BoardPuzzle::Restore(saved);
+    if (!session.progress.IsEventDone("win_" + name())) return;
+    board.squares = SquareBoard::kGoal;
+    ShowBoard();
   }
 
  private:
