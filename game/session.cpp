@@ -71,6 +71,7 @@ Session::Session(Engine& host, Game& owner, SavedState& state)
       story_display(interface),
       window_display(interface),
       ho_display(interface),
+      button_display(interface),
       achievements(Build<Achievements>()),
       achievement_tally(achievements),
       collectibles(Build<Collectibles>()),
@@ -97,7 +98,12 @@ Session::Session(Engine& host, Game& owner, SavedState& state)
       static_videos(Build<StaticVideos>()),
       flashbacks(Build<Flashbacks>()),
       port(Build<Port>()),
-      exits(Build<Exits>()) {}
+      exits(Build<Exits>()),
+      sound_desk(sounds),
+      touch(port),
+      room_lock(locks),
+      dialogue_state(dialogue),
+      story_map(progress) {}
 
 // In reverse: a service may hold subscriptions to those built before it.
 Session::~Session() {

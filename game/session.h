@@ -60,6 +60,7 @@ class Session {
   class StoryDisplay& story_display;
   class WindowDisplay& window_display;
   class HoDisplay& ho_display;
+  class ButtonDisplay& button_display;
   class Achievements& achievements;
   class AchievementTally& achievement_tally;  // the same, for the rules and the shell
   class Collectibles& collectibles;
@@ -89,6 +90,14 @@ class Session {
   class Flashbacks& flashbacks;  // also subtitles and typed text
   class Port& port;              // the touch-screen layer
   class Exits& exits;            // blinking highlights of unvisited exits
+
+  // What the rules do and tell for the shell, without its knowing them: the same objects as above,
+  // seen through game/shell/rule_services.h.
+  class SoundDesk& sound_desk;
+  class TouchLayer& touch;
+  class RoomLock& room_lock;
+  class DialogueState& dialogue_state;
+  class StoryMap& story_map;
 };
 
 // A part of a Session. Its constructor must not touch the others: that is what Init is for.

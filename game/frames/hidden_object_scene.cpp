@@ -10,10 +10,10 @@
 #include "game/rules/cursors.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/music.h"
-#include "game/rules/names.h"
 #include "game/rules/sounds.h"
 #include "game/shell/event_queue.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {

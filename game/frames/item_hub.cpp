@@ -4,7 +4,7 @@
 
 #include "game/interface/interface.h"
 #include "game/rules/complex_items.h"
-#include "game/rules/names.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 

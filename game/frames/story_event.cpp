@@ -5,10 +5,10 @@
 #include "game/rules/cursors.h"
 #include "game/rules/item_use.h"
 #include "game/rules/locks.h"
-#include "game/rules/names.h"
 #include "game/rules/remarks.h"
 #include "game/rules/sounds.h"
 #include "game/shell/event_queue.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 namespace {

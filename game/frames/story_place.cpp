@@ -7,9 +7,9 @@
 #include "game/rules/cursors.h"
 #include "game/rules/item_use.h"
 #include "game/rules/minigames.h"
-#include "game/rules/names.h"
 #include "game/rules/puzzle_overlays.h"
 #include "game/shell/event_queue.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 

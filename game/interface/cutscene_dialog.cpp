@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/preload.h"
-#include "game/interface/button.h"
+#include "game/shell/button.h"
 
 namespace ashenveil {
 namespace {

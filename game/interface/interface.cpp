@@ -3,6 +3,7 @@
 #include <span>
 
 #include "game/rules/port.h"
+#include "game/shell/messages.h"
 #include "game/shell/news.h"
 #include "game/state/saved_state.h"
 
@@ -14,6 +15,11 @@ constexpr double kWindowLayer = 1444;
 constexpr double kLockLayer = 1490;
 constexpr double kHudFadeTime = 0.6;
 constexpr double kWidgetFadeTime = 0.5;
+constexpr double kDialogueFade = 0.3;
+
+constexpr WidgetId kPlayerWidgets[] = {InterfaceWidget_Inventory, InterfaceWidget_BtnHint,
+                                       InterfaceWidget_BtnMap,    InterfaceWidget_BtnMenu,
+                                       InterfaceWidget_BtnGuide,  InterfaceWidget_Simon};
 
 struct Layered {
   WidgetId id;
@@ -134,6 +140,19 @@ void Interface::Init() {
     InventoryAutoHideLoad();
     ButtonHintReload(session.kx_global.Current().common.hinttimer);
   });
+  // What the player leaves in a chapter: the bar's auto-hide and the hint's charge.
+  session.news.chapter_closing.Listen([this] {
+    session.kx_global.Current().common.hinttimer = ButtonHintGetTime();
+    if (Find(InterfaceWidget_Inventory)) InventoryAutoHideSave();
+  });
+  // Two of the HUD's buttons change only the HUD, until the game closes.
+  subscriptions_.push_back(
+      engine.bus.Subscribe(Event_ButtonGuide_Click, [this](const Value&) { StrategyGuideShow(); }));
+  subscriptions_.push_back(engine.bus.Subscribe(Event_ButtonLock_Click, [this](const Value&) {
+    InventoryAutoHideSet(!InventoryAutoHideGet());
+  }));
+  subscriptions_.push_back(engine.bus.Subscribe(Event_Application_Closing,
+                                                [this](const Value&) { subscriptions_.clear(); }));
   scene.Create(int_top, Kind::kHolder, kx_interface_internal).SetZ(kTopLayer);
   engine.actions.Add("interface.InterfaceSetVisible", [this](const Value& args) {
     InterfaceSetVisible(args.At(0).AsBool(), args.At(1).AsBool());
@@ -187,6 +206,19 @@ void Interface::WidgetSetVisible(WidgetId id, bool visible, bool fade) {
 
 void Interface::WidgetSetInput(WidgetId id, bool on) {
   if (const Widget* widget = Find(id)) widget->root().SetInput(on);
+}
+
+void Interface::PlayerWidgetsFade(bool visible) {
+  for (const WidgetId id : kPlayerWidgets) {
+    const Widget* widget = Find(id);
+    if (!widget) continue;
+    widget->root().SetInput(visible).FadeTo(visible ? 1 : 0, kDialogueFade);
+    if (visible) widget->root().Show();
+  }
+}
+
+void Interface::PlayerWidgetsSetVisible(bool visible, bool fade) {
+  for (const WidgetId id : kPlayerWidgets) WidgetSetVisible(id, visible, fade);
 }
 
 void Interface::EnableZoom(bool on) {

@@ -40,7 +40,8 @@ class Interface : public Service,
                   public ItemDisplay,
                   public StoryDisplay,
                   public WindowDisplay,
-                  public HoDisplay {
+                  public HoDisplay,
+                  public ButtonDisplay {
  public:
   using Service::Service;
   void Init() override;
@@ -67,21 +68,24 @@ class Interface : public Service,
   void InterfaceSetInput(bool on);  // the pause overlay stays usable
   void WidgetSetVisible(WidgetId id, bool visible, bool fade = false);
   void WidgetSetInput(WidgetId id, bool on);
+  void PlayerWidgetsFade(bool visible) override;
+  void PlayerWidgetsSetVisible(bool visible, bool fade) override;
   void EnableZoom(bool on);
   std::string GetGameModeDesc() const;  // "casual" or "adv": which recharge times apply
 
   // ---- The inventory bar. Items are named as their objects are: "inv_carrot". ----
   // `from` is the scene object that flies into the bar and is then deleted.
   void InventoryItemAdd(const std::string& item, const std::string& from = "",
-                        Callback arrived = {});
+                        Callback arrived = {}) override;
   void InventoryItemRemove(const std::string& item) override;
   void InventoryShowObject(const std::string& item) override;
   std::vector<std::string> InventoryItems() const;  // in the order of the bar
   void InventoryOpen() override;
   void InventorySetUsable(bool usable, bool fade) override;
   void InventoryClose();
-  void InventoryAutoHideSet(bool autohide, bool force = false);
-  bool InventoryAutoHideGet() const;
+  void InventoryAutoHideSet(bool autohide, bool force = false) override;
+  bool InventoryAutoHideGet() const override;
+  void InventoryShowAnim() override;
   void InventoryAutoHideSave();
   void InventoryAutoHideLoad();
 
@@ -100,7 +104,7 @@ class Interface : public Service,
   void TaskPanelTaskComplete(const std::string& ho, const std::string& key,
                              const std::optional<std::string>& object) override;
   void TaskPanelTaskUnmark(const std::string& ho, const std::string& key) override;
-  void TaskPanelHoHintShow();
+  void TaskPanelHoHintShow() override;
 
   // Both leave out an item that was found on an earlier visit. See HoItem for the hints.
   void ItemPanelItemAdd(HoItemList& list, const std::string& key, HintGroups hint = {}) const;
@@ -108,34 +112,35 @@ class Interface : public Service,
   void ItemPanelShow(HoItemList list);
   void ItemPanelHide() override;
   void ItemPanelItemRemove(const std::string& silhouette) override;
-  void ItemPanelHoHintShow();
+  void ItemPanelHoHintShow() override;
   void ItemShowObject(const std::string& silhouette);
   void ItemPanelTryToComplete();
 
   // ---- Buttons, the map and the level's tasks: interface_buttons.cpp ----
   // `part_left` is how much of a recharge is still to run: 0 is ready.
-  void ButtonHintShow();
-  void ButtonHintHide();
-  void ButtonHintReload(double part_left);
-  double ButtonHintGetTime() const;
-  void StartAnimReloadBegin();  // the hint button's light goes out: right after a reload from 1
-  void ButtonSkipShow();
-  void ButtonSkipHide();
-  void ButtonSkipReload(double part_left, double multiplier = 1);
-  double ButtonSkipGetTime() const;
-  void ButtonInfoShow(const std::string& minigame = "");
-  void ButtonInfoHide();  // and the information dialog
-  void ButtonResetShow();
-  void ButtonResetHide();
+  void ButtonHintShow() override;
+  void ButtonHintHide() override;
+  void ButtonHintReload(double part_left) override;
+  double ButtonHintGetTime() const override;
+  void StartAnimReloadBegin()
+      override;  // the hint button's light goes out: right after a reload from 1
+  void ButtonSkipShow() override;
+  void ButtonSkipHide() override;
+  void ButtonSkipReload(double part_left, double multiplier = 1) override;
+  double ButtonSkipGetTime() const override;
+  void ButtonInfoShow(const std::string& minigame = "") override;
+  void ButtonInfoHide() override;  // and the information dialog
+  void ButtonResetShow() override;
+  void ButtonResetHide() override;
   void ButtonLockSet(bool autohide);  // the padlock on the bar
   // A padlock on the map button, while the player must not travel. Not counted, and not saved.
   void ButtonMapLock();
   void ButtonMapUnLock();
-  void MapShow();
+  void MapShow() override;
   void MapClose();
   bool is_in_map() const;
 
-  void DialogHintShow(const std::string& room);
+  void DialogHintShow(const std::string& room) override;
   void DialogHintHide();
   // An empty task is the current one.
   void DialogTaskShow(const std::string& task = "", TaskState state = TaskState::kCurrentTask,
@@ -160,7 +165,7 @@ class Interface : public Service,
   void BBTHide() override;
   void HideLipSink() override;  // ends the voiced line of the black bar, if one plays
   bool GetIntShown() override;  // the back key: true when a window or an overlay took it
-  void DialogShow(const std::string& key, Vec pos = kFieldCentre);
+  void DialogShow(const std::string& key, Vec pos = kFieldCentre) override;
   void DialogHide();
   // Pictures for the column under that text; `spr_x` has the caption `txt_x`, if any.
   void PicturesAdd(const std::string& key, const std::string& picture);
@@ -183,7 +188,7 @@ class Interface : public Service,
   // Waits until a box that is still up has gone.
   void TutorialShow(const std::string& key, bool block = false, Vec pos = kFieldCentre,
                     std::vector<TutorialArrow> arrows = {});
-  void TutorialHide();
+  void TutorialHide() override;
   void WindowShow(const std::string& window, Callback open = {}, Vec from = kFieldCentre,
                   Vec to = kFieldCentre) override;
   void WindowHide(const std::string& window) override;
@@ -217,6 +222,7 @@ class Interface : public Service,
   void EndHo();
 
   std::map<WidgetId, std::unique_ptr<Widget>> widgets_;
+  std::vector<Subscription> subscriptions_;
   int add_count_ = 0;
   // The finds still missing in the hidden-object scene.
   int taskpanel_countdown_ = 0;

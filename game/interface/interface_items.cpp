@@ -13,10 +13,10 @@
 #include "game/rules/hidden_objects.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/locks.h"
-#include "game/rules/names.h"
 #include "game/shell/developer_panel.h"
 #include "game/shell/game.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 
@@ -130,6 +130,10 @@ std::vector<std::string> Interface::InventoryItems() const {
 bool Interface::InventoryAutoHideGet() const {
   const auto* bar = Find<Inventory>();
   return !bar || bar->GetAutohide();
+}
+
+void Interface::InventoryShowAnim() {
+  if (auto* bar = Find<Inventory>()) bar->ShowAnim();
 }
 
 void Interface::InventoryAutoHideSave() {

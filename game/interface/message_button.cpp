@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/interface/button.h"
+#include "game/shell/button.h"
 
 namespace ashenveil {
 namespace {

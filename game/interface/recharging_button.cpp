@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "game/interface/button.h"
 #include "game/interface/interface.h"
 #include "game/interface/message_button.h"
+#include "game/shell/button.h"
 #include "game/shell/messages.h"
 
 namespace ashenveil {

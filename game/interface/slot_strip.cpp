@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/interface/button.h"
 #include "game/rules/cursors.h"
-#include "game/rules/names.h"
+#include "game/shell/button.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 namespace {

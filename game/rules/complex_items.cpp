@@ -4,11 +4,11 @@
 #include <array>
 
 #include "game/rules/hint_effects.h"
-#include "game/rules/names.h"
 #include "game/rules/smart_hints.h"
 #include "game/shell/event_queue.h"
 #include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/shell/news.h"
 #include "game/state/saved_state.h"
 
@@ -34,6 +34,7 @@ void ComplexItems::Init() {
                      [this](const Value& args) { ShowComplexItem(args.At(0).AsString()); });
   engine.actions.Add("common_impl.HideComplexItem", [this](const Value&) { HideComplexItem(); });
   engine.actions.Add("interface.CheckInvPlus", [this](const Value&) { CheckInvPlus(); });
+  session.news.game_mode_changed.Listen([this] { UpdateGameMode(); });
   session.news.event_done.Listen([this](const std::string& event, DoneBy how) {
     if (how == DoneBy::kPlay) CheckInvPlusAfter(event);
   });

@@ -5,34 +5,9 @@
 #include <utility>
 
 #include "game/session.h"
+#include "game/shell/pointer_shapes.h"
 
 namespace ashenveil {
-
-enum Cursor {
-  CURSOR_NULL,
-  CURSOR_DEFAULT,
-  CURSOR_LOUPE,  // leads into a close-up, a scene or a mini-game
-  CURSOR_GET,
-  CURSOR_HAND,
-  CURSOR_USE,
-  CURSOR_DOWN,  // closes
-  CURSOR_UP,    // leads to another location
-  CURSOR_LEFT,
-  CURSOR_RIGHT,
-  CURSOR_LOCK,
-  CURSOR_TALK,
-
-  // The companion as an elf, a mouse and a fairy. Ask ShCur for the elf's: it picks the right one.
-  CURSOR_SIMON_USE,
-  CURSOR_SIMON_HOWER,
-  CURSOR_SIMON_DRAG,
-  CURSOR_HELPER2,
-  CURSOR_HELPER2_HOWER,
-  CURSOR_HELPER2_DRAG,
-  CURSOR_HELPER3,
-  CURSOR_HELPER3_HOWER,
-  CURSOR_HELPER3_DRAG,
-};
 
 // The cursor that an action names by its number.
 std::optional<Cursor> ToCursor(const Value& number);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/session.h"
+#include "game/shell/rule_services.h"
 
 namespace ashenveil {
 
@@ -19,7 +20,7 @@ struct Conversation {
   Callback func_end;  // after the last line, or a skip
 };
 
-class Dialogue : public Service {
+class Dialogue : public Service, public DialogueState {
  public:
   using Service::Service;
   void Init() override;
@@ -28,7 +29,7 @@ class Dialogue : public Service {
   void ContinueClick();
   void SkipClick() { DialogCharacterHide(); }
   void DialogCharacterHide();
-  bool IsRunning() const { return phase_ != Phase::kIdle; }
+  bool IsRunning() const override { return phase_ != Phase::kIdle; }
 
   // The character's figure in the location, which is faded out meanwhile. Set it before Start.
   std::string dialog_character_loc;

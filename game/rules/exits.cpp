@@ -1,8 +1,8 @@
 #include "game/rules/exits.h"
 
-#include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/shell/news.h"
 
 namespace ashenveil {

@@ -5,10 +5,10 @@
 #include "engine/preload.h"
 #include "game/rules/locks.h"
 #include "game/rules/music.h"
-#include "game/rules/names.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
 #include "game/shell/hud_displays.h"
+#include "game/shell/names.h"
 #include "game/shell/room_switcher.h"
 
 namespace ashenveil {

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "game/rules/hint_effects.h"
-#include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/rules/timers.h"
 #include "game/shell/game.h"
 #include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/shell/navigation.h"
 
 namespace ashenveil {

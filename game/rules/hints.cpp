@@ -1,13 +1,8 @@
 #include "game/rules/hints.h"
 
-#include "game/interface/cube/cube.h"
-#include "game/interface/interface.h"
-#include "game/interface/inventory/inventory.h"
-#include "game/interface/simon/simon.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/gates.h"
 #include "game/rules/hint_effects.h"
-#include "game/rules/names.h"
 #include "game/rules/notes.h"
 #include "game/rules/progress.h"
 #include "game/rules/smart_hints.h"
@@ -15,6 +10,7 @@
 #include "game/rules/timers.h"
 #include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/shell/navigation.h"
 #include "game/shell/room_switcher.h"
 #include "game/shell/subroom_switcher.h"
@@ -49,12 +45,12 @@ void Hints::ButtonHint_Click(bool hint_state) {
 
 bool Hints::MayHint(bool charged) {
   if (!session.kx_global.Allows(&CustomMode::hint)) {
-    session.interface.DialogShow("str_dialog_hnt_hardcore");
+    session.text_display.DialogShow("str_dialog_hnt_hardcore");
     return false;
   }
   if (!charged) {
     engine.trace.Info("Hint is not ready now.");
-    session.interface.DialogShow("str_dialog_hnt_not_ready");
+    session.text_display.DialogShow("str_dialog_hnt_not_ready");
   }
   return charged;
 }
@@ -67,8 +63,8 @@ void Hints::HintInHiddenObjectScene() {
 
   Place* place = session.level.FindPlace(session.room.GetCurrent());
   if (!place || !place->clk_hint()) {
-    session.interface.TaskPanelHoHintShow();
-    session.interface.ItemPanelHoHintShow();
+    session.ho_display.TaskPanelHoHintShow();
+    session.ho_display.ItemPanelHoHintShow();
   }
   SpendCharge();
 }
@@ -95,8 +91,9 @@ void Hints::GuideTo(const std::string& event) {
 
   if (record.room == kComplexRoom) {
     GuideInComplexItem(record);
-  } else if (record.zz == kCasketRoom && current != kCasketRoom) {
-    session.hint_effects.HintShowAnm(kCasketItem);
+  } else if (const CasketRecord& casket = session.level.chapter().casket;
+             *casket.room && record.zz == casket.room && current != casket.room) {
+    session.hint_effects.HintShowAnm(casket.item);
   } else if (!at_hand) {
     OfferTeleport(event, record);
   } else if (record.zz.empty()) {
@@ -117,9 +114,9 @@ void Hints::GuideInLocation(const HintRecord& record) {
 }
 
 void Hints::GuideInComplexItem(const HintRecord& record) {
-  if (session.interface.GetCurrentComplexInv() != record.zz) {
-    if (auto* bar = session.interface.Find<Inventory>()) bar->ShowAnim();
-    session.interface.InventoryItemAdd(record.zz_gate);
+  if (session.item_display.GetCurrentComplexInv() != record.zz) {
+    session.item_display.InventoryShowAnim();
+    session.item_display.InventoryItemAdd(record.zz_gate);
     session.hint_effects.HintShowAnm(record.zz_gate);
   } else if (!PointAtOpenNote()) {
     ShowAtHand(record, /*in_complex=*/true);
@@ -145,7 +142,7 @@ void Hints::OfferTeleport(const std::string& event, const HintRecord& record) {
   session.complex_items.HideComplexItem();
   if (!session.subroom.close_anim()) session.gates.CloseSubRoom();
   session.hint_effects.dialog = event;
-  session.interface.DialogHintShow(record.room);
+  session.button_display.DialogHintShow(record.room);
 }
 
 bool Hints::PointAtOpenNote() {
@@ -164,7 +161,7 @@ bool Hints::PointOutOfComplexItem() {
 
 void Hints::ShowAtHand(const HintRecord& record, bool in_complex) {
   if (!record.customhint) return CheckHintType(record, in_complex);
-  session.interface.ButtonHintReload(1);
+  session.button_display.ButtonHintReload(1);
   record.customhint();
 }
 
@@ -173,8 +170,8 @@ void Hints::CheckHintType(const HintRecord& record, bool in_complex) {
   std::string target = record.use_place;
   if (record.type == HintType::kUse) {
     const bool in_bar = record.inv_obj != obj_simon_cursor_drag;
-    if (in_bar && session.interface.InventoryAutoHideGet())
-      session.interface.InventoryAutoHideSet(false);
+    if (in_bar && session.item_display.InventoryAutoHideGet())
+      session.item_display.InventoryAutoHideSet(false);
     session.hint_effects.HintShowAnm(record.inv_obj);
   } else if (record.type == HintType::kGet) {
     const std::string twin = "gfx_" + GetObjectName(record.get_obj);
@@ -185,8 +182,8 @@ void Hints::CheckHintType(const HintRecord& record, bool in_complex) {
 }
 
 void Hints::SpendCharge() {
-  session.interface.ButtonHintReload(1);
-  session.interface.StartAnimReloadBegin();
+  session.button_display.ButtonHintReload(1);
+  session.button_display.StartAnimReloadBegin();
 }
 
 }  // namespace ashenveil

@@ -1,15 +1,17 @@
 #include "game/rules/hud_handlers.h"
 
-#include "game/interface/interface.h"
 #include "game/rules/gates.h"
+#include "game/rules/hidden_objects.h"
+#include "game/rules/hints.h"
 #include "game/rules/minigames.h"
-#include "game/rules/names.h"
 #include "game/rules/port.h"
 #include "game/rules/progress.h"
 #include "game/rules/replay_names.h"
 #include "game/rules/sounds.h"
 #include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
+#include "game/shell/messages.h"
+#include "game/shell/names.h"
 #include "game/shell/navigation.h"
 #include "game/shell/room_switcher.h"
 #include "game/shell/subroom_switcher.h"
@@ -21,14 +23,10 @@ namespace {
 constexpr char kClickSound[] = "reserved/aud_click_menu";
 constexpr int kKeyBackquote = 192;
 
-constexpr double kDialogueFade = 0.3;
-constexpr WidgetId kPlayerWidgets[] = {InterfaceWidget_Inventory, InterfaceWidget_BtnHint,
-                                       InterfaceWidget_BtnMap,    InterfaceWidget_BtnMenu,
-                                       InterfaceWidget_BtnGuide,  InterfaceWidget_Simon};
-
 }  // namespace
 
 void HudHandlers::Init() {
+  SubscribeHudEvents();
   Actions& actions = engine.actions;
   actions.Add("common_impl.ButtonReset_Click", [this](const Value&) { ButtonReset_Click(); });
   actions.Add("common_impl.ButtonSkip_Click",
@@ -37,17 +35,42 @@ void HudHandlers::Init() {
               [this](const Value& args) { Tutorial_Click(args.At(0).AsString()); });
 }
 
+void HudHandlers::On(const char* message, Bus::Handler handler) {
+  subscriptions_.push_back(engine.bus.Subscribe(message, std::move(handler)));
+}
+
+// The HUD's clicks that the rules answer. The game stops answering them once it closes.
+void HudHandlers::SubscribeHudEvents() {
+  On(Event_ButtonHint_Click,
+     [this](const Value& click) { session.hints.ButtonHint_Click(click["hint_state"].AsBool()); });
+  On(Event_ButtonInfo_Click, [this](auto&) { ButtonInfo_Click(); });
+  On(Event_ButtonMap_Click, [this](auto&) { ButtonMap_Click(); });
+  On(Event_ButtonReset_Click, [this](auto&) { ButtonReset_Click(); });
+  On(Event_ButtonSkip_Click,
+     [this](const Value& click) { ButtonSkip_Click(click["skip_ready"].AsBool()); });
+  On(Event_Tutorial_Click,
+     [this](const Value& click) { Tutorial_Click(click["button_id"].AsString()); });
+  On(Event_DialogHo_Show, [this](auto&) { session.hidden_objects.DialogHo_Show(); });
+  On(Event_DialogHo_Hide, [this](auto&) { session.hidden_objects.DialogHo_Hide(); });
+  On(Event_PanelNotification_Click, [this](const Value& click) {
+    PanelNotification_Click(click["notification_type"].AsString());
+  });
+  On(Event_Level_CheatKeyPressed,
+     [this](const Value& press) { CheaterKeyPress(press["key"].AsInt()); });
+  On(Event_Application_Closing, [this](auto&) { subscriptions_.clear(); });
+}
+
 void HudHandlers::ButtonInfo_Click() {
   std::string game = session.minigames.ShowForGame;
   if (game.empty()) game = GetObjectName(session.navigation.GetCurrentSubRoom());
   if (game.empty()) game = GetObjectName(session.room.GetCurrent());
-  session.interface.DialogShow("ifo_" + OriginalNameOf(game));
+  session.text_display.DialogShow("ifo_" + OriginalNameOf(game));
   session.sounds.SoundSfx(kClickSound);
 }
 
 void HudHandlers::ButtonInfoHint_Click() {
   if (!session.kx_global.Allows(&CustomMode::hint)) {
-    session.interface.DialogShow("str_dialog_hnt_hardcore");
+    session.text_display.DialogShow("str_dialog_hnt_hardcore");
   } else if (const Callback hint = ButtonInfoHintFunc) {
     hint();
   }
@@ -60,23 +83,23 @@ void HudHandlers::ButtonReset_Click() {
 
 void HudHandlers::ButtonSkip_Click(bool skip_ready) {
   if (!session.kx_global.Allows(&CustomMode::skip)) {
-    return session.interface.DialogShow("str_skip_hardcore");
+    return session.text_display.DialogShow("str_skip_hardcore");
   }
   if (!skip_ready) {
     engine.trace.Info("Skip is not ready now.");
-    return session.interface.DialogShow("str_dialog_skip_not_ready");
+    return session.text_display.DialogShow("str_dialog_skip_not_ready");
   }
   // Counted first, so that a game which is won at once cannot pass for one solved without a skip.
   if (!session.minigames.InCloseUp()) session.achievement_tally.CountSkipMgAchievement();
   session.port.skip_mg = true;
   session.sounds.SoundSfx("reserved/aud_skip");
   if (Place* owner = PuzzleOwner()) owner->Skip();
-  session.interface.ButtonSkipReload(1);
+  session.button_display.ButtonSkipReload(1);
 }
 
 // A location answers for the puzzles of its close-ups.
 Place* HudHandlers::PuzzleOwner() const {
-  const std::string complex = session.interface.GetCurrentComplexInv();
+  const std::string complex = session.item_display.GetCurrentComplexInv();
   return session.level.FindPlace(complex.empty() ? session.room.GetCurrent() : complex);
 }
 
@@ -84,7 +107,7 @@ void HudHandlers::ButtonMap_Click() {
   if (const char* tutorial = session.level.chapter().map_tutorial; *tutorial) {
     if (session.kx_global.Current().FindEvent(tutorial)) session.progress.SetEventDone(tutorial);
   }
-  session.interface.MapShow();
+  session.button_display.MapShow();
   if (!session.subroom.close_anim()) session.gates.CloseSubRoom();
 }
 
@@ -93,10 +116,10 @@ void HudHandlers::Tutorial_Click(const std::string& button_id) {
   if (button_id == "yes" || button_id == "empty") {
     tutorial->Click();
   } else if (button_id == "no") {
-    session.interface.TutorialHide();
+    session.button_display.TutorialHide();
     tutorial->TutorialDisable();
   } else if (button_id == "skip") {
-    session.interface.TutorialHide();
+    session.button_display.TutorialHide();
     tutorial->TutorialSpecialDisable();
   } else {
     engine.trace.Warning("impossible " + button_id);
@@ -128,16 +151,11 @@ void HudHandlers::CheaterKeyPress(int key) {
 }
 
 void HudHandlers::InterfaceSetVisible(bool visible) {
-  for (const WidgetId id : kPlayerWidgets) {
-    const Widget* widget = session.interface.Find(id);
-    if (!widget) continue;
-    widget->root().SetInput(visible).FadeTo(visible ? 1 : 0, kDialogueFade);
-    if (visible) widget->root().Show();
-  }
+  session.button_display.PlayerWidgetsFade(visible);
 }
 
 void HudHandlers::SetWidgetsVisible(bool visible, bool fast) {
-  for (const WidgetId id : kPlayerWidgets) session.interface.WidgetSetVisible(id, visible, !fast);
+  session.button_display.PlayerWidgetsSetVisible(visible, !fast);
 }
 
 }  // namespace ashenveil

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/session.h"
 
@@ -15,8 +16,8 @@ class TutorialSteps {
   virtual void Click() = 0;  // of the step on screen
   virtual void TutorialDisable() = 0;
   virtual void TutorialSpecialDisable() = 0;
-  // Shows the step if it is due. The notification panel asks for "tutorial_ach", "tutorial_coll"
-  // and "tutorial_morph".
+  // Shows the step if it is due. The notification panel asks for those of the chapter's
+  // `notification_tips`.
   virtual void first(const std::string& /*step*/) {}
 
   bool tutorial_sp_skiped = false;  // the basic tips were skipped, so the box no longer offers it
@@ -46,7 +47,11 @@ class HudHandlers : public Service {
   Callback ButtonInfoHintFunc;        // set by a mini-game that has a hint of its own
 
  private:
+  void On(const char* message, Bus::Handler handler);
+  void SubscribeHudEvents();
   Place* PuzzleOwner() const;
+
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace ashenveil

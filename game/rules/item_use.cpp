@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/rules/maths.h"
-#include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/rules/remarks.h"
 #include "game/rules/sounds.h"
 #include "game/shell/hud_displays.h"
+#include "game/shell/names.h"
 #include "game/shell/navigation.h"
 #include "game/shell/subroom_switcher.h"
 #include "game/state/saved_state.h"

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "game/session.h"
+#include "game/shell/rule_services.h"
 
 namespace ashenveil {
 
 // Shuts out the player's input while a sequence runs. The blockers are switches, not counters, and
 // are independent of each other.
-class Locks : public Service {
+class Locks : public Service, public RoomLock {
  public:
   using Service::Service;
   void Init() override;
@@ -17,7 +18,7 @@ class Locks : public Service {
   // Raising answers false when the lock was up already: whoever raised it will lower it.
   bool Lock(bool locked);
   bool locked() const { return locked_; }
-  void LockRm(bool locked);
+  void LockRm(bool locked) override;
   void LockTask(bool locked);
   void LockCustom(const std::string& name, bool locked);
 

@@ -1,12 +1,11 @@
 #include "game/rules/minigames.h"
 
-#include "game/interface/interface.h"
-#include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/rules/smart_hints.h"
 #include "game/rules/sounds.h"
 #include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/shell/navigation.h"
 #include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
@@ -15,6 +14,13 @@
 namespace ashenveil {
 
 void MiniGames::Init() {
+  // A game left unsolved keeps what its skip button has charged.
+  session.news.chapter_closing.Listen([this] {
+    ProgressRecord& progress = session.kx_global.Current();
+    if (const std::string win = "win_" + current_mg(); progress.IsUnderWay(win)) {
+      progress.events[win].skiptimer = session.button_display.ButtonSkipGetTime();
+    }
+  });
   session.news.subroom_flying_out.Listen(
       [this](const std::string& subroom, const CloseUpFlight&) { LeaveWith(subroom); });
   engine.actions.Add("common_impl.MiniGameShow",
@@ -44,7 +50,7 @@ bool MiniGames::MiniGameShow(const std::string& name) {
   }
   if (ShowForGame.empty()) ShowButtons(/*for_minigame=*/true);
   ShowForGame = name;
-  session.interface.ButtonSkipReload(win->skiptimer.value_or(1));
+  session.button_display.ButtonSkipReload(win->skiptimer.value_or(1));
   return first_entry;
 }
 
@@ -60,7 +66,7 @@ bool MiniGames::MiniGameHide(const std::string& name, bool with_win_sound) {
   // Whatever the record says, the buttons must not outlast the game.
   EventRecord* win = session.progress.RecordOf("win_" + game);
   const bool unsolved = win && win->start && !win->done;
-  if (unsolved) win->skiptimer = session.interface.ButtonSkipGetTime();
+  if (unsolved) win->skiptimer = session.button_display.ButtonSkipGetTime();
   ShowButtons(/*for_minigame=*/false);
   ShowForGame.clear();
   if (!unsolved) return false;
@@ -75,7 +81,7 @@ bool MiniGames::MiniGameHide(const std::string& name, bool with_win_sound) {
 }
 
 bool MiniGames::InCloseUp() const {
-  return session.navigation.IsInSubRoom() || !session.interface.GetCurrentComplexInv().empty();
+  return session.navigation.IsInSubRoom() || !session.item_display.GetCurrentComplexInv().empty();
 }
 
 bool MiniGames::InMiniGameRoom() const { return session.room.GetCurrent().starts_with("mg_"); }
@@ -102,7 +108,7 @@ void MiniGames::SetInventoryUsable(bool usable) {
 }
 
 void MiniGames::ShowButtons(bool for_minigame) {
-  Interface& hud = session.interface;
+  ButtonDisplay& hud = session.button_display;
   if (for_minigame) {
     hud.ButtonHintHide();
     hud.ButtonInfoShow(current_mg_);

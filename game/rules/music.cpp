@@ -50,6 +50,10 @@ void Music::Init() {
   session.news.event_done.Listen([this](const std::string&, DoneBy how) {
     if (how == DoneBy::kPlay) SoundBackTheme();
   });
+  // A location or close-up has its background tracks; a hidden-object scene brings its own.
+  session.news.room_shown.Listen([this](const std::string& room) {
+    if (!room.empty() && !room.starts_with("ho_")) SoundBackTheme();
+  });
 }
 
 void Music::SoundTheme(const std::string& name, bool loop) {

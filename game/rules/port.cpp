@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "game/rules/gates.h"
-#include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/shell/game.h"
 #include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
 #include "game/shell/menu_actions.h"
 #include "game/shell/messages.h"
+#include "game/shell/names.h"
 #include "game/shell/navigation.h"
 #include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
@@ -41,6 +41,12 @@ void Port::Init() {
   scene[kPopupTimer].AttachTo(kx_level);
   engine.actions.Add("common_impl.AndroidBackPressed",
                      [this](const Value&) { AndroidBackPressed(); });
+  if (engine.platform.Name() == "android") {
+    back_key_ = engine.bus.Subscribe(Event_Android_BackPressed,
+                                     [this](const Value&) { AndroidBackPressed(); });
+    closing_ = engine.bus.Subscribe(Event_Application_Closing,
+                                    [this](const Value&) { back_key_.reset(); });
+  }
 }
 
 std::string Port::ios_lang() const {

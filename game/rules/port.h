@@ -5,19 +5,20 @@
 #include <string>
 
 #include "game/session.h"
+#include "game/shell/rule_services.h"
 
 namespace ashenveil {
 
 // What makes the game playable by touch. It is on for every platform; only the device services are
 // limited to phones.
-class Port : public Service {
+class Port : public Service, public TouchLayer {
  public:
   using Service::Service;
   void Init() override;
 
   bool inDevices() const { return engine.platform.IsPhone(); }
   bool isTablet() const { return engine.platform.IsTablet(); }
-  std::string ios_lang() const;  // the device's language if the game has it, else "en"
+  std::string ios_lang() const override;  // the device's language if the game has it, else "en"
 
   // Swallows taps for a while. The first block to end frees them, whatever others still run.
   void TapDown(double seconds = 0.7) { TapDownTimer(seconds, {}); }
@@ -26,13 +27,13 @@ class Port : public Service {
   bool IsTapBlocked() const;
   void callFuncTimer(double seconds, Callback action);
 
-  // Doubles the half-size videos of a room, or of "level_inv" or "levelext_inv".
+  // Doubles the half-size videos of a room, or of a chapter's items ("<chapter>_inv").
   void VideoResizeInRoom(const std::string& room);
   // The holder's items show their popup on a tap instead of on hover.
   void InventoryPopupInit(const std::string& holder);
   void ShowPopUp();  // hides the popup after a while
   // Pinch zoom, which only hidden-object scenes get. Without a room, the current one.
-  void Scale(bool enable, const std::string& room = "");
+  void Scale(bool enable, const std::string& room = "") override;
   // Off while a puzzle is open whose presses and strokes a phone must not take for drags of its
   // own.
   void SetDragMode(bool on);
@@ -50,6 +51,8 @@ class Port : public Service {
   void CheckHalfSizeVideos();
 
   bool videos_checked_ = false;
+  Subscription back_key_;  // until the game closes
+  Subscription closing_;
 };
 
 }  // namespace ashenveil

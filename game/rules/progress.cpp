@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "game/rules/names.h"
 #include "game/rules/notes.h"
 #include "game/shell/game.h"
+#include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/shell/news.h"
 
 namespace ashenveil {
@@ -138,6 +139,30 @@ const EventList& Progress::EventsInZone(const std::string& zone) const {
   static const EventList kNone;
   const auto found = zone_events_.find(zone);
   return found == zone_events_.end() ? kNone : found->second;
+}
+
+// The room in which the event happens; empty when it has none of its own.
+std::string Progress::PlaceOf(const std::string& event) const {
+  if (const HintRecord* hint = FindHint(event)) {
+    return hint->room == kComplexRoom ? "" : hint->room;
+  }
+  if (GetObjectPrefix(event) != "opn") return "";
+  const std::string subject = GetObjectName(event);
+  for (const RoomEntry& room : session.level.room_names) {
+    if (GetObjectName(room.name) == subject) return room.name;
+  }
+  const EventList& in_close_up = EventsInZone("zz_" + subject);
+  return in_close_up.empty() ? "" : PlaceOf(in_close_up.front());
+}
+
+// That room, or else the location in which the story last was.
+std::string Progress::LocationOf(const std::string& event) const {
+  if (std::string own = PlaceOf(event); !own.empty()) return own;
+  for (auto earlier = std::ranges::find(session.level.progress_names, event);
+       earlier != session.level.progress_names.begin();) {
+    if (std::string room = PlaceOf(*--earlier); room.starts_with("rm_")) return room;
+  }
+  return "";
 }
 
 }  // namespace ashenveil

@@ -7,6 +7,7 @@
 
 #include "game/rules/hint_record.h"
 #include "game/session.h"
+#include "game/shell/rule_services.h"
 
 namespace ashenveil {
 
@@ -21,7 +22,7 @@ struct StorySpan {
 };
 
 // Which story events of the running chapter are done, and how the player does each.
-class Progress : public Service {
+class Progress : public Service, public StoryMap {
  public:
   using Service::Service;
   void Init() override;
@@ -55,7 +56,10 @@ class Progress : public Service {
   const std::map<std::string, HintRecord>& hint() const { return hint_; }  // by event
   const EventList& EventsInZone(const std::string& zone) const;
 
+  std::string LocationOf(const std::string& event) const override;
+
  private:
+  std::string PlaceOf(const std::string& event) const;
   bool IsZoneDone(const std::string& zone, const std::function<bool(HintType)>& counts) const;
   void ReportDone(const std::string& event);
 

@@ -4,10 +4,10 @@
 #include "game/rules/item_use.h"
 #include "game/rules/locks.h"
 #include "game/rules/minigames.h"
-#include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
+#include "game/shell/names.h"
 #include "game/shell/navigation.h"
 
 namespace ashenveil {

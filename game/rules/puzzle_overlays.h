@@ -17,8 +17,8 @@ struct Overlay {
   Callback close;
 };
 
-// A puzzle of a close-up that is played on a larger picture laid over it. For "win_safe" in
-// "zz_safe", a click on "gfx_safe_win_safe_zone" fades in "obj_safe_win_safe_zoom".
+// A puzzle of a close-up that is played on a larger picture laid over it. For "win_<x>" in
+// "zz_<x>", a click on "gfx_<x>_win_<x>_zone" fades in "obj_<x>_win_<x>_zoom".
 class PuzzleOverlays : public Service {
  public:
   using Service::Service;

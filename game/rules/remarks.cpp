@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "game/rules/maths.h"
-#include "game/rules/names.h"
 #include "game/shell/game.h"
 #include "game/shell/hud_displays.h"
+#include "game/shell/names.h"
 #include "game/shell/news.h"
 
 namespace ashenveil {

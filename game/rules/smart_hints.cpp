@@ -3,14 +3,19 @@
 #include <algorithm>
 
 #include "game/rules/cursors.h"
-#include "game/rules/names.h"
 #include "game/rules/static_videos.h"
 #include "game/shell/hud_displays.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/shell/navigation.h"
+#include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
 
 namespace ashenveil {
+
+void SmartHints::Init() {
+  session.news.chapter_loaded.Listen([this] { SmartHint_Init(); });
+}
 
 void SmartHints::SmartHint_Init() {
   smart_hint_.clear();

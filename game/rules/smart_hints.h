@@ -16,6 +16,7 @@ class SmartHints : public Service {
  public:
   using Service::Service;
   using Found = std::optional<std::string>;
+  void Init() override;
 
   // Once every place has its hint records and the saved state is there. Also wires the background
   // videos, which need the links.

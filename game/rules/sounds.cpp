@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "game/rules/music.h"
-#include "game/rules/names.h"
 #include "game/rules/timers.h"
+#include "game/shell/names.h"
 #include "game/shell/news.h"
 
 namespace ashenveil {

@@ -9,21 +9,19 @@
 
 #include "game/rules/progress.h"
 #include "game/session.h"
+#include "game/shell/rule_services.h"
 
 namespace ashenveil {
 
-// A sound's name is its path below this folder.
-inline constexpr char SoundPath[] = "assets/levels/common/audio/";
-
 // Effects, ambience and voices. All decisions rest on what was started here, not on what is heard.
-class Sounds : public Service {
+class Sounds : public Service, public SoundDesk {
  public:
   using Service::Service;
   ~Sounds() override { VolumeFadingOff(); }  // the volumes outlast the level
   void Init() override;
 
   // Plays over a running sound of that name. A name ending in "_mus" plays as a theme.
-  void SoundSfx(const std::string& name);
+  void SoundSfx(const std::string& name) override;
   // Cuts a running sound of that name first.
   void SoundSfx(const std::string& name, double fade_in);
   void SoundSfxStop(const std::string& name, double fade_out = 0.25);
@@ -47,7 +45,7 @@ class Sounds : public Service {
 
   // Lowers music and ambience under a speaking character, and brings the volumes back.
   void VolumeFadingOn();
-  void VolumeFadingOff();
+  void VolumeFadingOff() override;
 
   // By a path below "assets/levels/", and apart from all the above. Music replaces music.
   void PlayAudio(SoundChannel channel, const std::string& path, Audio::Options options = {});

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/interface/button.h"
-#include "game/interface/frame_grid.h"
-#include "game/rules/sounds.h"
+#include "game/shell/button.h"
 #include "game/shell/dialogs/standard_dialogs.h"
+#include "game/shell/frame_grid.h"
 #include "game/shell/hud_displays.h"
+#include "game/shell/rule_services.h"
 
 namespace ashenveil {
 namespace {
@@ -130,6 +130,6 @@ void Dialogs::ButtonMouseDown(const std::string& name, const std::string& button
   if (Dialog* dialog = Find(name)) dialog->ButtonMouseDown(button, param);
 }
 
-void Dialogs::button_click_sound() { session.sounds.SoundSfx(kClickSound); }
+void Dialogs::button_click_sound() { session.sound_desk.SoundSfx(kClickSound); }
 
 }  // namespace ashenveil

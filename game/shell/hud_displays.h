@@ -38,6 +38,8 @@ class TextDisplay {
   virtual void PopupShow(const std::string& key, const TextParams& params = {}) = 0;
   virtual void PopupHide() = 0;
   virtual bool GetIntShown() = 0;  // the back key: true when a window or an overlay took it
+  // A message in the HUD's own dialog, with a text key: "str_dialog_hnt_not_ready".
+  virtual void DialogShow(const std::string& key, Vec pos = kFieldCentre) = 0;
 
  protected:
   ~TextDisplay() = default;
@@ -46,11 +48,17 @@ class TextDisplay {
 // The inventory bar and the close-up of a complex item. Items are named as their objects are.
 class ItemDisplay {
  public:
+  // `from` is the scene object that flies into the bar and is then deleted.
+  virtual void InventoryItemAdd(const std::string& item, const std::string& from = "",
+                                Callback arrived = {}) = 0;
   virtual void InventoryItemRemove(const std::string& item) = 0;
   virtual void InventoryShowObject(const std::string& item) = 0;
   virtual void InventoryOpen() = 0;
   // The bar shown and taking clicks, or hidden and not.
   virtual void InventorySetUsable(bool usable, bool fade) = 0;
+  virtual void InventoryAutoHideSet(bool autohide, bool force = false) = 0;
+  virtual bool InventoryAutoHideGet() const = 0;
+  virtual void InventoryShowAnim() = 0;  // the bar slides into view, if it hides
   virtual void ComplexInvShow(const std::string& content) = 0;
   virtual void ComplexInvHide() = 0;
   virtual std::string GetCurrentComplexInv() const = 0;  // "" unless it is fully shown
@@ -86,12 +94,43 @@ class HoDisplay {
                                      const std::optional<std::string>& object) = 0;
   virtual void TaskPanelTaskUnmark(const std::string& ho, const std::string& key) = 0;
   virtual void TaskPanelHide() = 0;
+  virtual void TaskPanelHoHintShow() = 0;  // both point out a find that is still missing
+  virtual void ItemPanelHoHintShow() = 0;
   virtual void ItemPanelItemRemove(const std::string& silhouette) = 0;
   virtual void ItemPanelHide() = 0;
   virtual void DialogHoShow() = 0;  // with the reward of the scene on screen
 
  protected:
   ~HoDisplay() = default;
+};
+
+// The HUD's buttons and the tutorial's box. `part_left` is how much of a recharge is still to run:
+// 0 is ready.
+class ButtonDisplay {
+ public:
+  virtual void ButtonHintShow() = 0;
+  virtual void ButtonHintHide() = 0;
+  virtual void ButtonSkipShow() = 0;
+  virtual void ButtonSkipHide() = 0;
+  virtual void ButtonInfoShow(const std::string& minigame = "") = 0;
+  virtual void ButtonInfoHide() = 0;  // and the information dialog
+  virtual void ButtonResetShow() = 0;
+  virtual void ButtonResetHide() = 0;
+  virtual void ButtonHintReload(double part_left) = 0;
+  virtual double ButtonHintGetTime() const = 0;
+  virtual void StartAnimReloadBegin() = 0;  // the hint button's light goes out
+  virtual void ButtonSkipReload(double part_left, double multiplier = 1) = 0;
+  virtual double ButtonSkipGetTime() const = 0;
+  virtual void MapShow() = 0;
+  virtual void DialogHintShow(const std::string& room) = 0;  // offers to go there
+  virtual void TutorialHide() = 0;
+  // The widgets that the player acts on: the bar, the hint, map, menu and guide buttons and the
+  // companion. Faded out without input around a dialogue, or hidden around a story video.
+  virtual void PlayerWidgetsFade(bool visible) = 0;
+  virtual void PlayerWidgetsSetVisible(bool visible, bool fade) = 0;
+
+ protected:
+  ~ButtonDisplay() = default;
 };
 
 // The windows that the standard dialogs stand in.

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "game/rules/cursors.h"
-#include "game/rules/names.h"
-#include "game/rules/progress.h"
-#include "game/rules/smart_hints.h"
 #include "game/shell/event_queue.h"
 #include "game/shell/game.h"
 #include "game/shell/menu_actions.h"
 #include "game/shell/navigation.h"
 #include "game/shell/news.h"
+#include "game/shell/pointer_shapes.h"
 #include "game/shell/room_switcher.h"
+#include "game/shell/rule_services.h"
 #include "game/shell/shell_events.h"
 
 namespace ashenveil {
@@ -53,9 +51,9 @@ void Level::LevelLoad(const std::string& start_room, const std::optional<Jump>& 
   QueueReplay();
   LoadLevelModules();
 
-  session.cursors.SetCursor(CURSOR_DEFAULT);
+  engine.display.SetCursor(CURSOR_DEFAULT);
   session.room.SetAutosave(true);
-  session.smart_hints.SmartHint_Init();
+  session.news.chapter_loaded.Publish();
   if (policy().resumes_saved_room) {
     session.navigation.GotoStartRoom(start_room);
   } else if (HasRoom(start_room)) {
@@ -71,7 +69,7 @@ void Level::LoadMenu(bool from_game) {
   session.game.LoadProfile();
   is_fromgame_ = from_game;
   InitLevelModules();
-  session.cursors.SetCursor(CURSOR_DEFAULT);
+  engine.display.SetCursor(CURSOR_DEFAULT);
   session.menu.is_enabled_show_window = from_game;
 
   // A game that was closed just after a replay starts like any other.
@@ -149,7 +147,7 @@ void Level::ApplyJump(const Jump& jump) {
   progress.task_current.clear();
   progress.common.currentroom = jump.startroom;
   if (jump.startroom.empty() && !jump.prg_elem.empty()) {
-    progress.common.currentroom = LocationOf(jump.prg_elem);
+    progress.common.currentroom = session.story_map.LocationOf(jump.prg_elem);
   }
 
   for (const std::string& event : progress_names) progress.events[event] = {};
@@ -159,30 +157,6 @@ void Level::ApplyJump(const Jump& jump) {
     progress.events[event] = {.done = true, .start = true};
     session.news.event_done.Publish(event, DoneBy::kJump);
   }
-}
-
-// The room in which the event happens; empty when it has none of its own.
-std::string Level::PlaceOf(const std::string& event) const {
-  if (const HintRecord* hint = session.progress.FindHint(event)) {
-    return hint->room == kComplexRoom ? "" : hint->room;
-  }
-  if (GetObjectPrefix(event) != "opn") return "";
-  const std::string subject = GetObjectName(event);
-  for (const RoomEntry& room : room_names) {
-    if (GetObjectName(room.name) == subject) return room.name;
-  }
-  const EventList& in_close_up = session.progress.EventsInZone("zz_" + subject);
-  return in_close_up.empty() ? "" : PlaceOf(in_close_up.front());
-}
-
-// That room, or else the location in which the story last was.
-std::string Level::LocationOf(const std::string& event) const {
-  if (std::string own = PlaceOf(event); !own.empty()) return own;
-  for (auto earlier = std::ranges::find(progress_names, event);
-       earlier != progress_names.begin();) {
-    if (std::string room = PlaceOf(*--earlier); room.starts_with("rm_")) return room;
-  }
-  return "";
 }
 
 void Level::CheaterReset() const { session.news.level_loaded.Publish(); }

@@ -66,8 +66,6 @@ class Level : public Service {
   void LoadLevelModules();
   Place& AddRoom(const RoomEntry& entry);
   void ApplyJump(const Jump& jump);
-  std::string PlaceOf(const std::string& event) const;
-  std::string LocationOf(const std::string& event) const;
   void QueueReplay();
   void CheaterReset() const;
 

@@ -42,8 +42,12 @@ enum class DoneBy { kPlay, kJump };
 // not know who listens: that is how the rules and the shell reach the HUD and the developer tools.
 struct News {
   NewsFeed<> chapter_loading;             // its saved story is read, and not yet replayed
+  NewsFeed<> chapter_loaded;              // its places are loaded; the first room is still to come
+  NewsFeed<> chapter_closing;             // the player leaves it: the HUD's timers are to be saved
+  NewsFeed<> game_mode_changed;           // the saved game mode is read or chosen anew
   NewsFeed<> level_loaded;                // the level's places are loaded and it is entered
   NewsFeed<std::string> room_entered;     // as the game sets out for it
+  NewsFeed<std::string> room_shown;       // once the black has faded from it
   NewsFeed<std::string> subroom_changed;  // the close-up opened, or "" once it closes
   // The close-up, its size and how it flies: the frame, the sounds and its puzzle go with it.
   NewsFeed<std::string, Vec, CloseUpFlight> subroom_flying_in;

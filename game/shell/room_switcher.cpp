@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "engine/preload.h"
-#include "game/rules/locks.h"
-#include "game/rules/music.h"
-#include "game/rules/names.h"
 #include "game/shell/game.h"
 #include "game/shell/hud_displays.h"
+#include "game/shell/names.h"
 #include "game/shell/navigation.h"
+#include "game/shell/news.h"
+#include "game/shell/rule_services.h"
 #include "game/shell/subroom_switcher.h"
 
 namespace ashenveil {
@@ -66,7 +66,7 @@ void RoomSwitcher::HideBlack() {
   if (!inventory_hidden_ && EnteringUnsolvedMiniGame()) HideInventory(false);
   FadeBlack(1, 0, [this] {
     const std::string& room = session.navigation.GetCurrentRoom();
-    if (!room.empty() && !room.starts_with("ho_")) session.music.SoundBackTheme();
+    session.news.room_shown.Publish(room);
     FinishSwitch();
   });
 }
@@ -82,9 +82,9 @@ void RoomSwitcher::FinishSwitch() {
 }
 
 void RoomSwitcher::FadeBlack(double from, double to, Callback end) {
-  session.locks.LockRm(true);
+  session.room_lock.LockRm(true);
   scene[BLACK_NAME].SetAlp(from).FadeTo(to, FADE_TIME / 2, Ease::kLinear, [this, end] {
-    session.locks.LockRm(false);
+    session.room_lock.LockRm(false);
     end();
   });
 }

@@ -15,9 +15,8 @@ class ShellEvents : public Service {
 
   // Tells the rules and the HUD the saved game mode.
   void UpdateGameMode();
-  // Copies the hint and skip buttons' recharge into the saved state.
-  void SaveInterfaceTimers();
-  // In a chapter: copies those, the achievements' timers and the inventory's auto-hide state.
+  // In a chapter: has the achievements' timers, the hint and skip buttons' recharge and the
+  // inventory's auto-hide state copied into the saved state.
   void ApplicationClose();
   // Does that, and switches to the main menu.
   void ExitToMenu();

@@ -80,6 +80,21 @@ struct PairPieceSounds {
   const char* second;
 };
 
+// The puzzle box that waits in the bar, a room that the player may enter and leave at any time
+// through the button on it. "" for none.
+struct CasketRecord {
+  const char* item = "";  // "inv_casket"
+  const char* room = "";  // its mini-game
+  const char* win = "";   // that game's end, which can be tried anywhere and so marks no place
+};
+
+// The tutorial step that a kind of notification brings up, if it is due. The kinds are
+// "achievement", "morphing", "morphtrash" and "puzzle".
+struct NotificationTip {
+  const char* notification;
+  const char* step;
+};
+
 struct ChapterRecord {
   ProgressType progress;
   const char* folder;       // a folder for each of its places: "assets/levels/level"
@@ -96,6 +111,8 @@ struct ChapterRecord {
   const char* map_tutorial = "";  // marked done when the map is first opened; "" for none
 
   // What its widgets ask about.
+  CasketRecord casket;
+  std::span<const NotificationTip> notification_tips;
   CompanionStory companion;
   std::span<const PairCoverSounds> cover_sounds;
   std::span<const PairPieceSounds> piece_sounds;

@@ -8,9 +8,9 @@
 #include "game/interface/interface.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/minigames.h"
-#include "game/rules/names.h"
 #include "game/shell/level.h"
 #include "game/shell/messages.h"
+#include "game/shell/names.h"
 #include "tests/playthrough/route.h"
 
 namespace ashenveil {

@@ -6,9 +6,9 @@
 
 #include "game/frames/replays.h"
 #include "game/levels/levels.h"
-#include "game/rules/names.h"
 #include "game/rules/replay_names.h"
 #include "game/shell/game.h"
+#include "game/shell/names.h"
 #include "tests/playthrough/solver.h"
 
 namespace ashenveil {
@@ -19,6 +19,7 @@ namespace {
 struct Origin {
   LevelId chapter;
   std::string folder;
+  ProgressType progress = ProgressType::kStd;
 };
 
 std::map<std::string, Origin> ReplayedPlaces() {
@@ -28,8 +29,8 @@ std::map<std::string, Origin> ReplayedPlaces() {
     for (const Replayed& replay : ReplaysOf(levels, kind)) {
       const std::string assets = replay.chapter->record->folder;
       if (!replay.place->make) continue;
-      places[replay.place->name] = {replay.chapter->level,
-                                    "game" + assets.substr(assets.find('/'))};
+      places[replay.place->name] = {replay.chapter->level, "game" + assets.substr(assets.find('/')),
+                                    replay.chapter->record->progress};
     }
   }
   return places;
@@ -76,11 +77,10 @@ TEST_P(ReplayedPlace, IsWonWithoutTheStoryAndForgotten) {
   EXPECT_EQ(player.Room(), "rm_extra");
   SavedState& state = game.game().kx_global;
   EXPECT_FALSE(state.Of(ProgressType::kScr).events.at("win_" + ReplayNameOf(token)).start);
-  // Nor is the chapter that the place comes from any further on.
-  const ProgressType original = *ProgressOf(ReplayedPlaces().at(place).chapter);
-  const auto& events = state.Of(original).events;
-  const auto win = events.find("win_" + token);
-  EXPECT_TRUE(win == events.end() || !win->second.done);
+  // The story's own record of the place, if its chapter was ever begun, is left as it was.
+  const auto& story = state.Of(ReplayedPlaces().at(place).progress).events;
+  const auto win = story.find("win_" + token);
+  EXPECT_TRUE(win == story.end() || !win->second.done);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ReplayedPlace, testing::ValuesIn(Names(ReplayedPlaces())),

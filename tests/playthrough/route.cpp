@@ -6,9 +6,9 @@
 
 #include "engine/world.h"
 #include "game/rules/complex_items.h"
-#include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 namespace {

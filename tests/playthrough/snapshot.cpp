@@ -18,12 +18,13 @@ constexpr double kLeastArea = 1e-4;  // of a part's full size
 
 long Percent(double share) { return std::lround(100 * share); }
 
-// Highlights pulse and lights flicker, each at its own beat; bats fly when they please, and a
-// startled frog is back after every load.
+// Highlights pulse and lights flicker, each at its own beat; bats fly and the school's goldfish
+// swims when they please, and a startled frog is back after every load.
 bool ComesAndGoes(const Obj& object) {
   const bool is_bat = object.name().ends_with("_anm_bat") || object.name().ends_with("_anm_bat2");
+  const bool is_fish = object.name() == "anm_aquariumext_anm_idle_fish";
   const bool is_frog = object.name() == "spr_park_frog" || object.name() == "anm_pool_anm_frog";
-  return is_bat || is_frog || object.name().ends_with("_focus") ||
+  return is_bat || is_fish || is_frog || object.name().ends_with("_focus") ||
          object.IsAnimating(Channel::kAlp);
 }
 

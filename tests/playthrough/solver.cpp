@@ -4,8 +4,8 @@
 #include <map>
 
 #include "game/rules/minigames.h"
-#include "game/rules/names.h"
 #include "game/rules/progress.h"
+#include "game/shell/names.h"
 #include "tests/playthrough/route.h"
 
 namespace ashenveil {

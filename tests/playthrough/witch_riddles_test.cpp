@@ -9,12 +9,6 @@ namespace {
 
 TEST(WitchRiddles, ThePlayerAnswersThemAllAndLeavesWithTheRecipe) {
   TestGame game{AllLevels(), {.developer = true, .drive = true}};
-  // The chapter's tasks have their texts in its own folder, which this house does not need.
-  game.on_error = [](const std::string& line) {
-    if (line.find("str_dialog_task_leveltask_ce_") == std::string::npos) {
-      ADD_FAILURE() << "error in the trace: " << line;
-    }
-  };
   Walkthrough walk{game, {.level = LevelId::kLevelExt, .wants_tips = false}};
   game.Run("jump levelext use_lizardext");
   game.Do([&] { game.session().interface.InventoryItemAdd("inv_lizardext"); });

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "game/interface/interface.h"
-#include "game/rules/names.h"
 #include "game/rules/port.h"
+#include "game/shell/names.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 

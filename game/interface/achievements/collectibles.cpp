@@ -7,9 +7,9 @@
 #include "game/interface/interface.h"
 #include "game/rules/animations.h"
 #include "game/rules/gates.h"
-#include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/rules/sounds.h"
+#include "game/shell/names.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {

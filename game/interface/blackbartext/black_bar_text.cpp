@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "game/interface/dialog_widget.h"
-#include "game/interface/frame_grid.h"
-#include "game/rules/names.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
+#include "game/shell/frame_grid.h"
+#include "game/shell/names.h"
 #include "game/shell/navigation.h"
 
 namespace ashenveil {

@@ -1,7 +1,7 @@
 #include "game/interface/button_info/button_info.h"
 
-#include "game/interface/button.h"
 #include "game/rules/hud_handlers.h"
+#include "game/shell/button.h"
 #include "game/shell/messages.h"
 
 namespace ashenveil {

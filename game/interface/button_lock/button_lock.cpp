@@ -1,9 +1,9 @@
 #include "game/interface/button_lock/button_lock.h"
 
-#include "game/interface/button.h"
 #include "game/interface/interface.h"
 #include "game/interface/inventory/inventory.h"
 #include "game/rules/sounds.h"
+#include "game/shell/button.h"
 #include "game/shell/messages.h"
 
 namespace ashenveil {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/interface/button.h"
 #include "game/interface/message_button.h"
 #include "game/rules/sounds.h"
+#include "game/shell/button.h"
 #include "game/shell/messages.h"
 
 namespace ashenveil {

@@ -1,7 +1,7 @@
 #include "game/interface/button_providence/button_providence.h"
 
-#include "game/interface/button.h"
-#include "game/rules/names.h"
+#include "game/shell/button.h"
+#include "game/shell/names.h"
 #include "game/shell/navigation.h"
 
 namespace ashenveil {

@@ -1,9 +1,9 @@
 #include "game/interface/button_task/button_task.h"
 
-#include "game/interface/button.h"
 #include "game/interface/dialog_task/dialog_task.h"
 #include "game/interface/interface.h"
 #include "game/rules/progress.h"
+#include "game/shell/button.h"
 #include "game/shell/level.h"
 #include "game/shell/news.h"
 #include "game/state/saved_state.h"

@@ -1,13 +1,14 @@
 #include "game/interface/cube/cube.h"
 
-#include "game/interface/button.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/cursors.h"
 #include "game/rules/gates.h"
 #include "game/rules/smart_hints.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
+#include "game/shell/button.h"
 #include "game/shell/event_queue.h"
+#include "game/shell/level.h"
 #include "game/shell/navigation.h"
 #include "game/shell/news.h"
 #include "game/shell/room_switcher.h"
@@ -22,6 +23,10 @@ constexpr double kGuardTime = 0.05;
 
 }  // namespace
 
+Cube::Cube(Session& owner)
+    : Widget(owner, "cube", {.parent = owner.level.chapter().casket.item}),
+      casket_(owner.level.chapter().casket) {}
+
 void Cube::Init() {
   scene["obj_int_cube_button"]
       .OnDown([this] { MouseDown(); })
@@ -31,7 +36,7 @@ void Cube::Init() {
   session.news.event_done.Listen([this](const std::string& event, DoneBy how) {
     if (how == DoneBy::kPlay) LoadAfter(event);
   });
-  session.navigation.KeepUnrecorded(kCasketRoom);
+  session.navigation.KeepUnrecorded(casket_.room);
 }
 
 void Cube::Load() {
@@ -47,8 +52,8 @@ void Cube::LoadAfter(const std::string& event) {
 
 // The search passes over a use whose item is not at hand.
 Cube::Look Cube::ChooseLook() const {
-  const auto next = session.smart_hints.SmartHint_GetNearestPrg_InMgHo(kCasketRoom);
-  if (!next || *next == "win_casket") return Look::kPasive;
+  const auto next = session.smart_hints.SmartHint_GetNearestPrg_InMgHo(casket_.room);
+  if (!next || *next == casket_.win) return Look::kPasive;
   return next->starts_with("use") ? Look::kActive : Look::kOpened;
 }
 
@@ -59,16 +64,16 @@ void Cube::Apply(Look look) {
   } else {
     scene[kCasket].Loop(look == Look::kActive ? "cube_active" : "cube_opened");
   }
-  session.complex_items.CheckInvPlusOnOff(kCasketItem, look != Look::kPasive);
+  session.complex_items.CheckInvPlusOnOff(casket_.item, look != Look::kPasive);
 }
 
-bool Cube::InCube() const { return session.room.GetCurrent() == kCasketRoom; }
+bool Cube::InCube() const { return session.room.GetCurrent() == casket_.room; }
 
 void Cube::GoIn() {
   if (!PassGuard("int_cube_go_in_lock")) return;
   if (InCube()) return GoOut();
   session.navigation.CloseViews();
-  session.navigation.VisitRoom(kCasketRoom);
+  session.navigation.VisitRoom(casket_.room);
 }
 
 void Cube::GoOut() { session.gates.LeaveUnrecordedRoom(); }

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "game/interface/widget.h"
+#include "game/state/chapter_record.h"
 
 namespace ashenveil {
 
-inline constexpr char kCasketItem[] = "inv_casket";
-inline constexpr char kCasketRoom[] = "mg_casket";
 inline constexpr char kLevelLoaded[] = "LevelLoaded";  // fire it once the button is added
 
 // The button on a casket in the bar, which is the door to a room that the player may enter and
@@ -22,7 +21,8 @@ class Cube : public Widget {
     kPasive,
   };
 
-  explicit Cube(Session& owner) : Widget(owner, "cube", {.parent = kCasketItem}) {}
+  // The chapter's casket says where it sits and which room it opens.
+  explicit Cube(Session& owner);
   void Init() override;
 
   void Load();                               // chooses the look
@@ -41,6 +41,7 @@ class Cube : public Widget {
   void MouseEnterAnim();
   void MouseLeaveAnim();
 
+  const CasketRecord& casket_;
   std::optional<Look> look_;
   std::set<std::string> watched_;
 };

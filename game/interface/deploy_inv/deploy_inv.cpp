@@ -1,8 +1,8 @@
 #include "game/interface/deploy_inv/deploy_inv.h"
 
-#include "game/interface/button.h"
 #include "game/rules/cursors.h"
 #include "game/rules/hint_effects.h"
+#include "game/shell/button.h"
 #include "game/shell/event_queue.h"
 #include "game/shell/level.h"
 #include "game/shell/navigation.h"

@@ -1,7 +1,7 @@
 #include "game/interface/dialog/info_dialog.h"
 
-#include "game/interface/frame_grid.h"
-#include "game/rules/names.h"
+#include "game/shell/frame_grid.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 namespace {

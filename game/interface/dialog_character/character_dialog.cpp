@@ -1,8 +1,8 @@
 #include "game/interface/dialog_character/character_dialog.h"
 
-#include "game/interface/button.h"
-#include "game/interface/frame_grid.h"
 #include "game/rules/dialogue.h"
+#include "game/shell/button.h"
+#include "game/shell/frame_grid.h"
 
 namespace ashenveil {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/interface/dialog_hint/dialog_hint.h"
 
-#include "game/interface/button.h"
 #include "game/interface/map/map_rooms.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/sounds.h"
+#include "game/shell/button.h"
 #include "game/shell/navigation.h"
 
 namespace ashenveil {

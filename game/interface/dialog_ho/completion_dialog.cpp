@@ -1,7 +1,7 @@
 #include "game/interface/dialog_ho/completion_dialog.h"
 
-#include "game/interface/button.h"
 #include "game/rules/sounds.h"
+#include "game/shell/button.h"
 #include "game/shell/messages.h"
 
 namespace ashenveil {

@@ -1,8 +1,8 @@
 #include "game/interface/frame_subroom/close_up_frame.h"
 
-#include "game/interface/button.h"
 #include "game/interface/dialog_widget.h"
-#include "game/interface/frame_grid.h"
+#include "game/shell/button.h"
+#include "game/shell/frame_grid.h"
 #include "game/shell/messages.h"
 
 namespace ashenveil {

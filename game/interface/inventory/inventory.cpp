@@ -4,9 +4,9 @@
 
 #include "game/interface/interface.h"
 #include "game/interface/taskheader/shelf.h"
-#include "game/rules/names.h"
 #include "game/rules/sounds.h"
 #include "game/shell/messages.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 namespace {

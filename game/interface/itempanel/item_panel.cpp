@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/rules/names.h"
 #include "game/rules/sounds.h"
 #include "game/shell/messages.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/interface/button.h"
 #include "game/rules/animations.h"
 #include "game/rules/cursors.h"
 #include "game/rules/gates.h"
@@ -10,6 +9,7 @@
 #include "game/rules/progress.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
+#include "game/shell/button.h"
 #include "game/shell/navigation.h"
 
 namespace ashenveil {

@@ -4,10 +4,10 @@
 
 #include "game/interface/achievements/collectibles.h"
 #include "game/rules/animations.h"
-#include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/rules/smart_hints.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/shell/navigation.h"
 #include "game/state/saved_state.h"
 
@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kUnopenedAlpha = 0.25;
 constexpr double kRevealTime = 0.8;
-constexpr char kIgnoredEvent[] = "win_casket";  // can be tried anywhere, so it marks no place
 constexpr Sway kMarkerSwing{
     .channel = Channel::kAng, .t_min = 2, .t_max = 2, .delta_min = 0.087, .delta_max = 0.087};
 
@@ -110,7 +109,8 @@ void MapPages::DrawMarkers(const MapCard& card) {
 
 bool MapPages::HasAction(const MapCard& card) const {
   const auto event = session.smart_hints.SmartHint_GetNearestPrg_InRoom(card.room_name);
-  if (!event || *event == kIgnoredEvent) return false;
+  // The casket's game can be tried anywhere, so it marks no place.
+  if (!event || *event == session.level.chapter().casket.win) return false;
   engine.trace.Info(card.key + " | " + *event);
   return true;
 }

@@ -1,8 +1,8 @@
 #include "game/interface/map/map_rooms.h"
 
-#include "game/rules/names.h"
 #include "game/session.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {

@@ -1,10 +1,11 @@
 #include "game/interface/panel_notification/notification_panel.h"
 
-#include "game/interface/button.h"
 #include "game/interface/dialog_widget.h"
 #include "game/rules/hud_handlers.h"
-#include "game/rules/names.h"
+#include "game/shell/button.h"
+#include "game/shell/level.h"
 #include "game/shell/messages.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 namespace {
@@ -24,8 +25,8 @@ constexpr char kIconFolder[] = "assets/interface/int_achievements/img_achiev/std
 struct Card {
   std::string key;
   std::string icon;
-  std::string tutorial_step;
-  int set_size = 0;  // of a collection
+  std::string topic;  // which tutorial step it may bring up: game/state/chapter_record.h
+  int set_size = 0;   // of a collection
   std::string leads_to = "achievement";
   bool has_button = true;
 };
@@ -34,24 +35,22 @@ Card CardFor(const Notification& data) {
   if (data.text == "str_achievement_morphing") {
     return {.key = data.text,
             .icon = "mouse_" + std::to_string(data.num.value_or(1)),
-            .tutorial_step = "tutorial_coll",
+            .topic = "morphing",
             .set_size = 12,
             .leads_to = "morphing"};
   }
   if (data.text == "str_achievement_morphtrash") {
     return {.key = data.text,
             .icon = "simple",
-            .tutorial_step = "tutorial_morph",
+            .topic = "morphtrash",
             .set_size = 28,
             .has_button = false};
   }
   if (data.text == "str_achievement_puzzle") {
-    return {.key = data.text, .icon = "puzzle", .tutorial_step = "tutorial_puzzle"};
+    return {.key = data.text, .icon = "puzzle", .topic = "puzzle"};
   }
   const std::string key = data.text + (data.count ? "_" + std::to_string(*data.count) : "");
-  return {.key = key,
-          .icon = ReplacePrefix(key, "str_achievement_", ""),
-          .tutorial_step = "tutorial_ach"};
+  return {.key = key, .icon = ReplacePrefix(key, "str_achievement_", ""), .topic = "achievement"};
 }
 
 }  // namespace
@@ -102,7 +101,10 @@ void NotificationPanel::Fill(const Entry& entry) {
   text.SetTextParam(1, std::to_string(card.set_size));
   FitText(text, kFontSize, kMaxTextHeight);
 
-  if (TutorialSteps* steps = session.hud_handlers.tutorial) steps->first(card.tutorial_step);
+  TutorialSteps* steps = session.hud_handlers.tutorial;
+  for (const NotificationTip& tip : session.level.chapter().notification_tips) {
+    if (steps && card.topic == tip.notification) steps->first(tip.step);
+  }
 }
 
 void NotificationPanel::Hide() {

@@ -9,10 +9,10 @@
 #include "game/rules/animations.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/locks.h"
-#include "game/rules/names.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/shell/place.h"
 #include "game/state/saved_state.h"
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/interface/frame_grid.h"
 #include "game/interface/interface.h"
 #include "game/rules/port.h"
+#include "game/shell/frame_grid.h"
 
 namespace ashenveil {
 namespace {

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "engine/messages.h"
-#include "game/interface/button.h"
 #include "game/interface/interface.h"
 #include "game/interface/simon/simon_target.h"
 #include "game/rules/item_use.h"
 #include "game/rules/progress.h"
 #include "game/rules/remarks.h"
 #include "game/rules/sounds.h"
+#include "game/shell/button.h"
 #include "game/shell/level.h"
 #include "game/state/saved_state.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "game/interface/button.h"
 #include "game/interface/interface.h"
 #include "game/rules/port.h"
 #include "game/rules/sounds.h"
+#include "game/shell/button.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {

@@ -1,8 +1,8 @@
 #include "game/interface/taskheader/task_header.h"
 
-#include "game/interface/button.h"
 #include "game/interface/interface.h"
 #include "game/interface/taskheader/shelf.h"
+#include "game/shell/button.h"
 #include "game/shell/messages.h"
 
 namespace ashenveil {

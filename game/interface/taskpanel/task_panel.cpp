@@ -8,10 +8,10 @@
 #include "game/interface/taskheader/shelf.h"
 #include "game/interface/taskheader/task_header.h"
 #include "game/rules/locks.h"
-#include "game/rules/names.h"
 #include "game/rules/replay_names.h"
 #include "game/rules/sounds.h"
 #include "game/shell/messages.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 namespace {
@@ -167,7 +167,7 @@ void TaskPanel::SetTaskMark(const std::string& id, bool marked) {
   Row* row = FindRow(id);
   if (!row) return;
   row->task.marked = marked;
-  if (!marked) Colour(*row);
+  Colour(*row);
 }
 
 void TaskPanel::GreyOut(const std::string& id) {

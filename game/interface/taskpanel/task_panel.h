@@ -24,8 +24,8 @@ class TaskPanel : public Widget {
   // The object sparkles and fades, and when that was the last one the panel asks for the completion
   // dialog. Without an object the find is only counted.
   void CompleteTask(const std::string& id, const std::optional<std::string>& object);
-  void SetTaskMark(const std::string& id, bool marked);
-  void GreyOut(const std::string& id);  // for a find that will be counted later
+  void SetTaskMark(const std::string& id, bool marked);  // and colours its line so
+  void GreyOut(const std::string& id);                   // for a find that will be counted later
   void ShowHoHint();
 
   // Until the panel next hides, a completed task shows the text of its id followed by the suffix.

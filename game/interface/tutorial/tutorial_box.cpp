@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "game/interface/button.h"
-#include "game/interface/frame_grid.h"
 #include "game/rules/hud_handlers.h"
+#include "game/shell/button.h"
+#include "game/shell/frame_grid.h"
 #include "game/shell/messages.h"
 
 namespace ashenveil {

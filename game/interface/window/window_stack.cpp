@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/rules/motion.h"
-#include "game/rules/names.h"
 #include "game/shell/dialogs.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 namespace {

@@ -194,6 +194,12 @@ constexpr PairCoverSounds kCoverSounds[] = {
     {"tree", "aud_click_ho_tree_things", "aud_ho_tree_things_back"},
 };
 
+constexpr NotificationTip kNotificationTips[] = {
+    {"achievement", "tutorial_ach"},
+    {"morphing", "tutorial_coll"},
+    {"morphtrash", "tutorial_morph"},
+};
+
 constexpr ChapterRecord kRecord{
     .progress = ProgressType::kStd,
     .folder = "assets/levels/level",
@@ -207,6 +213,8 @@ constexpr ChapterRecord kRecord{
     .task_prefix = "leveltask_",
     .last_event = "clk_outro3",
     .map_tutorial = "tutorial_map1",
+    .casket = {.item = "inv_casket", .room = "mg_casket", .win = "win_casket"},
+    .notification_tips = kNotificationTips,
     .companion = {.mouse_from = "get_mouse", .mouse_until = "use_elf_sewingtable"},
     .cover_sounds = kCoverSounds,
     .pairs_count_achievements = true,

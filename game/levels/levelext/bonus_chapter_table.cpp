@@ -13,21 +13,21 @@ namespace ashenveil {
 // clang-format off
 constexpr PlaceEntry kPlaces[] = {
     PlaceRow<class EntrypointExt>("rm_entrypointext"),
-    PlannedRow("ho_commodehoext", 1),
+    PlaceRow<class CommodeHoExt>("ho_commodehoext", 1),
     PlaceRow<class WatermillExt>("rm_watermillext"),
     PlaceRow<class AtWorkshopExt>("rm_atworkshopext"),
-    PlannedRow("rm_workshopext"),
+    PlaceRow<class WorkshopExt>("rm_workshopext"),
     PlaceRow<class PuzzleExt>("mg_puzzleext", 1),
     PlaceRow<class InmillExt>("rm_inmillext"),
     PlaceRow<class InPantryExt>("ho_inpantryext", 2),
     PlaceRow<class ForestExt>("rm_forestext"),
-    PlannedRow("rm_margeext"),
-    PlannedRow("mg_woodyext", 2),
+    PlaceRow<class MargeExt>("rm_margeext"),
+    PlaceRow<class WoodyExt>("mg_woodyext", 2),
     PlaceRow<class VanHoExt>("ho_vanhoext", 3),
     PlaceRow<class WitchHouseExt>("rm_witchhouseext"),
-    PlannedRow("rm_villageext"),
-    PlannedRow("ho_pharmacyhoext", 4),
-    PlannedRow("mg_shopmgext", 3),
+    PlaceRow<class VillageExt>("rm_villageext"),
+    PlaceRow<class PharmacyHoExt>("ho_pharmacyhoext", 4),
+    PlaceRow<class ShopMgExt>("mg_shopmgext", 3),
 };
 // clang-format on
 

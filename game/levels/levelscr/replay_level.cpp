@@ -4,10 +4,10 @@
 #include "game/interface/interface.h"
 #include "game/rules/gates.h"
 #include "game/rules/hidden_objects.h"
-#include "game/rules/names.h"
 #include "game/rules/replay_names.h"
 #include "game/shell/game.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 namespace {

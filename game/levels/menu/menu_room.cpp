@@ -1,12 +1,12 @@
 #include "game/levels/menu/menu_room.h"
 
-#include "game/interface/button.h"
 #include "game/interface/interface.h"
 #include "game/rules/music.h"
-#include "game/rules/names.h"
 #include "game/rules/port.h"
 #include "game/rules/sounds.h"
+#include "game/shell/button.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/shell/navigation.h"
 #include "game/state/saved_state.h"
 

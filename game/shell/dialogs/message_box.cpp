@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/rules/port.h"
 #include "game/shell/dialogs/standard_dialogs.h"
 #include "game/shell/menu_actions.h"
 #include "game/shell/navigation.h"
+#include "game/shell/rule_services.h"
 
 namespace ashenveil {
 namespace {
@@ -80,7 +80,7 @@ class ConsentDialog : public Dialog {
   void Open(const std::string&) override {
     const Obj text = scene["txt_dialog_gdpr"];
     const double height = std::clamp(text.draw_height() + kMargins, kLeastHeight, kFieldHeight);
-    if (session.port.ios_lang() == "ja") {
+    if (session.touch.ios_lang() == "ja") {
       TextStyle style = text.props().style;
       style.size = kJapaneseSize;
       text.SetTextStyle(style);

@@ -2,15 +2,13 @@
 
 #include <array>
 
-#include "game/rules/dialogue.h"
-#include "game/rules/port.h"
-#include "game/rules/sounds.h"
 #include "game/shell/dialogs/slider.h"
 #include "game/shell/dialogs/standard_dialogs.h"
 #include "game/shell/game.h"
 #include "game/shell/hud_displays.h"
 #include "game/shell/menu_actions.h"
 #include "game/shell/room_switcher.h"
+#include "game/shell/rule_services.h"
 #include "game/shell/shell_events.h"
 
 namespace ashenveil {
@@ -52,7 +50,7 @@ class OptionsDialog : public Dialog {
   void Open(const std::string& opener) override {
     const bool in_game = opener == "game";
     // The sliders show and save the player's own volumes, not those lowered under a speaker.
-    session.sounds.VolumeFadingOff();
+    session.sound_desk.VolumeFadingOff();
     ButtonsSet(in_game ? Buttons::kLeftAndRight : Buttons::kCenter);
     scene["txt_dialog_options_info"].SetTextParam(0, session.game.version());
     for (const Volume& volume : kVolumes) {
@@ -62,11 +60,11 @@ class OptionsDialog : public Dialog {
     CheckSet();
 
     if (in_game) engine.PauseLevel(true);
-    session.port.Scale(false);
+    session.touch.Scale(false);
     // The music plays on, so that its volume can be judged; only a video's sound must wait.
     const bool has_video = PauseVideo(true);
     engine.audio.PauseAll(has_video);
-    const bool may_leave = !has_video && !session.dialogue.IsRunning();
+    const bool may_leave = !has_video && !session.dialogue_state.IsRunning();
     scene[Part("button_credits")].SetEnabled(may_leave &&
                                              session.room.GetCurrent() != "rm_credits");
   }
@@ -85,7 +83,7 @@ class OptionsDialog : public Dialog {
     Dialog::Close();
     engine.PauseLevel(false);
     engine.audio.PauseAll(false);
-    session.port.Scale(true);
+    session.touch.Scale(true);
     PauseVideo(false);
   }
 

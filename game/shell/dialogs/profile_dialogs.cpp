@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/interface/button.h"
-#include "game/rules/motion.h"
-#include "game/rules/port.h"
+#include "game/shell/button.h"
 #include "game/shell/dialogs/standard_dialogs.h"
 #include "game/shell/game.h"
 #include "game/shell/menu_actions.h"
+#include "game/shell/rule_services.h"
 
 namespace ashenveil {
 namespace {
@@ -44,7 +43,7 @@ class AddProfileDialog : public Dialog {
   void Open(const std::string& command) override {
     may_cancel_ = command == "add";
     ButtonsSet(may_cancel_ ? Buttons::kLeftAndRight : Buttons::kCenter);
-    const std::string language = session.port.ios_lang();
+    const std::string language = session.touch.ios_lang();
     suggestion_ = language == "fr" ? "JOUEUR" : language == "de" ? "SPIELER" : "PLAYER";
     Field().SetRawText(suggestion_);
     scene["wnd_dialog_addprofile_keyboard"].Enable().SetAlp(1);
@@ -79,7 +78,13 @@ class AddProfileDialog : public Dialog {
   }
 
   static void ButtonFadeOn(const Obj& key) {
-    AnimateBrightness(key, ThereAndBack(1, kFlashGrey, kFlashTime));
+    // Greys out and back, red, green and blue alike.
+    const Keys flash{{0, Ease::kLinear, 1},
+                     {kFlashTime / 2, Ease::kLinear, kFlashGrey},
+                     {kFlashTime, Ease::kLinear, 1}};
+    for (const Channel channel : {Channel::kColorR, Channel::kColorG, Channel::kColorB}) {
+      key.Animate(channel, flash);
+    }
   }
 
   void ButtonTap(char letter) {

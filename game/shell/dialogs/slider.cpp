@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/interface/button.h"
-#include "game/rules/cursors.h"
+#include "game/shell/button.h"
+#include "game/shell/pointer_shapes.h"
 
 namespace ashenveil {
 
@@ -33,13 +33,13 @@ void Slider::Bind(Session& session) const {
   handle.SetDrag(true).SetDragEventsOnly(true);
   handle.OnDragStart([=] { *grip = pointer_x() - handle.pos().x; });
   handle.OnDrag([=, &session, then = on_drag] {
-    session.cursors.SetCursor(CURSOR_HAND);
+    session.engine.display.SetCursor(CURSOR_HAND);
     scroll_set(pointer_x() - *grip);
     if (then) then();
   });
   handle.OnDrop([=, &session, &input, then = on_drop] {
     scroll_set(pointer_x() - *grip);
-    if (input.hovered() != handle.name()) session.cursors.SetCursor(CURSOR_DEFAULT);
+    if (input.hovered() != handle.name()) session.engine.display.SetCursor(CURSOR_DEFAULT);
     if (then) then();
   });
 }

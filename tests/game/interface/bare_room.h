@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/rules/minigames.h"
-#include "game/rules/names.h"
 #include "game/rules/progress.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 #include "game/shell/navigation.h"
 #include "tests/support/test_game.h"
 #include "tests/support/test_level.h"

@@ -95,6 +95,18 @@ TEST_F(ButtonsTest, EachMiniGameHasItsOwnSkipCharge) {
   EXPECT_TRUE(game.Traced("skipped mg_one"));
 }
 
+// What the buttons and the bar hold is written into the save only as the player leaves.
+TEST_F(ButtonsTest, QuittingInAnUnsolvedGameKeepsItsSkipChargeAndThePinnedBar) {
+  Enter(game, "mg_one");
+  hud().InventoryAutoHideSet(false);
+  game.Run("wait 30");
+  game.Restart();
+  game.Run("resume level");
+  ASSERT_EQ(game.session().room.GetCurrent(), "mg_one");
+  EXPECT_NEAR(SkipSeconds(), 30, 3);
+  EXPECT_FALSE(hud().InventoryAutoHideGet());
+}
+
 TEST_F(ButtonsTest, AMiniGamesOwnHintPlateObeysTheGameModeAndLeavesWithTheRules) {
   int hints = 0;
   game.session().hud_handlers.ButtonInfoHintFunc = [&hints] { ++hints; };

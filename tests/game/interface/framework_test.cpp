@@ -1,5 +1,5 @@
-#include "game/interface/frame_grid.h"
 #include "game/interface/interface.h"
+#include "game/shell/frame_grid.h"
 #include "tests/support/test_game.h"
 #include "tests/support/test_level.h"
 

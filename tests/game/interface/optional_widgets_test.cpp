@@ -13,6 +13,9 @@ namespace ashenveil {
 namespace {
 
 constexpr Rect kThing{-30, -30, 60, 60};
+// The main chapter's casket.
+constexpr char kCasketItem[] = "inv_casket";
+constexpr char kCasketRoom[] = "mg_casket";
 
 // A slot that takes the yard's coin, which frees a spring to click.
 class CasketRoom : public Place {

@@ -6,6 +6,7 @@
 #include "game/levels/levelext/rm_forestext/tag_board.h"
 #include "game/rules/progress.h"
 #include "game/session.h"
+#include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 #include "tests/support/saved_boards.h"
 #include "tests/support/test_game.h"
@@ -110,6 +111,16 @@ TEST(ForestTest, TheFirstVisitTextWaitsForTheFallingTree) {
   EXPECT_TRUE(game.scene()["obj_forestext_postvid"].visible());
   EXPECT_EQ(text(), "bbt_opn_forestext");
   EXPECT_EQ(game.sounds().TimesPlayed("aud_tention2_mus"), 1);
+}
+
+TEST(ForestTest, TheLastMarkOnTheSnareLeadsStraightIntoTheResinPicture) {
+  TestGame game;
+  game.Run("jump levelext use_greenresinext\n click gzz_forestext_hempext\n settle");
+  game.Run("drag inv_greenresinext gfx_hempext_greenresinext_zone\n settle");
+  EXPECT_TRUE(game.session().progress.IsEventDone("use_greenresinext"));
+  EXPECT_EQ(game.session().room.GetCurrent(), "mg_woodyext");
+  EXPECT_FALSE(game.scene()["gzz_forestext_hempext"].visible());
+  EXPECT_TRUE(game.scene()["gmg_forestext_woodyext"].visible());
 }
 
 }  // namespace

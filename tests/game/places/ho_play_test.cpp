@@ -18,24 +18,27 @@ using ::testing::Not;
 
 class Visitor {
  public:
-  explicit Visitor(std::string token) : token_(std::move(token)) {
-    game.Run("jump level win_" + token_);
+  // `exit` is a location of the scene's chapter to step out to.
+  explicit Visitor(std::string token, std::string chapter = "level",
+                   std::string exit = "rm_entrypoint")
+      : token_(std::move(token)), chapter_(std::move(chapter)), exit_(std::move(exit)) {
+    game.Run("jump " + chapter_ + " win_" + token_);
     Enter();
   }
 
   void Enter() { GoTo("ho_" + token_); }
   void LeaveAndReturn() {
-    GoTo("rm_entrypoint");
+    GoTo(exit_);
     Enter();
   }
   void Restart() {
     game.Restart();
-    game.Run("resume level");
+    game.Run("resume " + chapter_);
     if (game.Run("state")["room"].AsString() != "ho_" + token_) Enter();
   }
 
   std::vector<std::string> Solution() const {
-    std::ifstream file("game/levels/level/ho_" + token_ + "/solution.txt");
+    std::ifstream file("game/levels/" + chapter_ + "/ho_" + token_ + "/solution.txt");
     std::vector<std::string> moves;
     for (std::string line; std::getline(file, line);) {
       if (!line.empty() && !line.starts_with('#')) moves.push_back(line);
@@ -72,18 +75,22 @@ class Visitor {
   }
 
   std::string token_;
+  std::string chapter_;
+  std::string exit_;
 };
 
 struct SceneCase {
   std::string token;
   size_t things = 0;
   std::string reward;
+  std::string chapter = "level";
+  std::string exit = "rm_entrypoint";
 };
 
 class HiddenObjectPlay : public ::testing::TestWithParam<SceneCase> {};
 
 TEST_P(HiddenObjectPlay, KeepsEveryStepAndIsWonOnce) {
-  Visitor visitor(GetParam().token);
+  Visitor visitor(GetParam().token, GetParam().chapter, GetParam().exit);
   int steps = 0;
   for (const std::string& move : visitor.Solution()) {
     SCOPED_TRACE(move);
@@ -113,17 +120,17 @@ TEST_P(HiddenObjectPlay, KeepsEveryStepAndIsWonOnce) {
   EXPECT_THAT(state["inventory"].items(), Contains(Value(GetParam().reward)).Times(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, HiddenObjectPlay,
-                         ::testing::Values(SceneCase{"bearho", 13, "inv_crook"},
-                                           SceneCase{"inpantry", 12, "inv_rake"},
-                                           SceneCase{"stainedglassho", 13, "inv_wingsamulet"},
-                                           SceneCase{"fireplaceho", 12, "inv_code"},
-                                           SceneCase{"ericsecrets", 13, "inv_monograme"},
-                                           SceneCase{"leavesho", 7, "inv_masks"},
-                                           SceneCase{"gordonho", 13, "inv_sac"},
-                                           SceneCase{"oldfireplace", 13, "inv_glasscutter"},
-                                           SceneCase{"statuerepair", 16, ""}),
-                         [](const auto& row) { return row.param.token; });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, HiddenObjectPlay,
+    ::testing::Values(
+        SceneCase{"bearho", 13, "inv_crook"}, SceneCase{"inpantry", 12, "inv_rake"},
+        SceneCase{"stainedglassho", 13, "inv_wingsamulet"},
+        SceneCase{"fireplaceho", 12, "inv_code"}, SceneCase{"ericsecrets", 13, "inv_monograme"},
+        SceneCase{"leavesho", 7, "inv_masks"}, SceneCase{"gordonho", 13, "inv_sac"},
+        SceneCase{"oldfireplace", 13, "inv_glasscutter"}, SceneCase{"statuerepair", 16, ""},
+        SceneCase{"commodehoext", 12, "inv_wicketkeyext", "levelext", "rm_entrypointext"},
+        SceneCase{"pharmacyhoext", 12, "inv_fuchsiaext", "levelext", "rm_entrypointext"}),
+    [](const auto& row) { return row.param.token; });
 
 TEST(HiddenObjectPieces, OneDroppedUnderTheHudCanBePickedUpAgain) {
   Visitor visitor("bearho");

@@ -19,8 +19,8 @@ constexpr char kQuestion[] = "txt_witchhouseext_mmgriddleext_questionpanel";
 
 TEST(RiddleBoardTest, EveryMixIsAnOrderAndTheRightAnswerGoesEverywhere) {
   Random random(7);
-  std::array<int, RiddleBoard::kPanels> right_on{};
-  std::set<std::array<int, RiddleBoard::kPanels>> orders;
+  std::array<int, RiddleBoard::answer_quantity> right_on{};
+  std::set<std::array<int, RiddleBoard::answer_quantity>> orders;
   constexpr int kMixes = 4000;
   for (int mix = 0; mix < kMixes; ++mix) {
     RiddleBoard board;
@@ -43,23 +43,14 @@ TEST(RiddleBoardTest, AWrongAnswerGoesBackToTheFirstRiddle) {
   EXPECT_EQ(board.level, 3);
   EXPECT_FALSE(board.Answer(0));
   EXPECT_EQ(board.level, 1);
-  for (int question = 1; question <= RiddleBoard::kQuestions; ++question) board.Answer(1);
+  for (int question = 1; question <= RiddleBoard::level_quantity; ++question) board.Answer(1);
   EXPECT_TRUE(board.Won());
   EXPECT_FALSE(board.Answer(1));
-  EXPECT_EQ(board.level, RiddleBoard::kQuestions + 1);
+  EXPECT_EQ(board.level, RiddleBoard::level_quantity + 1);
 }
 
 class WitchHouseTest : public ::testing::Test {
  protected:
-  WitchHouseTest() {
-    // The chapter's tasks have their texts in its own folder, which this house does not need.
-    game.on_error = [](const std::string& line) {
-      if (line.find("str_dialog_task_leveltask_ce_") == std::string::npos) {
-        ADD_FAILURE() << "error in the trace: " << line;
-      }
-    };
-  }
-
   bool IsDone(const std::string& event) { return game.session().progress.IsMet(event); }
   std::vector<std::string> Inventory() {
     std::vector<std::string> items;
@@ -106,7 +97,7 @@ TEST_F(WitchHouseTest, SixRightAnswersMoveTheTalkOnToTheRecipe) {
   EXPECT_FALSE(game.Try("click " + right)["ok"].AsBool()) << "the blink holds the lock";
   game.Run("wait 2");
   EXPECT_EQ(Text(kQuestion), "str_mmgriddleext_question_1");
-  for (int question = 1; question <= RiddleBoard::kQuestions; ++question) {
+  for (int question = 1; question <= RiddleBoard::level_quantity; ++question) {
     EXPECT_EQ(Text(kQuestion), "str_mmgriddleext_question_" + std::to_string(question));
     game.Run("click " + Panel(true) + "\n wait 3.2");
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "game/levels/levelext/mg_shopmgext/square_board.h"
 #include "game/levels/levelext/rm_atworkshopext/ladder_board.h"
 #include "game/rules/progress.h"
 #include "game/state/saved_state.h"
@@ -111,10 +112,11 @@ TEST(LadderLightsTest, AfterTheWinTheHatchKeepsTheBellPushUntilItIsTaken) {
   ASSERT_TRUE(game.session().progress.IsEventDone("win_ladderext"));
   EXPECT_TRUE(LadderBoard::FromValue(*Value::Parse(SavedLamps(game))).value().Solved());
 
+  // After a restart the hatch comes up open again, as it was left, and its lamps are dead.
   game.Restart();
   game.Run("resume levelext\n click gzz_atworkshopext_ladderext\n settle");
   EXPECT_FALSE(game.scene().Exists("spr_ladderext_door_mmd"));
-  game.Run("click gfx_ladderext_win_ladderext_zone\n settle");
+  EXPECT_EQ(game.scene()["obj_ladderext_win_ladderext_zoom"].alp(), 1);
   EXPECT_FALSE(game.scene()["obj_ladderext_win_ladderext_mmg_input_root"].input());
   EXPECT_EQ(game.scene()["spr_ladderext_light_4"].alp(), 1);
 
@@ -122,6 +124,11 @@ TEST(LadderLightsTest, AfterTheWinTheHatchKeepsTheBellPushUntilItIsTaken) {
   EXPECT_TRUE(game.session().progress.IsEventDone("get_ringbuttonext"));
   EXPECT_FALSE(game.scene().Exists("gfx_ladderext_win_ladderext_zone"));
   EXPECT_EQ(game.scene()["obj_ladderext_win_ladderext_zoom"].alp(), 0);
+
+  // Once the button is taken, the hidden panel is no longer in the way of the close-up.
+  game.Restart();
+  game.Run("resume levelext\n click gzz_atworkshopext_ladderext\n settle");
+  EXPECT_EQ(game.Try("click gfx_ladderext_ropeext_ladderext_zone")["ok"], Value(true));
 }
 
 TEST(AtWorkshopExtTest, TheBellOpensTheWorkshopDoorForGood) {
@@ -138,6 +145,91 @@ TEST(AtWorkshopExtTest, TheBellOpensTheWorkshopDoorForGood) {
   EXPECT_FALSE(game.scene().Exists("spr_atworkshopext_close_door_workshop"));
   EXPECT_EQ(game.scene()["spr_atworkshopext_open_door_workshop"].alp(), 1);
   EXPECT_TRUE(game.scene()["grm_atworkshopext_workshopext"].input());
+}
+
+// He gives the lizard at his third line and the badge as he finishes; a skip gives both.
+TEST(WorkshopExtTest, TristanHandsOverLizardAndBadgeOnceEach) {
+  for (const bool skip : {true, false}) {
+    TestGame game;
+    game.Run(
+        "jump levelext get_dullsawext\n call rm_workshopext.dlg_workshopext_tristanext5()\n"
+        " settle");
+    if (skip) {
+      game.Run("click obj_int_dialog_character_skip\n settle");
+    } else {
+      game.Run(
+          "click obj_int_dialog_character_input\n settle\n"
+          " click obj_int_dialog_character_input\n settle");
+      EXPECT_THAT(game.Run("state")["inventory"].items(),
+                  testing::Contains(Value("inv_lizardext")));
+      game.Run("click obj_int_dialog_character_input\n settle");
+    }
+    const std::vector<Value> bar = game.Run("state")["inventory"].items();
+    EXPECT_EQ(std::ranges::count(bar, Value("inv_lizardext")), 1) << skip;
+    EXPECT_EQ(std::ranges::count(bar, Value("inv_badgeext")), 1) << skip;
+    for (const char* event : {"get_lizardext", "get_badgeext", "dlg_workshopext_tristanext5"}) {
+      EXPECT_TRUE(game.session().progress.IsEventDone(event)) << event << skip;
+    }
+    EXPECT_FALSE(game.scene()["vid_workshopext_tristan_static_151"].parent() == "rm_workshopext");
+  }
+}
+
+TEST(WorkshopExtTest, TheCandlesAreHeardOnlyInsideTheCouchOnceLit) {
+  TestGame game;
+  game.Run("jump levelext get_greeneyeext1");
+  EXPECT_FALSE(game.sounds().IsPlaying("aud_candles_env"));
+  game.Run("click gzz_workshopext_couchext\n settle");
+  EXPECT_TRUE(game.sounds().IsPlaying("aud_candles_env"));
+  game.Run("call common_impl.CloseSubRoom()\n settle");
+  EXPECT_FALSE(game.sounds().IsPlaying("aud_candles_env"));
+}
+
+TEST(SquareBoardTest, AKnobTurnsItsBlockClockwise) {
+  SquareBoard board;
+  board.Turn({0, 0});
+  EXPECT_EQ(board.ToValue().Dump(), "[[6,9,7],[5,8,4],[3,2,1]]");
+  for (int turn = 0; turn < 3; ++turn) board.Turn({0, 0});
+  EXPECT_EQ(board.squares, SquareBoard::kStart);
+  board.Turn({1, 2});  // no block has its corner there
+  EXPECT_EQ(board.squares, SquareBoard::kStart);
+}
+
+TEST(SquareBoardTest, ALampBurnsForALineThatHoldsItsOwnNumbers) {
+  SquareBoard board;
+  std::vector<int> lit;
+  for (int line = 0; line < SquareBoard::kLines; ++line) {
+    if (board.LineHome(line)) lit.push_back(line);
+  }
+  EXPECT_EQ(lit, (std::vector<int>{2, 3}));  // row 2 and column 2
+  // Only the solved board lights them all.
+  board.squares = {{{{1, 2, 3}, {4, 5, 6}, {7, 9, 8}}}};
+  EXPECT_FALSE(board.LineHome(3));
+  EXPECT_FALSE(board.LineHome(5));
+  EXPECT_TRUE(board.LineHome(4));
+}
+
+TEST(SquareBoardTest, DamagedSavesAreRefused) {
+  ExpectRefuses<SquareBoard>({
+      "[[9,8,7],[6,5,4]]",
+      "[[9,8,7],[6,5,4],[3,2,2]]",
+      "[[9,8,7],[6,5,4],[3,2,0]]",
+      "[[9,8,7,1],[6,5,4],[3,2,1]]",
+  });
+}
+
+// A box left half turned is played again from there; its can never takes a click before the win.
+TEST(ShopMgExtTest, ARestartMidwayKeepsTheBoardAndTheCanShut) {
+  TestGame game;
+  game.Run("jump levelext win_shopmgext\n call common.GotoRoom(\"mg_shopmgext\")\n settle");
+  game.Run("click obj_shopmgext_button_1_1\n settle");
+  game.Restart();
+  game.Run("resume levelext\n call common.GotoRoom(\"mg_shopmgext\")\n settle");
+  EXPECT_EQ(game.session().kx_global.Current().events["win_shopmgext"].state.Dump(),
+            "[[6,9,7],[5,8,4],[3,2,1]]");
+  EXPECT_EQ(game.scene()["spr_shopmgext_square_6"].pos(), Vec(-161, -161));
+  EXPECT_FALSE(game.scene()["spr_shopmgext_canext"].input());
+  EXPECT_FALSE(game.scene()["gfx_shopmgext_canext"].visible());
+  EXPECT_TRUE(game.scene()["obj_shopmgext_mmg_rot"].input());
 }
 
 }  // namespace

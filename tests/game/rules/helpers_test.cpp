@@ -2,7 +2,7 @@
 
 #include "game/rules/animations.h"
 #include "game/rules/maths.h"
-#include "game/rules/names.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 namespace {

@@ -8,9 +8,9 @@
 #include "game/interface/map/map.h"
 #include "game/interface/panel_notification/notification_panel.h"
 #include "game/rules/locks.h"
-#include "game/rules/names.h"
 #include "game/rules/timers.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 namespace {

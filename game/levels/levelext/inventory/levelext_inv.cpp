@@ -1,6 +1,9 @@
 #include "game/levels/levelext/inventory/levelext_inv.h"
 
 #include "game/frames/chapter.h"
+#include "game/levels/levelext/inventory/bonus_items.h"
+#include "game/levels/levelext/inventory/canext/canext.h"
+#include "game/levels/levelext/inventory/recipeext/recipeext.h"
 #include "game/rules/item_use.h"
 #include "game/rules/port.h"
 #include "game/shell/level.h"
@@ -20,8 +23,12 @@ void LevelExtInv::Describe() {
       {"inv_mittenext", {{"gfx_windowext_hammerext_zone", "wrongmittenext"}}},
   };
 
-  // The items that open are described here in the order of the story, each from its own folder
-  // below inventory/.
+  // The items that open, in the order of the story, each from its own folder below inventory/.
+  DescribeValiseExt(Item("valiseext"));
+  DescribeBooksExt(Item("booksext"));
+  DescribeDullSawExt(Item("dullsawext"));
+  DescribeCanExt(Item("canext"));
+  DescribeRecipeExt(Item("recipeext"));
 
   session.port.InventoryPopupInit(session.level.chapter().item_holder);
   session.port.VideoResizeInRoom(name());

@@ -113,6 +113,10 @@ class AtWorkshopExt : public Location {
         .Leaves(LadderLightsWon(), Delete("spr_ladderext_door_tr", "spr_ladderext_door_mmd",
                                           "spr_atworkshopext_door_tr"))
         .Unlocks(Enable(kRingButton));
+    // Until the bell push is taken, the opened hatch comes up again as the close-up opens, as it
+    // was left.
+    ladder.OnOpen(IfDone({"win_ladderext"},
+                         UnlessDone({"get_ringbuttonext"}, ToggleOverlay("win_ladderext"))));
     // Taken from the open panel, which then closes.
     ladder.Get("ringbuttonext")
         .CustomHint([this] {

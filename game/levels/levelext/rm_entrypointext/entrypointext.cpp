@@ -44,6 +44,7 @@ class EntrypointExt : public Location {
     ambience = "aud_ruins_env";
     Sights({"window", "blackboard", "harp"});
 
+    InitZz();
     DescribeArrival();
     DescribeEric();
     DescribeLadder();
@@ -53,6 +54,19 @@ class EntrypointExt : public Location {
     DescribeWicket();
     DescribeSecondFloor();
     DescribeCure();
+  }
+
+  // The five close-ups, and what two of them do while they are open: the goldfish in the tank
+  // swims across now and then, and the fire crackles louder.
+  void InitZz() {
+    for (const char* zone :
+         {"commodeext", "aquariumext", "fireplaceext", "wicketext", "secondfloorext"}) {
+      Zone(zone);
+    }
+    Zone("aquariumext").OnOpen([this] { goldfish_.Start(); });
+    Zone("aquariumext").OnClose([this] { goldfish_.Stop(); });
+    Zone("fireplaceext").OnOpen(AddAmbience("aud_fire_env"));
+    Zone("fireplaceext").OnPreClose(RemoveAmbience("aud_fire_env"));
   }
 
   // On the first entry the film plays on the room itself, before the room is ever seen; so it
@@ -125,6 +139,11 @@ class EntrypointExt : public Location {
        IfDone({"win_commodehoext"}, ShutGate("gho_entrypointext_commodehoext")));
   }
 
+  // The scene gives the key and takes its own gate; here the gate only has to go for good.
+  void win_commodehoext_for_entrypointext() {
+    IfDone({"win_commodehoext"}, ShutGate("gho_entrypointext_commodehoext")).Apply(session);
+  }
+
   // What the player has left open or taken in the chest of drawers shows in the room too.
   void MirrorChest() {
     const EventRecord* search = session.progress.RecordOf("win_commodehoext");
@@ -150,9 +169,6 @@ class EntrypointExt : public Location {
 
   void DescribeAquarium() {
     auto& aquarium = Zone("aquariumext");
-    aquarium.OnOpen([this] { goldfish_.Start(); });
-    aquarium.OnClose([this] { goldfish_.Stop(); });
-
     aquarium.Get("rakeext").Leaves(Delete("spr_aquariumext_sh_rakeext", "spr_entrypointext_poker"));
     // The tumbler comes out of the tank full, and goes straight into the bag.
     aquarium.Use("glassext")
@@ -173,9 +189,6 @@ class EntrypointExt : public Location {
 
   void DescribeFireplace() {
     auto& fireplace = Zone("fireplaceext");
-    fireplace.OnOpen(AddAmbience("aud_fire_env"));
-    fireplace.OnPreClose(RemoveAmbience("aud_fire_env"));
-
     fireplace.Use("rakeext")
         .Plays(kPoker, "use_poker")
         .Sound("aud_use_rake_entrypoint")

@@ -6,11 +6,11 @@ namespace ashenveil {
 
 void RiddleBoard::Mix(Random& random) {
   answer_pos.fill(0);
-  for (int panel = 0; panel < kPanels; ++panel) {
-    const int start = random.Int(1, kPanels);
+  for (int panel = 0; panel < answer_quantity; ++panel) {
+    const int start = random.Int(1, answer_quantity);
     int kept = 0;
-    for (int step = 0; step < kPanels; ++step) {
-      const int answer = (start - 1 + step) % kPanels + 1;
+    for (int step = 0; step < answer_quantity; ++step) {
+      const int answer = (start - 1 + step) % answer_quantity + 1;
       if (std::ranges::find(answer_pos, answer) == answer_pos.end()) kept = answer;
     }
     answer_pos[panel] = kept;
@@ -18,7 +18,7 @@ void RiddleBoard::Mix(Random& random) {
 }
 
 bool RiddleBoard::Answer(int panel) {
-  if (Won() || panel < 0 || panel >= kPanels) return false;
+  if (Won() || panel < 0 || panel >= answer_quantity) return false;
   const bool right = answer_pos[panel] == kRight;
   level = right ? level + 1 : 1;
   return right;

@@ -14,9 +14,9 @@ constexpr char kHolder[] = "obj_witchhouseext_mmgriddleext";
 constexpr char kPrefix[] = "spr_witchhouseext_mmgriddleext_";
 constexpr char kTalkSurface[] = "obj_int_dialog_character_input";
 
-constexpr Color kRightColor{0, 1, 0};
-constexpr Color kWrongColor{1, 0, 0};
-constexpr Color kAnswerColor{162.0 / 255, 206.0 / 255, 1};
+constexpr Color answer_correct_color{0, 1, 0};
+constexpr Color answer_wrong_color{1, 0, 0};
+constexpr Color answer_default_color{162.0 / 255, 206.0 / 255, 1};
 
 constexpr double kTime = 0.5;  // of a slide; the pieces follow one another a step apart
 constexpr double kFade = 0.3;
@@ -53,24 +53,25 @@ std::string RiddleQuiz::AnswerKey(int panel) const {
 void RiddleQuiz::Load() {
   shown_ = true;
   board_.level = 1;
-  MixAnswers();
+  AnswerMix();
   if (!is_init_) Bind();
   Holder().AttachTo(kTalkSurface).SetAlp(1);
-  for (int panel = 0; panel < RiddleBoard::kPanels; ++panel) {
-    Words(panel).SetText(AnswerKey(panel)).SetTextColor(kAnswerColor);
+  for (int panel = 0; panel < RiddleBoard::answer_quantity; ++panel) {
+    Words(panel).SetText(AnswerKey(panel)).SetTextColor(answer_default_color);
   }
-  for (int question = 1; question <= RiddleBoard::kQuestions; ++question) Light(question).SetAlp(0);
+  for (int question = 1; question <= RiddleBoard::level_quantity; ++question)
+    Light(question).SetAlp(0);
 }
 
 // The resting places are read once, before anything has moved.
 void RiddleQuiz::Bind() {
-  for (int question = 1; question <= RiddleBoard::kQuestions; ++question) {
+  for (int question = 1; question <= RiddleBoard::level_quantity; ++question) {
     mark_homes_[question - 1] = Mark(question).pos();
   }
   question_home_ = scene["spr_witchhouseext_mmgriddleext_questionpanel"].pos();
-  for (int panel = 0; panel < RiddleBoard::kPanels; ++panel) {
+  for (int panel = 0; panel < RiddleBoard::answer_quantity; ++panel) {
     panel_homes_[panel] = Panel(panel).pos();
-    Panel(panel).OnDown([this, panel] { Press(panel); }).SetInput(true);
+    Panel(panel).OnDown([this, panel] { EventMdown(panel); }).SetInput(true);
     session.cursors.ShowOver(Panel(panel), CURSOR_HAND);
   }
   is_init_ = true;
@@ -78,7 +79,7 @@ void RiddleQuiz::Bind() {
 
 void RiddleQuiz::Preview() {
   Holder().SetAlp(0).FadeTo(1, kTime);
-  for (int question = 1; question <= RiddleBoard::kQuestions; ++question) {
+  for (int question = 1; question <= RiddleBoard::level_quantity; ++question) {
     const Vec home = mark_homes_[question - 1];
     Mark(question)
         .SetPos(home - Vec{0, kDrop})
@@ -87,7 +88,7 @@ void RiddleQuiz::Preview() {
   scene["spr_witchhouseext_mmgriddleext_questionpanel"]
       .SetPos(question_home_ - Vec{0, kDrop})
       .Animate(Channel::kPos, {{kTime, Ease::kDecelerate, question_home_}});
-  for (int panel = 0; panel < RiddleBoard::kPanels; ++panel) {
+  for (int panel = 0; panel < RiddleBoard::answer_quantity; ++panel) {
     const Vec home = panel_homes_[panel];
     Panel(panel)
         .SetPos(home + Vec{kEnter, 0})
@@ -98,18 +99,18 @@ void RiddleQuiz::Preview() {
 
 void RiddleQuiz::Close() {
   shown_ = false;
-  session.sounds.SoundVoiceStop(0);
+  VoiceEnd();
   Holder().Detach();
 }
 
-void RiddleQuiz::Press(int panel) {
+void RiddleQuiz::EventMdown(int panel) {
   session.sounds.SoundSfx("aud_clk_answer");
-  session.sounds.SoundVoiceStop(0);
+  VoiceEnd();
   const bool right = board_.answer_pos[panel] == RiddleBoard::kRight;
   session.locks.Lock(true);
   session.sounds.SoundSfx(right ? "aud_shine_green" : "aud_shine_red");
-  Highlight(panel).SetColor(right ? kRightColor : kWrongColor);
-  Blink(panel, [this, panel, right] { right ? NextLevel(panel) : BackToFirst(panel); });
+  Highlight(panel).SetColor(right ? answer_correct_color : answer_wrong_color);
+  Blink(panel, [this, panel, right] { right ? NextLevel(panel) : Reset(panel); });
 }
 
 // Two flashes in 1.5 s.
@@ -133,21 +134,21 @@ void RiddleQuiz::NextLevel(int panel) {
     return;
   }
   SwapAnswers({-kSlide, 0}, kTime, 2 * kTime, 0.2, Ease::kAccelerate, Ease::kDecelerate);
-  MixAnswers();
+  AnswerMix();
   session.timers.StartTimer(2 * kTime + 3 * 0.2, [this] {
     session.locks.Lock(false);
     Voice(board_.level);
   });
 }
 
-void RiddleQuiz::BackToFirst(int panel) {
+void RiddleQuiz::Reset(int panel) {
   session.sounds.SoundSfx("aud_change_answers");
   session.locks.Lock(true);
   board_.Answer(panel);
-  for (int question = 1; question <= RiddleBoard::kQuestions; ++question)
+  for (int question = 1; question <= RiddleBoard::level_quantity; ++question)
     Light(question).FadeTo(0, kFade);
   SwapAnswers({kSlide, 0}, kTime, 2 * kTime, -0.1, Ease::kAccelerate, Ease::kDecelerate);
-  MixAnswers();
+  AnswerMix();
   session.timers.StartTimer(2 * kTime - 3 * 0.1, [this] {
     session.locks.Lock(false);
     Voice(1);
@@ -157,7 +158,7 @@ void RiddleQuiz::BackToFirst(int panel) {
 // Each panel slides out along `way` by `turn` s, comes back in from the other side by `back` s,
 // and changes its answer on the way; each panel `apart` s after the one before it.
 void RiddleQuiz::SwapAnswers(Vec way, double turn, double back, double apart, Ease out, Ease in) {
-  for (int panel = 0; panel < RiddleBoard::kPanels; ++panel) {
+  for (int panel = 0; panel < RiddleBoard::answer_quantity; ++panel) {
     const Vec home = panel_homes_[panel];
     const double out_time = turn + apart * panel;
     const double in_time = back + apart * panel - out_time;
@@ -169,7 +170,7 @@ void RiddleQuiz::SwapAnswers(Vec way, double turn, double back, double apart, Ea
   }
 }
 
-void RiddleQuiz::MixAnswers() {
+void RiddleQuiz::AnswerMix() {
   board_.Mix(engine.random);
   const Obj question = Question();
   question.FadeTo(0, kFade, Ease::kLinear, [this, question] {
@@ -178,21 +179,23 @@ void RiddleQuiz::MixAnswers() {
   });
 }
 
+void RiddleQuiz::VoiceEnd() { session.sounds.SoundVoiceStop(0); }
+
 void RiddleQuiz::Voice(int question) {
-  session.sounds.SoundVoiceStop(0);
+  VoiceEnd();
   session.timers.StartTimer(0, [this, question] {
     if (shown_) session.sounds.SoundVoice(VoiceOf(question));
   });
 }
 
 void RiddleQuiz::Win() {
-  for (int question = 1; question <= RiddleBoard::kQuestions; ++question) {
+  for (int question = 1; question <= RiddleBoard::level_quantity; ++question) {
     Mark(question).Animate(Channel::kPos, {{kTime + 0.1 * (question - 1), Ease::kDecelerate,
                                             mark_homes_[question - 1] - Vec{0, kDrop}}});
   }
   scene["spr_witchhouseext_mmgriddleext_questionpanel"].Animate(
       Channel::kPos, {{kTime, Ease::kDecelerate, question_home_ - Vec{0, kDrop}}});
-  for (int panel = 0; panel < RiddleBoard::kPanels; ++panel) {
+  for (int panel = 0; panel < RiddleBoard::answer_quantity; ++panel) {
     Panel(panel).Animate(Channel::kPos, {{kTime + 0.1 * panel, Ease::kAccelerate,
                                           panel_homes_[panel] - Vec{kSlide, 0}}});
   }

@@ -25,13 +25,14 @@ class RiddleQuiz : public Service {
 
  private:
   void Bind();
-  void Press(int panel);
+  void EventMdown(int panel);
   void Blink(int panel, Callback end);
   void NextLevel(int panel);
-  void BackToFirst(int panel);
-  void MixAnswers();
+  void Reset(int panel);
+  void AnswerMix();
   void SwapAnswers(Vec way, double turn, double back, double apart, Ease out, Ease in);
-  void Voice(int question);
+  void Voice(int question);  // reads the riddle aloud
+  void VoiceEnd();
   void Win();
 
   Obj Holder() const;
@@ -46,8 +47,8 @@ class RiddleQuiz : public Service {
   RiddleBoard board_;
   bool is_init_ = false;
   bool shown_ = false;  // from its loading until it leaves the talk
-  std::array<Vec, RiddleBoard::kQuestions> mark_homes_{};
-  std::array<Vec, RiddleBoard::kPanels> panel_homes_{};
+  std::array<Vec, RiddleBoard::level_quantity> mark_homes_{};
+  std::array<Vec, RiddleBoard::answer_quantity> panel_homes_{};
   Vec question_home_{};
 };
 

@@ -1,10 +1,10 @@
 // The cabinet of Tristan's figurines.
 
-#include "game/interface/button.h"
-#include "game/interface/frame_grid.h"
 #include "game/levels/menu/menu_room.h"
 #include "game/levels/menu/rooms.h"
 #include "game/rules/sounds.h"
+#include "game/shell/button.h"
+#include "game/shell/frame_grid.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {

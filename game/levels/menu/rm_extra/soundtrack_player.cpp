@@ -1,7 +1,7 @@
 #include "game/levels/menu/rm_extra/soundtrack_player.h"
 
-#include "game/interface/button.h"
 #include "game/rules/sounds.h"
+#include "game/shell/button.h"
 #include "game/shell/dialogs.h"
 
 namespace ashenveil {

@@ -52,8 +52,23 @@ void CoatTails(const Person& person, double waist, double hem, double flare) {
        Curve({{parting, hem + 2}, {parting * 0.3, kWaist + 60}, {0, kWaist - 4}})) {
     tail.push_back(point);
   }
+  Canvas& canvas = person.stroke.canvas;
+  const Material cloth = Clothes(person);
   for (const Path& side : {Polygon(tail), Polygon(tail).Mirrored()}) {
-    person.stroke.canvas.Solid(side, Clothes(person), kCloth);
+    canvas.Solid(side, cloth, kCloth);
+  }
+  // The tails hang in a few long folds from the waist.
+  for (const double mirror : {-1, 1}) {
+    canvas.Clipped(mirror < 0 ? Polygon(tail).Mirrored() : Polygon(tail), [&] {
+      for (const double place : {0.35, 0.72}) {
+        const Path fold = Rod(Curve({{mirror * place * waist, kWaist + 14},
+                                     {mirror * place * (waist + 4), kWaist + 60},
+                                     {mirror * place * flare, hem}}),
+                              0.5, flare * 0.12);
+        canvas.Fill(fold, Tone(cloth.color, -0.7).Faded(0.32));
+        canvas.Fill(fold.Moved({-mirror * flare * 0.07, 0}), Tone(cloth.color, 0.4).Faded(0.14));
+      }
+    });
   }
 }
 
@@ -113,8 +128,15 @@ void PaintLeg(const Person& person) {
   Canvas& canvas = person.stroke.canvas;
   const double girth = person.feminine ? 0.72 : 1;
   canvas.Transformed({.xx = girth}, [&] {
-    canvas.Solid(Rod(Curve({{0, 0}, {2, 105}, {1, 205}}), 42, 24),
-                 Garment(person, "legs", {Hex(0x38343c)}), kCloth);
+    const Path trouser = Rod(Curve({{0, 0}, {2, 105}, {1, 205}}), 42, 24);
+    const Material legs = Garment(person, "legs", {Hex(0x38343c)});
+    canvas.Solid(trouser, legs, kCloth);
+    // Round in section: a shaded side, and the cloth creased where it breaks over the knee.
+    canvas.Clipped(trouser, [&] {
+      canvas.Soft({12, 110}, {9, 110}, Tone(legs.color, -0.8).Faded(0.3));
+      canvas.Line(Polyline(Curve({{-8, 104}, {0, 109}, {7, 106}})), 0.9,
+                  Tone(legs.color, -0.7).Faded(0.5));
+    });
     const Material leather =
         person.MaterialAt("boots", person.stroke.Named("leather").Toned(-0.45));
     canvas.Solid(
@@ -220,7 +242,7 @@ void PaintForearm(const Person& person, Hand held) {
       canvas.Soft({9, cuff * 0.55}, {7, cuff * 0.5}, fold.Faded(0.28));
       canvas.Soft({-2, 3}, {13, 6}, fold.Faded(0.3));
       for (const double y : {9.0, 17.0}) {
-        canvas.Line(Polyline(Curve({{-9, y}, {-2, y + 3}, {5, y + 1}})), 0.9, fold.Faded(0.55));
+        canvas.Line(Polyline(Curve({{-8, y}, {-2, y + 2.5}, {4, y + 1}})), 0.8, fold.Faded(0.35));
       }
     });
     canvas.Solid(BoxPath({-13, cuff - 6, 26, 12}, 3),

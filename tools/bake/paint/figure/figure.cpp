@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kAdultHeight = 520;
 constexpr Vec kFaceFromNeck{0, -49};
+constexpr double kRestingLeg = 4;  // degrees
 
 // Degrees away from the body: at the shoulder, and then further at the elbow.
 struct Arm {
@@ -196,8 +197,10 @@ std::vector<Limb> Skeleton(const Person& person) {
     const Vec scale{person.build * (ahead ? turn.side : side), person.stature};
     const Vec hip{side * kHip.x * (0.35 + 0.65 * turn.width), kHip.y};
     const double z = across > 0.05 && side == turn.side ? -2.2 : -2;
+    // At rest the weight sits on the left leg, and the right stands a little out from it.
+    const double rest = pose.stride == 0 && side > 0 ? kRestingLeg : 0;
     limbs.push_back({side < 0 ? "leg_left" : "leg_right", "body", frame(hip), z,
-                     Transform::Of({}, Radians(side * pose.stride), scale), PaintLeg});
+                     Transform::Of({}, Radians(side * pose.stride + rest), scale), PaintLeg});
     AddArm(limbs, person, side, side < 0 ? pose.left : pose.right,
            side < 0 ? pose.hand_left : pose.hand_right);
   }

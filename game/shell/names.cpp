@@ -1,4 +1,4 @@
-#include "game/rules/names.h"
+#include "game/shell/names.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/interface/frame_grid.h"
+#include "game/shell/frame_grid.h"
 
 #include <algorithm>
 #include <array>

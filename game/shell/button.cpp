@@ -1,8 +1,8 @@
-#include "game/interface/button.h"
+#include "game/shell/button.h"
 
-#include "game/rules/cursors.h"
-#include "game/rules/names.h"
-#include "game/rules/sounds.h"
+#include "game/shell/names.h"
+#include "game/shell/pointer_shapes.h"
+#include "game/shell/rule_services.h"
 
 namespace ashenveil {
 
@@ -17,19 +17,19 @@ void FadeGlow(const Obj& glow, bool lit, double seconds) {
 std::string GlowOf(const std::string& button) { return "spr_" + GetObjectName(button) + "_focus"; }
 
 void ButtonMouseEnterAnim(Session& session, const std::string& glow) {
-  session.cursors.SetCursor(CURSOR_HAND);
+  session.engine.display.SetCursor(CURSOR_HAND);
   FadeGlow(session.scene.Maybe(glow), true);
 }
 
 void ButtonMouseLeaveAnim(Session& session, const std::string& glow) {
-  session.cursors.SetCursor(CURSOR_DEFAULT);
+  session.engine.display.SetCursor(CURSOR_DEFAULT);
   FadeGlow(session.scene.Maybe(glow), false);
 }
 
 void BindButton(Session& session, Button button) {
   if (button.glow.empty()) button.glow = GlowOf(button.name);
   const auto hover = [&session, button](bool over) {
-    session.cursors.SetCursor(over ? CURSOR_HAND : CURSOR_DEFAULT);
+    session.engine.display.SetCursor(over ? CURSOR_HAND : CURSOR_DEFAULT);
     FadeGlow(session.scene.Maybe(button.glow), over, button.glow_time);
     session.scene[button.label].SetTextColor(over ? kButtonTextEnter : kButtonTextLeave);
     if (const Callback& extra = over ? button.on_enter : button.on_leave) extra();
@@ -39,7 +39,7 @@ void BindButton(Session& session, Button button) {
       .OnEnter([hover] { hover(true); })
       .OnLeave([hover] { hover(false); })
       .OnDown([&session, sound = button.sound, press = button.on_press] {
-        if (!sound.empty()) session.sounds.SoundSfx(sound);
+        if (!sound.empty()) session.sound_desk.SoundSfx(sound);
         if (press) press();
       });
 }
