@@ -80,13 +80,15 @@ struct LevelCatalog {
     modules[level] = [](Session& session) { return std::make_unique<Module>(session); };
   }
   // Whether the menu may offer the level: this build has its module and, for a chapter, every
-  // place of its table. A developer may still jump into one that is being built.
+  // place of its table, and the chapter is finished. A developer may still jump into one that is
+  // being built.
   bool Playable(LevelId level) const {
     if (!modules.contains(level)) return false;
     const ChapterTable* chapter = FindChapter(level);
-    return !chapter || std::ranges::all_of(chapter->places, [](const PlaceEntry& place) {
-      return place.make != nullptr;
-    });
+    return !chapter || (chapter->record->finished &&
+                        std::ranges::all_of(chapter->places, [](const PlaceEntry& place) {
+                          return place.make != nullptr;
+                        }));
   }
   // Null for the menu, and for a level that is no chapter of this catalog.
   const ChapterTable* FindChapter(LevelId level) const {

@@ -118,6 +118,10 @@ struct ChapterRecord {
   std::span<const PairPieceSounds> piece_sounds;
   bool pairs_count_achievements = false;  // the paired scenes' panel starts the scene's timers
   bool item_closes_close_up = false;      // showing an item in large closes the open close-up
+
+  // False while the chapter cannot yet be played to its end: a developer may jump into it, but
+  // the menu does not offer it.
+  bool finished = true;
 };
 
 // What the menu, which tells no story, answers. It keeps no progress of its own.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "game/rules/hints.h"
 #include "game/rules/progress.h"
+#include "game/shell/messages.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 #include "tests/support/test_game.h"
@@ -27,6 +30,24 @@ class ChestExtTest : public testing::Test {
     return thing.Exists() && thing.visible() && thing.alp() > 0 && thing.IsUnder("ho_commodehoext");
   }
   const Value& State() { return game.session().progress.RecordOf("win_commodehoext")->state; }
+  void Take(const std::string& keys) {
+    std::string moves;
+    for (size_t at = 0; at < keys.size(); at += 4) {
+      moves += "click spr_commodehoext_" + keys.substr(at, 3) + "\n settle\n";
+    }
+    game.Run(moves);
+  }
+  std::vector<std::string> Hinted() {
+    std::vector<std::string> objects;
+    const auto listening =
+        game.engine().bus.Subscribe(Command_Effect_ShowHoHint, [&](const Value& sent) {
+          for (const Value& target : sent["hint"].items())
+            objects.push_back(target["obj_name"].AsString());
+        });
+    game.Run("wait 1.1");
+    game.Do([this] { game.session().hints.ButtonHint_Click(true); });
+    return objects;
+  }
 
   TestGame game;
 };
@@ -85,6 +106,36 @@ TEST_F(ChestExtTest, WhatWasTakenAndOpenedOutlastsARestart) {
   EXPECT_FALSE(Shown("spr_commodehoext_ddd_small"));
   EXPECT_FALSE(Shown("spr_commodehoext_ddd_big"));
   EXPECT_TRUE(Takes("spr_commodehoext_jjj"));
+}
+
+// The scene's own hint points at the way to what is left when nothing can be taken as it stands.
+TEST_F(ChestExtTest, TheHintShowsTheWayToWhatCannotBeTakenYet) {
+  using testing::ElementsAre;
+  using testing::UnorderedElementsAre;
+  Enter();
+  Take("aaa bbb");
+  Press("top_drawer_open");
+  Take("jjj hhh ggg iii");
+  Press("top_drawer_close");
+  // The bottom drawer's things and the music box, behind a shut drawer.
+  game.Run("click spr_commodehoext_ddd_small\n settle");
+  EXPECT_THAT(Hinted(), ElementsAre("obj_commodehoext_bottom_drawer_open"));
+
+  Press("bottom_drawer_open");
+  Take("lll kkk fff eee");
+  EXPECT_THAT(Hinted(),
+              UnorderedElementsAre("obj_commodehoext_ccc_place", "spr_commodehoext_ccc_1"));
+}
+
+TEST_F(ChestExtTest, WithOnlyThePostcardLeftTheHintShutsTheTopDrawer) {
+  Enter();
+  Take("aaa bbb");
+  Press("bottom_drawer_open");
+  game.Run("drag spr_commodehoext_ccc_1 obj_commodehoext_ccc_place\n settle");
+  Take("ccc eee fff kkk lll");
+  Press("top_drawer_open");
+  Take("ggg hhh iii jjj");
+  EXPECT_THAT(Hinted(), testing::ElementsAre("obj_commodehoext_top_drawer_close"));
 }
 
 TEST_F(ChestExtTest, TheLastFindGivesTheWicketKeyInTheSchool) {

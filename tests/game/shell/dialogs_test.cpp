@@ -37,7 +37,9 @@ class DialogsTest : public testing::Test {
   static LevelCatalog Levels() {
     LevelCatalog levels = TestLevels();
     levels.modules[LevelId::kLevelExt] = levels.modules.at(LevelId::kLevel);
-    levels.chapters.push_back({LevelId::kLevelExt, BonusChapter::Table().record, {}});
+    static ChapterRecord bonus = *BonusChapter::Table().record;
+    bonus.finished = true;
+    levels.chapters.push_back({LevelId::kLevelExt, &bonus, {}});
     return levels;
   }
 

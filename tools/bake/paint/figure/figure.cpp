@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kAdultHeight = 520;
 constexpr Vec kFaceFromNeck{0, -49};
-constexpr double kRestingLeg = 4;  // degrees
 
 // Degrees away from the body: at the shoulder, and then further at the elbow.
 struct Arm {
@@ -28,6 +27,9 @@ struct Pose {
   double stride = 0;
   Hand hand_left = Hand::kOpen;
   Hand hand_right = Hand::kOpen;
+  // Degrees that the right leg stands out from the left when the figure is not striding: at
+  // rest the weight sits on one leg.
+  double rest = 4;
 };
 
 // The value that `where` names, or `usual` when it is absent; a mistake is reported at `where`,
@@ -77,7 +79,7 @@ Pose PoseOf(const Stroke& stroke) {
       {"raise", {{135, 25}, {135, 25}}},
       {"plead", {{8, -148}, {8, -148}, 5}},
       {"fear", {{30, -178}, {35, 125}, 7}},
-      {"bound", {{-2, -26}, {-2, -26}, -8, 0, kFist, kFist}},
+      {"bound", {{-2, -26}, {-2, -26}, -8, 0, kFist, kFist, 0}},
       {"walk", {{20, -22}, {14, 24}, 0, 11}},
       {"run", {{48, -75}, {30, 95}, -4, 22, kFist, kFist}},
       // A thing held out in front at the waist, as a lantern, a rope's end or a tool.
@@ -197,8 +199,7 @@ std::vector<Limb> Skeleton(const Person& person) {
     const Vec scale{person.build * (ahead ? turn.side : side), person.stature};
     const Vec hip{side * kHip.x * (0.35 + 0.65 * turn.width), kHip.y};
     const double z = across > 0.05 && side == turn.side ? -2.2 : -2;
-    // At rest the weight sits on the left leg, and the right stands a little out from it.
-    const double rest = pose.stride == 0 && side > 0 ? kRestingLeg : 0;
+    const double rest = pose.stride == 0 && side > 0 ? pose.rest : 0;
     limbs.push_back({side < 0 ? "leg_left" : "leg_right", "body", frame(hip), z,
                      Transform::Of({}, Radians(side * pose.stride + rest), scale), PaintLeg});
     AddArm(limbs, person, side, side < 0 ? pose.left : pose.right,
