@@ -8,10 +8,12 @@
 #include "game/interface/interface.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/minigames.h"
+#include "game/rules/progress.h"
 #include "game/shell/level.h"
 #include "game/shell/messages.h"
 #include "game/shell/names.h"
 #include "tests/playthrough/route.h"
+#include "tests/playthrough/solver.h"
 
 namespace ashenveil {
 namespace {
@@ -96,12 +98,28 @@ void HintFollower::FollowInScene(const Targets& targets) {
 }
 
 void HintFollower::FollowInLocation(Targets targets) {
+  if (PlayBoardBehind(targets)) return;
   std::ranges::stable_partition(targets, IsBarItem);
   if (targets.size() > 1 && IsBarItem(targets.front())) {
     player_.Run(fmt::format("drag {} {}", targets.front(), targets.back()));
   } else {
     Press(targets.front());
   }
+}
+
+// A drop that opens a board of its own, such as riddles within a talk, is played as the walkthrough
+// plays it: the hint shows where to drop, and nothing within the board.
+bool HintFollower::PlayBoardBehind(const Targets& targets) {
+  for (const std::string& event : player_.PossibleEvents()) {
+    const HintRecord* hint = player_.session().progress.FindHint(event);
+    if (!event.starts_with("use_") || !hint || !std::ranges::count(targets, hint->use_place) ||
+        !FindSolver(player_.habits().level, event, *hint)) {
+      continue;
+    }
+    player_.Play(event);
+    return true;
+  }
+  return false;
 }
 
 // The sparkles for a pick-up lie on its twin.

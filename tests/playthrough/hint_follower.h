@@ -23,6 +23,7 @@ class HintFollower {
   Targets AskForHint();
   void FollowInScene(const Targets& targets);
   void FollowInLocation(Targets targets);
+  bool PlayBoardBehind(const Targets& targets);
   void Press(const std::string& target);
   int CountDoneEvents() const;
 

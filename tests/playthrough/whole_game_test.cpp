@@ -1,10 +1,11 @@
-// The main chapter from its first picture to its last: see docs/testing.md.
+// Each chapter from its first picture to its last: see docs/testing.md.
 
 #include <cstdlib>
 
 #include "engine/random.h"
 #include "game/interface/interface.h"
 #include "game/levels/level/progress_names.h"
+#include "game/levels/levelext/progress_names.h"
 #include "game/rules/item_use.h"
 #include "game/shell/dialogs.h"
 #include "game/shell/level.h"
@@ -17,25 +18,50 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr char kLastEvent[] = "clk_outro3";
 constexpr char kBeforeTheChoice[] = "dlg_breakage_gordon";
 constexpr int kDefaultSeeds = 6;
 
+EventList EventsOf(LevelId chapter) {
+  return chapter == LevelId::kLevelExt ? BonusChapterEvents() : MainChapterEvents();
+}
+
+std::string LastEventOf(LevelId chapter) { return EventsOf(chapter).back(); }
+
+// Read from the saved state, so that it holds in the menu too.
 void ExpectChapterWon(Player& player) {
-  EventList undone = MainChapterEvents();
+  const LevelId chapter = player.habits().level;
+  EventList undone = EventsOf(chapter);
   std::erase_if(undone, [&](const std::string& event) { return player.IsDone(event); });
   EXPECT_THAT(undone, IsEmpty());
-  EXPECT_TRUE(player.game().game().kx_global.Of(ProgressType::kStd).common.gamewin);
+  EXPECT_TRUE(player.game().game().kx_global.Of(*ProgressOf(chapter)).common.gamewin);
+}
+
+std::string ChapterName(LevelId chapter) {
+  return chapter == LevelId::kLevelExt ? "bonus" : "main";
 }
 
 // ---- Start to credits ----
+
+// How the player starts the bonus chapter once the main one is won, if at all.
+enum class BonusStart { kNone, kExtras, kPlayChoice };
 
 struct Evening {
   std::string name;
   GameMode mode;
   int ending;
   int screen_width;
+  BonusStart bonus = BonusStart::kNone;
 };
+
+// The bonus chapter as the menu offers it once its record says it is finished. Until then it is
+// played as if it were, so that the evening shows how far it goes today.
+LevelCatalog LevelsFor(const Evening& evening) {
+  if (evening.bonus == BonusStart::kNone) return AllLevels();
+  const LevelCatalog levels = AllLevels();
+  if (levels.Playable(LevelId::kLevelExt)) return levels;
+  std::printf("The bonus chapter is not finished yet: the menu offers it here as it will.\n");
+  return AllLevelsAsIfComplete();
+}
 
 class StartToCredits : public testing::TestWithParam<Evening> {
  protected:
@@ -56,14 +82,29 @@ class StartToCredits : public testing::TestWithParam<Evening> {
     game.Run("wait 65");
   }
 
-  // No developer's build: this is the game as a player gets it.
-  TestGame game{AllLevels(),
+  // From the menu, where the news of the bonus chapter has just been read.
+  void StartTheBonusChapter() {
+    if (GetParam().bonus == BonusStart::kExtras) {
+      game.Run("click menu_but_extra\n settle\n click spr_extra_button_playextra\n settle");
+      game.Run("click spr_extra_button_playplayextra");
+    } else {
+      game.Run("click menu_but_play\n settle");
+      ASSERT_TRUE(game.scene()["spr_dialog_playchoice_ext"].visible());
+      game.Run("click dialog_playchoice_ext_button_play");
+    }
+    game.Run("wait 2");
+    ASSERT_TRUE(bonus.player.InChapter());
+  }
+
+  TestGame game{LevelsFor(GetParam()),
                 {.config = {{"window.width", GetParam().screen_width}, {"window.height", 768}},
                  .drive = true}};
   Walkthrough walk{game};
   Player& player = walk.player;
+  Walkthrough bonus{game, {.level = LevelId::kLevelExt}};
 };
 
+// No developer's build: this is the game as a player gets it.
 TEST_P(StartToCredits, FromAnEmptySaveFolderAndBackToTheMenu) {
   bool saw_tips = false;
   player.on_sight = [&](const std::string& sight) { saw_tips |= sight == "str_tutorial_use"; };
@@ -77,32 +118,59 @@ TEST_P(StartToCredits, FromAnEmptySaveFolderAndBackToTheMenu) {
   WatchEndingAndCredits();
   EXPECT_EQ(player.Room(), "rm_menu");
   // The bonus chapter is announced once this build has all of it.
-  const bool bonus = game.game().catalog().Playable(LevelId::kLevelExt);
-  if (bonus) {
+  const bool announced = game.game().catalog().Playable(LevelId::kLevelExt);
+  if (announced) {
     EXPECT_EQ(game.scene()["txt_dialog_common"].props().text, "str_dialog_common_complete_std");
     game.Run("click dialog_common_button_center\n settle");
+  }
+  if (GetParam().bonus != BonusStart::kNone) {
+    StartTheBonusChapter();
+    EXPECT_EQ(game.game().kx_global.gamemode, GetParam().mode);
+    // Its intro comes first, and the credits come by themselves after the cure.
+    bonus.Play(bonus.Stretch());
+    EXPECT_EQ(bonus.player.Room(), "rm_credits");
+    game.Run("wait 130");
+    EXPECT_EQ(bonus.player.Room(), "rm_menu");
+    EXPECT_FALSE(bonus.player.InChapter());
   }
 
   game.Restart();
   ExpectChapterWon(player);
-  EXPECT_EQ(game.game().kx_global.bonusunlock, bonus);
+  EXPECT_EQ(game.game().kx_global.bonusunlock, announced);
+  if (GetParam().bonus != BonusStart::kNone) {
+    ExpectChapterWon(bonus.player);
+    EXPECT_FALSE(game.game().kx_global.Of(ProgressType::kExt).common.gamestart);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, StartToCredits,
-                         testing::Values(Evening{"casual", GameMode::kCasual, 1, 1024},
-                                         Evening{"hardcore", GameMode::kHardcore, 2, 1366}),
-                         [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, StartToCredits,
+    testing::Values(Evening{"casual", GameMode::kCasual, 1, 1024},
+                    Evening{"hardcore", GameMode::kHardcore, 2, 1366},
+                    Evening{"casual", GameMode::kCasual, 2, 1024, BonusStart::kExtras},
+                    Evening{"hardcore", GameMode::kHardcore, 1, 1366, BonusStart::kPlayChoice}),
+    [](const auto& row) {
+      return row.param.name + (row.param.bonus == BonusStart::kNone ? "" : "_then_bonus");
+    });
 
 // ---- Hints alone ----
 
-TEST(HintsAlone, LeadFromTheFirstStepToTheLast) {
+class HintsAlone : public testing::TestWithParam<LevelId> {};
+
+TEST_P(HintsAlone, LeadFromTheFirstStepToTheLast) {
   TestGame game;
-  Walkthrough walk(game);
+  Walkthrough walk(game, {.level = GetParam()});
   walk.NewGame();
   HintFollower follower(walk.player);
-  while (!walk.player.IsDone(kLastEvent)) follower.Step();
+  const std::string last = LastEventOf(GetParam());
+  while (!walk.player.IsDone(last)) follower.Step();
+  walk.player.Settle();
   ExpectChapterWon(walk.player);
 }
+
+INSTANTIATE_TEST_SUITE_P(Chapters, HintsAlone,
+                         testing::Values(LevelId::kLevel, LevelId::kLevelExt),
+                         [](const auto& row) { return ChapterName(row.param); });
 
 // ---- Any order ----
 
@@ -111,16 +179,19 @@ int SeedCount() {
   return count ? std::atoi(count) : kDefaultSeeds;
 }
 
-class AnyOrder : public testing::TestWithParam<int> {
+class AnyOrder : public testing::TestWithParam<std::tuple<LevelId, int>> {
  protected:
   AnyOrder() { walk.NewGame(); }
   ~AnyOrder() override {
     if (HasFailure()) std::printf("The order was:%s\n", order.c_str());
   }
 
-  const uint64_t seed = GetParam();
+  const LevelId chapter = std::get<0>(GetParam());
+  const uint64_t seed = std::get<1>(GetParam());
+  const std::string last = LastEventOf(chapter);
   TestGame game{AllLevels(), {.seed = seed, .developer = true, .drive = true}};
-  Walkthrough walk{game, {.skips_videos = seed % 2 == 0, .wants_tips = seed % 3 == 0}};
+  Walkthrough walk{game,
+                   {.level = chapter, .skips_videos = seed % 2 == 0, .wants_tips = seed % 3 == 0}};
   Player& player = walk.player;
   Random random{seed};
   std::string order;
@@ -131,11 +202,12 @@ class AnyOrder : public testing::TestWithParam<int> {
 TEST_P(AnyOrder, ReachesTheEndAndComesBackTheSame) {
   constexpr double kRestartShare = 0.2;
   Wanderer wanderer(walk, seed);
-  while (!player.IsDone(kLastEvent)) {
+  while (!player.IsDone(last)) {
     order += " " + wanderer.Step();
     const bool can_resume = player.InChapter() && game.session().level.HasRoom(player.Room());
     if (can_resume && random.Real() < kRestartShare) walk.Restart();
   }
+  player.Settle();
   ExpectChapterWon(player);
 }
 
@@ -143,7 +215,7 @@ TEST_P(AnyOrder, HintsLeadOnFromWhereverItStrays) {
   constexpr double kHintShare = 0.4;
   Wanderer wanderer(walk, ~seed);
   HintFollower follower(player);
-  while (!player.IsDone(kLastEvent)) {
+  while (!player.IsDone(last)) {
     if (random.Real() < kHintShare) {
       order += " (hint)";
       follower.Step();
@@ -151,11 +223,17 @@ TEST_P(AnyOrder, HintsLeadOnFromWhereverItStrays) {
       order += " " + wanderer.Step();
     }
   }
+  player.Settle();
   ExpectChapterWon(player);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AnyOrder, testing::Range(1, SeedCount() + 1),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, AnyOrder,
+                         testing::Combine(testing::Values(LevelId::kLevel, LevelId::kLevelExt),
+                                          testing::Range(1, SeedCount() + 1)),
+                         [](const auto& row) {
+                           return ChapterName(std::get<0>(row.param)) + "_" +
+                                  std::to_string(std::get<1>(row.param));
+                         });
 
 }  // namespace
 }  // namespace ashenveil

@@ -34,7 +34,8 @@ class InmillExt : public Location {
   void Describe() override {
     Opening().Then(Theme("aud_shot_mus"));
     Sights({"millstone"});
-    Idle(kFaceZone, Bbt("inmillext_face"));
+    // The face answers, and lets the player look closer.
+    Idle(kFaceZone, Bbt("inmillext_face"), Enter("gzz_inmillext_lodgingsext"));
     DescribeLodgings();
     DescribeChest();
     DescribeCeiling();
