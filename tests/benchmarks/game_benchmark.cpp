@@ -8,13 +8,14 @@
 #include <map>
 #include <ranges>
 
+#include "game/levels/level/progress_names.h"
+#include "game/levels/levelext/progress_names.h"
 #include "tests/benchmarks/frame_watch.h"
 #include "tests/playthrough/walkthrough.h"
 
 namespace ashenveil {
 namespace {
 
-constexpr char kLateEvent[] = "clk_outro3";
 constexpr int kNamedStalls = 10;
 constexpr int kLoads = 9;
 constexpr int kLevelSwitches = 20;
@@ -24,10 +25,21 @@ constexpr double kMemoryNoise = 2;    // megabytes
 // A player's build in a window of a common size.
 Options PlayersOptions() { return {.config = {{"window.width", 1680}, {"window.height", 945}}}; }
 
+// The chapter that is measured; the bonus chapter's figures say so in their names.
+LevelId chapter = LevelId::kLevel;
+
 void Report(std::string_view name, double amount, double goal, std::string_view unit,
             std::string_view remark = "") {
-  fmt::print("{}\t{:.4g}\t{}\t{}\t{}\n", name, amount, goal, unit, remark);
+  const std::string_view whose = chapter == LevelId::kLevelExt ? ", bonus chapter" : "";
+  fmt::print("{}{}\t{:.4g}\t{}\t{}\t{}\n", name, whose, amount, goal, unit, remark);
 }
+
+// Its last event, from just before the ending.
+std::string LateEvent() {
+  return chapter == LevelId::kLevelExt ? BonusChapterEvents().back() : MainChapterEvents().back();
+}
+
+std::string JumpToLateEvent() { return fmt::format("jump {} {}", ToString(chapter), LateEvent()); }
 
 double Median(std::vector<double> numbers) {
   std::ranges::sort(numbers);
@@ -50,12 +62,12 @@ void PlayWholeChapter(Walkthrough& walk) {
 
 void MeasureLoad() {
   TestGame game(AllLevels(), PlayersOptions());
-  game.Run(fmt::format("jump level {}", kLateEvent));
+  game.Run(JumpToLateEvent());
   std::vector<double> loads;
   for (int i = 0; i < kLoads; ++i) {
     game.Restart();
     const Stopwatch load;
-    game.Do([&] { game.game().Resume(LevelId::kLevel); });
+    game.Do([&] { game.game().Resume(chapter); });
     loads.push_back(load.Milliseconds());
   }
   Report("loading the chapter with a late save", Median(loads), 150, "ms");
@@ -63,7 +75,7 @@ void MeasureLoad() {
 
 void MeasureHeadlessPlay() {
   TestGame game(AllLevels(), PlayersOptions());
-  Walkthrough walk(game);
+  Walkthrough walk(game, {.level = chapter});
   std::map<std::string, std::vector<double>> ticks;  // by place
   Stopwatch tick;
   game.app().after_tick = [&] {
@@ -85,7 +97,7 @@ void MeasureDrawnPlay() {
   TestGame game(AllLevels(), PlayersOptions(), TestGame::Screen::kWindow);
   game.app().Refresh();
   const double at_launch = Megabytes("VmRSS:");
-  Walkthrough walk(game);
+  Walkthrough walk(game, {.level = chapter});
   const FrameWatch watch(walk.player);
   PlayWholeChapter(walk);
 
@@ -112,12 +124,12 @@ void MeasureDrawnPlay() {
 
 void MeasureGrowth() {
   TestGame game(AllLevels(), PlayersOptions(), TestGame::Screen::kWindow);
-  game.Run(fmt::format("jump level {}", kLateEvent));
-  Player player(game, {});
+  game.Run(JumpToLateEvent());
+  Player player(game, {.level = chapter});
   const FrameWatch watch(player);
   const auto memory_after_switches = [&game] {
     for (int i = 0; i < kLevelSwitches; ++i) {
-      game.Do([&] { i % 2 ? game.game().Resume(LevelId::kLevel) : game.game().ReturnToMenu(); });
+      game.Do([&] { i % 2 ? game.game().Resume(chapter) : game.game().ReturnToMenu(); });
       game.Run("wait 1");
     }
     return Megabytes("VmRSS:");
@@ -136,11 +148,13 @@ int main(int argc, char** argv) {
                                                           {"headless", MeasureHeadlessPlay},
                                                           {"drawn", MeasureDrawnPlay},
                                                           {"growth", MeasureGrowth}};
-  const auto chosen = measurements.find(argc == 2 ? argv[1] : "");
-  if (chosen == measurements.end()) {
-    fmt::print(stderr, "usage: game_benchmark load|headless|drawn|growth\n");
+  const auto chosen = measurements.find(argc >= 2 ? argv[1] : "");
+  const bool bonus = argc == 3 && std::string_view(argv[2]) == "bonus";
+  if (chosen == measurements.end() || argc > 3 || (argc == 3 && !bonus)) {
+    fmt::print(stderr, "usage: game_benchmark load|headless|drawn|growth [bonus]\n");
     return 2;
   }
+  if (bonus) chapter = LevelId::kLevelExt;
   try {
     chosen->second();
   } catch (const std::exception& failure) {

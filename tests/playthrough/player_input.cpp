@@ -18,6 +18,7 @@ constexpr int kPressTries = 4;           // a banner in the way leaves by itself
 constexpr int kPressesToMidPuzzle = 6;   // when a puzzle is worth a look
 constexpr int kLongestVideoWatch = 480;  // quarter seconds
 
+constexpr char kTalk[] = "obj_int_dialog_character_input";
 constexpr char kRemark[] = "obj_int_blackbartext_transpanent";
 constexpr char kSkipVideo[] = "obj_int_dialog_video_skip";
 constexpr char kDeclineTips[] = "obj_int_tutorial_buttons_right";
@@ -87,6 +88,8 @@ void Player::Settle() {
     if (habits_.skips_videos) SkipVideos();
     Command("settle");
     if (!InChapter()) return;
+    // A board laid over a talk, such as riddles, waits for its own moves.
+    if (!scene()[kTalk].children().empty()) return SeeOnce(Place());
     if (!AnswerDialog() && !CloseNote()) return SeeOnce(Place());
   }
   Fail("a dialog or a note does not go away");

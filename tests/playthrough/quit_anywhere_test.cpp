@@ -1,4 +1,4 @@
-// The main chapter, closed and resumed after every event and in the middle of each.
+// Each chapter, closed and resumed after every event and in the middle of each.
 
 #include <algorithm>
 
@@ -15,7 +15,15 @@
 namespace ashenveil {
 namespace {
 
-constexpr int kStretches = 24;
+// Of some twenty events each.
+constexpr int kMainStretches = 24;
+constexpr int kBonusStretches = 10;
+
+struct Stretch {
+  LevelId chapter;
+  int number;
+  int of;
+};
 
 // Watches an event tick by tick, and notes what a quit would save. Only the story is saved, so all
 // the moments of an animation, a video or a dialogue come down to a few different saves.
@@ -75,16 +83,16 @@ struct Standing {
   Snapshot facts;
 };
 
-class QuitAnywhere : public testing::TestWithParam<int> {
+class QuitAnywhere : public testing::TestWithParam<Stretch> {
  protected:
   // A stretch begins with the use of an item, since that never comes along with another event.
   EventList OwnStretch() const {
     const auto start_of = [this](int stretch) {
       if (stretch == 0) return story.begin();
-      return std::find_if(story.begin() + std::ssize(story) * stretch / kStretches, story.end(),
+      return std::find_if(story.begin() + std::ssize(story) * stretch / GetParam().of, story.end(),
                           [](const std::string& event) { return event.starts_with("use_"); });
     };
-    return {start_of(GetParam()), start_of(GetParam() + 1)};
+    return {start_of(GetParam().number), start_of(GetParam().number + 1)};
   }
 
   EventList DoneBy(const Player& player) const {
@@ -120,12 +128,12 @@ class QuitAnywhere : public testing::TestWithParam<int> {
   void ExpectToCatchUp(const SavedState& save, const std::optional<Standing>& before,
                        const Standing& after) {
     StartOn(other_game, save.ToValue().Dump());
-    Player resumed(other_game, {.wants_tips = false});
+    Player resumed(other_game, {.level = GetParam().chapter, .wants_tips = false});
     const EventList saved = DoneBy(resumed);
     SCOPED_TRACE("quit in " + save.Current().common.currentroom + " after " +
                  (saved.empty() ? "nothing" : saved.back()));
     try {
-      resumed.Run("resume level\n settle");
+      resumed.Run("resume " + chapter + "\n settle");
       EXPECT_GE(FindsIn(other_game.game().kx_global), FindsIn(save));
       if (before && DoneBy(resumed) == before->done) {
         resumed.GoTo(before->place);
@@ -147,9 +155,10 @@ class QuitAnywhere : public testing::TestWithParam<int> {
     }
   }
 
+  const std::string chapter = ToString(GetParam().chapter);
   TestGame game;
   TestGame other_game;
-  Walkthrough walk{game};
+  Walkthrough walk{game, {.level = GetParam().chapter}};
   Player& live = walk.player;
   EventList story;
 };
@@ -160,7 +169,7 @@ TEST_P(QuitAnywhere, AndGoOn) {
   story = walk.Stretch();
   const EventList stretch = OwnStretch();
   ASSERT_FALSE(stretch.empty());
-  if (GetParam() > 0) game.Run("jump level " + stretch.front());
+  if (GetParam().number > 0) game.Run("jump " + chapter + " " + stretch.front());
 
   for (const std::string& event : stretch) {
     SCOPED_TRACE(event);
@@ -168,7 +177,23 @@ TEST_P(QuitAnywhere, AndGoOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stretch, QuitAnywhere, testing::Range(0, kStretches));
+std::vector<Stretch> Stretches() {
+  std::vector<Stretch> stretches;
+  for (int number = 0; number < kMainStretches; ++number) {
+    stretches.push_back({LevelId::kLevel, number, kMainStretches});
+  }
+  for (int number = 0; number < kBonusStretches; ++number) {
+    stretches.push_back({LevelId::kLevelExt, number, kBonusStretches});
+  }
+  return stretches;
+}
+
+// The main chapter's keep their old names: Stretch/QuitAnywhere.AndGoOn/7.
+INSTANTIATE_TEST_SUITE_P(Stretch, QuitAnywhere, testing::ValuesIn(Stretches()),
+                         [](const auto& row) {
+                           const std::string number = std::to_string(row.param.number);
+                           return row.param.chapter == LevelId::kLevel ? number : "bonus_" + number;
+                         });
 
 }  // namespace
 }  // namespace ashenveil

@@ -55,7 +55,8 @@ std::vector<std::string> SolutionLines(LevelId level, const std::string& event,
 }
 
 void WinHalfDone(TestGame& game, const std::string& event) {
-  Player player(game, {.skips_puzzles = true, .wants_tips = false});
+  // In whichever chapter is running.
+  Player player(game, {.level = game.game().level(), .skips_puzzles = true, .wants_tips = false});
   player.Enter(event);
   const bool can_skip = !game.session().minigames.current_mg().empty();
   if (can_skip || Registry().contains(event)) return player.Play(event);

@@ -168,8 +168,7 @@ TEST_P(HintsAlone, LeadFromTheFirstStepToTheLast) {
   ExpectChapterWon(walk.player);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, HintsAlone,
-                         testing::Values(LevelId::kLevel, LevelId::kLevelExt),
+INSTANTIATE_TEST_SUITE_P(Chapters, HintsAlone, testing::Values(LevelId::kLevel, LevelId::kLevelExt),
                          [](const auto& row) { return ChapterName(row.param); });
 
 // ---- Any order ----

@@ -22,8 +22,11 @@ std::string RightPanel(const Player& player) {
 
 // The lizard opens Mother Sedge's talk, which stops at the riddles until all six are answered.
 void AnswerRiddles(Player& player) {
-  player.Reach("inv_lizardext");
-  player.Run("drag inv_lizardext gfx_witchhouseext_lizardext_zone");
+  // Someone else may have made the drop already.
+  if (!player.scene()[kQuiz].InLiveTree()) {
+    player.Reach("inv_lizardext");
+    player.Run("drag inv_lizardext gfx_witchhouseext_lizardext_zone");
+  }
   player.Command("settle");
   bool asked = false;
   for (int looks = 0; looks < kMostLooks; ++looks) {
