@@ -29,7 +29,7 @@ constexpr char kOpeningLock[] = "complex";
 constexpr double SHOW_ANIM_TIME = 0.5;
 constexpr double SKIP_MOUSE_OVER_ANIM_TIME = 0.5;
 constexpr Rect kCrop = Rect::Around({}, {kWideWidth, kFieldHeight});
-constexpr Vec kFrameCorner{40, 40};
+constexpr Vec kFrameCorner{114, 114};
 constexpr Vec kFrameBorder{32, 32};
 
 }  // namespace

@@ -157,7 +157,7 @@ class HunterHome : public Location {
         .Sound("aud_win_chest")
         .Leaves(EndPose(kDrumWheel, "open_cover_end"), Delete("spr_hunterhome_closechest"),
                 Show("spr_hunterhome_vinegar", "spr_hunterhome_twoguns", "spr_hunterhome_openchest",
-                     "spr_chest_open_cover"),
+                     "spr_chest_open_cover", "spr_hunterhome_solveddrums"),
                 rest_contents)
         .Unlocks(Enable("spr_chest_vinegar", "spr_chest_twoguns"));
     chest.Get("vinegar").Leaves(Delete("spr_chest_sh_vinegar", "spr_hunterhome_vinegar"));
