@@ -12,6 +12,8 @@
 namespace ashenveil {
 namespace {
 
+constexpr char kTalkInput[] = "obj_int_dialog_character_input";
+
 constexpr int kRounds = 6;
 constexpr int kMostGestures = 60;  // of a round
 constexpr int kMostClosings = 30;
@@ -140,6 +142,8 @@ void Visit::CalmDown() {
     }
     if (CloseWhatItOpened()) continue;
     player_.Settle();
+    // A board laid over a talk, such as the riddles, is the player's to answer, as it would be.
+    if (!game_.scene()[kTalkInput].children().empty()) return;
     if (!player_.InChapter() || game_.session().interface.DialogWaitsForPlayer()) continue;
     // The player, too, waits for what holds the HUD to let go.
     for (int waits = 0; waits < kMostWaitsForTheHud && !HudTakesInput(); ++waits) {
