@@ -1,12 +1,7 @@
 #include "game/levels/levelext/inventory/levelext_inv.h"
 
 #include "game/frames/chapter.h"
-#include "game/levels/levelext/inventory/bagext/bagext.h"
 #include "game/levels/levelext/inventory/bonus_items.h"
-#include "game/levels/levelext/inventory/canext/canext.h"
-#include "game/levels/levelext/inventory/packageext/packageext.h"
-#include "game/levels/levelext/inventory/piperext/piperext.h"
-#include "game/levels/levelext/inventory/recipeext/recipeext.h"
 #include "game/rules/item_use.h"
 #include "game/rules/port.h"
 #include "game/shell/level.h"

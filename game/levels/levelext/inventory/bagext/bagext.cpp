@@ -1,4 +1,4 @@
-#include "game/levels/levelext/inventory/bagext/bagext.h"
+#include "game/levels/levelext/inventory/bonus_items.h"
 
 namespace ashenveil {
 

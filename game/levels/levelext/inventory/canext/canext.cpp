@@ -1,4 +1,4 @@
-#include "game/levels/levelext/inventory/canext/canext.h"
+#include "game/levels/levelext/inventory/bonus_items.h"
 
 #include "game/interface/complex_inv/complex_inv.h"
 #include "game/interface/interface.h"

@@ -1,4 +1,4 @@
-#include "game/levels/levelext/inventory/packageext/packageext.h"
+#include "game/levels/levelext/inventory/bonus_items.h"
 
 namespace ashenveil {
 

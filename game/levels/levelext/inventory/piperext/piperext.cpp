@@ -1,4 +1,4 @@
-#include "game/levels/levelext/inventory/piperext/piperext.h"
+#include "game/levels/levelext/inventory/bonus_items.h"
 
 namespace ashenveil {
 

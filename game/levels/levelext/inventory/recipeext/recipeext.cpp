@@ -1,4 +1,4 @@
-#include "game/levels/levelext/inventory/recipeext/recipeext.h"
+#include "game/levels/levelext/inventory/bonus_items.h"
 
 #include <string>
 
