@@ -121,7 +121,7 @@ void Port::Scale(bool enable, const std::string& room) {
   engine.platform.Request("SetMultiTouch", zoom);
 }
 
-void Port::SetDragMode(bool on) { engine.platform.Request("SetDragMode", on); }
+void Port::SetDragMode(bool on) { engine.platform.SetDragMode(on); }
 
 void Port::AndroidBackPressed() {
   if (!session.game.has_state()) return;  // the dialog that asks for a profile must stay
