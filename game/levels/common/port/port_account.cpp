@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "game/levels/common/port/port_parts.h"
 #include "game/rules/port.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr double kAccountInfoDelay = 0.3;
 constexpr double kRowHeight = 44;
+constexpr double kSpinUp = 80;  // pulled this far, a wheel turns twice as fast
 constexpr int kStartYear = 1890;
 constexpr int kCurrentYear = 2021;  // the last year of the list, whatever the clock says
 constexpr int kLastAppleless = 12;  // older systems cannot sign in with Apple
@@ -185,8 +187,11 @@ class BirthdayChange : public FittedDialog {
     });
     wheel.OnDrag([this, list] {
       const List& dragged = lists_[list];
-      const double moved = (engine.input.pointer().y - dragged.drag_y) / kRowHeight;
-      SetPosition(list, dragged.drag_position - static_cast<int>(std::lround(moved)));
+      // A wheel spins faster the farther it is pulled, so that a long list is crossed in a few
+      // strokes.
+      const double pulled = engine.input.pointer().y - dragged.drag_y;
+      const double rows = pulled / kRowHeight * (1 + std::abs(pulled) / kSpinUp);
+      SetPosition(list, dragged.drag_position - static_cast<int>(std::lround(rows)));
     });
     SetPosition(list, 0);
   }
