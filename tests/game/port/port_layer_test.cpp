@@ -33,23 +33,6 @@ TEST(AbsenceReminders, ComeAtSevenInTheEvening) {
   }
 }
 
-TEST(RescaleParam, LeavesOneSideWholeAndShrinksTheOther) {
-  const struct {
-    Vec app;
-    Vec design;
-    double x;
-    double y;
-  } cases[] = {{{1024, 768}, {1024, 768}, 1, 1},
-               {{1920, 1080}, {1024, 768}, 0.75, 1},
-               {{2436, 1125}, {1140, 768}, 0.6855, 1},
-               {{1000, 1000}, {1024, 768}, 1, 0.75}};
-  for (const auto& row : cases) {
-    const RescaleParam got = GetRescaleParam(row.app, row.design);
-    EXPECT_NEAR(got.scale_x, row.x, 1e-3) << row.app.x;
-    EXPECT_NEAR(got.scale_y, row.y, 1e-3) << row.app.x;
-  }
-}
-
 TEST(VersionNumber, OrdersAsTheVersionsDo) {
   EXPECT_EQ(VersionNumber("1.2.3"), 100020003);
   EXPECT_EQ(VersionNumber("1.2"), 100020000);
@@ -63,6 +46,20 @@ class PortLayerTest : public PhoneFixture {
  protected:
   PortLayerTest() { ToMenu(); }
 };
+
+TEST_F(PortLayerTest, TheStandInRecordsEveryCallAndAnswersTheStartCheck) {
+  // Every level asked for the layer, and each asking is on record.
+  EXPECT_EQ(phone().calls().front().name, "Port");
+  EXPECT_EQ(phone().calls().front().params, Value::List({"init", "", ""}));
+  EXPECT_EQ(Calls("Port"), 1);  // the menu, whose intro leads on to its main room
+  game.Run("call common.LevelSwitch(\"menu\", \"game\")\n settle");
+  EXPECT_EQ(Calls("Port"), 2);
+  bool answered = false;
+  const Subscription heard = game.engine().bus.Subscribe(Event_Application_LoadingComplete,
+                                                         [&](const Value&) { answered = true; });
+  game.Do([&] { game.engine().bus.Send(Event_Menu_LoadingComplete); });
+  EXPECT_TRUE(answered);
+}
 
 TEST_F(PortLayerTest, AButtonFitsItsLabel) {
   Scene& scene = game.scene();

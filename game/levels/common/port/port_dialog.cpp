@@ -153,8 +153,6 @@ void PortDialogs::Hide() {
   layer.SetInput(false).FadeTo(0, ANIM_TIME, Ease::kDecelerate, [layer] { layer.Disable(); });
 }
 
-void PortDialogs::SetData(const std::string& dialog, const Value& data) { data_[dialog] = data; }
-
 void PortDialogs::CloseSystem() {
   session.dialogs.DialogWindowHide("system");
   if (queue_.empty()) {

@@ -111,14 +111,6 @@ std::unique_ptr<Service> MakePortLayer(Session& session) {
   return std::make_unique<PortLayer>(session);
 }
 
-RescaleParam GetRescaleParam(Vec app_size, Vec design) {
-  if (app_size.x <= 0 || app_size.y <= 0) return {};
-  const double sx = design.x / app_size.x;
-  const double sy = design.y / app_size.y;
-  const double most = std::max(sx, sy);
-  return {sx / most, sy / most};
-}
-
 std::vector<LocalNotification> AbsenceReminders(int seconds_of_day) {
   const int delay = seconds_of_day <= kTargetTime ? kTargetTime - seconds_of_day
                                                   : kTargetTime + kDay - seconds_of_day;

@@ -17,14 +17,6 @@ std::unique_ptr<Service> MakePortLayer(Session& session);
 // request to the device.
 void RequestPromotion(Session& session, const std::string& linktype);
 
-// What the port windows are scaled by, so that a window made for 1024 by 768 keeps its shape on
-// a screen of that size (the longer side first).
-struct RescaleParam {
-  double scale_x = 1;
-  double scale_y = 1;
-};
-RescaleParam GetRescaleParam(Vec app_size, Vec design = {1024, 768});
-
 // A reminder that the device is to show later, `time` seconds from now.
 struct LocalNotification {
   std::string type;

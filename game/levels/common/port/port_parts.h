@@ -103,7 +103,6 @@ class PortDialogs {
   // A system message or a port dialog, by name; any other name is passed over.
   void Show(const std::string& name);
   void Hide();  // fades the layer out
-  void SetData(const std::string& dialog, const Value& data);
 
   // Closes the system message and shows the next one that waits.
   void CloseSystem();
@@ -134,7 +133,6 @@ class PortDialogs {
   bool system_is_show_ = false;
   std::deque<std::string> queue_;
   std::map<std::string, SystemRow> rows_;
-  std::map<std::string, Value> data_;
   Subscription sign_in_answer_;
   Subscription reconnected_;
 };
