@@ -158,6 +158,39 @@ TEST_F(OldPhoneTest, AnOldSystemCannotSignInWithApple) {
   }
 }
 
+TEST_F(OldPhoneTest, AnEnglishIPhoneAsksForConsentInItsOwnWords) {
+  ToMenu();
+  DeviceShows("personaldata");
+  Press({"but_dialog_system_button_right"});
+  game.Run("wait 3");
+  ASSERT_TRUE(Shown("gdpr"));
+  EXPECT_EQ(game.scene()["txt_dialog_gdpr"].props().text, "str_gdpr_text_info_ios");
+}
+
+TEST_F(PortDialogsTest, AnAndroidKeepsTheConsentsOwnText) {
+  DeviceShows("personaldata");
+  Press({"but_dialog_system_button_right"});
+  game.Run("wait 3");
+  ASSERT_TRUE(Shown("gdpr"));
+  EXPECT_EQ(game.scene()["txt_dialog_gdpr"].props().text, "str_dialog_gdpr");
+}
+
+// The back key closes the top one as its own way out does, and runs no button's handler.
+TEST_F(PortDialogsTest, TheBackKeyClosesWithoutAnswering) {
+  DeviceShows("signin");
+  Press({"but_dialog_signin_close"});
+  game.Run("call phone.SignInAnswer(\"error\")\n wait 0.7");
+  ASSERT_TRUE(Says("try_sign_error"));
+  game.Run(kBackKey);
+  EXPECT_FALSE(Shown("system"));
+  EXPECT_FALSE(Shown("signin"));
+  game.Run("call common.PolicyDown()\n wait 0.7");
+  ASSERT_TRUE(Shown("privacy"));
+  game.Run(kBackKey);
+  EXPECT_FALSE(Shown("privacy"));
+  EXPECT_EQ(LastParams("SetDragMode"), Value(true));
+}
+
 TEST_F(PortDialogsTest, TheAccountPagesKeepNothing) {
   DeviceShows("myaccount");
   EXPECT_TRUE(Says("account_info"));
