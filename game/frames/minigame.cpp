@@ -97,6 +97,8 @@ void MiniGame::CloseWhenComplete(const StoryEvent& event) {
 
 void MiniGame::AfterPlay(const StoryEvent& event) {
   if (event.kind() != EventKind::kGame) return;
+  // A replay has forgotten its record by now: a board saved after the win would outlive it.
+  if (session.level.policy().leads_back()) return;
   view_->AfterWin();
   if (!session.level.policy().counts_achievements) return;
   session.achievements.ShowMgAchievements();
