@@ -53,7 +53,7 @@ class ReplayedGames : public testing::Test {
 
   // A profile with a game begun, whose records a test may then change.
   void Begin() {
-    if (!std::exchange(begun_, true)) game.Run("jump level opn_mansion");
+    if (!std::exchange(begun, true)) game.Run("jump level opn_mansion");
   }
   // As the extras would, with the replay's record as it is saved.
   void Enter(const std::string& token) {
@@ -102,9 +102,7 @@ class ReplayedGames : public testing::Test {
 
   TestGame game;
   Player player{game, {.level = LevelId::kLevelScr}};
-
- private:
-  bool begun_ = false;
+  bool begun = false;  // a game has been begun
 };
 
 class EachReplayedGame : public ReplayedGames, public testing::WithParamInterface<Replayed> {
@@ -179,6 +177,14 @@ class ReplayedGamesOnAPhone : public ReplayedGames {
 TEST_F(ReplayedGamesOnAPhone, TheDuelGivesThePhoneItsDragsBack) { ExpectDragsComeBack("battle"); }
 TEST_F(ReplayedGamesOnAPhone, TheChestGivesThePhoneItsDragsBack) {
   ExpectDragsComeBack("medecinemg");
+}
+
+TEST_F(ReplayedGames, ItsBackGateTakesTheLowerHalfAsInTheStory) {
+  game.Run("jump level win_balance\n call common.GotoRoom(\"mg_balance\")\n settle");
+  const std::optional<Rect> story = Get("grm_balance_garden").props().input_rect;
+  begun = true;
+  Enter("balance");
+  EXPECT_EQ(Get("grm_balancescr_garden").props().input_rect, story);
 }
 
 TEST_F(ReplayedGames, TheMazesHearNoRelayoutOnceLeft) {
