@@ -46,6 +46,15 @@ const std::vector<Replayed>& AllGames() {
   return games;
 }
 
+// Every number of a saved board pushed out of any range that a board has.
+Value OutOfRange(const Value& board) {
+  if (board.IsNumber()) return Value(99);
+  Value changed = board.IsMap() ? Value::Map() : board.IsList() ? Value::List() : board;
+  for (const Value& item : board.items()) changed.Push(OutOfRange(item));
+  for (const auto& [key, item] : board.entries()) changed.Set(key, OutOfRange(item));
+  return changed;
+}
+
 class ReplayedGames : public testing::Test {
  protected:
   explicit ReplayedGames(Options options = {.developer = true, .drive = true})
@@ -107,6 +116,15 @@ class ReplayedGames : public testing::Test {
 
 class EachReplayedGame : public ReplayedGames, public testing::WithParamInterface<Replayed> {
  protected:
+  // The first of its solution, where it has one.
+  void FirstMove() {
+    for (const std::string& line : Solution(replay)) {
+      if (line.starts_with("#")) continue;
+      game.Run(line + "\n settle");
+      return;
+    }
+  }
+
   const Replayed& replay = GetParam();
 };
 
@@ -128,12 +146,7 @@ TEST_P(EachReplayedGame, ADamagedBoardGivesWayToTheStartAndTheWinForgetsTheGame)
 
 TEST_P(EachReplayedGame, LeftByItsGateItComesBackAsItStood) {
   Enter(replay.token);
-  const std::vector<std::string> solution = Solution(replay);
-  for (const std::string& line : solution) {
-    if (line.starts_with("#")) continue;
-    game.Run(line + "\n settle");
-    break;
-  }
+  FirstMove();
   const Value board = Record(replay.token).state;
   LeaveByGate(replay);
   EXPECT_EQ(Room(), "rm_extra");
@@ -144,6 +157,17 @@ TEST_P(EachReplayedGame, LeftByItsGateItComesBackAsItStood) {
   game.Run("settle");
   EXPECT_EQ(Record(replay.token).state, board);
   game.Run("click obj_int_button_reset\n settle");
+  Solve(replay);
+  player.Settle();
+  EXPECT_EQ(Room(), "rm_extra");
+}
+
+TEST_P(EachReplayedGame, ABoardOutOfRangeGivesWayToTheStart) {
+  Enter(replay.token);
+  FirstMove();
+  LeaveByGate(replay);
+  Record(replay.token).state = OutOfRange(Record(replay.token).state);
+  Enter(replay.token);
   Solve(replay);
   player.Settle();
   EXPECT_EQ(Room(), "rm_extra");
@@ -275,6 +299,16 @@ TEST_F(ReplayedGames, AResetInTheFirstTickOfAWalkIsAFallBackToTheStart) {
   FindSolver(LevelId::kLevel, "win_balance", {})(player);
   player.Settle();
   EXPECT_EQ(Room(), "rm_extra");
+}
+
+TEST_F(ReplayedGames, EachSideOfTheLogWarnsOnceWhileItIsNear) {
+  Enter("balance");
+  game.Run("move 512,300\n click obj_balancescr_start\n move 12,300\n wait 0.35");
+  game.Run("move 1012,300\n wait 0.7\n move 512,300\n wait 0.5");
+  EXPECT_EQ(Get("fx_balancescr_fx_blood_left").alp(), 0);
+  EXPECT_EQ(Get("fx_balancescr_fx_blood_right").alp(), 1) << "its fade is not begun anew each tick";
+  EXPECT_EQ(game.sounds().TimesPlayed("aud_danger"), 2);
+  EXPECT_TRUE(game.sounds().IsPlaying("aud_danger"));
 }
 
 // ---- Where a replay plays differently ----
