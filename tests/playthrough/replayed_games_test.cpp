@@ -10,6 +10,7 @@
 #include "game/levels/level/mg_battle/battle_duel.h"
 #include "game/levels/level/mg_hunterpuzzle/tile_board.h"
 #include "game/levels/level/mg_toworkshop/forest_board.h"
+#include "game/levels/levelext/mg_woodyext/resin_board.h"
 #include "game/rules/locks.h"
 #include "game/shell/game.h"
 #include "game/shell/level.h"
@@ -355,6 +356,23 @@ TEST_F(ReplayedGames, TheResinsSoundRunsOutOnItsOwn) {
   game.Run("click spr_woodyextscr_color3\n settle\n click obj_woodyextscr_blue_input\n settle");
   EXPECT_EQ(game.sounds().TimesPlayed("aud_liquid"), 1);
   EXPECT_TRUE(game.sounds().IsPlaying("aud_liquid"));
+}
+
+TEST_F(ReplayedGames, ASkipLeavesSpiltResinWhereItIs) {
+  ResinBoard board;
+  int red = 1;
+  while (ResinBoard::Goal(red) != ResinBoard::kRed) ++red;
+  board.at(red) = {.resin = ResinBoard::kBlue, .pushed = true};
+  Begin();
+  Record("woodyext").state = board.ToValue();
+  Enter("woodyext");
+  const std::string spilt = "get spr_woodyextscr_color" + std::to_string(red);
+  const double blue = game.Run(spilt)["color_r"].AsNumber();
+  Skip();
+  game.Run("wait 0.3");
+  EXPECT_EQ(game.Run(spilt)["color_r"].AsNumber(), blue);
+  game.Run("settle");
+  EXPECT_EQ(Room(), "rm_extra");
 }
 
 TEST(ReplayedBattleBoard, AshIsDrawnWithoutItsCap) {
