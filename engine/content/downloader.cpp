@@ -354,7 +354,7 @@ void QORSDK_Content::PacketAnswered(const std::shared_ptr<Download>& download, c
     if (run != run_) return;
     --download->checks_pending;
     if (!packet->error) {
-      Warn("packet is good! " + packet->name);
+      Debug("packet is good! " + packet->name);
     } else {
       if (download->remove_wrong) files_.Remove(path);
       // Its last try has failed as surely as if the server had sent nothing.

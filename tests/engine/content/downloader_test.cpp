@@ -210,9 +210,12 @@ struct ServerFault {
   const char* name;
   Fault fault;
   int faulty;                // the requests that have the fault, from the first on
-  double size_off;           // what the manifest's size is off by
-  std::optional<int> error;  // on the packet once its three requests are used up
+  std::optional<int> error;  // on the packet once its tries are used up
   int requests;
+  double size_off = 0;  // what the manifest's size is off by
+  int attempts = 3;
+  bool pause = true;
+  bool last_try_reported = true;  // besides the report as the download ends
 };
 
 class ServerFaultTest : public DownloaderTest, public testing::WithParamInterface<ServerFault> {};
@@ -223,7 +226,9 @@ TEST_P(ServerFaultTest, IsTriedAgainAfterAPauseAndReportedOnceTheTriesAreUsedUp)
                     {.fault = row.fault, .faulty = row.faulty});
   a.Set("size", a["size"].AsNumber() + row.size_off);
   Manifest({a});
-  Downloader().DefaultRoutine(Recording());
+  Value options = Value::Map({{"downloadPacketsAttemts", row.attempts}});
+  if (!row.pause) options.Set("repeatTimeout", false);
+  Downloader(options).DefaultRoutine(Recording());
   ASSERT_TRUE(RunUntil([&] { return Finished(); }));
   Run(0.3);
 
@@ -234,12 +239,14 @@ TEST_P(ServerFaultTest, IsTriedAgainAfterAPauseAndReportedOnceTheTriesAreUsedUp)
     return;
   }
   // One report as the packet's last try fails, and one as the download ends.
-  ASSERT_THAT(Codes(), ElementsAre(ERROR_DOWNLOADING_PACKETS, ERROR_DOWNLOADING_PACKETS));
-  EXPECT_EQ(reports[0].packet, packets[0]);
-  EXPECT_TRUE(reports[0].response);
-  EXPECT_THAT(reports[1].packets, ElementsAre(packets[0]));
+  ASSERT_EQ(reports.size(), row.last_try_reported ? 2u : 1u);
+  for (const ErrorReport& report : reports) EXPECT_EQ(report.error, ERROR_DOWNLOADING_PACKETS);
+  if (row.last_try_reported) {
+    EXPECT_EQ(reports[0].packet, packets[0]);
+    EXPECT_TRUE(reports[0].response);
+  }
+  EXPECT_THAT(reports.back().packets, ElementsAre(packets[0]));
   EXPECT_EQ(packets[0]->error, row.error);
-  EXPECT_EQ(packets[0]->attemts, 0);
   EXPECT_FALSE(packets[0]->installed);
   EXPECT_FALSE(files.Exists("save/content/a.zip")) << "a file that failed its check is removed";
   EXPECT_FALSE(files.Exists("assets/content/a.bin"));
@@ -247,13 +254,17 @@ TEST_P(ServerFaultTest, IsTriedAgainAfterAPauseAndReportedOnceTheTriesAreUsedUp)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ServerFaultTest,
-    testing::Values(ServerFault{"wrong_hash", Fault::kOtherBytes, 99, 0, ERROR_WRONG_HASH, 3},
-                    ServerFault{"wrong_size", Fault::kNone, 0, 1, ERROR_WRONG_SIZE, 3},
-                    ServerFault{"cut_off", Fault::kCutOff, 99, 0, ERROR_SERVER_ERROR, 3},
-                    ServerFault{"not_found", Fault::kNotFound, 99, 0, ERROR_SERVER_ERROR, 3},
-                    ServerFault{"wrong_hash_once", Fault::kOtherBytes, 1, 0, std::nullopt, 2},
-                    ServerFault{"cut_off_once", Fault::kCutOff, 1, 0, std::nullopt, 2},
-                    ServerFault{"not_found_twice", Fault::kNotFound, 2, 0, std::nullopt, 3}),
+    testing::Values(
+        ServerFault{"wrong_hash", Fault::kOtherBytes, 99, ERROR_WRONG_HASH, 3},
+        ServerFault{"wrong_size", Fault::kNone, 0, ERROR_WRONG_SIZE, 3, 1},
+        ServerFault{"cut_off", Fault::kCutOff, 99, ERROR_SERVER_ERROR, 3},
+        ServerFault{"not_found", Fault::kNotFound, 99, ERROR_SERVER_ERROR, 3},
+        ServerFault{"wrong_hash_once", Fault::kOtherBytes, 1, std::nullopt, 2},
+        ServerFault{"cut_off_once", Fault::kCutOff, 1, std::nullopt, 2},
+        ServerFault{"not_found_twice", Fault::kNotFound, 2, std::nullopt, 3},
+        // A single try, or no pause to try again after, ends the download at once.
+        ServerFault{"no_retries", Fault::kNotFound, 99, ERROR_SERVER_ERROR, 1, 0, 0, true, false},
+        ServerFault{"no_pause", Fault::kNotFound, 99, ERROR_SERVER_ERROR, 1, 0, 3, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DownloaderTest, AServerThatGoesDownMidTransferIsWaitedForUntilItComesBack) {
@@ -399,6 +410,15 @@ TEST_F(DownloaderTest, AManifestThatCannotBeHadIsAskedForAsOftenAsAllowed) {
     ASSERT_THAT(Codes(), ElementsAre(ERROR_GET_MANIFEST_FAILED));
     EXPECT_EQ(reports[0].response->status, 404);
   }
+  // Without a limit it is asked for until it comes.
+  server.Serve("/manifest.json",
+               {.body = R"({"packets": []})", .fault = Fault::kNotFound, .faulty = asked + 4});
+  reports.clear();
+  Downloader(Value::Map({{"downloadManifestAttemts", 0}, {"repeatTimeout", 0.05}}))
+      .DefaultRoutine(Recording());
+  ASSERT_TRUE(RunUntil([&] { return !reports.empty(); }));
+  EXPECT_THAT(Codes(), ElementsAre(ERROR_NO_PACKETS));
+  EXPECT_EQ(server.Requests("/manifest.json"), asked + 5);
 }
 
 TEST_F(DownloaderTest, AManifestReadsOnlyThePacketsForThisGameAndOnlyTheirOwnFields) {
