@@ -67,8 +67,9 @@ class QORSDK_Net {
   struct RequestOptions {
     std::string url;
     std::string name;
-    int type = 0;  // 2: bytes; otherwise the answer is read as JSON
+    int type = 0;  // kBytes, or else the answer is read as JSON
   };
+  static constexpr int kBytes = 2;
   using Record = std::shared_ptr<RequestRecord>;
   using Answer = std::function<void(const Record& record, NetResponse response)>;
 

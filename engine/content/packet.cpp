@@ -1,5 +1,6 @@
 #include "engine/content/packet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -11,6 +12,7 @@ namespace ashenveil {
 namespace {
 
 constexpr int64_t kPlace = 10000;
+constexpr double kLargest = 1e12;
 
 std::optional<double> PartNumber(std::string_view part) {
   while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
@@ -18,6 +20,8 @@ std::optional<double> PartNumber(std::string_view part) {
   double number = 0;
   const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
   if (part.empty() || error != std::errc() || end != part.data() + part.size()) return {};
+  // Far beyond any version, and beyond what a whole number holds.
+  if (!std::isfinite(number) || std::abs(number) >= kLargest) return {};
   return number;
 }
 
@@ -44,7 +48,11 @@ std::string Plain(double number) {
 }  // namespace
 
 std::optional<int64_t> VersionNumber(const Value& version, int places) {
-  if (version.IsNumber()) return static_cast<int64_t>(std::llround(version.AsNumber()));
+  if (version.IsNumber()) {
+    const double number = version.AsNumber();
+    if (!std::isfinite(number) || std::abs(number) >= kLargest * kPlace) return std::nullopt;
+    return static_cast<int64_t>(std::llround(number));
+  }
   if (!version.IsString()) return std::nullopt;
   std::vector<double> parts;
   std::string_view rest = version.AsString();
@@ -180,6 +188,20 @@ Value QORSDK_Packet::LocalInfo() const {
   if (needUnpack) info.Set("needUnpack", *needUnpack);
   if (filters) info.Set("filters", Value::ListOf(*filters));
   return info;
+}
+
+PacketList WithErrors(const PacketList& packets) {
+  PacketList failed;
+  std::ranges::copy_if(packets, std::back_inserter(failed),
+                       [](const PacketPtr& packet) { return packet->error.has_value(); });
+  return failed;
+}
+
+PacketList Missing(const PacketList& packets) {
+  PacketList missing;
+  std::ranges::copy_if(packets, std::back_inserter(missing),
+                       [](const PacketPtr& packet) { return !packet->exist; });
+  return missing;
 }
 
 std::string Describe(const PacketList& packets) {

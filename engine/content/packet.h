@@ -93,6 +93,8 @@ struct QORSDK_Packet : std::enable_shared_from_this<QORSDK_Packet> {
 };
 
 std::string Describe(const PacketList& packets);
+PacketList WithErrors(const PacketList& packets);
+PacketList Missing(const PacketList& packets);  // those that are not there and whole
 
 // The server's document: its packets, built, and the rest as it came.
 struct QORSDK_Manifest {

@@ -92,21 +92,23 @@ class DownloaderTest : public testing::Test {
     return !reports.empty() || (!packets.empty() && QORSDK_Content::IsAllPacketsInstalled(packets));
   }
 
-  // The main loop, until the condition holds; false when it does not within ten seconds.
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // The main loop, until the condition holds; false when it does not within ten seconds. Its
+  // ticks last as long as they really take, however busy the machine is.
+  bool RunUntil(const std::function<bool()>& done, double most_seconds = 10) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
     while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      downloader->Update(kStep);
+      const auto now = Clock::now();
+      if (now - start > std::chrono::duration<double>(most_seconds)) return false;
+      downloader->Update(std::chrono::duration<double>(now - last).count());
+      last = now;
       std::this_thread::sleep_for(std::chrono::duration<double>(kStep));
     }
     return true;
   }
   void Run(double seconds) {
-    for (double passed = 0; passed < seconds; passed += kStep) {
-      downloader->Update(kStep);
-      std::this_thread::sleep_for(std::chrono::duration<double>(kStep));
-    }
+    RunUntil([] { return false; }, seconds);
   }
   // Every file below the test's folder, by its path there.
   std::vector<std::string> AllFiles() const {

@@ -34,12 +34,17 @@ TEST(WebClient, AnswersOnlyInAPollAndNeverAfterAStop) {
       heard.push_back(name + (response.data ? ": " + *response.data : " failed"));
     };
   };
+  // Whichever of the two is answered first stops the other, which has ended too by then.
+  WebClient::Handle a = 0;
   WebClient::Handle b = 0;
-  const WebClient::Handle a = web.Send(server.Url("/a"), [&](WebClient::Response response) {
+  a = web.Send(server.Url("/a"), [&](WebClient::Response response) {
     heard.push_back("a: " + response.data.value_or(""));
-    web.Stop(b);  // b has ended too, but is not answered yet
+    web.Stop(b);
   });
-  b = web.Send(server.Url("/b"), record("b"));
+  b = web.Send(server.Url("/b"), [&](WebClient::Response response) {
+    heard.push_back("b: " + response.data.value_or(""));
+    web.Stop(a);
+  });
   const WebClient::Handle c = web.Send(server.Url("/c"), record("c"));
   web.Send("file:///etc/hostname", record("file"));
   EXPECT_THAT(heard, IsEmpty());
@@ -47,9 +52,9 @@ TEST(WebClient, AnswersOnlyInAPollAndNeverAfterAStop) {
   web.Stop(c);
   EXPECT_FALSE(web.ProgressOf(c));
   web.Poll();
-  ASSERT_EQ(heard.size(), 2u);
   // Only the web is asked: a file of the machine's is never read.
-  EXPECT_THAT(heard, testing::UnorderedElementsAre("a: first", "file failed"));
+  EXPECT_THAT(heard, testing::AnyOf(testing::UnorderedElementsAre("a: first", "file failed"),
+                                    testing::UnorderedElementsAre("b: second", "file failed")));
   EXPECT_FALSE(web.ProgressOf(a));
   EXPECT_EQ(web.InFlight(), 0u);
   web.Poll();
