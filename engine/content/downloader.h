@@ -50,7 +50,7 @@ struct NetResponse {
 
 // To the caller's onError. Which fields are filled depends on the code:
 //   3 none; 4 and 10 `packets`; 5 `response`; 6 `packets`, the ones still missing;
-//   7 `packet` and `response` for a packet whose last request failed, then `packets` at the end.
+//   7 `packet` and `response` for a packet whose last try failed, then `packets` at the end.
 struct ErrorReport {
   int error = 0;
   PacketList packets;
