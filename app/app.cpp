@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/sdl/desktop.h"
 #include "engine/sdl/mixer.h"
 #include "engine/sdl/window.h"
+#include "game/developer/bot/bot_seam.h"
 
 namespace ashenveil {
 namespace {
@@ -127,6 +129,10 @@ App::App(const Options& options, LevelCatalog levels, Trace& trace, Audio* audio
     machine_->headless_display.Resize(*size);
     if (machine_->window) machine_->window->Resize(*size);
   }
+  if (options.developer) {
+    developer_tools_ = std::make_unique<BotHost>(game_);
+    game_.developer_watch = developer_tools_.get();
+  }
   engine_.Run([this] { game_.Start(); });
 }
 
@@ -142,7 +148,11 @@ void App::Play() {
 
     const Clock::time_point now = Clock::now();
     next_tick = away ? now + kNapWhileAway : std::max(next_tick, now - kMostLag);
-    for (; next_tick <= now && !engine_.closing(); next_tick += kTickLength) Tick();
+    // In the fast test mode each tick of the clock runs several of the game's.
+    const int per_tick = std::max(1, static_cast<int>(std::lround(engine_.test_speed)));
+    for (; next_tick <= now && !engine_.closing(); next_tick += kTickLength) {
+      for (int tick = 0; tick < per_tick && !engine_.closing(); ++tick) Tick();
+    }
 
     if (window) window->Present(engine_);
     std::this_thread::sleep_until(next_tick);

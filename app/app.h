@@ -40,6 +40,7 @@ class App {
   std::unique_ptr<Machine> machine_;
   Engine engine_;
   Game game_;
+  std::unique_ptr<DeveloperWatch> developer_tools_;  // of a developer build
 };
 
 }  // namespace ashenveil

@@ -38,6 +38,8 @@ constexpr LaunchKey kLaunchKeys[] = {
     {"application.f2p", IsSwitch, "true or false"},
 };
 
+constexpr std::string_view kBotClickerKeys = "bot.clicker.";
+
 std::string_view KindOf(const Value& value) {
   switch (value.type()) {
     case Value::Type::kBool: return "true or false";
@@ -113,6 +115,8 @@ std::optional<std::string> CheckOverrides(const std::vector<Value::Entry>& overr
   config.Replace(defaults);
   for (const auto& [key, value] : overrides) {
     const std::string told = fmt::format("--set {}={}", key, value.Dump());
+    // The bot's clicker keys are named after events, and only announced.
+    if (key.starts_with(kBotClickerKeys)) continue;
     const LaunchKey* launch = std::ranges::find(kLaunchKeys, key, &LaunchKey::key);
     if (launch != std::end(kLaunchKeys)) {
       if (!launch->fits(value)) return fmt::format("{}: expected {}", told, launch->expected);
