@@ -76,11 +76,34 @@ std::string Bot::BotGetCurrentPlace() const {
   return subroom.empty() ? CurrentRoom() : subroom;
 }
 
-// Its origin, unless that lies outside what takes the press: then the middle of that.
+// Its origin, unless that lies outside what takes the press: then the middle of that. Where
+// something else lies in front of both, a point of its area where it is in front, if any.
 Vec Bot::PointOf(const std::string& name) const {
-  const Obj object = session_.scene.Maybe(name);
+  Scene& scene = session_.scene;
+  const Obj object = scene.Maybe(name);
   const Vec origin = object.ScreenPos();
-  return object.Covers(origin) ? origin : object.ScreenCentre();
+  const Vec point = object.Covers(origin) ? origin : object.ScreenCentre();
+  const auto reaches = [&](Vec at) {
+    const std::string hit = scene.PickAt(at);
+    return hit == name || (!hit.empty() && scene[hit].IsUnder(name));
+  };
+  if (reaches(point)) return point;
+  const std::vector<Vec> outline = object.HitOutline();
+  if (outline.empty()) return point;
+  Vec low = outline.front();
+  Vec high = outline.front();
+  for (const Vec corner : outline) {
+    low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+    high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+  }
+  constexpr int kSteps = 8;
+  for (int j = 1; j < kSteps; ++j) {
+    for (int i = 1; i < kSteps; ++i) {
+      const Vec at{low.x + (high.x - low.x) * i / kSteps, low.y + (high.y - low.y) * j / kSteps};
+      if (object.Covers(at) && reaches(at)) return at;
+    }
+  }
+  return point;
 }
 
 void Bot::PlainClick(const std::string& name) {
