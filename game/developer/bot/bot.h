@@ -62,6 +62,8 @@ class Bot {
   void BotLog(const std::string& text) const;
 
  private:
+  friend struct BotInspector;  // the tests
+
   struct Node {
     std::vector<std::string> childs;
     std::optional<std::string> parent;

@@ -8,6 +8,7 @@
 #include "game/interface/dialog_story/story_dialog.h"
 #include "game/interface/dialog_video/video_dialog.h"
 #include "game/interface/interface.h"
+#include "game/interface/lock/blockers.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/minigames.h"
 #include "game/rules/timers.h"
@@ -46,14 +47,16 @@ bool Bot::Takes(const std::string& name) const {
 
 std::pair<bool, int> Bot::BotIsGameLocked() {
   const int before = BotIsGameLocked_count;
+  Interface& hud = session_.interface;
+  const Blockers* blockers = hud.Find<Blockers>();
   bool locked =
+      (blockers && blockers->IsAnyCustomNow()) ||
       std::ranges::any_of(kScreenLocks, [this](const char* lock) { return HasInput(lock); });
   if (!locked && session_.scene.Exists(kLockWidget)) {
     for (const std::string& child : session_.scene[kLockWidget].children()) {
       if (child.starts_with(kCustomLockPrefix) && HasInput(child)) locked = true;
     }
   }
-  Interface& hud = session_.interface;
   if (locked) {
   } else if (Takes("int_dialog_video")) {
     locked = true;

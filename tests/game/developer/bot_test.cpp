@@ -1,0 +1,133 @@
+#include "game/developer/bot/bot.h"
+
+#include "game/developer/bot/bot_seam.h"
+#include "game/rules/locks.h"
+#include "game/rules/progress.h"
+#include "game/shell/game.h"
+#include "game/shell/level.h"
+#include "tests/support/test_game.h"
+#include "tests/support/test_level.h"
+
+namespace ashenveil {
+
+// Reaches the bot's own attempts, which only its step loop calls.
+struct BotInspector {
+  static bool Click(Bot& bot, const std::string& name) { return bot.BotTryObjClick(name); }
+};
+
+namespace {
+
+Options BotOptions(std::vector<Value::Entry> config) {
+  config.push_back({"bot.step_wait", 0.5});
+  config.push_back({"bot.screenshot_steps_wait", 0});
+  return {.config = std::move(config), .developer = true, .drive = true};
+}
+
+// The bot draws its map from the order in which the story opens the places.
+void OpenedInTurn(Session& session) {
+  std::vector<std::string>& events = session.level.progress_names;
+  events.insert(events.begin(), {"opn_yard", "opn_shed"});
+}
+
+class BotPlay : public testing::Test {
+ protected:
+  void Launch(std::vector<Value::Entry> config = {}) {
+    game = std::make_unique<TestGame>(TestLevels(OpenedInTurn), BotOptions(std::move(config)));
+  }
+  Bot& bot() { return *static_cast<BotHost*>(game->game().developer_watch)->bot(); }
+  bool Done(const std::string& event) { return game->session().progress.IsEventDone(event); }
+
+  std::unique_ptr<TestGame> game;
+};
+
+TEST_F(BotPlay, PlaysAChapterByClicksAndDropsAndStopsWhenNothingIsLeft) {
+  Launch();
+  game->Run("jump level get_coin\n call cheater.BotStart()");
+  EXPECT_TRUE(bot().running());
+  EXPECT_EQ(game->engine().test_speed, 5);
+  game->Run("wait 60");
+  EXPECT_TRUE(Done("get_coin"));
+  EXPECT_TRUE(Done("get_key"));
+  EXPECT_TRUE(Done("use_key"));
+  EXPECT_TRUE(
+      game->Traced("BotLog: прогресс для следующего шага не найден, последний удачный шаг "
+                   "выполнен для прогресса 'use_key'"));
+  EXPECT_FALSE(bot().running());
+  EXPECT_EQ(game->engine().test_speed, 0);
+}
+
+TEST_F(BotPlay, HasNothingToDoInTheMenu) {
+  Launch();
+  game->Run("settle\n key 66\n wait 3");
+  EXPECT_FALSE(game->Traced("BotStart"));
+  EXPECT_FALSE(bot().running());
+}
+
+TEST_F(BotPlay, KeyBStartsAndStopsItOnceTheStepThatIsDueHasRun) {
+  Launch();
+  game->Run("jump level get_coin\n key 66");
+  EXPECT_TRUE(bot().running());
+  game->Run("key 66");
+  EXPECT_FALSE(bot().running());
+  EXPECT_TRUE(game->Traced("BotLog: BotStop"));
+  game->Run("key 66");  // the step that was due still has to find it stopped
+  EXPECT_FALSE(bot().running());
+  game->Run("wait 1\n key 66");
+  EXPECT_TRUE(bot().running());
+}
+
+TEST_F(BotPlay, StopsWhenTheGameStaysLocked) {
+  Launch({{"bot.game_lock_check_max", 3}});
+  game->Run("jump level get_coin");
+  game->Do([&] { game->session().locks.Lock(true); });
+  game->Run("call cheater.BotStart()\n wait 5");
+  EXPECT_TRUE(game->Traced("BotLog: BotStep: Игра заблокированна (BOT_GAME_LOCK_CHECK_MAX)"));
+  EXPECT_FALSE(bot().running());
+  EXPECT_FALSE(Done("get_coin"));
+}
+
+TEST_F(BotPlay, LeavesAnEventThatSomebodyElsePlaysAndMarksItDoneWhenAllowed) {
+  Launch({{"bot.clicker.get_coin", "by hand"},
+          {"bot.allow_skip", true},
+          {"bot.game_prg_repiats_count", 3},
+          {"bot.all_objs_touch", 0}});
+  game->Run("jump level get_coin\n call cheater.BotStart()\n wait 1");
+  EXPECT_TRUE(game->Traced("BotLog: ExecuteActionHandler from config >> get_coin"));
+  EXPECT_TRUE(game->Traced("BotLog: by hand"));
+  EXPECT_FALSE(Done("get_coin"));
+  game->Run("wait 30");
+  EXPECT_TRUE(game->Traced("BotLog: BotStepSkip: програмное выполнение прогресса get_coin"));
+  EXPECT_TRUE(Done("get_coin"));
+  EXPECT_TRUE(Done("use_key"));  // and it went on
+}
+
+TEST_F(BotPlay, ClicksAThingThatDoesNotReactHarderAndThenNoMore) {
+  Launch();
+  game->Run("jump level get_coin");
+  Session& session = game->session();
+  int target = 0;
+  int cover = 0;
+  AddBlock(session, "spr_yard_target", "rm_yard", {-50, -50, 100, 100})
+      .SetPos({300, 300})
+      .OnDown([&] { ++target; });
+  // Over its middle: the search must find the edge, and touch the cover with none of its probes.
+  AddBlock(session, "spr_yard_cover", "rm_yard", {-20, -20, 40, 40}).SetPos({300, 300}).OnDown([&] {
+    ++cover;
+  });
+
+  std::vector<bool> clicked;
+  for (int attempt = 0; attempt < 7; ++attempt) {
+    game->Do([&] { clicked.push_back(BotInspector::Click(bot(), "spr_yard_target")); });
+    game->Run("wait 0.1");
+  }
+  EXPECT_EQ(clicked, std::vector<bool>({true, true, true, true, true, true, false}));
+  // Four plain clicks, the fifth's own and the point that its search found, and the handler.
+  EXPECT_EQ(target, 7);
+  EXPECT_EQ(cover, 0);
+  EXPECT_TRUE(game->Traced("BOT: Clickable point finded"));
+  game->Run("click spr_yard_cover");  // its handlers are its own again
+  EXPECT_EQ(cover, 1);
+}
+
+}  // namespace
+}  // namespace ashenveil
