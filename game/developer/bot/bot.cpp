@@ -74,6 +74,11 @@ void Bot::BotInit() {
 void Bot::BotForceStart() {
   Later(kForceStartDelay, [this] {
     if (session_.level.is_inmenunow() || session_.navigation.GetCurrentRoom().empty()) {
+      // A chapter without a profile turns back to the menu, which would press the key again.
+      if (!session_.game.profiles.current()) {
+        BotLog("BotForceStart: there is no profile to play with");
+        return BotStop();
+      }
       // The chapter jump key of that number: the chapter loads, and this runs again there.
       InjectKey(kKeyF1 - 1 + settings_.BOT_START);
     } else {

@@ -17,9 +17,10 @@ struct BotInspector {
 
 namespace {
 
-Options BotOptions(std::vector<Value::Entry> config) {
-  config.push_back({"bot.step_wait", 0.5});
-  config.push_back({"bot.screenshot_steps_wait", 0});
+// Quicker steps and no screenshots, unless a test says otherwise.
+Options BotOptions(const std::vector<Value::Entry>& own) {
+  std::vector<Value::Entry> config = {{"bot.step_wait", 0.5}, {"bot.screenshot_steps_wait", 0}};
+  config.insert(config.end(), own.begin(), own.end());
   return {.config = std::move(config), .developer = true, .drive = true};
 }
 
@@ -127,6 +128,38 @@ TEST_F(BotPlay, ClicksAThingThatDoesNotReactHarderAndThenNoMore) {
   EXPECT_TRUE(game->Traced("BOT: Clickable point finded"));
   game->Run("click spr_yard_cover");  // its handlers are its own again
   EXPECT_EQ(cover, 1);
+}
+
+TEST_F(BotPlay, AsksForAScreenshotEveryThirdStepAtAPlaceAndWhenItStops) {
+  Launch({{"bot.screenshot_steps_wait", 3}, {"bot.clicker.get_coin", "by hand"}});
+  game->Run("jump level get_coin");
+  int screenshots = 0;
+  const Subscription heard = game->engine().bus.Subscribe("Event_Level_CheaterSaveScreenshot",
+                                                          [&](const Value&) { ++screenshots; });
+  game->Run("call cheater.BotStart()\n wait 4.4");  // nine steps, all at the coin's place
+  EXPECT_EQ(screenshots, 3);
+  game->Run("key 66");
+  EXPECT_EQ(screenshots, 4);
+}
+
+TEST_F(BotPlay, PlaysByItselfFromTheMenuAndQuitsWhenItStops) {
+  Launch({{"bot.start", 1}, {"bot.speed", 1}});
+  game->Do([&] { game->game().AddProfile("PLAYER"); });  // before its first look, at 0.5 s
+  // The key, the chapter from its start, and half a second later the first step; here the bot
+  // soon stops, since nothing in this chapter opens its places.
+  game->Try("wait 120");
+  EXPECT_TRUE(game->Traced("BotStart; true; rm_yard;"));
+  EXPECT_TRUE(game->Traced("BotLog: BotStop"));
+  EXPECT_TRUE(game->engine().closing());
+  EXPECT_EQ(game->game().level(), LevelId::kLevel);
+}
+
+TEST_F(BotPlay, WithoutAProfileQuitsAtOnceInsteadOfGoingRound) {
+  Launch({{"bot.start", 1}});
+  game->Try("settle\n wait 3");
+  EXPECT_TRUE(game->Traced("BotLog: BotForceStart: there is no profile to play with"));
+  EXPECT_FALSE(game->Traced("BotStart"));
+  EXPECT_TRUE(game->engine().closing());
 }
 
 }  // namespace
