@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -148,11 +147,9 @@ void App::Play() {
 
     const Clock::time_point now = Clock::now();
     next_tick = away ? now + kNapWhileAway : std::max(next_tick, now - kMostLag);
-    // In the fast test mode each tick of the clock runs several of the game's.
-    const int per_tick = std::max(1, static_cast<int>(std::lround(engine_.test_speed)));
-    for (; next_tick <= now && !engine_.closing(); next_tick += kTickLength) {
-      for (int tick = 0; tick < per_tick && !engine_.closing(); ++tick) Tick();
-    }
+    const auto tick_length = std::chrono::duration_cast<Clock::duration>(
+        kTickLength / std::clamp(engine_.speed, 0.05, 20.0));
+    for (; next_tick <= now && !engine_.closing(); next_tick += tick_length) Tick();
 
     if (window) window->Present(engine_);
     std::this_thread::sleep_until(next_tick);

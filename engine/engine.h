@@ -77,8 +77,7 @@ class Engine {
 
   bool developer = false;  // developer keys and tools are on
   bool test_mode = false;  // a script plays: missing sounds are errors
-  // The developer's fast test mode: the clock runs this many times as fast; 0 when it is off.
-  double test_speed = 0;
+  double speed = 1;        // game seconds to a second of real time: a developer's time warp
   Config config;
   Random random;
   Assets assets;

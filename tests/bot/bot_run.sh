@@ -23,7 +23,7 @@ printf 'jump level opn_entrypoint\n' |
   "$program" --headless --developer --drive --save-dir "$WORK/save" >/dev/null 2>"$WORK/setup" ||
   fail "no profile could be made"
 
-settings=(--set bot.start="$key" --set bot.speed=100 --set bot.step_wait=0.5
+settings=(--set bot.start="$key" --set bot.speed=20 --set bot.step_wait=0.5
   --set bot.screenshot_steps_wait=0)
 [ -z "$event" ] || settings+=(--set "bot.clicker.$event=somebody else plays it")
 timeout 1200 "$program" --headless --developer --save-dir "$WORK/save" "${settings[@]}" \

@@ -122,8 +122,9 @@ void Bot::BotStart() {
   BotMakeGateConnections();
   ResetRun();
   BotStartNow = true;
-  session_.engine.test_speed = settings_.BOT_SPEED;
-  session_.engine.trace.Info(fmt::format("BotStart; {}; {}; ", session_.engine.test_speed > 0,
+  // The test mode: the clock runs at the bot's speed.
+  session_.engine.speed = settings_.BOT_SPEED;
+  session_.engine.trace.Info(fmt::format("BotStart; {}; {}; ", session_.engine.speed != 1,
                                          session_.navigation.GetCurrentRoom()));
   BotStep();
 }
@@ -132,7 +133,7 @@ void Bot::BotStop() {
   BotLog("BotStop");
   BotStartNow = false;
   BotMakeScreenshot();
-  session_.engine.test_speed = 0;
+  session_.engine.speed = 1;
   if (settings_.BOT_START > 0) session_.engine.Quit();
 }
 

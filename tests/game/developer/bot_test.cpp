@@ -45,7 +45,7 @@ TEST_F(BotPlay, PlaysAChapterByClicksAndDropsAndStopsWhenNothingIsLeft) {
   Launch();
   game->Run("jump level get_coin\n call cheater.BotStart()");
   EXPECT_TRUE(bot().running());
-  EXPECT_EQ(game->engine().test_speed, 5);
+  EXPECT_EQ(game->engine().speed, 5);
   game->Run("wait 60");
   EXPECT_TRUE(Done("get_coin"));
   EXPECT_TRUE(Done("get_key"));
@@ -54,7 +54,7 @@ TEST_F(BotPlay, PlaysAChapterByClicksAndDropsAndStopsWhenNothingIsLeft) {
       game->Traced("BotLog: прогресс для следующего шага не найден, последний удачный шаг "
                    "выполнен для прогресса 'use_key'"));
   EXPECT_FALSE(bot().running());
-  EXPECT_EQ(game->engine().test_speed, 0);
+  EXPECT_EQ(game->engine().speed, 1);
 }
 
 TEST_F(BotPlay, HasNothingToDoInTheMenu) {
