@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "engine/sdl/desktop.h"
 #include "engine/sdl/mixer.h"
 #include "engine/sdl/window.h"
-#include "game/developer/bot/bot_seam.h"
+#include "game/developer/bot/bot_maker.h"
+#include "game/developer/developer_tools.h"
 
 namespace ashenveil {
 namespace {
@@ -129,13 +133,31 @@ App::App(const Options& options, LevelCatalog levels, Trace& trace, Audio* audio
     if (machine_->window) machine_->window->Resize(*size);
   }
   if (options.developer) {
-    developer_tools_ = std::make_unique<BotHost>(game_);
-    game_.developer_watch = developer_tools_.get();
+    developer_tools_ = std::make_unique<DeveloperTools>(
+        engine_, game_, DeveloperSetup{.in_editor = options.editor});
+    developer_tools_->bot_maker = BotMaker();
+    AnswerScreenshotRequests(options);
   }
   engine_.Run([this] { game_.Start(); });
 }
 
 App::~App() = default;
+
+// A developer's review keeps its notes only in a picture, which goes into the save folder.
+void App::AnswerScreenshotRequests(const Options& options) {
+  const std::string folder =
+      (options.save_folder.empty() ? DefaultSaveFolder() : options.save_folder) + "/screenshots";
+  screenshot_request_ = engine_.bus.Subscribe(Event_Level_CheaterSaveScreenshot, [this, folder](
+                                                                                     const Value&) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::string file = fmt::format("{}/review_{}.png", folder, ++screenshots_taken_);
+    const bool saved = !error && SaveScreenshot(file);
+    engine_.trace.Info((saved ? "screenshot saved to " : "no screenshot could be written to ") +
+                       file);
+    engine_.bus.Send(Event_Level_ScreenshotSaved, Value::Map({{"saved", saved}, {"file", file}}));
+  });
+}
 
 void App::Play() {
   std::optional<Window>& window = machine_->window;

@@ -105,6 +105,10 @@ void Describe(CLI::App& parser, Options& options) {
       parser.add_flag("--developer", options.developer, "Switch developer keys and tools on");
   parser.add_flag("--drive", options.drive, "Take commands from standard input (docs/driver.md)")
       ->needs(developer);
+  parser
+      .add_flag("--editor", options.editor,
+                "Run as the level designer's copy: the developer panel takes full rights")
+      ->needs(developer);
 }
 
 }  // namespace

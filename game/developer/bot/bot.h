@@ -12,6 +12,7 @@
 #include "engine/callback.h"
 #include "engine/geometry.h"
 #include "game/developer/bot/bot_settings.h"
+#include "game/developer/developer_tools.h"
 
 namespace ashenveil {
 
@@ -21,14 +22,15 @@ struct HintRecord;
 // The play-through bot of developer builds. It plays the running chapter by itself, event after
 // event, from the events' hint records and by the same pointer and key input that a player gives;
 // where it cannot go on it says so in its log ("BotLog: ...") and gives up on the event or stops.
-// One lives as long as a level: the developer tools make it anew at every level load.
-class Bot {
+// One lives as long as a level: the developer panel makes it anew with every load of its own, and
+// hands it the bot key (B).
+class Bot : public PanelBot {
  public:
   // True when the handler has acted, and the bot is to wait for its effect.
   using Handler = std::function<bool()>;
 
   explicit Bot(Session& session);
-  ~Bot();
+  ~Bot() override;
   Bot(const Bot&) = delete;
   Bot& operator=(const Bot&) = delete;
 
@@ -37,6 +39,7 @@ class Bot {
   void BotInit();
   // The developer's key: stops a running bot, or starts an idle one.
   void KeyToggle();
+  void Toggle() override { KeyToggle(); }
 
   bool running() const { return BotStartNow; }
   const BotSettings& settings() const { return settings_; }
