@@ -144,6 +144,22 @@ TEST_F(BotPlay, AsksForAScreenshotEveryThirdStepAtAPlaceAndWhenItStops) {
   EXPECT_EQ(screenshots, 4);
 }
 
+TEST_F(BotPlay, PressesTheHintOncePerPlaceAndEvent) {
+  Launch({{"bot.hint_on_step", true},
+          {"bot.hint_screenshot_time", 0},
+          {"bot.clicker.get_coin", "by hand"}});
+  game->Run("jump level get_coin");
+  int hints = 0;
+  int screenshots = 0;
+  const Subscription hint_heard =
+      game->engine().bus.Subscribe("Event_ButtonHint_Click", [&](const Value&) { ++hints; });
+  const Subscription shot_heard = game->engine().bus.Subscribe(
+      "Event_Level_CheaterSaveScreenshot", [&](const Value&) { ++screenshots; });
+  game->Run("call cheater.BotStart()\n wait 3");
+  EXPECT_EQ(hints, 1);
+  EXPECT_EQ(screenshots, 1);  // at once, with the hint
+}
+
 TEST_F(BotPlay, PlaysByItselfFromTheMenuAndQuitsWhenItStops) {
   Launch({{"bot.start", 1}});
   game->Do([&] { game->game().AddProfile("PLAYER"); });  // before its first look, at 0.5 s
