@@ -13,6 +13,9 @@ namespace ashenveil {
 // Reaches the bot's own attempts, which only its step loop calls.
 struct BotInspector {
   static bool Click(Bot& bot, const std::string& name) { return bot.BotTryObjClick(name); }
+  static bool Stuck(Bot& bot, const std::string& event) {
+    return bot.BotIsStepChainLocked(event).stuck;
+  }
 };
 
 namespace {
@@ -104,6 +107,17 @@ TEST_F(BotPlay, LeavesAnEventThatSomebodyElsePlaysAndMarksItDoneWhenAllowed) {
   EXPECT_TRUE(Done("use_key"));  // and it went on
 }
 
+TEST_F(BotPlay, IsStuckOnAnEventOnlyAfterMoreStepsOnItThanItsLimit) {
+  Launch({{"bot.game_prg_repiats_count", 3}});
+  game->Run("jump level get_coin");
+  // Four steps in a row on one event are one too many, once there is a step before them.
+  std::vector<bool> stuck;
+  for (int step = 0; step < 5; ++step) stuck.push_back(BotInspector::Stuck(bot(), "get_key"));
+  for (int step = 0; step < 4; ++step) stuck.push_back(BotInspector::Stuck(bot(), "get_coin"));
+  EXPECT_EQ(stuck,
+            std::vector<bool>({false, false, false, false, true, false, false, false, true}));
+}
+
 TEST_F(BotPlay, ClicksAThingThatDoesNotReactHarderAndThenNoMore) {
   Launch();
   game->Run("jump level get_coin");
@@ -167,6 +181,8 @@ TEST_F(BotPlay, PlaysByItselfFromTheMenuAndQuitsWhenItStops) {
   // soon stops, since nothing in this chapter opens its places.
   game->Try("wait 120");
   EXPECT_TRUE(game->Traced("BotStart; true; rm_yard;"));
+  // It stands in the yard already: one step of grace for the entry, and then it gives up.
+  EXPECT_TRUE(game->Traced("BotLog: BotStep: не удается пройти в rm_yard (opn_yard)"));
   EXPECT_TRUE(game->Traced("BotLog: BotStop"));
   EXPECT_TRUE(game->engine().closing());
   EXPECT_EQ(game->game().level(), LevelId::kLevel);
