@@ -167,7 +167,9 @@ void App::Play() {
 
     const Clock::time_point now = Clock::now();
     next_tick = away ? now + kNapWhileAway : std::max(next_tick, now - kMostLag);
-    for (; next_tick <= now && !engine_.closing(); next_tick += kTickLength) Tick();
+    const auto tick_length = std::chrono::duration_cast<Clock::duration>(
+        kTickLength / std::clamp(engine_.speed, 0.05, 20.0));
+    for (; next_tick <= now && !engine_.closing(); next_tick += tick_length) Tick();
 
     if (window) window->Present(engine_);
     std::this_thread::sleep_until(next_tick);
