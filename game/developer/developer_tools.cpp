@@ -1,6 +1,7 @@
 #include "game/developer/developer_tools.h"
 
 #include "game/developer/panel/cheater.h"
+#include "game/developer/phone_panel/cheater_ios.h"
 #include "game/shell/game.h"
 
 namespace ashenveil {
@@ -35,6 +36,11 @@ void DeveloperTools::CheaterReset() {
   if (!engine_.developer || !game_.has_session()) return;
   cheater_ = std::make_unique<Cheater>(game_.session(), setup_, bot_maker);
   cheater_->Init();
+  // The touch panel is a phone's: on a desktop it would only sit in the way.
+  if (engine_.platform.IsPhone()) {
+    cheater_ios_ = std::make_unique<CheaterIos>(game_.session());
+    cheater_ios_->Init();
+  }
 }
 
 void DeveloperTools::CheaterUpdateRoom(const std::string& room) {

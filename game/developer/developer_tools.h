@@ -9,6 +9,7 @@
 namespace ashenveil {
 
 class Cheater;
+class CheaterIos;
 class Engine;
 class Game;
 
@@ -49,6 +50,7 @@ class DeveloperTools : public DeveloperQuestions, public DeveloperWatch {
   void AddInGameDoneOrder(const std::string& event) override;
 
   Cheater* panel() { return cheater_.get(); }  // null before the first level has loaded
+  CheaterIos* phone_panel() { return cheater_ios_.get(); }  // null but on a phone
 
   PanelBotMaker bot_maker;
 
@@ -57,6 +59,7 @@ class DeveloperTools : public DeveloperQuestions, public DeveloperWatch {
   Game& game_;
   DeveloperSetup setup_;
   std::unique_ptr<Cheater> cheater_;
+  std::unique_ptr<CheaterIos> cheater_ios_;
 };
 
 }  // namespace ashenveil

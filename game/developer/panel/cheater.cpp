@@ -27,15 +27,18 @@ using namespace cheater_keys;
 constexpr double kEditorMarkerWidth = 829;
 constexpr double kSkipLockSeconds = 1.5;
 constexpr double kSubroomLabelDelay = 0.625;
+constexpr double kSlowMotion = 0.2;
 
 bool IsTutorialStep(const std::string& event) { return event.starts_with("tutorial_"); }
 
 }  // namespace
 
 Cheater::Cheater(Session& owner, DeveloperSetup setup, const PanelBotMaker& bot_maker)
-    : session(owner), engine(owner.engine), scene(owner.scene), setup_(setup) {
-  if (bot_maker) bot_ = bot_maker(*this);
-}
+    : session(owner),
+      engine(owner.engine),
+      scene(owner.scene),
+      setup_(setup),
+      bot_maker_(bot_maker) {}
 
 // The level's objects go with the level; what is left is to stop listening.
 Cheater::~Cheater() = default;
@@ -70,6 +73,8 @@ void Cheater::Init() {
             [this](const Value& press) { HotKey(press["key"].AsInt()); });
   onScreen = false;
   DevToolsInit();
+  // Last, so that a bot that starts by itself finds the panel ready.
+  if (bot_maker_) bot_ = bot_maker_(*this);
   track_objs = {"int_tutorial_impl", "spr_int_tutorial_arrow_1", "spr_int_tutorial_arrow_2"};
   trackFactor = 1;
 }
@@ -308,6 +313,12 @@ bool Cheater::FullRightsRow(int key) {
       return true;
     case kDelete:
       if (has_game()) DeleteKey();
+      return true;
+    case kNumLock:
+      slow_motion_ = slow_motion_ % 2 + 1;
+      engine.speed = slow_motion_ == 2 ? kSlowMotion : 1;
+      engine.trace.Info(slow_motion_ == 2 ? fmt::format("SlowMotion speed >> {}", kSlowMotion)
+                                          : "SlowMotion disabled");
       return true;
     case kEnd: session.game.LevelSwitch(LevelId::kLevel); return true;
     case kHome: session.game.LevelSwitch(LevelId::kLevelExt); return true;

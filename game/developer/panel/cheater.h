@@ -220,6 +220,8 @@ class Cheater {
   std::vector<Subscription> subscriptions_;
   bool awaiting_screenshot_ = false;
   bool fps_lower_on_ = false;
+  bool time_warp_on_ = false;
+  int slow_motion_ = 1;
   struct SavedText {
     std::string text;
     bool raw = false;
@@ -233,6 +235,7 @@ class Cheater {
   std::string keyboard_layout_ = "abc";
   bool keyboard_shift_ = false;
   std::optional<int> review_mark_dragged_;
+  PanelBotMaker bot_maker_;
   std::unique_ptr<PanelBot> bot_;
 };
 

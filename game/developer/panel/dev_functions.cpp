@@ -18,6 +18,7 @@ namespace ashenveil {
 namespace {
 
 constexpr int kPuzzlePieces = 36;
+constexpr double kTimeWarp = 2.5;
 constexpr long kBusyPasses = 4'999'999;
 constexpr double kRowHeight = 20;
 constexpr double kRowWidth = 350;
@@ -50,6 +51,8 @@ std::string FontName(Font font) {
 }  // namespace
 
 void Cheater::DevToolsInit() {
+  // A time warp or a slow motion of the level before ends with it.
+  engine.speed = 1;
   InGameDoneOrder.clear();
   dev_tools_.clear();
   const Obj top = scene["spr_cheater_but"];
@@ -61,6 +64,10 @@ void Cheater::DevToolsInit() {
   DevToolsAdd("FPS_lower", "a heavy slow-down, on or off", [this] {
     fps_lower_on_ = !fps_lower_on_;
     if (fps_lower_on_) FpsLowerStep();
+  });
+  DevToolsAdd("TimeWarp", "time runs two and a half times as fast, or as it should", [this] {
+    time_warp_on_ = !time_warp_on_;
+    engine.speed = time_warp_on_ ? kTimeWarp : 1;
   });
   DevToolsAdd("ChangeFontForScreenObjs", "every text on screen shows its font",
               [this] { ChangeFontForScreenObjs(); });

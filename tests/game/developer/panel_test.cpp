@@ -221,6 +221,36 @@ TEST_F(Panel, ADeveloperPlaysRollsBackJumpsTypesAndPinsANote) {
   EXPECT_TRUE(game.Traced("screenshot saved to " + review));
 }
 
+TEST(FullRights, AreTheLevelDesignersCopysOnly) {
+  TestGame editor(AllLevels(), Options{.developer = true, .editor = true, .drive = true});
+  editor.Run("jump level get_dove");
+  EXPECT_TRUE(editor.game().developer_questions->IsLdCheater());
+  TestGame developer;
+  developer.Run("jump level get_dove");
+  EXPECT_FALSE(developer.game().developer_questions->IsLdCheater());
+}
+
+TEST(FullRights, PageUpTakesBackWhatWasPlayedLastAndTheLatchRunsAFunction) {
+  TestGame game(AllLevels(), Options{.developer = true, .editor = true, .drive = true});
+  auto done = [&game](const std::string& event) {
+    return game.game().kx_global.Current().events.at(event).done;
+  };
+  game.Run("jump level get_dove\n key 34\n key 34\n settle");  // Page Down plays as Q does
+  ASSERT_TRUE(done("get_dove") && done("clk_entrypointfirst"));
+  game.Run("key 33");
+  EXPECT_FALSE(done("clk_entrypointfirst"));
+  EXPECT_TRUE(done("get_dove"));
+  game.Run("key 33");
+  EXPECT_FALSE(done("get_dove"));
+  EXPECT_TRUE(game.Traced("set progress get_dove done = 0"));
+
+  // Alt, then a digit, runs that function; a second Alt takes the latch off again.
+  game.Run("key 18\n key 18\n key 52");
+  EXPECT_FALSE(game.Traced(">>>> DisableFX_ALL"));
+  game.Run("key 18\n key 52");
+  EXPECT_TRUE(game.Traced(">>>> DisableFX_ALL"));
+}
+
 TEST(PlayerBuild, HasNoPanelAndTheDeveloperKeysChangeNothing) {
   TestGame game(AllLevels(), Options{.drive = true});
   game.Run("jump level use_carrot");
