@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "engine/sdl/desktop.h"
 #include "engine/sdl/mixer.h"
 #include "engine/sdl/window.h"
+#include "game/developer/bot/bot_maker.h"
+#include "game/developer/developer_tools.h"
 
 namespace ashenveil {
 namespace {
@@ -109,10 +114,32 @@ App::App(const Options& options, LevelCatalog levels, Trace& trace, Audio* audio
     machine_->headless_display.Resize(*size);
     if (machine_->window) machine_->window->Resize(*size);
   }
+  if (options.developer) {
+    developer_tools_ = std::make_unique<DeveloperTools>(
+        engine_, game_, DeveloperSetup{.in_editor = options.editor});
+    developer_tools_->bot_maker = BotMaker();
+    AnswerScreenshotRequests(options);
+  }
   engine_.Run([this] { game_.Start(); });
 }
 
 App::~App() = default;
+
+// A developer's review keeps its notes only in a picture, which goes into the save folder.
+void App::AnswerScreenshotRequests(const Options& options) {
+  const std::string folder =
+      (options.save_folder.empty() ? DefaultSaveFolder() : options.save_folder) + "/screenshots";
+  screenshot_request_ = engine_.bus.Subscribe(Event_Level_CheaterSaveScreenshot, [this, folder](
+                                                                                     const Value&) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::string file = fmt::format("{}/review_{}.png", folder, ++screenshots_taken_);
+    const bool saved = !error && SaveScreenshot(file);
+    engine_.trace.Info((saved ? "screenshot saved to " : "no screenshot could be written to ") +
+                       file);
+    engine_.bus.Send(Event_Level_ScreenshotSaved, Value::Map({{"saved", saved}, {"file", file}}));
+  });
+}
 
 void App::Play() {
   std::optional<Window>& window = machine_->window;
@@ -124,7 +151,9 @@ void App::Play() {
 
     const Clock::time_point now = Clock::now();
     next_tick = away ? now + kNapWhileAway : std::max(next_tick, now - kMostLag);
-    for (; next_tick <= now && !engine_.closing(); next_tick += kTickLength) Tick();
+    const auto tick_length = std::chrono::duration_cast<Clock::duration>(
+        kTickLength / std::clamp(engine_.speed, 0.05, 20.0));
+    for (; next_tick <= now && !engine_.closing(); next_tick += tick_length) Tick();
 
     if (window) window->Present(engine_);
     std::this_thread::sleep_until(next_tick);

@@ -67,7 +67,7 @@ const Driver::Command& Driver::CommandNamed(std::string_view name) {
       {"up", " [TARGET]", 0, 1, &Driver::Up},
       {"click", " TARGET", 1, 1, &Driver::Click},
       {"drag", " TARGET TARGET", 2, 2, &Driver::Drag},
-      {"key", " CODE", 1, 1, &Driver::Key},
+      {"key", " [alt+]CODE", 1, 1, &Driver::Key},
       {"type", " TEXT", 1, kAnyNumber, &Driver::Type},
       {"wait", " SECONDS", 1, 1, &Driver::Wait},
       {"settle", "", 0, 0, &Driver::Settle},
@@ -186,11 +186,14 @@ void Driver::Drag(Request& request) {
 }
 
 void Driver::Key(Request& request) {
-  const int code = ParseNumber<int>(request.words[0]).value_or(0);
+  std::string word = request.words[0];
+  const bool alt = word.starts_with("alt+");
+  if (alt) word.erase(0, 4);
+  const int code = ParseNumber<int>(word).value_or(0);
   if (code < 1 || code > kLastKeyCode) {
     throw Failure(fmt::format("a key code is a number from 1 to {}", kLastKeyCode));
   }
-  engine_.input.KeyPress(code);
+  engine_.input.KeyPress(code, alt);
   Tick();
 }
 

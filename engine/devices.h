@@ -81,6 +81,15 @@ class Display {
   int cursor() const { return cursor_; }
   bool system_cursors() const { return system_cursors_; }
 
+  // How fast the screen is drawn, for the developer's readout: frames a second over the last
+  // second, and the pictures and texts of the last frame. Both 0 where nothing is drawn.
+  void ReportFrames(double per_second, int draws) {
+    frames_per_second_ = per_second;
+    draw_calls_ = draws;
+  }
+  double frames_per_second() const { return frames_per_second_; }
+  int draw_calls() const { return draw_calls_; }
+
   // Pictures load when first drawn. These let a room switch decode ahead and free behind.
   virtual void Preload(const std::vector<std::string>& /*files*/) {}
   virtual void Unload(const std::vector<std::string>& /*files*/) {}
@@ -92,6 +101,8 @@ class Display {
   bool performance_mode_ = false;
   int cursor_ = 0;
   bool system_cursors_ = false;
+  double frames_per_second_ = 0;
+  int draw_calls_ = 0;
 };
 
 // What a phone and the game tell each other.

@@ -74,6 +74,7 @@ bool Game::LevelSwitch(LevelId level, StartParam param) {
   engine_.bus.Send(Command_Level_CanShowLoading, Value::Map({{"visible", true}}));
   const auto leave = [this] {
     if (has_state_) SaveProfiles();
+    if (developer_watch) developer_watch->CheaterLeave();
     module_.reset();
     port_.reset();
     session_.reset();
