@@ -315,6 +315,15 @@ TEST(BannerWithoutPage, OnlyCloses) {
   EXPECT_EQ(game.engine().platform.CallCount("OpenPage"), 0);
 }
 
+TEST(BannerWithoutPage, GoesAtAPressAnywhereAroundIt) {
+  TestGame game(AllLevels(), {.platform = "android", .developer = true, .drive = true});
+  game.Run(kCrossbow);
+  ASSERT_TRUE(game.session().dialogs.IsShown("promovyn"));
+  game.Run("click 120,700\n wait 0.7");
+  EXPECT_FALSE(game.session().dialogs.IsShown("promovyn"));
+  EXPECT_EQ(game.engine().platform.CallCount("OpenPage"), 0);
+}
+
 // The desktop: the shell's own dialogs, the banner, and after it the reader.
 TEST(DesktopPort, ShowsTheBannerButNoPhoneDialog) {
   TestGame game;

@@ -11,6 +11,7 @@ class Promotion : public PortDialog {
 
   void Init() override {
     BindKey("dialog_promovyn_button_more", "more");
+    BindKey("dialog_promovyn_button_around", "around");
     // A way out that opens nothing, beside the back key.
     scene["but_dialog_promovyn_close"].OnDown([this] {
       session.dialogs.button_click_sound();
