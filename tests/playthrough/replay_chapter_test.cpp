@@ -86,6 +86,7 @@ TEST_F(ReplayChapter, AHalfDoneReplayResumesAndAWonOneStartsAfresh) {
   game.Run("click grm_bearhoscr_hunterhome\n settle");
   EXPECT_EQ(game.Run("state")["room"].AsString(), "rm_extra");
   EXPECT_EQ(saved().MOD_MASTERSCR_GOTO_ROOM, "");
+  EXPECT_EQ(saved().extra_ho_current, 7) << "the carousel stands on the bear, as if chosen there";
 
   game.Run("resume levelscr");
   EXPECT_EQ(game.Run("state")["room"].AsString(), "ho_bearhoscr");
