@@ -155,16 +155,17 @@ void ReplayVisit::Finish() {
   player_.Settle();
   if (room_.starts_with("mg_")) {
     const std::vector<std::string> lines = Solution();
-    if (lines.empty()) FindSolver(chapter_, "win_" + token_, {})(player_);
+    if (lines.empty()) {
+      PressReset();
+      FindSolver(chapter_, "win_" + token_, {})(player_);
+    }
     // A reset may go back only to the start of the stage that the game has reached: the solution
     // is tried from each of its lines on.
     // Played as a player would, and again with a rest after every press, for games that take a
     // press during their last one's answer as a move of its own.
     for (const bool rests : {false, true}) {
       for (size_t first = 0; first < lines.size() && InReplay(); ++first) {
-        const Obj reset = game_.scene().Maybe("obj_int_button_reset");
-        if (reset.Exists() && reset.input()) game_.Try("click obj_int_button_reset");
-        player_.Settle();
+        PressReset();
         for (size_t line = first; line < lines.size() && InReplay(); ++line) {
           TryAsPlayer(lines[line], rests);
         }
@@ -183,6 +184,12 @@ void ReplayVisit::Finish() {
   }
   player_.Settle();
   if (player_.Room() != "rm_extra") player_.Fail(room_ + " was not won back to the extras");
+}
+
+void ReplayVisit::PressReset() {
+  const Obj reset = game_.scene().Maybe("obj_int_button_reset");
+  if (reset.Exists() && reset.input()) game_.Try("click obj_int_button_reset");
+  player_.Settle();
 }
 
 // A press waits, as a player's does, for what holds the input. One that rests also waits for what

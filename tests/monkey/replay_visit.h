@@ -32,6 +32,7 @@ class ReplayVisit {
   void CalmDown();
   void Finish();
   void FollowAHint();
+  void PressReset();
   void TryAsPlayer(const std::string& line, bool rests);
   bool InReplay();
   std::vector<std::string> Solution() const;
