@@ -28,25 +28,6 @@ class HeadlessDisplay : public Display {
   Vec size_{kFieldWidth, kFieldHeight};
 };
 
-// Stands in for a phone, and traces what is asked of it.
-class PhonePlatform : public Platform {
- public:
-  PhonePlatform(std::string name, bool consent, Trace& trace)
-      : name_(std::move(name)), consent_(consent), trace_(trace) {}
-  std::string Name() const override { return name_; }
-  bool HasConsent() const override { return consent_; }
-  void SetConsent(bool given) override { consent_ = given; }
-  Value Request(const std::string& name, const Value& params) override {
-    trace_.Info("phone request " + name + " " + params.Dump());
-    return {};
-  }
-
- private:
-  std::string name_;
-  bool consent_;
-  Trace& trace_;
-};
-
 // The platform is made before the configuration is read, so only the command line can say.
 bool PhoneHasConsent(const Options& options) {
   Config overrides;
@@ -54,9 +35,9 @@ bool PhoneHasConsent(const Options& options) {
   return overrides["phone.consent"].AsBool(true);
 }
 
-std::unique_ptr<Platform> PlatformFor(const Options& options, Trace& trace) {
+std::unique_ptr<Platform> PlatformFor(const Options& options, Files& files, Trace& trace) {
   if (options.platform != "linux") {
-    return std::make_unique<PhonePlatform>(options.platform, PhoneHasConsent(options), trace);
+    return std::make_unique<PhoneStandIn>(options.platform, files, trace, PhoneHasConsent(options));
   }
   return std::make_unique<DesktopPlatform>(
       options.documents_folder.empty() ? DocumentsFolder() : options.documents_folder);
@@ -83,7 +64,7 @@ struct App::Machine {
       : files(asset_folder,
               options.save_folder.empty() ? DefaultSaveFolder() : options.save_folder),
         typefaces(files, trace),
-        platform(PlatformFor(options, trace)) {
+        platform(PlatformFor(options, files, trace)) {
     if (!files.Exists("assets/index.bin")) {
       throw std::runtime_error("the game's assets are not in " + asset_folder +
                                "; ./play makes them");
@@ -119,6 +100,7 @@ App::App(const Options& options, LevelCatalog levels, Trace& trace, Audio* audio
     : machine_(std::make_unique<Machine>(options, trace)),
       engine_(machine_->files, trace, machine_->Devices(audio)),
       game_(engine_, std::move(levels), ASHENVEIL_VERSION) {
+  machine_->platform->Connect(engine_.bus);
   engine_.developer = options.developer;
   engine_.test_mode = options.drive;
   engine_.random = Random(SeedFor(options));

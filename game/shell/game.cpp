@@ -75,6 +75,7 @@ bool Game::LevelSwitch(LevelId level, StartParam param) {
   const auto leave = [this] {
     if (has_state_) SaveProfiles();
     module_.reset();
+    port_.reset();
     session_.reset();
   };
   engine_.SwitchLevel(leave, [this, level, param] { StartLevel(level, param); });
@@ -129,6 +130,10 @@ void Game::StartLevel(LevelId level, const StartParam& param) {
   AddActions();
   session_ = std::make_unique<Session>(engine_, *this, kx_global);
   session_->Init();
+  if (catalog_.port_layer) {
+    port_ = catalog_.port_layer(*session_);
+    port_->Init();
+  }
   module_ = catalog_.modules.at(level)(*session_);
   module_->Start(param);
   ReportSaveFailure();
