@@ -105,9 +105,12 @@ bool Game::JumpTo(LevelId level, const std::string& event) {
 bool Game::Resume(LevelId level) {
   if (!LoadProfile()) return false;
   std::string& replayed = kx_global.MOD_MASTERSCR_GOTO_ROOM;
-  // A replay left by its gate is the last room that the replays entered.
-  if (level == LevelId::kLevelScr && replayed.empty()) {
-    replayed = kx_global.Of(ProgressType::kScr).common.currentroom;
+  // A replay left by its gate is the last room that the replays entered; a won scene has left the
+  // room of its gate there, which is no replay's.
+  const std::string& last = kx_global.Of(ProgressType::kScr).common.currentroom;
+  if (level == LevelId::kLevelScr && replayed.empty() &&
+      (last.starts_with("ho_") || last.starts_with("mg_"))) {
+    replayed = last;
   }
   return LevelSwitch(level, {.from_game = true, .scene = replayed});
 }

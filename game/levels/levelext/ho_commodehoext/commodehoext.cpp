@@ -205,9 +205,10 @@ class CommodeHoExt : public HiddenObjectScene {
   void DescribeCrank() {
     crank_home_ = Own("spr", "ccc_1").pos();
     shadow_home_ = Own("spr", "ccc_1_sh").pos();
+    // Let go anywhere else it goes home too: it could fall where a drawer's front covers it.
     Draggable(
         Named("spr", "ccc_1"), Named("obj", "ccc_place"), [this] { event_dragdrop_ccc(); },
-        [this] { event_startdrag_ccc(); });
+        [this] { event_startdrag_ccc(); }, [this] { CrankHome(); });
     OnClick(Named("obj", "ccc_place"), Bbt("commodehoext_crank"));
   }
 
@@ -221,6 +222,10 @@ class CommodeHoExt : public HiddenObjectScene {
       Own("spr", "ccc_1").Delete();
       return unmark_ccc();
     }
+    CrankHome();
+  }
+
+  void CrankHome() {
     Own("spr", "ccc_1").SetPos(crank_home_);
     Own("spr", "ccc_1_sh").SetPos(shadow_home_).Show().SetAlp(1);
   }
