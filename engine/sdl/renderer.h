@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ struct View {
 // Draws the engine's draw lists, on a window's canvas or on a screenshot's.
 class Renderer {
  public:
-  Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canvas& canvas);
+  // On a canvas that keeps its last frame, a renderer that `redraws_changes_only` draws just the
+  // pixels where the new list differs from the last one.
+  Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canvas& canvas,
+           bool redraws_changes_only = false);
 
   // Whether a frame waits for every picture, or leaves out those that are still fading in, or
   // behind a fade, until they have been decoded.
@@ -34,6 +38,8 @@ class Renderer {
 
   void Draw(const std::vector<DrawItem>& items, const View& view, Wait wait = Wait::kForAll);
   bool left_some_out() const { return left_some_out_; }  // of the last frame
+  // The next frame is drawn whole: the screen has lost what was on it.
+  void RedrawAll() { drawn_.clear(); }
   // Hands some preloaded pictures to the canvas, so that no one frame has to take a whole room's.
   // What it hands over counts against the frame that is drawn next.
   void PrepareAhead();
@@ -42,8 +48,14 @@ class Renderer {
  private:
   // How many of the first items lie behind one that covers the field, such as a fade's black.
   size_t CountVeiled(const std::vector<DrawItem>& items);
-  void DrawPicture(const DrawItem& item, const View& view, Quad quad, bool may_come_late);
-  void DrawText(const DrawItem& item, const View& view, Quad quad);
+  // Where an item lies on the canvas. A quad without a clip draws nothing.
+  Quad Place(const DrawItem& item, const View& view, const PixelBox& field);
+  // The pixels that differ from the last frame: all of them when it cannot tell.
+  std::vector<PixelBox> Changed(const std::vector<DrawItem>& items,
+                                const std::vector<Quad>& quads, const View& view,
+                                const PixelBox& screen) const;
+  void DrawPicture(const DrawItem& item, const Quad& quad, bool may_come_late);
+  void DrawText(const DrawItem& item, const View& view, const Quad& quad);
   void Prepare(Bitmap& bitmap);
   Lettering& LetteringOf(const DrawItem& item, double scale);
 
@@ -53,6 +65,15 @@ class Renderer {
   FrameCache<Lettering> letterings_;
   bool left_some_out_ = false;
   size_t prepared_bytes_ = 0;  // in this frame
+
+  // The last frame, for a renderer that redraws only what changed.
+  struct Drawn {
+    DrawItem item;
+    PixelBox box;  // of its pixels
+  };
+  bool redraws_changes_only_;
+  std::vector<Drawn> drawn_;
+  std::optional<View> drawn_view_;
 };
 
 // Takes screenshots; it needs no display.

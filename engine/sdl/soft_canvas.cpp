@@ -92,18 +92,37 @@ void DrawOn(Bitmap& target, const Bitmap& bitmap, const Quad& quad) {
   Fill(target, {at[0], at[2], at[3]}, bitmap, {from[0], from[2], from[3]}, quad);
 }
 
-void SoftCanvas::Begin(int width, int height, double lift) {
-  if (frame_.Size() != Vec{width, height}) frame_ = Bitmap(width, height);
-  std::ranges::fill(frame_.pixels, kOpaqueBlack);
+void SoftCanvas::Begin(int width, int height, double lift,
+                       const std::vector<PixelBox>& changes) {
+  changes_.clear();
+  for (const PixelBox& box : changes) {
+    const PixelBox within{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width),
+                          std::min(box.bottom, height)};
+    if (!within.Empty()) changes_.push_back(within);
+  }
+  if (frame_.Size() != Vec{width, height}) {
+    frame_ = Bitmap(width, height);
+    changes_ = {{0, 0, width, height}};
+  }
+  for (const PixelBox& box : changes_) {
+    for (int row = box.top; row < box.bottom; ++row) {
+      std::fill(frame_.Row(row) + box.left, frame_.Row(row) + box.right, kOpaqueBlack);
+    }
+  }
   lift_ = lift;
 }
 
 void SoftCanvas::Finish() {
   std::array<Pixel, 256> bent{};
   for (int v = 0; v < 256; ++v) bent[v] = std::lround(v + lift_ * v * (255 - v) / 255);
-  for (Pixel& pixel : frame_.pixels) {
-    pixel = kOpaqueBlack | bent[pixel >> 16 & 255] << 16 | bent[pixel >> 8 & 255] << 8 |
-            bent[pixel & 255];
+  for (const PixelBox& box : changes_) {
+    for (int row = box.top; row < box.bottom; ++row) {
+      for (Pixel* pixel = frame_.Row(row) + box.left; pixel != frame_.Row(row) + box.right;
+           ++pixel) {
+        *pixel = kOpaqueBlack | bent[*pixel >> 16 & 255] << 16 | bent[*pixel >> 8 & 255] << 8 |
+                 bent[*pixel & 255];
+      }
+    }
   }
 }
 
