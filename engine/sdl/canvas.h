@@ -47,6 +47,11 @@ class Canvas {
   // that do not overlap), and shows only those pixels; any other draws the whole frame.
   virtual void Begin(int width, int height, double lift, const std::vector<PixelBox>& changes) = 0;
   virtual bool KeepsFrame() const { return false; }
+  // Such a canvas may also keep a base: the still bottom of the picture, drawn once between
+  // BeginBase and EndBase. Each change of a frame then starts from the base instead of black.
+  virtual void BeginBase(int /*width*/, int /*height*/) {}
+  virtual void EndBase() {}
+  virtual void DropBase() {}
   // Does now what its first drawing would have to do.
   virtual void Prepare(Bitmap& /*bitmap*/) {}
   virtual bool IsPrepared(const Bitmap& /*bitmap*/) const { return true; }
@@ -59,13 +64,20 @@ class SoftCanvas : public Canvas {
  public:
   void Begin(int width, int height, double lift, const std::vector<PixelBox>& changes) override;
   bool KeepsFrame() const override { return true; }
-  void Draw(Bitmap& bitmap, const Quad& quad) override { DrawOn(frame_, bitmap, quad); }
+  void BeginBase(int width, int height) override;
+  void EndBase() override { drawing_base_ = false; }
+  void DropBase() override { base_ = Bitmap(); }
+  void Draw(Bitmap& bitmap, const Quad& quad) override {
+    DrawOn(drawing_base_ ? base_ : frame_, bitmap, quad);
+  }
   void Finish() override;
 
   Bitmap& frame() { return frame_; }
 
  private:
   Bitmap frame_;
+  Bitmap base_;  // empty when there is none
+  bool drawing_base_ = false;
   double lift_ = 0;
 
  protected:

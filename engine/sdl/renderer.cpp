@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 namespace ashenveil {
 namespace {
@@ -109,14 +110,15 @@ PixelBox BoxOf(const Quad& quad) {
   if (quad.clip.Empty()) return {};
   const auto [left, right] = std::ranges::minmax(quad.corners, {}, &Vec::x);
   const auto [top, bottom] = std::ranges::minmax(quad.corners, {}, &Vec::y);
-  const PixelBox around{static_cast<int>(std::floor(left.x)) - 1,
-                        static_cast<int>(std::floor(top.y)) - 1,
-                        static_cast<int>(std::ceil(right.x)) + 1,
-                        static_cast<int>(std::ceil(bottom.y)) + 1};
+  const PixelBox around{
+      static_cast<int>(std::floor(left.x)) - 1, static_cast<int>(std::floor(top.y)) - 1,
+      static_cast<int>(std::ceil(right.x)) + 1, static_cast<int>(std::ceil(bottom.y)) + 1};
   return Overlap(around, quad.clip);
 }
 
-void Mix(size_t& hash, size_t part) { hash ^= part + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2); }
+void Mix(size_t& hash, size_t part) {
+  hash ^= part + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+}
 
 void Mix(size_t& hash, double part) { Mix(hash, std::hash<double>{}(part)); }
 
@@ -166,35 +168,68 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait w
   for (const DrawItem& item : items) quads.push_back(Place(item, view, field));
 
   // A picture left out of the last frame must come in wherever it lies.
-  const bool partly = redraws_changes_only_ && canvas_.KeepsFrame() && !left_some_out_before;
+  const bool keeps = redraws_changes_only_ && canvas_.KeepsFrame();
+  const bool partly = keeps && !left_some_out_before;
   const std::vector<PixelBox> changed =
       partly ? Changed(items, quads, view, screen) : std::vector<PixelBox>{screen};
+  const size_t unchanged = keeps ? UnchangedBottom(items, view) : 0;
   if (redraws_changes_only_) {
     drawn_.clear();
     for (size_t i = 0; i < items.size(); ++i) drawn_.push_back({items[i], BoxOf(quads[i])});
     drawn_view_ = view;
   }
-  if (changed.empty()) return;
+  if (changed.empty()) {
+    unchanged_lately_[frames_++ % unchanged_lately_.size()] = unchanged;
+    return;
+  }
+
+  const size_t veiled = wait == Wait::kForAll ? 0 : CountVeiled(items);
+  const auto draw = [&](size_t i, const PixelBox& box) {
+    const DrawItem& item = items[i];
+    Quad quad = quads[i];
+    quad.clip = Overlap(quad.clip, box);
+    if (quad.clip.Empty()) return;
+    if (item.picture) {
+      const bool faint = i < veiled || IsFaint(item);
+      DrawPicture(item, quad, faint && wait == Wait::kNotForFaint);
+    } else {
+      DrawText(item, view, quad);
+    }
+  };
+  // What stayed the same for a while is drawn once into the base, and each change starts from
+  // there. An item that changes now and then keeps the base below it.
+  if (unchanged < base_items_) {
+    canvas_.DropBase();
+    base_items_ = 0;
+  }
+  unchanged_lately_[frames_++ % unchanged_lately_.size()] = unchanged;
+  const size_t settled = std::ranges::min(unchanged_lately_);
+  if (keeps && settled > base_items_) {
+    const bool left_out = std::exchange(left_some_out_, false);
+    canvas_.BeginBase(screen.right, screen.bottom);
+    for (size_t i = 0; i < settled; ++i) draw(i, screen);
+    canvas_.EndBase();
+    base_items_ = left_some_out_ ? 0 : settled;
+    if (left_some_out_) canvas_.DropBase();
+    left_some_out_ = left_out;
+  }
 
   canvas_.Begin(screen.right, screen.bottom,
                 (std::clamp(view.gamma, 0.0, 1.0) - kNeutralGamma) * kLiftPerGamma, changed);
-  const size_t veiled = wait == Wait::kForAll ? 0 : CountVeiled(items);
-  for (size_t i = 0; i < items.size(); ++i) {
-    const DrawItem& item = items[i];
-    for (const PixelBox& box : changed) {
-      Quad quad = quads[i];
-      quad.clip = Overlap(quad.clip, box);
-      if (quad.clip.Empty()) continue;
-      if (item.picture) {
-        const bool faint = i < veiled || IsFaint(item);
-        DrawPicture(item, quad, faint && wait == Wait::kNotForFaint);
-      } else {
-        DrawText(item, view, quad);
-      }
-    }
+  for (size_t i = base_items_; i < items.size(); ++i) {
+    for (const PixelBox& box : changed) draw(i, box);
   }
   canvas_.Finish();
   prepared_bytes_ = 0;
+}
+
+size_t Renderer::UnchangedBottom(const std::vector<DrawItem>& items, const View& view) const {
+  if (view != drawn_view_) return 0;
+  size_t count = 0;
+  while (count < items.size() && count < drawn_.size() && items[count] == drawn_[count].item) {
+    ++count;
+  }
+  return count;
 }
 
 std::vector<PixelBox> Renderer::Changed(const std::vector<DrawItem>& items,
@@ -229,7 +264,8 @@ std::vector<PixelBox> Renderer::Changed(const std::vector<DrawItem>& items,
   changed = Folded(std::move(changed));
   int64_t area = 0;
   for (const PixelBox& box : changed) area += box.Area();
-  return area * 2 > screen.Area() ? std::vector<PixelBox>{screen} : changed;
+  // Boxes that cover most of the screen cost more than the screen: each item is clipped to each.
+  return area * 4 > screen.Area() * 3 ? std::vector<PixelBox>{screen} : changed;
 }
 
 size_t Renderer::CountVeiled(const std::vector<DrawItem>& items) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ class Renderer {
   bool left_some_out() const { return left_some_out_; }  // of the last frame
   // The next frame is drawn whole: the screen has lost what was on it.
   void RedrawAll() { drawn_.clear(); }
+  // How many of the bottom items of the last frame are drawn once for many, beneath the others.
+  size_t base_items() const { return base_items_; }
   // Hands some preloaded pictures to the canvas, so that no one frame has to take a whole room's.
   // What it hands over counts against the frame that is drawn next.
   void PrepareAhead();
@@ -51,9 +54,10 @@ class Renderer {
   // Where an item lies on the canvas. A quad without a clip draws nothing.
   Quad Place(const DrawItem& item, const View& view, const PixelBox& field);
   // The pixels that differ from the last frame: all of them when it cannot tell.
-  std::vector<PixelBox> Changed(const std::vector<DrawItem>& items,
-                                const std::vector<Quad>& quads, const View& view,
-                                const PixelBox& screen) const;
+  std::vector<PixelBox> Changed(const std::vector<DrawItem>& items, const std::vector<Quad>& quads,
+                                const View& view, const PixelBox& screen) const;
+  // How many items at the bottom are the same as in the last frame.
+  size_t UnchangedBottom(const std::vector<DrawItem>& items, const View& view) const;
   void DrawPicture(const DrawItem& item, const Quad& quad, bool may_come_late);
   void DrawText(const DrawItem& item, const View& view, const Quad& quad);
   void Prepare(Bitmap& bitmap);
@@ -74,6 +78,9 @@ class Renderer {
   bool redraws_changes_only_;
   std::vector<Drawn> drawn_;
   std::optional<View> drawn_view_;
+  std::array<size_t, 30> unchanged_lately_{};  // UnchangedBottom of the last frames
+  size_t frames_ = 0;
+  size_t base_items_ = 0;  // drawn in the canvas's base
 };
 
 // Takes screenshots; it needs no display.

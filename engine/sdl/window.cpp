@@ -221,9 +221,7 @@ void Window::HandleWindowEvent(int what, Engine& engine) {
       shown_view_.reset();
       renderer_.RedrawAll();
       return engine.bus.Send(Event_Application_Relayout);
-    case SDL_WINDOWEVENT_EXPOSED:
-      renderer_.RedrawAll();
-      return shown_view_.reset();
+    case SDL_WINDOWEVENT_EXPOSED: renderer_.RedrawAll(); return shown_view_.reset();
     case SDL_WINDOWEVENT_FOCUS_LOST: return SetAway(true, engine);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return SetAway(false, engine);
     default: return;

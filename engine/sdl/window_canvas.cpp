@@ -148,7 +148,8 @@ class SurfaceCanvas : public SoftCanvas {
       changed.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
     }
     // A window surface of a new size comes back blank, whatever was drawn on the last one.
-    if (shown->w != frame().width || shown->h != frame().height) changed = {{0, 0, shown->w, shown->h}};
+    if (shown->w != frame().width || shown->h != frame().height)
+      changed = {{0, 0, shown->w, shown->h}};
     for (SDL_Rect box : changed) {
       SDL_Rect onto = box;
       SDL_BlitSurface(drawn.get(), &box, shown, &onto);
@@ -161,9 +162,10 @@ class SurfaceCanvas : public SoftCanvas {
 };
 
 // A graphics driver without a card draws every frame whole, on all cores; the canvas in memory
-// draws only what changed, on one.
+// draws only what changed, on one. One that is told to fill no pixels, as the benchmark tells it
+// in order to stand in for a card, costs little and stays.
 bool DrawsInSoftware(const SDL_RendererInfo& info) {
-  if (!std::string_view(info.name).starts_with("opengl")) return false;
+  if (!std::string_view(info.name).starts_with("opengl") || SDL_getenv("LP_NO_RAST")) return false;
   using GetString = const unsigned char* (*)(unsigned int);
   constexpr unsigned int kGlRenderer = 0x1F01;
   const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -185,6 +187,8 @@ std::unique_ptr<Canvas> CanvasOf(SDL_Window* window) {
   if (info.flags & SDL_RENDERER_ACCELERATED && !DrawsInSoftware(info))
     return std::make_unique<GpuCanvas>(std::move(renderer));
   renderer.reset();
+  // Else SDL would show the window's pixels through that same graphics driver, on all cores.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return std::make_unique<SurfaceCanvas>(window);
 }
 
