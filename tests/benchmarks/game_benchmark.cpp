@@ -175,6 +175,7 @@ void MeasureAnimatedScreens() {
   constexpr double kSettling = 3;  // seconds
   constexpr double kMeasured = 10;
   constexpr double kAnimatedGoal = 60;  // percent of one core
+  constexpr double kStillGoal = 2;
   const struct {
     const char* name;
     const char* script;
@@ -187,6 +188,8 @@ void MeasureAnimatedScreens() {
        kAnimatedGoal},
       {"a mini-game", "jump level win_clockmg\n call common.GotoRoom(\"mg_clockmg\")\n settle",
        kAnimatedGoal},
+      {"a still screen, the game's options",
+       "jump level win_clockmg\n click int_button_menu_impl\n settle", kStillGoal},
   };
   for (const auto& [name, script, goal] : sights) {
     TestGame game(AllLevels(), PlayersOptions(), TestGame::Screen::kWindow);
