@@ -173,7 +173,7 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait w
   const std::vector<PixelBox> changed =
       partly ? Changed(items, quads, view, screen) : std::vector<PixelBox>{screen};
   const size_t unchanged = keeps ? UnchangedBottom(items, view) : 0;
-  if (redraws_changes_only_) {
+  if (keeps) {
     drawn_.clear();
     for (size_t i = 0; i < items.size(); ++i) drawn_.push_back({items[i], BoxOf(quads[i])});
     drawn_view_ = view;
