@@ -156,7 +156,7 @@ class Lister {
     const Transform space = effect->trail ? Transform{} : pen.transform;
     const double picture_size = std::max(picture->bounds.w, picture->bounds.h);
 
-    for (const Particle& particle : node.emitter.particles()) {
+    for (const Particle& particle : node.emitter.shown()) {
       const double part = particle.age / particle.life;
       const auto mix = [part](double from, double to) { return from + (to - from) * part; };
       const double scale = particle.size * mix(1, effect->growth) / picture_size;

@@ -1,9 +1,29 @@
 #include "engine/particles.h"
 
+#include <algorithm>
+
 namespace ashenveil {
 namespace {
 
 constexpr double kPrewarmStep = 0.1;
+// Large particles that move no faster than this a second (in field units) drift softly, and are
+// shown at a lower rate: the largest, such as mist, least often.
+constexpr double kSoftSpeed = 20;
+constexpr struct {
+  double size;
+  int ticks;  // from one showing to the next
+} kSoftSteps[] = {{300, 6}, {100, 3}};
+
+// How many ticks an effect's particles are shown for, 1 for every tick.
+int TicksShown(const ParticleEffect& effect) {
+  const bool soft = effect.speed.y <= kSoftSpeed && effect.spin == Vec{} &&
+                    effect.gravity == Vec{} && effect.wander * 2 <= kSoftSpeed;
+  const double least = std::min(effect.size.x, effect.size.x * effect.growth);
+  for (const auto& [size, ticks] : kSoftSteps) {
+    if (soft && least >= size) return ticks;
+  }
+  return 1;
+}
 
 Particle Born(const ParticleEffect& effect, Rect area, const Transform& birth, Random& random) {
   const auto within = [&random](Vec range) { return random.Real(range.x, range.y); };
@@ -30,6 +50,7 @@ void Emitter::Start() {
 void Emitter::Stop() {
   emitting_ = false;
   particles_.clear();
+  shown_.clear();
 }
 
 void Emitter::Advance(const ParticleEffect& effect, double seconds, Rect area,
@@ -41,8 +62,16 @@ void Emitter::Advance(const ParticleEffect& effect, double seconds, Rect area,
     }
     age_ = 0;
   }
+  const bool fresh = age_ == 0;
   Step(effect, seconds, area, birth, random);
   if (effect.duration > 0 && age_ >= effect.duration) emitting_ = false;
+
+  const int ticks = TicksShown(effect);
+  steps_slowly_ = ticks > 1;
+  if (!steps_slowly_ || fresh || ++ticks_since_shown_ >= ticks) {
+    ticks_since_shown_ = 0;
+    if (steps_slowly_) shown_ = particles_;
+  }
 }
 
 void Emitter::Step(const ParticleEffect& effect, double seconds, Rect area, const Transform& birth,

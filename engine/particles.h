@@ -33,12 +33,18 @@ class Emitter {
                Random& random);
 
   const std::vector<Particle>& particles() const { return particles_; }
+  // What is drawn. Large, slow particles, such as mist, are shown at a lower rate that the eye
+  // cannot tell from smooth motion, so that the screen beneath them is not redrawn every frame.
+  const std::vector<Particle>& shown() const { return steps_slowly_ ? shown_ : particles_; }
 
  private:
   void Step(const ParticleEffect& effect, double seconds, Rect area, const Transform& birth,
             Random& random);
 
   std::vector<Particle> particles_;
+  std::vector<Particle> shown_;  // of an effect that steps slowly
+  bool steps_slowly_ = false;
+  int ticks_since_shown_ = 0;
   bool emitting_ = false;
   bool fresh_ = false;
   double age_ = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/sdl/bitmap.h"
 
@@ -17,6 +19,7 @@ struct PixelBox {
   int bottom = 0;
 
   bool Empty() const { return right <= left || bottom <= top; }
+  int64_t Area() const { return Empty() ? 0 : int64_t{right - left} * (bottom - top); }
   bool operator==(const PixelBox&) const = default;
 };
 
@@ -40,7 +43,15 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
   // Starts from black. `lift` bends the mid-tones: each channel v ends as v + lift * v * (1 - v).
-  virtual void Begin(int width, int height, double lift) = 0;
+  // A canvas that keeps its frame starts from the last one, black only where it `changes` (boxes
+  // that do not overlap), and shows only those pixels; any other draws the whole frame.
+  virtual void Begin(int width, int height, double lift, const std::vector<PixelBox>& changes) = 0;
+  virtual bool KeepsFrame() const { return false; }
+  // Such a canvas may also keep a base: the still bottom of the picture, drawn once between
+  // BeginBase and EndBase. Each change of a frame then starts from the base instead of black.
+  virtual void BeginBase(int /*width*/, int /*height*/) {}
+  virtual void EndBase() {}
+  virtual void DropBase() {}
   // Does now what its first drawing would have to do.
   virtual void Prepare(Bitmap& /*bitmap*/) {}
   virtual bool IsPrepared(const Bitmap& /*bitmap*/) const { return true; }
@@ -51,15 +62,26 @@ class Canvas {
 // Draws in memory. SDL's own software renderer cannot smooth a turned picture's pixels.
 class SoftCanvas : public Canvas {
  public:
-  void Begin(int width, int height, double lift) override;
-  void Draw(Bitmap& bitmap, const Quad& quad) override { DrawOn(frame_, bitmap, quad); }
+  void Begin(int width, int height, double lift, const std::vector<PixelBox>& changes) override;
+  bool KeepsFrame() const override { return true; }
+  void BeginBase(int width, int height) override;
+  void EndBase() override { drawing_base_ = false; }
+  void DropBase() override { base_ = Bitmap(); }
+  void Draw(Bitmap& bitmap, const Quad& quad) override {
+    DrawOn(drawing_base_ ? base_ : frame_, bitmap, quad);
+  }
   void Finish() override;
 
   Bitmap& frame() { return frame_; }
 
  private:
   Bitmap frame_;
+  Bitmap base_;  // empty when there is none
+  bool drawing_base_ = false;
   double lift_ = 0;
+
+ protected:
+  std::vector<PixelBox> changes_;  // of the frame being drawn
 };
 
 // Draws with the graphics card, or in memory where there is none. Finish shows the frame.

@@ -4,6 +4,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 
 namespace ashenveil {
 namespace {
@@ -59,6 +62,80 @@ bool OnlyMoves(const Transform& map) {
   return std::abs(map.xx - 1) + std::abs(map.yy - 1) + std::abs(map.xy) + std::abs(map.yx) < kSlack;
 }
 
+double TextScale(double own_scale, const View& view) {
+  const double stepped = std::ceil(own_scale / kTextScaleStep - 0.01) * kTextScaleStep;
+  return view.scale * std::clamp(stepped, kTextScaleStep, kLargestTextScale);
+}
+
+PixelBox Overlap(const PixelBox& a, const PixelBox& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+// What one box more costs, in pixels: each box goes through every item of the frame.
+constexpr int64_t kCostOfABox = 4096;
+
+// Boxes that overlap, or lie so close that one box costs less than two, become one, until none
+// do. What is left does not overlap, so that no pixel is drawn twice.
+std::vector<PixelBox> Folded(std::vector<PixelBox> boxes) {
+  std::erase_if(boxes, [](const PixelBox& box) { return box.Empty(); });
+  for (bool folded = true; folded;) {
+    folded = false;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      for (size_t j = i + 1; j < boxes.size();) {
+        const PixelBox both = Union(boxes[i], boxes[j]);
+        if (!Overlap(boxes[i], boxes[j]).Empty() ||
+            both.Area() <= boxes[i].Area() + boxes[j].Area() + kCostOfABox) {
+          boxes[i] = both;
+          boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+          folded = true;
+        } else {
+          ++j;
+        }
+      }
+    }
+  }
+  return boxes;
+}
+
+// The pixels that a quad may touch: smoothing reaches one beyond its corners.
+PixelBox BoxOf(const Quad& quad) {
+  if (quad.clip.Empty()) return {};
+  const auto [left, right] = std::ranges::minmax(quad.corners, {}, &Vec::x);
+  const auto [top, bottom] = std::ranges::minmax(quad.corners, {}, &Vec::y);
+  const PixelBox around{
+      static_cast<int>(std::floor(left.x)) - 1, static_cast<int>(std::floor(top.y)) - 1,
+      static_cast<int>(std::ceil(right.x)) + 1, static_cast<int>(std::ceil(bottom.y)) + 1};
+  return Overlap(around, quad.clip);
+}
+
+void Mix(size_t& hash, size_t part) {
+  hash ^= part + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+}
+
+void Mix(size_t& hash, double part) { Mix(hash, std::hash<double>{}(part)); }
+
+// Equal items hash alike; most that differ do not.
+size_t HashOf(const DrawItem& item) {
+  size_t hash = std::hash<const void*>{}(item.picture);
+  for (const Vec& corner : item.corners) {
+    Mix(hash, corner.x);
+    Mix(hash, corner.y);
+  }
+  Mix(hash, std::hash<std::string>{}(item.text));
+  for (const double part : {item.transform.dx, item.transform.dy, item.transform.xx, item.alpha,
+                            item.color.r, item.color.g, item.color.b})
+    Mix(hash, part);
+  return hash;
+}
+
 }  // namespace
 
 View::View(const Display& display)
@@ -71,36 +148,124 @@ View::View(const Display& display)
   to_pixels = Transform::Of(screen / 2 - kFieldCentre * scale, 0, {scale, scale});
 }
 
-Renderer::Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canvas& canvas)
+Renderer::Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canvas& canvas,
+                   bool redraws_changes_only)
     : typefaces_(typefaces),
       canvas_(canvas),
       pictures_(files, trace),
-      letterings_(kLetteringBudget) {}
+      letterings_(kLetteringBudget),
+      redraws_changes_only_(redraws_changes_only) {}
 
 void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait wait) {
+  const bool left_some_out_before = left_some_out_;
   left_some_out_ = false;
   pictures_.NextFrame();
   letterings_.NextFrame();
   const PixelBox screen{0, 0, static_cast<int>(view.screen.x), static_cast<int>(view.screen.y)};
   const PixelBox field = Within(screen, view.seen, view);
-  canvas_.Begin(screen.right, screen.bottom,
-                (std::clamp(view.gamma, 0.0, 1.0) - kNeutralGamma) * kLiftPerGamma);
+  std::vector<Quad> quads;
+  quads.reserve(items.size());
+  for (const DrawItem& item : items) quads.push_back(Place(item, view, field));
+
+  // A picture left out of the last frame must come in wherever it lies.
+  const bool keeps = redraws_changes_only_ && canvas_.KeepsFrame();
+  const bool partly = keeps && !left_some_out_before;
+  const std::vector<PixelBox> changed =
+      partly ? Changed(items, quads, view, screen) : std::vector<PixelBox>{screen};
+  const size_t unchanged = keeps ? UnchangedBottom(items, view) : 0;
+  if (keeps) {
+    drawn_.clear();
+    for (size_t i = 0; i < items.size(); ++i) drawn_.push_back({items[i], BoxOf(quads[i])});
+    drawn_view_ = view;
+  }
+  if (changed.empty()) {
+    unchanged_lately_[frames_++ % unchanged_lately_.size()] = unchanged;
+    return;
+  }
+
   const size_t veiled = wait == Wait::kForAll ? 0 : CountVeiled(items);
-  for (size_t i = 0; i < items.size(); ++i) {
+  const auto draw = [&](size_t i, const PixelBox& box) {
     const DrawItem& item = items[i];
-    Quad quad;
-    quad.tint = Premultiplied(item.color, item.alpha) & (item.additive ? 0x00FFFFFF : 0xFFFFFFFF);
-    quad.clip = item.clip ? Within(field, *item.clip, view) : field;
-    if (quad.tint == 0 || quad.clip.Empty()) continue;
+    Quad quad = quads[i];
+    quad.clip = Overlap(quad.clip, box);
+    if (quad.clip.Empty()) return;
     if (item.picture) {
       const bool faint = i < veiled || IsFaint(item);
-      DrawPicture(item, view, quad, faint && wait == Wait::kNotForFaint);
+      DrawPicture(item, quad, faint && wait == Wait::kNotForFaint);
     } else {
       DrawText(item, view, quad);
     }
+  };
+  // What stayed the same for a while is drawn once into the base, and each change starts from
+  // there. An item that changes now and then keeps the base below it.
+  if (unchanged < base_items_) {
+    canvas_.DropBase();
+    base_items_ = 0;
+  }
+  unchanged_lately_[frames_++ % unchanged_lately_.size()] = unchanged;
+  const size_t settled = std::ranges::min(unchanged_lately_);
+  if (keeps && settled > base_items_) {
+    const bool left_out = std::exchange(left_some_out_, false);
+    canvas_.BeginBase(screen.right, screen.bottom);
+    for (size_t i = 0; i < settled; ++i) draw(i, screen);
+    canvas_.EndBase();
+    base_items_ = left_some_out_ ? 0 : settled;
+    if (left_some_out_) canvas_.DropBase();
+    left_some_out_ = left_out;
+  }
+
+  canvas_.Begin(screen.right, screen.bottom,
+                (std::clamp(view.gamma, 0.0, 1.0) - kNeutralGamma) * kLiftPerGamma, changed);
+  for (size_t i = base_items_; i < items.size(); ++i) {
+    for (const PixelBox& box : changed) draw(i, box);
   }
   canvas_.Finish();
   prepared_bytes_ = 0;
+}
+
+size_t Renderer::UnchangedBottom(const std::vector<DrawItem>& items, const View& view) const {
+  if (view != drawn_view_) return 0;
+  size_t count = 0;
+  while (count < items.size() && count < drawn_.size() && items[count] == drawn_[count].item) {
+    ++count;
+  }
+  return count;
+}
+
+std::vector<PixelBox> Renderer::Changed(const std::vector<DrawItem>& items,
+                                        const std::vector<Quad>& quads, const View& view,
+                                        const PixelBox& screen) const {
+  if (view != drawn_view_ || drawn_.empty()) return {screen};
+  // The items of the last frame by their looks, each taken at most once, the earliest first.
+  std::unordered_multimap<size_t, size_t> unmatched;
+  for (size_t i = drawn_.size(); i-- > 0;) unmatched.emplace(HashOf(drawn_[i].item), i);
+  std::vector<bool> kept(drawn_.size());
+  std::vector<PixelBox> changed;
+  size_t last_kept = 0;
+  bool in_order = true;
+  for (size_t i = 0; i < items.size(); ++i) {
+    auto [from, to] = unmatched.equal_range(HashOf(items[i]));
+    auto same = std::find_if(from, to, [&](const auto& entry) {
+      return !kept[entry.second] && drawn_[entry.second].item == items[i];
+    });
+    if (same == to) {
+      changed.push_back(BoxOf(quads[i]));
+      continue;
+    }
+    // Two things that change places in depth change every pixel where they overlap.
+    in_order = in_order && (last_kept == 0 || same->second > last_kept - 1);
+    last_kept = same->second + 1;
+    kept[same->second] = true;
+  }
+  if (!in_order) return {screen};
+  for (size_t i = 0; i < drawn_.size(); ++i) {
+    if (!kept[i]) changed.push_back(drawn_[i].box);
+  }
+  changed = Folded(std::move(changed));
+  int64_t area = 0;
+  for (const PixelBox& box : changed) area += box.Area();
+  // Boxes that cover most of the screen cost more than the screen: each item is clipped to each.
+  return area * 4 > screen.Area() * 3 ? std::vector<PixelBox>{screen} : changed;
 }
 
 size_t Renderer::CountVeiled(const std::vector<DrawItem>& items) {
@@ -128,10 +293,33 @@ void Renderer::Prepare(Bitmap& bitmap) {
   prepared_bytes_ += bitmap.Bytes();
 }
 
-void Renderer::DrawPicture(const DrawItem& item, const View& view, Quad quad, bool may_come_late) {
-  std::ranges::transform(item.corners, quad.corners.begin(), view.to_pixels);
-  quad.source = item.source;
-  if (!MayShow(quad)) return;
+Quad Renderer::Place(const DrawItem& item, const View& view, const PixelBox& field) {
+  Quad quad;
+  quad.tint = Premultiplied(item.color, item.alpha) & (item.additive ? 0x00FFFFFF : 0xFFFFFFFF);
+  quad.clip = item.clip ? Within(field, *item.clip, view) : field;
+  if (quad.tint == 0 || quad.clip.Empty()) return Quad{};
+  if (item.picture) {
+    std::ranges::transform(item.corners, quad.corners.begin(), view.to_pixels);
+    quad.source = item.source;
+  } else {
+    const double own_scale = std::sqrt(std::abs(item.transform.Determinant()));
+    if (!std::isnormal(own_scale)) return Quad{};
+    const double scale = TextScale(own_scale, view);
+    const Lettering& lettering = LetteringOf(item, scale);
+    if (lettering.bitmap.width == 0) return Quad{};
+    Transform placement = view.to_pixels * item.transform *
+                          Transform::Of(-lettering.origin / scale, 0, {1 / scale, 1 / scale});
+    // Pixel on pixel, letters stay sharp.
+    if (OnlyMoves(placement))
+      placement = {.dx = std::round(placement.dx), .dy = std::round(placement.dy)};
+    const Vec size = lettering.bitmap.Size();
+    std::ranges::transform(Quad::CornersOf({0, 0, size.x, size.y}), quad.corners.begin(),
+                           placement);
+  }
+  return MayShow(quad) ? quad : Quad{};
+}
+
+void Renderer::DrawPicture(const DrawItem& item, const Quad& quad, bool may_come_late) {
   const std::string& file = item.picture->file;
   Mipmap* mipmap = may_come_late ? pictures_.GetIfReady(file) : &pictures_.Get(file);
   if (!mipmap) {
@@ -152,22 +340,9 @@ void Renderer::DrawPicture(const DrawItem& item, const View& view, Quad quad, bo
   canvas_.Draw(level, quad);
 }
 
-void Renderer::DrawText(const DrawItem& item, const View& view, Quad quad) {
+void Renderer::DrawText(const DrawItem& item, const View& view, const Quad& quad) {
   const double own_scale = std::sqrt(std::abs(item.transform.Determinant()));
-  if (!std::isnormal(own_scale)) return;
-  const double stepped = std::ceil(own_scale / kTextScaleStep - 0.01) * kTextScaleStep;
-  const double scale = view.scale * std::clamp(stepped, kTextScaleStep, kLargestTextScale);
-  Lettering& lettering = LetteringOf(item, scale);
-  if (lettering.bitmap.width == 0) return;
-
-  Transform placement = view.to_pixels * item.transform *
-                        Transform::Of(-lettering.origin / scale, 0, {1 / scale, 1 / scale});
-  // Pixel on pixel, letters stay sharp.
-  if (OnlyMoves(placement))
-    placement = {.dx = std::round(placement.dx), .dy = std::round(placement.dy)};
-  const Vec size = lettering.bitmap.Size();
-  std::ranges::transform(Quad::CornersOf({0, 0, size.x, size.y}), quad.corners.begin(), placement);
-  if (MayShow(quad)) canvas_.Draw(lettering.bitmap, quad);
+  canvas_.Draw(LetteringOf(item, TextScale(own_scale, view)).bitmap, quad);
 }
 
 Lettering& Renderer::LetteringOf(const DrawItem& item, double scale) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,10 @@ struct View {
 // Draws the engine's draw lists, on a window's canvas or on a screenshot's.
 class Renderer {
  public:
-  Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canvas& canvas);
+  // On a canvas that keeps its last frame, a renderer that `redraws_changes_only` draws just the
+  // pixels where the new list differs from the last one.
+  Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canvas& canvas,
+           bool redraws_changes_only = false);
 
   // Whether a frame waits for every picture, or leaves out those that are still fading in, or
   // behind a fade, until they have been decoded.
@@ -34,6 +39,10 @@ class Renderer {
 
   void Draw(const std::vector<DrawItem>& items, const View& view, Wait wait = Wait::kForAll);
   bool left_some_out() const { return left_some_out_; }  // of the last frame
+  // The next frame is drawn whole: the screen has lost what was on it.
+  void RedrawAll() { drawn_.clear(); }
+  // How many of the bottom items of the last frame are drawn once for many, beneath the others.
+  size_t base_items() const { return base_items_; }
   // Hands some preloaded pictures to the canvas, so that no one frame has to take a whole room's.
   // What it hands over counts against the frame that is drawn next.
   void PrepareAhead();
@@ -42,8 +51,15 @@ class Renderer {
  private:
   // How many of the first items lie behind one that covers the field, such as a fade's black.
   size_t CountVeiled(const std::vector<DrawItem>& items);
-  void DrawPicture(const DrawItem& item, const View& view, Quad quad, bool may_come_late);
-  void DrawText(const DrawItem& item, const View& view, Quad quad);
+  // Where an item lies on the canvas. A quad without a clip draws nothing.
+  Quad Place(const DrawItem& item, const View& view, const PixelBox& field);
+  // The pixels that differ from the last frame: all of them when it cannot tell.
+  std::vector<PixelBox> Changed(const std::vector<DrawItem>& items, const std::vector<Quad>& quads,
+                                const View& view, const PixelBox& screen) const;
+  // How many items at the bottom are the same as in the last frame.
+  size_t UnchangedBottom(const std::vector<DrawItem>& items, const View& view) const;
+  void DrawPicture(const DrawItem& item, const Quad& quad, bool may_come_late);
+  void DrawText(const DrawItem& item, const View& view, const Quad& quad);
   void Prepare(Bitmap& bitmap);
   Lettering& LetteringOf(const DrawItem& item, double scale);
 
@@ -53,6 +69,18 @@ class Renderer {
   FrameCache<Lettering> letterings_;
   bool left_some_out_ = false;
   size_t prepared_bytes_ = 0;  // in this frame
+
+  // The last frame, for a renderer that redraws only what changed.
+  struct Drawn {
+    DrawItem item;
+    PixelBox box;  // of its pixels
+  };
+  bool redraws_changes_only_;
+  std::vector<Drawn> drawn_;
+  std::optional<View> drawn_view_;
+  std::array<size_t, 30> unchanged_lately_{};  // UnchangedBottom of the last frames
+  size_t frames_ = 0;
+  size_t base_items_ = 0;  // drawn in the canvas's base
 };
 
 // Takes screenshots; it needs no display.

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/sdl/canvas.h"
 
@@ -25,7 +27,7 @@ double EdgeX(Vec upper, Vec lower, double y) {
   return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
 }
 
-Pixel Mixed(Pixel from, Pixel to, uint32_t share) {
+[[gnu::always_inline]] inline Pixel Mixed(Pixel from, Pixel to, uint32_t share) {
   constexpr uint32_t kEvenBytes = 0x00FF00FF;
   const auto lanes = [&](int shift) {
     return (from >> shift & kEvenBytes) * (256 - share) + (to >> shift & kEvenBytes) * share;
@@ -44,7 +46,7 @@ Pixel Sample(const Bitmap& bitmap, Vec at) {
                y & 255);
 }
 
-Pixel TintedOver(Pixel top, Pixel tint, Pixel bottom) {
+[[gnu::always_inline]] inline Pixel TintedOver(Pixel top, Pixel tint, Pixel bottom) {
   const uint32_t alpha = (top >> 24) * ((tint >> 24) + 1) >> 8;
   const Pixel kept = Scaled(bottom, 256 - alpha);
   const auto channel = [&](int shift) {
@@ -74,36 +76,122 @@ void Fill(Bitmap& frame, Triangle corners, const Bitmap& bitmap, const Triangle&
     const int first = FirstPixel(std::min(long_side, short_side), clip.left, clip.right);
     const int last = FirstPixel(std::max(long_side, short_side), clip.left, clip.right);
     Pixel* pixels = frame.Row(row);
-    Vec at = to_bitmap({first + 0.5, y});
-    for (int x = first; x < last; ++x, at += step) {
-      const Pixel paint = Sample(bitmap, at);
+    // Each pixel on its own, so that it comes out the same whatever the clip.
+    const Vec from_row = to_bitmap({0.5, y});
+    for (int x = first; x < last; ++x) {
+      const Pixel paint = Sample(bitmap, from_row + step * x);
       if (paint == 0) continue;
       pixels[x] = tint == kNoTint ? Over(paint, pixels[x]) : TintedOver(paint, tint, pixels[x]);
     }
   }
 }
 
+// The position of a pixel's centre in the bitmap, in 256ths of a pixel from the first pixel's
+// centre, with 16 more bits below those.
+using Fixed = int64_t;
+constexpr int kFixedBits = 24;
+
+Fixed ToFixed(double at) { return static_cast<Fixed>(std::floor(at * (Fixed{1} << kFixedBits))); }
+
+// A quad whose edges run along the rows and columns of both the canvas and the bitmap, as most
+// do: it steps through the bitmap in whole numbers, and weighs each row once.
+bool FillUpright(Bitmap& frame, const Bitmap& bitmap, const Quad& quad) {
+  const auto& c = quad.corners;
+  if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x ||
+      !(c[1].x > c[0].x) || !(c[3].y > c[0].y) || bitmap.width == 0 || bitmap.height == 0)
+    return false;
+  const PixelBox& clip = quad.clip;
+  const int top = FirstPixel(c[0].y, clip.top, clip.bottom);
+  const int bottom = FirstPixel(c[3].y, clip.top, clip.bottom);
+  const int left = FirstPixel(c[0].x, clip.left, clip.right);
+  const int right = FirstPixel(c[1].x, clip.left, clip.right);
+  if (top >= bottom || left >= right) return true;
+
+  // From a canvas coordinate to the bitmap's, less half a pixel: where Sample weighs from.
+  const double across = quad.source.w * bitmap.width / (c[1].x - c[0].x);
+  const double down = quad.source.h * bitmap.height / (c[3].y - c[0].y);
+  // Stepped from the canvas's first column, so that a pixel comes out the same whatever the clip.
+  const double u0 = quad.source.x * bitmap.width + (0.5 - c[0].x) * across - 0.5;
+  const Fixed last_column = Fixed{bitmap.width - 1} << kFixedBits;
+  const Fixed step = ToFixed(across);
+  const Fixed start = ToFixed(u0) + (Fixed{1} << (kFixedBits - 9)) + step * left;  // rounds
+  const Pixel tint = quad.tint;
+  for (int row = top; row < bottom; ++row) {
+    const double v = quad.source.y * bitmap.height + (row + 0.5 - c[0].y) * down - 0.5;
+    const int y = static_cast<int>(std::clamp(v, 0.0, bitmap.height - 1.0) * 256 + 0.5);
+    const Pixel* upper = bitmap.Row(y >> 8);
+    const Pixel* lower = y & 255 ? upper + bitmap.width : upper;
+    const uint32_t down_share = y & 255;
+    Pixel* pixels = frame.Row(row);
+    Fixed u = start;
+    for (int x = left; x < right; ++x, u += step) {
+      const Fixed within = std::clamp<Fixed>(u, 0, last_column) >> (kFixedBits - 8);
+      const auto column = static_cast<int>(within >> 8);
+      const auto share = static_cast<uint32_t>(within & 255);
+      const int next = share ? 1 : 0;
+      const Pixel above = Mixed(upper[column], upper[column + next], share);
+      const Pixel paint =
+          down_share ? Mixed(above, Mixed(lower[column], lower[column + next], share), down_share)
+                     : above;
+      if (paint == 0) continue;
+      pixels[x] = tint == kNoTint ? Over(paint, pixels[x]) : TintedOver(paint, tint, pixels[x]);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void DrawOn(Bitmap& target, const Bitmap& bitmap, const Quad& quad) {
+  if (FillUpright(target, bitmap, quad)) return;
   const auto& at = quad.corners;
   const auto from = quad.SourceCorners();
   Fill(target, {at[0], at[1], at[2]}, bitmap, {from[0], from[1], from[2]}, quad);
   Fill(target, {at[0], at[2], at[3]}, bitmap, {from[0], from[2], from[3]}, quad);
 }
 
-void SoftCanvas::Begin(int width, int height, double lift) {
-  if (frame_.Size() != Vec{width, height}) frame_ = Bitmap(width, height);
-  std::ranges::fill(frame_.pixels, kOpaqueBlack);
+void SoftCanvas::Begin(int width, int height, double lift, const std::vector<PixelBox>& changes) {
+  changes_.clear();
+  for (const PixelBox& box : changes) {
+    const PixelBox within{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width),
+                          std::min(box.bottom, height)};
+    if (!within.Empty()) changes_.push_back(within);
+  }
+  if (frame_.Size() != Vec{width, height}) {
+    frame_ = Bitmap(width, height);
+    changes_ = {{0, 0, width, height}};
+  }
+  const bool from_base = base_.Size() == frame_.Size();
+  for (const PixelBox& box : changes_) {
+    for (int row = box.top; row < box.bottom; ++row) {
+      if (from_base) {
+        std::copy(base_.Row(row) + box.left, base_.Row(row) + box.right,
+                  frame_.Row(row) + box.left);
+      } else {
+        std::fill(frame_.Row(row) + box.left, frame_.Row(row) + box.right, kOpaqueBlack);
+      }
+    }
+  }
   lift_ = lift;
+}
+
+void SoftCanvas::BeginBase(int width, int height) {
+  if (base_.Size() != Vec{width, height}) base_ = Bitmap(width, height);
+  std::ranges::fill(base_.pixels, kOpaqueBlack);
+  drawing_base_ = true;
 }
 
 void SoftCanvas::Finish() {
   std::array<Pixel, 256> bent{};
   for (int v = 0; v < 256; ++v) bent[v] = std::lround(v + lift_ * v * (255 - v) / 255);
-  for (Pixel& pixel : frame_.pixels) {
-    pixel = kOpaqueBlack | bent[pixel >> 16 & 255] << 16 | bent[pixel >> 8 & 255] << 8 |
-            bent[pixel & 255];
+  for (const PixelBox& box : changes_) {
+    for (int row = box.top; row < box.bottom; ++row) {
+      for (Pixel* pixel = frame_.Row(row) + box.left; pixel != frame_.Row(row) + box.right;
+           ++pixel) {
+        *pixel = kOpaqueBlack | bent[*pixel >> 16 & 255] << 16 | bent[*pixel >> 8 & 255] << 8 |
+                 bent[*pixel & 255];
+      }
+    }
   }
 }
 

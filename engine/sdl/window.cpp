@@ -127,7 +127,7 @@ Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 Window::Window(const Files& files, Trace& trace, Typefaces& typefaces)
     : window_(OpenWindow()),
       canvas_(CanvasOf(window_.get())),
-      renderer_(files, trace, typefaces, *canvas_),
+      renderer_(files, trace, typefaces, *canvas_, /*redraws_changes_only=*/true),
       pointer_shapes_(files) {}
 
 void Window::Resize(Vec size) {
@@ -220,8 +220,9 @@ void Window::HandleWindowEvent(int what, Engine& engine) {
   switch (what) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       shown_view_.reset();
+      renderer_.RedrawAll();
       return engine.bus.Send(Event_Application_Relayout);
-    case SDL_WINDOWEVENT_EXPOSED: return shown_view_.reset();
+    case SDL_WINDOWEVENT_EXPOSED: renderer_.RedrawAll(); return shown_view_.reset();
     case SDL_WINDOWEVENT_FOCUS_LOST: return SetAway(true, engine);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return SetAway(false, engine);
     default: return;

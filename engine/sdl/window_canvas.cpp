@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "engine/sdl/canvas.h"
@@ -31,7 +32,8 @@ class GpuCanvas : public Canvas {
  public:
   explicit GpuCanvas(SdlRenderer renderer) : renderer_(std::move(renderer)) {}
 
-  void Begin(int width, int height, double lift) override {
+  void Begin(int width, int height, double lift,
+             const std::vector<PixelBox>& /*changes*/) override {
     DropSurplusBackdrops();
     lift_ = lift;
     if (lift == 0 || unbent_size_ != Vec{width, height}) unbent_.reset();
@@ -139,13 +141,40 @@ class SurfaceCanvas : public SoftCanvas {
     SoftCanvas::Finish();
     const auto drawn = SurfaceOver(frame());
     SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(drawn.get(), nullptr, SDL_GetWindowSurface(window_), nullptr);
-    SDL_UpdateWindowSurface(window_);
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) return;
+    std::vector<SDL_Rect> changed;
+    for (const PixelBox& box : changes_) {
+      changed.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
+    }
+    // A window surface of a new size comes back blank, whatever was drawn on the last one.
+    if (shown->w != frame().width || shown->h != frame().height)
+      changed = {{0, 0, shown->w, shown->h}};
+    for (SDL_Rect box : changed) {
+      SDL_Rect onto = box;
+      SDL_BlitSurface(drawn.get(), &box, shown, &onto);
+    }
+    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
   }
 
  private:
   SDL_Window* window_;
 };
+
+// A graphics driver without a card draws every frame whole, on all cores; the canvas in memory
+// draws only what changed, on one. One that is told to fill no pixels, as the benchmark tells it
+// in order to stand in for a card, costs little and stays.
+bool DrawsInSoftware(const SDL_RendererInfo& info) {
+  if (!std::string_view(info.name).starts_with("opengl") || SDL_getenv("LP_NO_RAST")) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get_string ? get_string(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string_view drawer(reinterpret_cast<const char*>(name));
+  return drawer.find("llvmpipe") != drawer.npos || drawer.find("softpipe") != drawer.npos ||
+         drawer.find("Software Rasterizer") != drawer.npos;
+}
 
 }  // namespace
 
@@ -155,8 +184,11 @@ std::unique_ptr<Canvas> CanvasOf(SDL_Window* window) {
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   SDL_RendererInfo info{};
   if (renderer) SDL_GetRendererInfo(renderer.get(), &info);
-  if (info.flags & SDL_RENDERER_ACCELERATED)
+  if (info.flags & SDL_RENDERER_ACCELERATED && !DrawsInSoftware(info))
     return std::make_unique<GpuCanvas>(std::move(renderer));
+  renderer.reset();
+  // Else SDL would show the window's pixels through that same graphics driver, on all cores.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return std::make_unique<SurfaceCanvas>(window);
 }
 

@@ -3,10 +3,14 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <ranges>
+#include <thread>
 
 #include "game/levels/level/progress_names.h"
 #include "game/levels/levelext/progress_names.h"
@@ -138,6 +142,72 @@ void MeasureGrowth() {
   Report("growth over 20 level switches", memory_after_switches() - warmed_up, kMemoryNoise, "MB");
 }
 
+// Of the whole process, all threads, as a system monitor sees it.
+double CpuSeconds() {
+  std::ifstream stat("/proc/self/stat");
+  std::string field;
+  // The name in brackets may hold spaces; the times of user and system are the 12th and 13th
+  // fields after it.
+  std::getline(stat, field, ')');
+  for (int i = 0; i < 11; ++i) stat >> field;
+  double user = 0;
+  double system = 0;
+  stat >> user >> system;
+  return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Plays in real time as a player's game does: the ticks that are due, then a frame, sixty times a
+// second when the machine keeps up.
+void PlayInRealTime(TestGame& game, double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto tick =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kTick));
+  const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                   std::chrono::duration<double>(seconds));
+  for (Clock::time_point next = Clock::now(), now = next; now < end; now = Clock::now()) {
+    for (; next <= now; next += tick) game.app().Tick();
+    game.app().Refresh();
+    std::this_thread::sleep_until(next);
+  }
+}
+
+void MeasureAnimatedScreens() {
+  constexpr double kSettling = 3;  // seconds
+  constexpr double kMeasured = 10;
+  constexpr double kAnimatedGoal = 60;  // percent of one core
+  constexpr double kStillGoal = 2;
+  const struct {
+    const char* name;
+    const char* script;
+    double goal;
+  } sights[] = {
+      {"the menu", "jump level opn_park", kAnimatedGoal},
+      {"a location with its ambience", "jump level opn_park", kAnimatedGoal},
+      {"a hidden-object scene",
+       "jump level win_ericsecrets\n call common.GotoRoom(\"ho_ericsecrets\")\n settle",
+       kAnimatedGoal},
+      {"a mini-game", "jump level win_clockmg\n call common.GotoRoom(\"mg_clockmg\")\n settle",
+       kAnimatedGoal},
+      {"a still screen, the game's options",
+       "jump level win_clockmg\n click int_button_menu_impl\n settle", kStillGoal},
+  };
+  for (const auto& [name, script, goal] : sights) {
+    TestGame game(AllLevels(), PlayersOptions(), TestGame::Screen::kWindow);
+    game.Run(script);
+    if (name == sights[0].name) {
+      game.Do([&game] { game.game().ReturnToMenu(); });
+      game.Run("settle");
+    }
+    PlayInRealTime(game, kSettling);
+    const double before = CpuSeconds();
+    const Stopwatch measured;
+    PlayInRealTime(game, kMeasured);
+    const double used = (CpuSeconds() - before) / (measured.Milliseconds() / 1000);
+    Report(fmt::format("processor, {} in a window", name), used * 100, goal, "%",
+           "of one core, over 10 s");
+  }
+}
+
 }  // namespace
 }  // namespace ashenveil
 
@@ -147,11 +217,12 @@ int main(int argc, char** argv) {
   const std::map<std::string, void (*)()> measurements = {{"load", MeasureLoad},
                                                           {"headless", MeasureHeadlessPlay},
                                                           {"drawn", MeasureDrawnPlay},
-                                                          {"growth", MeasureGrowth}};
+                                                          {"growth", MeasureGrowth},
+                                                          {"screens", MeasureAnimatedScreens}};
   const auto chosen = measurements.find(argc >= 2 ? argv[1] : "");
   const bool bonus = argc == 3 && std::string_view(argv[2]) == "bonus";
   if (chosen == measurements.end() || argc > 3 || (argc == 3 && !bonus)) {
-    fmt::print(stderr, "usage: game_benchmark load|headless|drawn|growth [bonus]\n");
+    fmt::print(stderr, "usage: game_benchmark load|headless|drawn|growth|screens [bonus]\n");
     return 2;
   }
   if (bonus) chapter = LevelId::kLevelExt;

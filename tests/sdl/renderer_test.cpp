@@ -111,8 +111,8 @@ TEST_F(RendererTest, WhatIsDamagedOrMissingIsTracedOnceAndLeftOut) {
   const std::vector items{Item(damaged, kEverywhere), DrawItem{.text = "no font"}, flat};
   Take(items);
   EXPECT_EQ(std::ranges::count(Take(items).pixels, kBlack), kFieldWidth * kFieldHeight);
-  EXPECT_THAT(traced, testing::ElementsAre(testing::HasSubstr("assets/damaged"),
-                                           testing::HasSubstr("regular.ttf")));
+  EXPECT_THAT(traced, testing::UnorderedElementsAre(testing::HasSubstr("assets/damaged"),
+                                                    testing::HasSubstr("regular.ttf")));
 }
 
 TEST_F(RendererTest, APictureBehindAFadeComesLateButOneBehindAVignetteDoesNot) {
@@ -147,6 +147,55 @@ TEST_F(RendererTest, AFaintPictureComesLateRatherThanHoldUpTheFrame) {
     EXPECT_NE(draw(item), kBlack);
     EXPECT_FALSE(renderer.left_some_out());
   }
+}
+
+TEST_F(RendererTest, AFrameDrawnInChangedBoxesEqualsTheSameFrameDrawnWhole) {
+  constexpr int kSteadyFrames = 40;  // enough for the renderer to keep a base beneath the changes
+  SoftCanvas canvas;
+  Renderer renderer(files, trace, typefaces, canvas, /*redraws_changes_only=*/true);
+  const Picture* room = AddPicture("room", {0xFF204060, 0xFF806040, 0xFF30A050}, 16);
+  const Picture* spot = AddPicture("spot", {kWhite, 0x80808080, 0x00000000, 0xFF00FF00}, 8);
+  DrawItem back = Item(room, kEverywhere);
+  DrawItem still = Item(spot, {600, 500, 90, 60});
+  DrawItem mover = Item(spot, {100.25, 80.5, 120, 90});
+  DrawItem fading = Item(room, {300, 200, 200, 150});
+  fading.alpha = 0.6;
+  DrawItem light = Item(spot, {250, 150, 140, 140});
+  light.additive = true;
+  light.color = {1, 0.5, 0.25};
+  DrawItem turned = Item(spot, {700, 100, 80, 80});
+  turned.corners = {Vec{740, 90}, Vec{790, 140}, Vec{740, 190}, Vec{690, 140}};
+
+  std::vector<std::pair<std::string, std::vector<DrawItem>>> frames;
+  const auto frame = [&frames](const std::string& name, std::vector<DrawItem> items) {
+    frames.emplace_back(name, std::move(items));
+  };
+  for (int i = 0; i < kSteadyFrames; ++i) frame("steady", {back, still, mover, fading, light});
+  mover.corners = Quad::CornersOf({113.6, 85.1, 120, 90});
+  frame("a move", {back, still, mover, fading, light});
+  fading.alpha = 0.2;
+  frame("a fade", {back, still, mover, fading, light});
+  frame("a removal", {back, still, mover, fading});
+  frame("a depth swap", {back, still, fading, mover});
+  frame("a turned piece comes", {back, still, fading, mover, turned});
+  for (auto& corner : turned.corners) corner += Vec{3.5, -2};
+  frame("a turned piece moves", {back, still, fading, mover, turned});
+  back.color = {0.5, 0.5, 0.5};
+  frame("the bottom changes", {back, still, fading, mover, turned});
+  for (int i = 0; i < kSteadyFrames; ++i) frame("steady again", {back, still, fading, mover});
+  still.corners = Quad::CornersOf({610, 505, 90, 60});
+  frame("what lay in the base moves", {back, still, fading, mover});
+
+  size_t most_in_base = 0;
+  for (const auto& [name, items] : frames) {
+    renderer.Draw(items, View(screen));
+    most_in_base = std::max(most_in_base, renderer.base_items());
+    const std::vector<Pixel> partly = canvas.frame().pixels;
+    const std::vector<Pixel>& whole = Take(items).pixels;
+    const auto differ = std::ranges::mismatch(partly, whole).in1 - partly.begin();
+    EXPECT_EQ(differ, std::ssize(partly)) << name << ": the first pixel that differs";
+  }
+  EXPECT_GT(most_in_base, 1u) << "the test must reach the base";
 }
 
 // Counts what is handed over, as to a graphics card.
