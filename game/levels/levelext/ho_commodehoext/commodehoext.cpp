@@ -195,13 +195,15 @@ class CommodeHoExt : public HiddenObjectScene {
 
   // ---- The music box's crank ----
 
-  // The frame carries the crank; these say what its pick-up and its drop do here.
+  // The frame carries the crank; these say what its pick-up and its drop do here. Let go beside
+  // the music box, it goes back onto the chest: left on a drawer front, it would lie under the
+  // drawer's handle and could not be picked up again.
   void DescribeCrank() {
     crank_home_ = Own("spr", "ccc_1").pos();
     shadow_home_ = Own("spr", "ccc_1_sh").pos();
     Draggable(
         Named("spr", "ccc_1"), Named("obj", "ccc_place"), [this] { event_dragdrop_ccc(); },
-        [this] { event_startdrag_ccc(); });
+        [this] { event_startdrag_ccc(); }, [this] { Own("spr", "ccc_1").SetPos(crank_home_); });
     OnClick(Named("obj", "ccc_place"), Bbt("commodehoext_crank"));
   }
 
