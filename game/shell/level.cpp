@@ -143,17 +143,15 @@ const std::string& Level::FirstOfGroup(const std::string& event) const {
 }
 
 // The game never saves only some of a group; a save that does (one written after a developer's
-// jump, in an older build) goes back to before the group, where it can be played on.
+// jump, in an older build) goes back to before the group, where it can be played on, unless the
+// group's place carries such a save on by itself.
 void Level::ReopenSplitGroups() {
   ProgressRecord& progress = session.kx_global.Current();
   for (const EventGroup& group : chapter().event_groups) {
+    if (group.carried_on) continue;
     const auto first = std::ranges::find(progress_names, group.first);
     const auto end = std::find(first, progress_names.end(), group.last);
-    if (end == progress_names.end()) {
-      engine.trace.Error(fmt::format("the events from {} to {} are no stretch of the story",
-                                     group.first, group.last));
-      continue;
-    }
+    if (end == progress_names.end()) continue;  // a story that lacks them
     const auto is_done = [&](const std::string& event) { return progress.events[event].done; };
     const auto done = std::count_if(first, end + 1, is_done);
     if (done == 0 || done == end + 1 - first) continue;

@@ -64,6 +64,7 @@ struct DeveloperJump {
 struct EventGroup {
   const char* first;
   const char* last;
+  bool carried_on = false;  // its place plays on from a save that holds only the first
 };
 
 // The companion's other shapes: a mouse between two events, a fairy after one. "" for none.

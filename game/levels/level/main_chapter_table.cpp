@@ -226,7 +226,7 @@ constexpr EventGroup kEventGroups[] = {
     {"clk_smallhallfirst", "get_monogramt"},
     {"use_forceps_stainedglass", "get_beak"},
     {"win_insects", "get_stainedglasspiece3"},
-    {"win_aftermuseum", "clk_imitation1"},
+    {"win_aftermuseum", "clk_imitation1", true},  // the bird door opens for an older save
     {"opn_statuepark", "get_promt"},
     {"use_forceps_togarden", "get_dogfigurine"},
     {"use_blade_squirrel", "get_brokenslingshot"},

@@ -130,8 +130,6 @@ constexpr ChapterRecord kRecord{
     .last_event = "clk_outroext",
     .companion = {.fairy_from = "get_fairyext"},
     .piece_sounds = kPieceSounds,
-    // Until the whole-game test plays it from its intro to the credits.
-    .finished = false,
 };
 
 }  // namespace
