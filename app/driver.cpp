@@ -8,9 +8,12 @@
 #include "app/aim.h"
 #include "app/reports.h"
 #include "app/words.h"
+#include "game/frames/replays.h"
 #include "game/interface/interface.h"
 #include "game/rules/locks.h"
+#include "game/rules/replay_names.h"
 #include "game/shell/level.h"
+#include "game/shell/names.h"
 
 namespace ashenveil {
 namespace {
@@ -247,11 +250,23 @@ LevelId Driver::LevelNamed(const std::string& name) const {
 void Driver::Jump(Request& request) {
   const LevelId level = LevelNamed(request.words[0]);
   const std::string& event = request.words[1];
+  // The replays are started with a room, and named by their wins.
+  const std::string target = level == LevelId::kLevelScr ? ReplayWonBy(event) : event;
   bool started = false;
-  engine_.Run([&] { started = app_.game().JumpTo(level, event); });
+  engine_.Run([&] { started = app_.game().JumpTo(level, target); });
   if (!started) throw Failure("cannot jump into " + request.words[0]);
   if (!session().level.HasEvent(event)) throw Failure(request.words[0] + " has no event " + event);
   Settle(request);
+}
+
+std::string Driver::ReplayWonBy(const std::string& event) const {
+  for (const char* kind : {"mg_", "ho_"}) {
+    for (const Replayed& replay : ReplaysOf(app_.game().catalog(), kind)) {
+      const std::string room = ReplayNameOf(replay.place->name);
+      if (replay.place->make && "win_" + GetObjectName(room) == event) return room;
+    }
+  }
+  return event;  // a test's level may play a chapter by the replay's rules
 }
 
 void Driver::Resume(Request& request) {
@@ -260,6 +275,8 @@ void Driver::Resume(Request& request) {
   engine_.Run([&] { started = app_.game().Resume(level); });
   if (!started) throw Failure("there is no saved game to resume");
   Settle(request);
+  if (app_.game().level() != level)
+    throw Failure("there is nothing to resume in " + request.words[0]);
 }
 
 void Driver::Shot(Request& request) {

@@ -46,6 +46,7 @@ class Driver {
   void Call(Request& request);
   void Jump(Request& request);
   void Resume(Request& request);
+  std::string ReplayWonBy(const std::string& event) const;  // its room
   void Shot(Request& request);
   void Quit(Request& request);
 

@@ -38,6 +38,9 @@ install_packages() {
 build() {
   [ -f "$ICONS" ] || npm ci --no-audit --no-fund >&2
   [ -f build/build.ninja ] || cmake -S . -B build -G Ninja >&2
-  cmake --build build --target bake "$@" >&2
+  # A build with nothing to do says nothing, so that `./play --help` prints only the help.
+  cmake --build build --target bake "$@" 2>&1 |
+    { grep --line-buffered -v -e "Re-checking globbed directories" -e "^ninja: no work to do" || true; } >&2
+  [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
   build/bake >&2
 }

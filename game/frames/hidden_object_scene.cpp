@@ -63,8 +63,8 @@ void HiddenObjectScene::Reward() {
 }
 
 void HiddenObjectScene::PreOpen() {
-  session.sounds.SoundEnv(setup.ambience.empty() ? "aud_" + setup.location + "_env"
-                                                 : setup.ambience);
+  const std::string& ambience = variant().ambience.empty() ? setup.ambience : variant().ambience;
+  session.sounds.SoundEnv(ambience.empty() ? "aud_" + setup.location + "_env" : ambience);
   // A replay that was closed between its last find and its dialog has nothing left to find.
   if (session.level.policy().leads_back() && Record().done) session.progress.ForgetScene(token);
   if (!Record().start || !AreFindsSound()) {
@@ -243,6 +243,11 @@ void HiddenObjectScene::PointAtOneOf(const HintGroups& candidates) {
 
 void HiddenObjectScene::Sparkle(const Obj& object, bool with_sound) {
   session.anim.FxAnmObj(object.name(), kFlyingSparks, with_sound);
+}
+
+const HiddenObjectScene::ReplayVariant& HiddenObjectScene::variant() const {
+  static const ReplayVariant kChapterWay;
+  return session.level.policy().leads_back() ? setup.replay : kChapterWay;
 }
 
 std::string HiddenObjectScene::Named(const std::string& prefix, const std::string& subject) const {

@@ -23,12 +23,23 @@ class HiddenObjectScene : public Place {
     kSilhouettes,  // the item panel
   };
 
+  // How a replay of the scene plays otherwise than the chapter's. Each is read by the scene that
+  // sets it, and only in a replay.
+  struct ReplayVariant {
+    bool every_find_counts = false;      // at once: nothing found waits for a note
+    std::string ambience;                // in place of the chapter scene's
+    bool piece_fits_while_open = false;  // wherever its drawer is open, whatever lies over it
+    bool pairs_freely =
+        false;  // a pair that a thing's click makes takes no lock; its sign blinks on
+  };
+
   struct Setup {
     std::string location;  // the token of the location that holds its gate
     Panel panel = Panel::kWords;
     int things = 12;
     std::string reward;         // an item, without "inv_"; may be empty
     std::string ambience = "";  // in place of that of its location
+    ReplayVariant replay = {};
   };
 
   HiddenObjectScene(Session& owner, std::string name, Setup setup);
@@ -80,6 +91,9 @@ class HiddenObjectScene : public Place {
   void PointAtOneOf(const HintGroups& candidates);
   // Lifts an object above the HUD, where it fades in a trail of sparks. It may move meanwhile.
   void Sparkle(const Obj& object, bool with_sound = true);
+
+  // The scene's replay variant in a replay, and the chapter's way anywhere else.
+  const ReplayVariant& variant() const;
 
   std::string Named(const std::string& prefix, const std::string& subject) const;
   Obj Own(const std::string& prefix, const std::string& subject) const;

@@ -5,6 +5,7 @@
 #include "game/rules/gates.h"
 #include "game/rules/minigames.h"
 #include "game/rules/music.h"
+#include "game/rules/port.h"
 #include "game/rules/sounds.h"
 #include "game/shell/level.h"
 #include "game/shell/navigation.h"
@@ -44,6 +45,7 @@ HintRecord MiniGame::Whereabouts() const {
 }
 
 void MiniGame::PreOpen() {
+  if (drags_its_pieces) session.port.SetDragMode(false);
   session.sounds.SoundEnv(ambience);
   view_->Load();
   StoryPlace::PreOpen();
@@ -62,6 +64,7 @@ void MiniGame::Open() {
 
 void MiniGame::PreClose() {
   view_->Leave();
+  if (drags_its_pieces) session.port.SetDragMode(true);
   StoryPlace::PreClose();
 }
 
@@ -94,6 +97,8 @@ void MiniGame::CloseWhenComplete(const StoryEvent& event) {
 
 void MiniGame::AfterPlay(const StoryEvent& event) {
   if (event.kind() != EventKind::kGame) return;
+  // A replay has forgotten its record by now: a board saved after the win would outlive it.
+  if (session.level.policy().leads_back()) return;
   view_->AfterWin();
   if (!session.level.policy().counts_achievements) return;
   session.achievements.ShowMgAchievements();

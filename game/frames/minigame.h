@@ -41,6 +41,9 @@ class MiniGame : public StoryPlace {
   std::string return_room;          // where the player goes once nothing is left; likewise
   bool buttons_go_late = false;     // the buttons and the theme stay through the win's steps
   bool theme_outlasts_win = false;  // the game stops it itself
+  // A phone takes no drags of its own while it is shown: its pieces are dragged. A replay is left
+  // by a level switch, which closes no room; the phone's drags come back with the level's end.
+  bool drags_its_pieces = false;
   // An event of the outcome that the win runs itself. Until it is done, every entry of the won
   // game runs it again, so that a quit between the two never leaves it undone for good.
   std::string follow_up;

@@ -6,6 +6,7 @@
 #include "game/rules/cursors.h"
 #include "game/rules/locks.h"
 #include "game/rules/sounds.h"
+#include "game/shell/level.h"
 #include "game/state/saved_state.h"
 
 namespace ashenveil {
@@ -29,6 +30,8 @@ void Puzzle::PressSkip() {
 void Puzzle::Store(Value state) {
   session.kx_global.Current().events["win_" + name_].state = std::move(state);
 }
+
+bool Puzzle::replayed() const { return session.level.policy().leads_back(); }
 
 void Puzzle::Win() {
   if (!std::exchange(won_, true)) win_();

@@ -39,6 +39,9 @@ class Puzzle : public Service {
 
   void Store(Value state);
   void Win();  // only the first call counts
+  // Played again from the extras: a few puzzles then differ in small ways, each in a flag of its
+  // own that is set from this.
+  bool replayed() const;
   bool won() const { return won_; }
 
   // Keeps the player waiting while pieces move.

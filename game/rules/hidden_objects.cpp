@@ -101,6 +101,8 @@ void HiddenObjects::DialogHo_Show() {
   const PlayPolicy& policy = session.level.policy();
   const bool replayed_game = policy.leads_back() && room.starts_with("mg_");
   if (!session.level.HasRoom(room) || !(room.starts_with("ho_") || replayed_game)) return;
+  // A scene may ask as well as its panel; a replay forgets the win, so it cannot tell.
+  if (!dialog_shown_.insert(name).second) return;
 
   if (replayed_game) session.minigames.MiniGameHide(name, /*with_win_sound=*/true);
   if (policy.hud == Hud::kChapter) {

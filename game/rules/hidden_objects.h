@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "game/session.h"
@@ -37,6 +38,8 @@ class HiddenObjects : public Service {
  private:
   std::string ShownScene() const;
   void TellScene(const std::string& found);
+
+  std::set<std::string> dialog_shown_;  // once in a level's run
 };
 
 }  // namespace ashenveil

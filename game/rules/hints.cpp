@@ -57,9 +57,11 @@ bool Hints::MayHint(bool charged) {
 
 void Hints::HintInHiddenObjectScene() {
   session.notes.NoteHide();
-  session.achievement_tally.TaskHoWithoutHintFailed();
-  if (session.level.policy().counts_achievements)
+  // A replay counts for no achievement, and so costs none.
+  if (session.level.policy().counts_achievements) {
+    session.achievement_tally.TaskHoWithoutHintFailed();
     session.achievement_tally.CountHintHoAchievement();
+  }
 
   Place* place = session.level.FindPlace(session.room.GetCurrent());
   if (!place || !place->clk_hint()) {

@@ -89,7 +89,11 @@ bool MiniGames::InMiniGameRoom() const { return session.room.GetCurrent().starts
 // With the bar gone, the way back slides down into its place and leaves more room for the board.
 void MiniGames::NarrowBackGate(const std::string& name) {
   RestoreBackGate();
-  const std::string location = session.smart_hints.LocationOf("mg_" + name);
+  std::string location = session.smart_hints.LocationOf("mg_" + name);
+  // A replay holds no location, but its game still says where it belongs, and narrows the gate
+  // all the same.
+  const HintRecord* win = session.progress.FindHint("win_" + name);
+  if (location.empty() && win) location = win->room;
   const Obj gate = scene.Maybe("grm_" + name + "_" + GetObjectName(location));
   std::optional<Rect> area = gate.props().input_rect;
   if (!area) return;

@@ -121,7 +121,14 @@ void Port::Scale(bool enable, const std::string& room) {
   engine.platform.Request("SetMultiTouch", zoom);
 }
 
-void Port::SetDragMode(bool on) { engine.platform.Request("SetDragMode", on); }
+void Port::SetDragMode(bool on) {
+  drags_off_ = !on;
+  engine.platform.Request("SetDragMode", on);
+}
+
+Port::~Port() {
+  if (drags_off_) engine.platform.Request("SetDragMode", true);
+}
 
 void Port::AndroidBackPressed() {
   if (!session.game.has_state()) return;  // the dialog that asks for a profile must stay

@@ -14,6 +14,8 @@ namespace ashenveil {
 class Port : public Service, public TouchLayer {
  public:
   using Service::Service;
+  // Whatever the level left off is on again for the next one: a level switch closes no room.
+  ~Port() override;
   void Init() override;
 
   bool inDevices() const { return engine.platform.IsPhone(); }
@@ -51,6 +53,7 @@ class Port : public Service, public TouchLayer {
   void CheckHalfSizeVideos();
 
   bool videos_checked_ = false;
+  bool drags_off_ = false;
   Subscription back_key_;  // until the game closes
   Subscription closing_;
 };

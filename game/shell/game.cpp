@@ -93,12 +93,21 @@ bool Game::JumpTo(LevelId level, const std::string& event) {
   LoadProfile();
   kx_global.gamemode = GameMode::kAdvanced;
   kx_global.Of(*type).common.gamestart = true;
+  // A replay is entered as the extras enter it, with its record as it was left.
+  if (level == LevelId::kLevelScr && (event.starts_with("ho_") || event.starts_with("mg_"))) {
+    kx_global.MOD_MASTERSCR_GOTO_ROOM = event;
+  }
   return LevelSwitch(level, ParamFor(level, event));
 }
 
 bool Game::Resume(LevelId level) {
   if (!LoadProfile()) return false;
-  return LevelSwitch(level, {.from_game = true, .scene = kx_global.MOD_MASTERSCR_GOTO_ROOM});
+  std::string& replayed = kx_global.MOD_MASTERSCR_GOTO_ROOM;
+  // A replay left by its gate is the last room that the replays entered.
+  if (level == LevelId::kLevelScr && replayed.empty()) {
+    replayed = kx_global.Of(ProgressType::kScr).common.currentroom;
+  }
+  return LevelSwitch(level, {.from_game = true, .scene = replayed});
 }
 
 void Game::StartLevel(LevelId level, const StartParam& param) {

@@ -76,9 +76,9 @@ void Level::LoadMenu(bool from_game) {
   session.menu.is_enabled_show_window = from_game;
 
   // A game that was closed just after a replay starts like any other.
-  const bool from_replay = std::exchange(session.kx_global.is_scr, false) && from_game;
+  is_fromreplay_ = std::exchange(session.kx_global.is_scr, false) && from_game;
   first_checks_due_ = !from_game;
-  session.navigation.GotoRoom(from_replay ? "rm_extra" : from_game ? "rm_menu" : "rm_intro");
+  session.navigation.GotoRoom(is_fromreplay_ ? "rm_extra" : from_game ? "rm_menu" : "rm_intro");
   CheaterReset();
 }
 

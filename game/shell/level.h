@@ -48,6 +48,7 @@ class Level : public Service {
   // The half-size videos of its rooms, and of the menu's, which it may borrow.
   std::vector<HalfSizeVideo> videos() const;
   bool is_fromgame() const { return is_fromgame_; }
+  bool is_fromreplay() const { return is_fromreplay_; }  // the menu, as a replay has ended
 
   bool HasRoom(const std::string& name) const;  // in `room_names`
   bool HasEvent(const std::string& event) const;
@@ -76,6 +77,7 @@ class Level : public Service {
   std::vector<std::unique_ptr<Place>> rooms_;
   std::vector<Place*> places_;
   bool is_fromgame_ = false;
+  bool is_fromreplay_ = false;
   bool first_checks_due_ = false;
 };
 

@@ -1,4 +1,5 @@
-// Every scene and mini-game can be played apart from the story, under its replay name.
+// Every scene and mini-game can be chosen in the extras and played apart from the story, under its
+// replay name, and leaves the story as it found it.
 
 #include <fstream>
 #include <map>
@@ -14,23 +15,28 @@
 namespace ashenveil {
 namespace {
 
-// Those of the game's own replay table that this build has, each with its chapter and the folder of
-// the chapter's code: "game/levels/level".
+// Those of the game's own replay table that this build has, each with its chapter, the folder of
+// the chapter's code ("game/levels/level"), its tab of the extras and its place in the tab.
 struct Origin {
   LevelId chapter;
   std::string folder;
   ProgressType progress = ProgressType::kStd;
+  std::string tab;
+  int position = 0;
 };
 
 std::map<std::string, Origin> ReplayedPlaces() {
   std::map<std::string, Origin> places;
   const LevelCatalog levels = AllLevels();  // which the replays point into
   for (const char* kind : {"ho_", "mg_"}) {
+    int position = 0;
     for (const Replayed& replay : ReplaysOf(levels, kind)) {
+      ++position;
       const std::string assets = replay.chapter->record->folder;
       if (!replay.place->make) continue;
       places[replay.place->name] = {replay.chapter->level, "game" + assets.substr(assets.find('/')),
-                                    replay.chapter->record->progress};
+                                    replay.chapter->record->progress, std::string(kind, 2),
+                                    position};
     }
   }
   return places;
@@ -44,15 +50,27 @@ std::vector<std::string> Names(const std::map<std::string, Origin>& places) {
 
 class ReplayedPlace : public testing::TestWithParam<std::string> {
  protected:
-  void Enter() {
+  // A player who has won both chapters is in the main menu.
+  void WinTheStory() {
     game.Run("jump level opn_mansion");
-    game.game().kx_global.MOD_MASTERSCR_GOTO_ROOM = ReplayNameOf(place);
+    for (const ProgressType type : {ProgressType::kStd, ProgressType::kExt}) {
+      state().Of(type).common.gamewin = true;
+    }
     game.game().SaveProfiles();
-    game.Run("resume levelscr");
+    game.Run("call common.LevelSwitch(\"menu\", \"game\")\n settle");
+    ASSERT_EQ(player.Room(), "rm_menu");
+  }
+
+  void ChooseInTheExtras() {
+    game.Run("click menu_but_extra\n settle");
+    game.Run("click spr_extra_button_" + origin.tab + "\n settle");
+    for (int step = 1; step < origin.position; ++step) {
+      game.Run("click spr_extra_" + origin.tab + "_next\n settle");
+    }
+    game.Run("click spr_extra_button_play" + origin.tab + "\n settle");
   }
 
   void Solve() {
-    const Origin origin = ReplayedPlaces().at(place);
     std::ifstream lines(origin.folder + "/" + place + "/solution.txt");
     if (!lines) return FindSolver(origin.chapter, "win_" + token, {})(player);
     const std::regex own("_" + token + "_");
@@ -61,26 +79,38 @@ class ReplayedPlace : public testing::TestWithParam<std::string> {
     }
   }
 
+  SavedState& state() { return game.game().kx_global; }
+
   const std::string place = GetParam();
   const std::string token = GetObjectName(place);
+  const Origin origin = ReplayedPlaces().at(place);
   TestGame game;
   Player player{game, {.level = LevelId::kLevelScr}};
 };
 
-TEST_P(ReplayedPlace, IsWonWithoutTheStoryAndForgotten) {
-  Enter();
+TEST_P(ReplayedPlace, IsChosenWonAndForgottenWithoutTouchingTheStory) {
+  WinTheStory();
+  const ProgressRecord main = state().Of(ProgressType::kStd);
+  const ProgressRecord bonus = state().Of(ProgressType::kExt);
+  const AchievementState achievements = state().achievements;
+
+  ChooseInTheExtras();
   ASSERT_EQ(player.Room(), ReplayNameOf(place));
   if (place.starts_with("mg_")) player.Run("click obj_int_button_info\n settle");
   Solve();
   player.Settle();
 
   EXPECT_EQ(player.Room(), "rm_extra");
-  SavedState& state = game.game().kx_global;
-  EXPECT_FALSE(state.Of(ProgressType::kScr).events.at("win_" + ReplayNameOf(token)).start);
-  // The story's own record of the place, if its chapter was ever begun, is left as it was.
-  const auto& story = state.Of(ReplayedPlaces().at(place).progress).events;
-  const auto win = story.find("win_" + token);
-  EXPECT_TRUE(win == story.end() || !win->second.done);
+  EXPECT_TRUE(game.scene()["obj_extra_" + origin.tab].IsUnder("rm_extra")) << "its tab is open";
+  EXPECT_EQ(origin.tab == "ho" ? state().extra_ho_current : state().extra_mg_current,
+            origin.position);
+  // The next replay starts afresh.
+  const EventRecord& won = state().Of(ProgressType::kScr).events.at("win_" + ReplayNameOf(token));
+  EXPECT_FALSE(won.done || won.start);
+  EXPECT_TRUE(won.found.empty() && won.unmark.empty());
+  EXPECT_EQ(state().Of(ProgressType::kStd), main);
+  EXPECT_EQ(state().Of(ProgressType::kExt), bonus);
+  EXPECT_EQ(state().achievements, achievements);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ReplayedPlace, testing::ValuesIn(Names(ReplayedPlaces())),

@@ -1,9 +1,11 @@
 #include "game/levels/levelscr/replay_level.h"
 
+#include <memory>
+
 #include "game/frames/replays.h"
+#include "game/interface/achievements/collectibles.h"
 #include "game/interface/interface.h"
-#include "game/rules/gates.h"
-#include "game/rules/hidden_objects.h"
+#include "game/levels/levelscr/replay_hub.h"
 #include "game/rules/replay_names.h"
 #include "game/shell/game.h"
 #include "game/shell/level.h"
@@ -27,8 +29,17 @@ const ChapterTable& ReplayLevel::Table() {
 
 void ReplayLevel::Start(const StartParam& param) {
   session.interface.AddReplayWidgets();
-  session.hidden_objects.go_back = [this] { session.gates.LeaveReplay(); };
+  FillTables();
+  session.level.LevelLoad(param.scene);
+  ShowHud(param.scene);
+}
+
+void ReplayLevel::FillTables() {
   Level& level = session.level;
+  level.room_names.push_back({ReplayHub::kName, [](Session& owner) -> std::unique_ptr<Place> {
+                                return std::make_unique<ReplayHub>(owner);
+                              }});
+  level.progress_names.push_back("opn_masterscr");
   // The mini-games keep only their win; a scene also its opening.
   for (const std::string_view kind : {"mg_", "ho_"}) {
     for (const Replayed& replay : ReplaysOf(session.game.catalog(), kind)) {
@@ -43,7 +54,19 @@ void ReplayLevel::Start(const StartParam& param) {
       level.progress_names.push_back("win_" + token);
     }
   }
-  level.LevelLoad(param.scene);
+}
+
+void ReplayLevel::ShowHud(const std::string& room) {
+  Interface& hud = session.interface;
+  hud.KeyUpdate();
+  // The guide tells how the mini-games are played, and nothing of the scenes.
+  const bool guides = GetObjectPrefix(room) == "mg";
+  hud.WidgetSetInput(InterfaceWidget_BtnGuide, guides);
+  hud.WidgetSetVisible(InterfaceWidget_BtnGuide, guides);
+  if (guides) scene.Maybe("spr_int_button_guide").SetAlp(1);
+  scene["txt_int_dialog_character"].SetTextParam(0, session.game.profiles.current().value_or(""));
+  session.collectibles.CheckPuzzles();
+  session.collectibles.CheckMorphing();
 }
 
 void ReplayLevel::LoadScene(const std::string& place) {

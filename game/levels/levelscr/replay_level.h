@@ -20,6 +20,11 @@ class ReplayLevel : public Chapter {
   void LoadScene(const std::string& place) override;
 
  private:
+  // The hub first, then every scene and mini-game that this build has, in the carousels' order.
+  void FillTables();
+  // The HUD as the load has left it, for the room that is replayed.
+  void ShowHud(const std::string& room);
+
   std::map<std::string, std::string> scenes_;  // by room: the folder of the original
 };
 

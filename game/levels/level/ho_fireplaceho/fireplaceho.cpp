@@ -1,5 +1,5 @@
 // The school's mantelpiece. The last find of each group of four swings a picture open, and counts
-// once the note behind it has been read.
+// once the note behind it has been read. A replay tells no story: there every find counts at once.
 
 #include <algorithm>
 #include <array>
@@ -45,14 +45,20 @@ std::string OpenClip(int group) { return "open" + Number(group); }
 class FireplaceHo : public HiddenObjectScene {
  public:
   FireplaceHo(Session& owner, const std::string& name)
-      : HiddenObjectScene(owner, name, {"ruins", Panel::kWords, kGroupCount * kGroupSize, "code"}) {
-  }
+      : HiddenObjectScene(owner, name,
+                          {"ruins",
+                           Panel::kWords,
+                           kGroupCount * kGroupSize,
+                           "code",
+                           "",
+                           {.every_find_counts = true}}) {}
 
   void PreOpen() override {
     HiddenObjectScene::PreOpen();
-    if (pending_) GreyOut(*pending_);
     if (IsFound(kOnRibbon)) Own("spr", "hhh_tr").Hide();
     if (IsFound(kTorn)) Own("spr", "llltrtr_sh").Hide();
+    if (variant().every_find_counts) return;
+    if (pending_) GreyOut(*pending_);
     for (int group = 0; group < kGroupCount; ++group) {
       if (FoundIn(group) < kGroupSize) continue;
       HidingPlace(group).Pose(OpenClip(group), kLastFrame);
@@ -98,7 +104,9 @@ class FireplaceHo : public HiddenObjectScene {
   void Find(const std::string& key) override {
     RecordPending();
     if (key == kTorn) Own("spr", "llltrtr_sh").Hide();
-    if (FoundIn(GroupOf(key)) + 1 < kGroupSize) return HiddenObjectScene::Find(key);
+    if (variant().every_find_counts || FoundIn(GroupOf(key)) + 1 < kGroupSize) {
+      return HiddenObjectScene::Find(key);
+    }
     OpenHidingPlace(key);
   }
 
@@ -120,11 +128,7 @@ class FireplaceHo : public HiddenObjectScene {
     });
   }
 
-  void ReadNote(int group) {
-    // A replay tells no story, so its notes do not open.
-    if (!session.level.policy().fires_follow_ups) return RecordPending();
-    Note(group, "_tr").SetInput(true).Call(Slot::kDown);
-  }
+  void ReadNote(int group) { Note(group, "_tr").SetInput(true).Call(Slot::kDown); }
 
   void RecordPending() {
     if (const auto key = std::exchange(pending_, std::nullopt)) HiddenObjectScene::Find(*key);

@@ -34,7 +34,9 @@ void Blink(const Obj& sign) {
 class StatueRepair : public HiddenObjectScene {
  public:
   StatueRepair(Session& owner, const std::string& name)
-      : HiddenObjectScene(owner, name, {"inmill", Panel::kWords, 2 * kStageSize, ""}) {}
+      : HiddenObjectScene(
+            owner, name,
+            {"inmill", Panel::kWords, 2 * kStageSize, "", "", {.pairs_freely = true}}) {}
 
   void PreOpen() override {
     HiddenObjectScene::PreOpen();
@@ -129,7 +131,10 @@ class StatueRepair : public HiddenObjectScene {
   void SelectItem(const std::string& key) {
     if (key == selected_item_) return;
     Sfx(kSelectSound).Apply(session);
-    if (key == selected_zone_) return Hold(Pair(key));
+    if (key == selected_zone_) {
+      // A replay pairs without the lock, and so lowers none that another has raised.
+      return variant().pairs_freely ? Pair(key).Run(session) : Hold(Pair(key));
+    }
     DropSelection();
     selected_item_ = key;
     Blink(Sign(key));
@@ -159,7 +164,8 @@ class StatueRepair : public HiddenObjectScene {
 
   Steps Pair(const std::string& key) {
     const auto place = [this, key] {
-      selected_zone_.clear();  // it stays lit
+      selected_zone_.clear();                                                       // it stays lit
+      if (variant().pairs_freely && selected_item_ == key) selected_item_.clear();  // blinks on
       DropSelection();
       Zone(key).SetInput(false);
       const Obj placed = Own("spr", key + "_end");

@@ -59,8 +59,11 @@ class RotorView : public BoardPuzzle<RotorBoard> {
   }
 
   void FlyInto(std::span<const int> cells) {
-    Sfx("aud_chip_replace");
-    for (const int cell : cells) IconIn(cell).MoveTo(places_[cell], kFlyTime, Ease::kSmooth);
+    if (!click_per_icon_) Sfx("aud_chip_replace");
+    for (const int cell : cells) {
+      if (click_per_icon_) Sfx("aud_chip_replace");
+      IconIn(cell).MoveTo(places_[cell], kFlyTime, Ease::kSmooth);
+    }
   }
 
   void Rearrange(const RotorBoard& layout) {
@@ -89,7 +92,8 @@ class RotorView : public BoardPuzzle<RotorBoard> {
     CommitAfter(kFlyTime);
   }
 
-  std::vector<Vec> places_;  // by cell
+  std::vector<Vec> places_;                 // by cell
+  const bool click_per_icon_ = replayed();  // every icon that moves clicks as it goes
 };
 
 }  // namespace

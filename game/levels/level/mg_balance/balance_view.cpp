@@ -94,7 +94,7 @@ void BalanceView::SetRunning(bool running) {
   started_ = running;
   Own("grm", "garden").SetInput(!running);
   Own("obj", "start").SetInput(!running);
-  session.interface.InterfaceSetInput(!running);
+  if (!hud_through_run_) session.interface.InterfaceSetInput(!running);
   Chapter::Of(session).restrictions.Hold(Restriction::kMap, name(), running);
 }
 

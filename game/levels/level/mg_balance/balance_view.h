@@ -46,6 +46,8 @@ class BalanceView : public Puzzle {
   LogWalk walk_;
   std::vector<Layer> layers_;
   bool started_ = false;
+  // A replay leaves its HUD alone through a run: its reset button makes her fall.
+  const bool hud_through_run_ = replayed();
   LogWalk::Danger warned_ = LogWalk::Danger::kNone;
   int sfx_legs_step_ = 0;
 };

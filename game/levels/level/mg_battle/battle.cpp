@@ -5,7 +5,6 @@
 #include "game/interface/interface.h"
 #include "game/levels/level/mg_battle/battle_duel.h"
 #include "game/rules/music.h"
-#include "game/rules/port.h"
 #include "game/rules/replay_names.h"
 
 namespace ashenveil {
@@ -14,11 +13,7 @@ class Battle : public MiniGame {
  public:
   Battle(Session& owner, const std::string& name) : MiniGame(owner, name, "breakage") {
     theme_outlasts_win = true;
-  }
-
-  void PreOpen() override {
-    session.port.SetDragMode(false);
-    MiniGame::PreOpen();
+    drags_its_pieces = true;
   }
 
   void Open() override {
@@ -30,7 +25,6 @@ class Battle : public MiniGame {
 
   void PreClose() override {
     MiniGame::PreClose();
-    session.port.SetDragMode(true);
     session.music.SoundMgTheme(false);
     session.music.SoundThemeStop();
   }

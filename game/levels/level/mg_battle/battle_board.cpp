@@ -23,19 +23,19 @@ BlockType DrawType(Mix mix, Random& random) {
   return drawn > BattleBoard::BLOCK_TYPES ? kBell : static_cast<BlockType>(drawn);
 }
 
-BattleBlock NewBlock(const BattleBoard& board, Mix mix, Random& random) {
+BattleBlock NewBlock(const BattleBoard& board, Mix mix, Random& random, int most_ash) {
   const auto ash =
       std::ranges::count_if(Grid::Cells(), [&](GridCell cell) { return board[cell].type == kAsh; });
   BlockType type = DrawType(mix, random);
-  while (type == kAsh && ash >= BattleBoard::kMostAsh) type = DrawType(Mix::kRichInBells, random);
+  while (type == kAsh && ash >= most_ash) type = DrawType(Mix::kRichInBells, random);
   return {.type = type};
 }
 
-void RemoveConnected(BattleBoard& board, Random& random) {
+void RemoveConnected(BattleBoard& board, Random& random, int most_ash) {
   for (auto groups = board.Groups(); !groups.empty(); groups = board.Groups()) {
     for (const Group& group : groups) {
       for (const GridCell cell : group) board[cell] = {};
-      for (const GridCell cell : group) board[cell] = NewBlock(board, Mix::kEven, random);
+      for (const GridCell cell : group) board[cell] = NewBlock(board, Mix::kEven, random, most_ash);
     }
   }
 }
@@ -93,11 +93,11 @@ std::optional<BattleBlock> BlockFromValue(const Value& saved) {
 
 }  // namespace
 
-BattleBoard BattleBoard::Deal(Mix mix, Random& random) {
+BattleBoard BattleBoard::Deal(Mix mix, Random& random, int most_ash) {
   while (true) {
     BattleBoard board;
-    for (const GridCell cell : Grid::Cells()) board[cell] = NewBlock(board, mix, random);
-    RemoveConnected(board, random);
+    for (const GridCell cell : Grid::Cells()) board[cell] = NewBlock(board, mix, random, most_ash);
+    RemoveConnected(board, random, most_ash);
     if (!board.Moves().empty()) return board;
   }
 }
@@ -156,7 +156,7 @@ void BattleBoard::Destroy(GridCell cell) {
   }
 }
 
-std::vector<BattleBoard::Fall> BattleBoard::DropDown(Random& random) {
+std::vector<BattleBoard::Fall> BattleBoard::DropDown(Random& random, int most_ash) {
   std::vector<Fall> falls;
   std::array<int, kColumns> gaps{};
   for (int column = 0; column < kColumns; ++column) {
@@ -173,7 +173,7 @@ std::vector<BattleBoard::Fall> BattleBoard::DropDown(Random& random) {
   const int deepest = std::ranges::max(gaps);
   for (int column = 0; column < kColumns; ++column) {
     for (int row = gaps[column] - 1; row >= 0; --row) {
-      map[row][column] = NewBlock(*this, Mix::kEven, random);
+      map[row][column] = NewBlock(*this, Mix::kEven, random, most_ash);
       falls.push_back({{row - deepest, column}, {row, column}});
     }
   }

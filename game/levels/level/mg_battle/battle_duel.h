@@ -14,6 +14,7 @@ class BattleDuel : public BoardPuzzle<BattleBoard> {
   BattleDuel(Session& owner, const std::string& token)
       : BoardPuzzle(owner, token), stage_(owner, token) {
     saves_start_board = true;
+    stage_.flights_timed_by_sum = replayed();
   }
 
   // The object that takes a cell's clicks.
@@ -58,6 +59,8 @@ class BattleDuel : public BoardPuzzle<BattleBoard> {
 
   BattleStage stage_;
   Random random_;  // for all that changes the board
+  // A replay lets ash come however much of it shows.
+  const int most_ash_ = replayed() ? BattleBoard::kUncappedAsh : BattleBoard::kMostAsh;
   Turn turn_;
   std::optional<GridCell> selected_;
   std::optional<Vec> drag_pos_;

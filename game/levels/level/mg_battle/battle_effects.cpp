@@ -49,8 +49,9 @@ void BattleStage::Wander(const Obj& object, Vec to, double seconds, Callback arr
 }
 
 void BattleStage::Fly(const Obj& sparks, Vec to, double speed, Callback arrived) {
-  const double seconds = (to - sparks.pos()).Length() / speed +
-                         engine.random.Real(-kFlightTimeSpread, kFlightTimeSpread);
+  const Vec way = flights_timed_by_sum ? to + sparks.pos() : to - sparks.pos();
+  const double seconds =
+      way.Length() / speed + engine.random.Real(-kFlightTimeSpread, kFlightTimeSpread);
   Wander(sparks.RestartParticles(), to, seconds, [sparks, arrived = std::move(arrived)] {
     sparks.StopEmitting().After(kSparkLife, [sparks] { sparks.Delete(); });
     arrived();

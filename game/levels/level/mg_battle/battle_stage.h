@@ -19,6 +19,9 @@ class BattleStage : public Service {
 
   static Vec CentreOf(GridCell cell);
 
+  // A replay times each flight by the length of the sum of its two ends, not of their distance.
+  bool flights_timed_by_sum = false;
+
   // ---- Blocks: battle_stage.cpp ----
   void Show(const BattleBoard& board);
   void AddBlock(GridCell cell, const BattleBlock& block, bool grows = false);

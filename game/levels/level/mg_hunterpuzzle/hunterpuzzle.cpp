@@ -89,8 +89,8 @@ class TileView : public BoardPuzzle<TileBoard> {
         .TurnTo(AngleOf(slot), kMoveTime, Ease::kSmooth, [piece] { piece.SetZ(0); });
   }
 
-  void Rearrange(const TileBoard& layout) {
-    Select(std::nullopt);
+  void Rearrange(const TileBoard& layout, bool keep_choice = false) {
+    if (!keep_choice) Select(std::nullopt);
     board = layout;
     for (int tile = 0; tile < kTiles; ++tile) Fly(tile);
   }
@@ -106,7 +106,7 @@ class TileView : public BoardPuzzle<TileBoard> {
 
   void Reset() override {
     Sfx("aud_reset_mg_hunterpuzzle");
-    Rearrange(StartBoard());
+    Rearrange(StartBoard(), reset_keeps_choice_);
     Save();
     RunWave(kResetWaveTime);
     Hold(kResetWaveTime);
@@ -126,6 +126,8 @@ class TileView : public BoardPuzzle<TileBoard> {
   }
 
   std::optional<int> selected_;
+  // The chosen tile stays chosen through a reset, though the wave puts out its light.
+  const bool reset_keeps_choice_ = replayed();
 };
 
 }  // namespace

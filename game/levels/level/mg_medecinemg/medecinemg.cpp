@@ -7,7 +7,6 @@
 #include "game/rules/cursors.h"
 #include "game/rules/locks.h"
 #include "game/rules/motion.h"
-#include "game/rules/port.h"
 
 namespace ashenveil {
 namespace {
@@ -22,6 +21,9 @@ constexpr Rect kLiftedHitArea{-1, -1, 2, 2};
 constexpr double kChaseStep = 75;  // a tick
 constexpr double kSetDownTime = 0.35;
 constexpr double kSlideTime = 0.3;
+constexpr double kRiseHeight = 65;
+constexpr double kApproachHeight = 140;
+constexpr double kCrossingDepth = 8888;
 
 constexpr double kFlyOffRowDelay = 0.05;
 constexpr double kFlyInDelay = 0.075;
@@ -132,6 +134,7 @@ class CardView : public BoardPuzzle<CardBoard> {
   }
 
   void Exchange(int from, int to) {
+    if (swaps_over_the_top_) return Cross(from, to);
     const Obj carried = CardAt(from);
     Sfx("aud_paper_slide_up");
     CardAt(to).SetPos(place_pos_[to]);
@@ -145,6 +148,39 @@ class CardView : public BoardPuzzle<CardBoard> {
     // The sorted run from the top left shines brighter than the rest.
     for (int place = 0; board.IsHome(place); ++place) session.anim.Light(Glow(place), true);
     Save();
+  }
+
+  // The card that was dropped on rises out of its drawer, both cross over the top and slide in,
+  // and only then is the chest looked at.
+  void Cross(int from, int to) {
+    const Obj carried = CardAt(from);
+    const Obj other = CardAt(to);
+    const Vec above{0, -kRiseHeight};
+    SetGlow(to, false);
+    carried.MoveTo(place_pos_[to] + Vec{0, -kApproachHeight}, kSetDownTime, Ease::kDecelerate);
+    Sfx("aud_paper_slide_up");
+    other.SetInputRect(kLiftedHitArea).SetZ(DepthAt(to));
+    const auto rise = [other, goal = place_pos_[to] + above](Callback next) {
+      other.MoveTo(goal, kSlideTime, Ease::kDecelerate, std::move(next));
+    };
+    const auto cross = [this, from, to, carried, other, above](Callback next) {
+      board.cards.Swap(from, to);
+      other.SetZ(kCrossingDepth).MoveTo(place_pos_[from] + above, kSlideTime, Ease::kDecelerate);
+      carried.SetZ(kLiftedDepth)
+          .MoveTo(place_pos_[to] + above, kSlideTime, Ease::kDecelerate, std::move(next));
+    };
+    const auto slide_in = [this, from, to](Callback next) {
+      Sfx("aud_paper_slide_down");
+      SlideInto(to);
+      CardAt(from).After(kSlideTime, std::move(next));
+      SlideInto(from);
+    };
+    Hold(Steps().Await(rise).Await(cross).Await(slide_in), [this] {
+      if (board.Solved()) return Celebrate();
+      LightHomes();
+      for (int place = 0; board.IsHome(place); ++place) session.anim.Light(Glow(place), true);
+      Save();
+    });
   }
 
   void SlideInto(int place) {
@@ -226,18 +262,19 @@ class CardView : public BoardPuzzle<CardBoard> {
 
   std::array<Vec, kPlaces> place_pos_;
   std::optional<int> carried_;
+  const bool swaps_over_the_top_ = replayed();  // a replay swaps in three moves, as told in Cross
 };
 
 }  // namespace
 
 class MedecineMg : public MiniGame {
  public:
-  MedecineMg(Session& owner, const std::string& name) : MiniGame(owner, name, "henriettahouse") {}
+  MedecineMg(Session& owner, const std::string& name) : MiniGame(owner, name, "henriettahouse") {
+    drags_its_pieces = true;
+  }
 
  private:
   StoryEvent& Describe() override {
-    OnPreOpen([this] { session.port.SetDragMode(false); });
-    OnPreClose([this] { session.port.SetDragMode(true); });
     const std::string box = Named("anm", "anim_open_box");
     return Game<CardView>()
         .Sound("aud_open_box_medecinemg")

@@ -128,7 +128,8 @@ class PianoView : public BoardPuzzle<PianoBoard> {
   void EndMove() {
     if (board.LevelPassed()) return PassLevel();
     Save();
-    session.queue.CallEventHandler(WinEvent());  // the school shows how far the player has come
+    // The school shows how far the player has come; a replay has no school to tell.
+    if (tells_progress_) session.queue.CallEventHandler(WinEvent());
   }
 
   // Runs up the keyboard.
@@ -186,6 +187,7 @@ class PianoView : public BoardPuzzle<PianoBoard> {
   }
 
   double key_rest_y_ = 0;
+  const bool tells_progress_ = !replayed();
 };
 
 }  // namespace

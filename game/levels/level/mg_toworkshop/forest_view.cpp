@@ -58,7 +58,13 @@ void ForestView::Build() {
   relayout_ =
       engine.bus.Subscribe(Event_Application_Relayout, [this](const Value&) { PlaceController(); });
   for (const Compass direction : kCompassPoints) {
-    Control(Own("spr", "arrow", NumberOf(direction)), [this, direction] { PlaceArrow(direction); });
+    const Obj arrow = Own("spr", "arrow", NumberOf(direction));
+    const auto press = [this, direction] { PlaceArrow(direction); };
+    if (arrows_light_up_) {
+      Control(arrow, press, arrow.name() + "_light", 1, kFadeTime);
+    } else {
+      Control(arrow, press);
+    }
   }
   for (const GridCell cell : ForestBoard::Fog::Cells()) {
     scene.Copy(Own("spr", "fog").name(), FogOf(cell).name(), Own("obj", "root").name())

@@ -47,6 +47,7 @@ class ForestView : public BoardPuzzle<ForestBoard> {
 
   GridCell player_pos_;
   bool skip_now_ = false;
+  const bool arrows_light_up_ = replayed();  // a replay lights the arrow under the pointer
   Subscription relayout_;
 };
 

@@ -41,7 +41,13 @@ bool InBottom(const std::string& key) { return std::ranges::count(kBottomKeys, k
 class CommodeHoExt : public HiddenObjectScene {
  public:
   CommodeHoExt(Session& owner, const std::string& name)
-      : HiddenObjectScene(owner, name, {"entrypointext", Panel::kWords, 12, "wicketkeyext"}) {}
+      : HiddenObjectScene(owner, name,
+                          {"entrypointext",
+                           Panel::kWords,
+                           12,
+                           "wicketkeyext",
+                           "",
+                           {.ambience = "aud_entrypoint_env", .piece_fits_while_open = true}}) {}
 
   void PreOpen() override {
     HiddenObjectScene::PreOpen();
@@ -209,9 +215,11 @@ class CommodeHoExt : public HiddenObjectScene {
 
   void event_startdrag_ccc() { session.sounds.SoundSfx("reserved/aud_get"); }
 
-  // Let go over the music box: it fits only while the bottom drawer is out and free.
+  // Let go over the music box: it fits only while the bottom drawer is out and free; in a replay,
+  // whenever it is out.
   void event_dragdrop_ccc() {
-    if (Own("obj", "bottom_drawer").input() && IsOpen(kBottom)) {
+    const bool reachable = variant().piece_fits_while_open || Own("obj", "bottom_drawer").input();
+    if (reachable && IsOpen(kBottom)) {
       Own("spr", "ccc_1").Delete();
       return unmark_ccc();
     }

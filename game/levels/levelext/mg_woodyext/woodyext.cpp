@@ -130,7 +130,7 @@ class ResinView : public BoardPuzzle<ResinBoard> {
     Own("obj", "color_root").After(static_cast<double>(rings.size()) * kStep, [this] {
       Save();
       session.locks.Lock(false);
-      session.sounds.SoundSfxStop("aud_liquid");
+      if (!liquid_runs_out_) session.sounds.SoundSfxStop("aud_liquid");
     });
   }
 
@@ -168,7 +168,9 @@ class ResinView : public BoardPuzzle<ResinBoard> {
     for (int fragment = 1; fragment <= kFragments; ++fragment) {
       const Resin goal = ResinBoard::Goal(fragment);
       const bool in = goal != ResinBoard::kNone;
-      if (board.at(fragment).pushed != in) Sink(fragment, in);
+      const ResinBoard::Fragment was = board.at(fragment);
+      if (was.pushed != in) Sink(fragment, in);
+      if (skip_keeps_spilt_ && in && was.pushed && was.resin != ResinBoard::kNone) continue;
       board.at(fragment) = {.resin = goal, .pushed = in};
       if (in) Paint(Layer(fragment).StopAnimation(Channel::kAlp), Tint(goal), 0);
     }
@@ -178,6 +180,10 @@ class ResinView : public BoardPuzzle<ResinBoard> {
 
   std::array<Vec, kFragments> rest_;
   bool celebrating_ = false;
+  // A replay lets the resin's sound run to its end, and its skip paints only empty fragments: one
+  // that already holds resin of the other colour keeps it.
+  const bool liquid_runs_out_ = replayed();
+  const bool skip_keeps_spilt_ = replayed();
 };
 
 }  // namespace

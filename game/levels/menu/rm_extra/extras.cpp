@@ -17,6 +17,7 @@
 #include "game/rules/sounds.h"
 #include "game/shell/dialogs/standard_dialogs.h"
 #include "game/shell/game.h"
+#include "game/shell/level.h"
 
 namespace ashenveil {
 namespace {
@@ -79,6 +80,7 @@ class Extras : public MenuRoom {
   void PreOpen() override {
     session.sounds.SoundEnv("aud_ruins_env");
     MgHoUpdate();  // the profile may have changed since the last visit
+    if (std::exchange(first_entry_, false) && session.level.is_fromreplay()) ReopenReplayTab();
   }
 
   void Open() override {
@@ -274,6 +276,15 @@ class Extras : public MenuRoom {
     Bind(ButtonNamed("play") + tab.name, [this, &tab] { Replay(tab); });
   }
 
+  // Back from a replay, its tab is open as it was left. A mini-game keeps its room as the last
+  // one entered; a scene may have written the room that its gate stands in.
+  void ReopenReplayTab() {
+    const std::string& left = session.kx_global.Of(ProgressType::kScr).common.currentroom;
+    const std::string tab = left.starts_with("mg_") ? "mg" : "ho";
+    Panel(tab).AttachTo(name()).StopAnimation(Channel::kAlp).SetAlp(1);
+    active_scr_ = tab;
+  }
+
   void MgHoUpdate() {
     for (const ReplayTab& tab : kReplayTabs) {
       carousels_.at(tab.name).JumpTo(session.kx_global.*tab.position);
@@ -306,6 +317,7 @@ class Extras : public MenuRoom {
   std::map<std::string, Carousel> carousels_;             // by tab
   std::map<std::string, std::vector<Replayed>> replays_;  // by tab: the places that it offers
   std::string active_scr_;                                // the tab that is open; empty for none
+  bool first_entry_ = true;
 };
 
 }  // namespace
