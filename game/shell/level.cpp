@@ -142,9 +142,9 @@ const std::string& Level::FirstOfGroup(const std::string& event) const {
   return event;
 }
 
-// The game never saves only some of a group; a save that does (one written after a developer's
-// jump, in an older build) goes back to before the group, where it can be played on, unless the
-// group's place carries such a save on by itself.
+// The game never saves the first of a group without the rest; a save that does (one written after
+// a developer's jump, in an older build) goes back to before the group, where it can be played on,
+// unless the group's place carries such a save on by itself.
 void Level::ReopenSplitGroups() {
   ProgressRecord& progress = session.kx_global.Current();
   for (const EventGroup& group : chapter().event_groups) {
@@ -153,8 +153,8 @@ void Level::ReopenSplitGroups() {
     const auto end = std::find(first, progress_names.end(), group.last);
     if (end == progress_names.end()) continue;  // a story that lacks them
     const auto is_done = [&](const std::string& event) { return progress.events[event].done; };
-    const auto done = std::count_if(first, end + 1, is_done);
-    if (done == 0 || done == end + 1 - first) continue;
+    // Out of story order, a later one may well come first, as the screw before its bag.
+    if (!is_done(*first) || std::all_of(first, end + 1, is_done)) continue;
     engine.trace.Warning(fmt::format("the save holds only some of {}..{}: it goes on before them",
                                      group.first, group.last));
     for (auto event = first; event != end + 1; ++event) progress.events[*event] = {};

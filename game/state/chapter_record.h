@@ -60,7 +60,7 @@ struct DeveloperJump {
 
 // Events that the game marks done in one step, from `first` to `last` in story order. No state lies
 // between them, so a jump to one of the later ones lands before the first, and so does a save that
-// holds only some of them.
+// holds the first without all the others.
 struct EventGroup {
   const char* first;
   const char* last;

@@ -202,8 +202,9 @@ struct SplitGroup {
 
 class SplitSave : public testing::TestWithParam<SplitGroup> {};
 
-// The game never saves only some of a group of events that it marks in one step, but an older
-// build did after a jump into one. Such a save goes on from before the group, which can be played.
+// The game never saves the first of a group of events that it marks in one step without the rest,
+// but an older build did after a jump into one. Such a save goes on from before the group, which
+// can be played.
 TEST_P(SplitSave, GoesOnFromBeforeTheGroup) {
   const std::string first = GetParam().first;
   const std::string chapter = ToString(GetParam().chapter);
