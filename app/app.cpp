@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "engine/sdl/desktop.h"
 #include "engine/sdl/mixer.h"
 #include "engine/sdl/window.h"
+#include "game/developer/bot/bot_maker.h"
+#include "game/developer/developer_tools.h"
 
 namespace ashenveil {
 namespace {
@@ -28,25 +33,6 @@ class HeadlessDisplay : public Display {
   Vec size_{kFieldWidth, kFieldHeight};
 };
 
-// Stands in for a phone, and traces what is asked of it.
-class PhonePlatform : public Platform {
- public:
-  PhonePlatform(std::string name, bool consent, Trace& trace)
-      : name_(std::move(name)), consent_(consent), trace_(trace) {}
-  std::string Name() const override { return name_; }
-  bool HasConsent() const override { return consent_; }
-  void SetConsent(bool given) override { consent_ = given; }
-  Value Request(const std::string& name, const Value& params) override {
-    trace_.Info("phone request " + name + " " + params.Dump());
-    return {};
-  }
-
- private:
-  std::string name_;
-  bool consent_;
-  Trace& trace_;
-};
-
 // The platform is made before the configuration is read, so only the command line can say.
 bool PhoneHasConsent(const Options& options) {
   Config overrides;
@@ -54,9 +40,9 @@ bool PhoneHasConsent(const Options& options) {
   return overrides["phone.consent"].AsBool(true);
 }
 
-std::unique_ptr<Platform> PlatformFor(const Options& options, Trace& trace) {
+std::unique_ptr<Platform> PlatformFor(const Options& options, Files& files, Trace& trace) {
   if (options.platform != "linux") {
-    return std::make_unique<PhonePlatform>(options.platform, PhoneHasConsent(options), trace);
+    return std::make_unique<PhoneStandIn>(options.platform, files, trace, PhoneHasConsent(options));
   }
   return std::make_unique<DesktopPlatform>(
       options.documents_folder.empty() ? DocumentsFolder() : options.documents_folder);
@@ -83,7 +69,7 @@ struct App::Machine {
       : files(asset_folder,
               options.save_folder.empty() ? DefaultSaveFolder() : options.save_folder),
         typefaces(files, trace),
-        platform(PlatformFor(options, trace)) {
+        platform(PlatformFor(options, files, trace)) {
     if (!files.Exists("assets/index.bin")) {
       throw std::runtime_error("the game's assets are not in " + asset_folder +
                                "; ./play makes them");
@@ -119,6 +105,7 @@ App::App(const Options& options, LevelCatalog levels, Trace& trace, Audio* audio
     : machine_(std::make_unique<Machine>(options, trace)),
       engine_(machine_->files, trace, machine_->Devices(audio)),
       game_(engine_, std::move(levels), ASHENVEIL_VERSION) {
+  machine_->platform->Connect(engine_.bus);
   engine_.developer = options.developer;
   engine_.test_mode = options.drive;
   engine_.random = Random(SeedFor(options));
@@ -127,10 +114,32 @@ App::App(const Options& options, LevelCatalog levels, Trace& trace, Audio* audio
     machine_->headless_display.Resize(*size);
     if (machine_->window) machine_->window->Resize(*size);
   }
+  if (options.developer) {
+    developer_tools_ = std::make_unique<DeveloperTools>(
+        engine_, game_, DeveloperSetup{.in_editor = options.editor});
+    developer_tools_->bot_maker = BotMaker();
+    AnswerScreenshotRequests(options);
+  }
   engine_.Run([this] { game_.Start(); });
 }
 
 App::~App() = default;
+
+// A developer's review keeps its notes only in a picture, which goes into the save folder.
+void App::AnswerScreenshotRequests(const Options& options) {
+  const std::string folder =
+      (options.save_folder.empty() ? DefaultSaveFolder() : options.save_folder) + "/screenshots";
+  screenshot_request_ = engine_.bus.Subscribe(Event_Level_CheaterSaveScreenshot, [this, folder](
+                                                                                     const Value&) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::string file = fmt::format("{}/review_{}.png", folder, ++screenshots_taken_);
+    const bool saved = !error && SaveScreenshot(file);
+    engine_.trace.Info((saved ? "screenshot saved to " : "no screenshot could be written to ") +
+                       file);
+    engine_.bus.Send(Event_Level_ScreenshotSaved, Value::Map({{"saved", saved}, {"file", file}}));
+  });
+}
 
 void App::Play() {
   std::optional<Window>& window = machine_->window;
@@ -142,7 +151,9 @@ void App::Play() {
 
     const Clock::time_point now = Clock::now();
     next_tick = away ? now + kNapWhileAway : std::max(next_tick, now - kMostLag);
-    for (; next_tick <= now && !engine_.closing(); next_tick += kTickLength) Tick();
+    const auto tick_length = std::chrono::duration_cast<Clock::duration>(
+        kTickLength / std::clamp(engine_.speed, 0.05, 20.0));
+    for (; next_tick <= now && !engine_.closing(); next_tick += tick_length) Tick();
 
     if (window) window->Present(engine_);
     std::this_thread::sleep_until(next_tick);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/options.h"
@@ -9,6 +10,7 @@
 
 namespace ashenveil {
 
+class DeveloperTools;
 class Window;
 
 // The devices, the engine and the game, put together. The program, the tests and the benchmarks
@@ -30,16 +32,22 @@ class App {
 
   Engine& engine() { return engine_; }
   Game& game() { return game_; }
-  Window* window();  // null when headless
+  DeveloperTools* developer_tools() { return developer_tools_.get(); }  // null in a player build
+  Window* window();                                                     // null when headless
 
   Callback after_tick;  // for whoever watches a script play
 
  private:
   struct Machine;
 
+  void AnswerScreenshotRequests(const Options& options);
+
   std::unique_ptr<Machine> machine_;
   Engine engine_;
   Game game_;
+  std::unique_ptr<DeveloperTools> developer_tools_;
+  std::optional<Subscription> screenshot_request_;
+  int screenshots_taken_ = 0;
 };
 
 }  // namespace ashenveil

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "app/aim.h"
 #include "app/reports.h"
@@ -14,6 +15,7 @@
 #include "game/rules/replay_names.h"
 #include "game/shell/level.h"
 #include "game/shell/names.h"
+#include "game/state/saved_state.h"
 
 namespace ashenveil {
 namespace {
@@ -67,7 +69,7 @@ const Driver::Command& Driver::CommandNamed(std::string_view name) {
       {"up", " [TARGET]", 0, 1, &Driver::Up},
       {"click", " TARGET", 1, 1, &Driver::Click},
       {"drag", " TARGET TARGET", 2, 2, &Driver::Drag},
-      {"key", " CODE", 1, 1, &Driver::Key},
+      {"key", " [alt+]CODE", 1, 1, &Driver::Key},
       {"type", " TEXT", 1, kAnyNumber, &Driver::Type},
       {"wait", " SECONDS", 1, 1, &Driver::Wait},
       {"settle", "", 0, 0, &Driver::Settle},
@@ -186,11 +188,14 @@ void Driver::Drag(Request& request) {
 }
 
 void Driver::Key(Request& request) {
-  const int code = ParseNumber<int>(request.words[0]).value_or(0);
+  std::string word = request.words[0];
+  const bool alt = word.starts_with("alt+");
+  if (alt) word.erase(0, 4);
+  const int code = ParseNumber<int>(word).value_or(0);
   if (code < 1 || code > kLastKeyCode) {
     throw Failure(fmt::format("a key code is a number from 1 to {}", kLastKeyCode));
   }
-  engine_.input.KeyPress(code);
+  engine_.input.KeyPress(code, alt);
   Tick();
 }
 
@@ -253,7 +258,10 @@ void Driver::Jump(Request& request) {
   // The replays are started with a room, and named by their wins.
   const std::string target = level == LevelId::kLevelScr ? ReplayWonBy(event) : event;
   bool started = false;
-  engine_.Run([&] { started = app_.game().JumpTo(level, target); });
+  engine_.Run([&] {
+    started = app_.game().JumpTo(level, target);
+    if (started && level == LevelId::kLevelScr) ShowInTheExtras(target);
+  });
   if (!started) throw Failure("cannot jump into " + request.words[0]);
   if (!session().level.HasEvent(event)) throw Failure(request.words[0] + " has no event " + event);
   Settle(request);
@@ -267,6 +275,18 @@ std::string Driver::ReplayWonBy(const std::string& event) const {
     }
   }
   return event;  // a test's level may play a chapter by the replay's rules
+}
+
+// The extras' carousel stands on the replay, as if it had been chosen there.
+void Driver::ShowInTheExtras(const std::string& room) {
+  SavedState& saved = app_.game().kx_global;
+  for (const auto& [kind, position] :
+       {std::pair("mg_", &SavedState::extra_mg_current), {"ho_", &SavedState::extra_ho_current}}) {
+    const std::vector<Replayed> replays = ReplaysOf(app_.game().catalog(), kind);
+    for (size_t i = 0; i < replays.size(); ++i) {
+      if (ReplayNameOf(replays[i].place->name) == room) saved.*position = static_cast<int>(i) + 1;
+    }
+  }
 }
 
 void Driver::Resume(Request& request) {

@@ -47,6 +47,7 @@ class Driver {
   void Jump(Request& request);
   void Resume(Request& request);
   std::string ReplayWonBy(const std::string& event) const;  // its room
+  void ShowInTheExtras(const std::string& room);
   void Shot(Request& request);
   void Quit(Request& request);
 

@@ -38,6 +38,8 @@ constexpr LaunchKey kLaunchKeys[] = {
     {"application.f2p", IsSwitch, "true or false"},
 };
 
+constexpr std::string_view kBotClickerKeys = "bot.clicker.";
+
 std::string_view KindOf(const Value& value) {
   switch (value.type()) {
     case Value::Type::kBool: return "true or false";
@@ -103,6 +105,10 @@ void Describe(CLI::App& parser, Options& options) {
       parser.add_flag("--developer", options.developer, "Switch developer keys and tools on");
   parser.add_flag("--drive", options.drive, "Take commands from standard input (docs/driver.md)")
       ->needs(developer);
+  parser
+      .add_flag("--editor", options.editor,
+                "Run as the level designer's copy: the developer panel takes full rights")
+      ->needs(developer);
 }
 
 }  // namespace
@@ -113,6 +119,8 @@ std::optional<std::string> CheckOverrides(const std::vector<Value::Entry>& overr
   config.Replace(defaults);
   for (const auto& [key, value] : overrides) {
     const std::string told = fmt::format("--set {}={}", key, value.Dump());
+    // The bot's clicker keys are named after events, and only announced.
+    if (key.starts_with(kBotClickerKeys)) continue;
     const LaunchKey* launch = std::ranges::find(kLaunchKeys, key, &LaunchKey::key);
     if (launch != std::end(kLaunchKeys)) {
       if (!launch->fits(value)) return fmt::format("{}: expected {}", told, launch->expected);

@@ -19,6 +19,7 @@ struct Options {
   std::string platform = "linux";
   std::optional<uint64_t> seed;
   bool developer = false;
+  bool editor = false;  // a developer build run as the level designer's copy
   bool headless = false;
   bool drive = false;
 };

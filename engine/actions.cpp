@@ -23,4 +23,10 @@ bool Actions::Run(std::string_view text) const {
   return true;
 }
 
+std::vector<std::string> Actions::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, operation] : operations_) names.push_back(name);
+  return names;
+}
+
 }  // namespace ashenveil

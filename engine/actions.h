@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/value.h"
 
@@ -29,6 +30,7 @@ class Actions {
   // False when the text is malformed or names no entry.
   bool Run(std::string_view text) const;
   void Clear() { operations_.clear(); }
+  std::vector<std::string> Names() const;  // of every entry, sorted
 
  private:
   std::map<std::string, Operation> operations_;

@@ -77,6 +77,7 @@ class Engine {
 
   bool developer = false;  // developer keys and tools are on
   bool test_mode = false;  // a script plays: missing sounds are errors
+  double speed = 1;        // game seconds to a second of real time: a developer's time warp
   Config config;
   Random random;
   Assets assets;

@@ -135,15 +135,26 @@ Files::Files(const std::string& asset_folder, std::string save_folder)
   AddSource(std::make_unique<FolderSource>(asset_folder));
 }
 
-void Files::AddSource(std::unique_ptr<AssetSource> source) {
+void Files::AddSource(std::unique_ptr<AssetSource> source, std::string name) {
   const std::unique_lock lock(sources_mutex_);
-  sources_.push_back(std::move(source));
+  sources_.push_back({std::move(name), std::move(source)});
 }
 
-const AssetSource* Files::SourceOf(const std::string& asset) const {
+bool Files::RemoveSource(const std::string& name) {
   const std::unique_lock lock(sources_mutex_);
-  for (const auto& source : sources_ | std::views::reverse) {
-    if (source->Exists(asset)) return source.get();
+  if (name.empty()) return false;
+  return std::erase_if(sources_, [&](const Named& named) { return named.name == name; }) > 0;
+}
+
+size_t Files::SourceCount() const {
+  const std::unique_lock lock(sources_mutex_);
+  return sources_.size();
+}
+
+std::shared_ptr<const AssetSource> Files::SourceOf(const std::string& asset) const {
+  const std::unique_lock lock(sources_mutex_);
+  for (const Named& named : sources_ | std::views::reverse) {
+    if (named.source->Exists(asset)) return named.source;
   }
   return nullptr;
 }
@@ -156,11 +167,16 @@ bool Files::Exists(const std::string& path) const {
 
 std::optional<std::string> Files::Read(const std::string& path) const {
   if (const auto asset = Below(kAssetRoot, path)) {
-    const AssetSource* source = SourceOf(*asset);
+    const auto source = SourceOf(*asset);
     return source ? source->Read(*asset) : std::nullopt;
   }
   const auto file = SaveFile(save_folder_, path);
   return file ? ReadWhole(*file) : std::nullopt;
+}
+
+std::optional<std::string> Files::SavePath(const std::string& path) const {
+  const auto file = SaveFile(save_folder_, path);
+  return file ? std::optional(file->string()) : std::nullopt;
 }
 
 std::optional<std::string> Files::ReadAtMost(const std::string& path, uintmax_t most_bytes) const {

@@ -31,9 +31,15 @@ class Files {
  public:
   Files(const std::string& asset_folder, std::string save_folder);
 
-  void AddSource(std::unique_ptr<AssetSource> source);  // looked at before the earlier ones
+  // Looked at before the earlier ones. A name lets it be removed again; several may share one.
+  void AddSource(std::unique_ptr<AssetSource> source, std::string name = "");
+  // Every source of that name; false when there was none. The others stay as they were.
+  bool RemoveSource(const std::string& name);
+  size_t SourceCount() const;
 
   bool Exists(const std::string& path) const;
+  // The machine's own path of a file below "save/", for what must open it itself.
+  std::optional<std::string> SavePath(const std::string& path) const;
   std::optional<std::string> Read(const std::string& path) const;  // from any thread
   // Only below "save/". Nothing for a file larger than that, which is then not read at all.
   std::optional<std::string> ReadAtMost(const std::string& path, uintmax_t most_bytes) const;
@@ -54,10 +60,15 @@ class Files {
   void RemoveLeftovers();
 
  private:
-  const AssetSource* SourceOf(const std::string& asset) const;
+  struct Named {
+    std::string name;
+    std::shared_ptr<const AssetSource> source;
+  };
+  // Shared, so that a source removed during a read on another thread lasts until that read ends.
+  std::shared_ptr<const AssetSource> SourceOf(const std::string& asset) const;
 
   mutable std::mutex sources_mutex_;
-  std::vector<std::unique_ptr<AssetSource>> sources_;
+  std::vector<Named> sources_;
   std::string save_folder_;
 };
 

@@ -61,10 +61,15 @@ void Input::Up(Vec point) {
   });
 }
 
-void Input::KeyPress(int code) {
+void Input::KeyPress(int code, bool alt) {
   engine_.Run([&] {
+    if (alt && code == kKeyF1) {
+      if (engine_.developer) engine_.bus.Send(Event_AltF1);
+      return;
+    }
     const Obj edit = engine_.scene[LiveFocus()];
-    if (!edit.Exists()) {
+    // A text edit keeps the keys that type, but not those that freeze the game for a review.
+    if (!edit.Exists() || code == kKeyPause || code == kKeyF12) {
       if (engine_.developer)
         engine_.bus.Send(Event_Level_CheatKeyPressed, Value::Map({{"key", code}}));
     } else if (code == kKeyEnter) {

@@ -14,7 +14,9 @@ class Engine;
 inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeyPause = 19;
 inline constexpr int kKeyF1 = 112;
+inline constexpr int kKeyF12 = 123;
 
 // The pointer and the keyboard. The window, the driver and the tests all come in through here.
 class Input {
@@ -25,7 +27,8 @@ class Input {
   void Move(Vec point);
   void Down(Vec point);
   void Up(Vec point);
-  void KeyPress(int code);
+  // With `alt`, F1 shows or hides the developer panel instead of being a key of its own.
+  void KeyPress(int code, bool alt = false);
   void Type(const std::string& text);
 
   Vec pointer() const { return pointer_; }

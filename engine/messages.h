@@ -18,6 +18,12 @@ inline constexpr char Command_Pause_Hide[] = "Command_Pause_Hide";
 inline constexpr char Event_Level_Pause[] = "Event_Level_Pause";
 // {key}; only in a developer build.
 inline constexpr char Event_Level_CheatKeyPressed[] = "Event_Level_CheatKeyPressed";
+// Alt and F1 together; only in a developer build.
+inline constexpr char Event_AltF1[] = "Event_AltF1";
+// Asks for a screenshot of the screen as it is; always answered by Event_Level_ScreenshotSaved
+// {saved, file}, also when none could be written.
+inline constexpr char Event_Level_CheaterSaveScreenshot[] = "Event_Level_CheaterSaveScreenshot";
+inline constexpr char Event_Level_ScreenshotSaved[] = "Event_Level_ScreenshotSaved";
 // {show, text_id}, from the cues of a playing video.
 inline constexpr char Event_Video_Subtitle[] = "Event_Video_Subtitle";
 inline constexpr char Event_GotoMainMenu[] = "Event_GotoMainMenu";

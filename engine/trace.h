@@ -17,6 +17,7 @@ class Trace {
   // The sink becomes standard error, for lines of this level and graver ones.
   void PrintFrom(Level least);
   void SetSink(Sink sink) { sink_ = std::move(sink); }
+  const Sink& sink() const { return sink_; }
   void Info(const std::string& line) const { sink_(Level::kInfo, line); }
   void Warning(const std::string& line) const { sink_(Level::kWarning, line); }
   void Error(const std::string& line) const { sink_(Level::kError, line); }

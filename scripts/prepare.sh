@@ -7,6 +7,7 @@ GAME_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libjpeg-dev libpng-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-dev libcairo2-dev libyaml-cpp-dev libsndfile1-dev libfluidsynth-dev
+  libcurl4-openssl-dev libssl-dev libzip-dev libcpp-httplib-dev
   timgm6mb-soundfont fonts-vollkorn
 )
 TEST_PACKAGES=(clang-format xvfb xauth xdotool)

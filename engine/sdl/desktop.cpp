@@ -46,6 +46,7 @@ std::string DocumentsFolder() {
 }
 
 void DesktopPlatform::OpenPage(const std::string& address) {
+  Platform::OpenPage(address);
   if (address.starts_with("https://") || address.starts_with("http://")) {
     SDL_OpenURL(address.c_str());
   }

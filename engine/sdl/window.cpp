@@ -207,7 +207,8 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
       return input.Up(FieldPoint(event.button.x, event.button.y));
     case SDL_KEYDOWN:
       if (const int code = VirtualKey(event.key.keysym.scancode); code != 0) {
-        if (!event.key.repeat || code == kKeyBackspace) input.KeyPress(code);
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        if (!event.key.repeat || code == kKeyBackspace) input.KeyPress(code, alt);
       }
       return;
     case SDL_TEXTINPUT: return input.Type(event.text.text);
@@ -234,6 +235,17 @@ void Window::SetAway(bool away, Engine& engine) {
   engine.bus.Send(away ? Command_Pause_Show : Command_Pause_Hide);
 }
 
+void Window::CountFrame(size_t draws) {
+  const uint64_t now = SDL_GetTicks64();
+  ++frames_counted_;
+  if (now - count_start_ >= 1000) {
+    ReportFrames(frames_counted_ * 1000.0 / static_cast<double>(now - count_start_),
+                 static_cast<int>(draws));
+    frames_counted_ = 0;
+    count_start_ = now;
+  }
+}
+
 void Window::Present(Engine& engine) {
   if (!revealed_) SDL_ShowWindow(window_.get());
   revealed_ = true;
@@ -243,6 +255,7 @@ void Window::Present(Engine& engine) {
                        engine.assets);
   renderer_.PrepareAhead();
   std::vector<DrawItem> items = DrawList(engine);
+  CountFrame(items.size());
   if (view == shown_view_ && items == shown_items_ && !renderer_.left_some_out()) return;
   // A script may not ask for another frame for a long time.
   using enum Renderer::Wait;

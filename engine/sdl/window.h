@@ -55,6 +55,7 @@ class Window : public Display {
   void SetAway(bool away, Engine& engine);
   Vec SizeInPoints() const;
   Vec FieldPoint(int x, int y) const;
+  void CountFrame(size_t draws);
 
   VideoSystem video_;
   std::shared_ptr<SDL_Window> window_;
@@ -67,6 +68,8 @@ class Window : public Display {
   std::optional<Vec> size_to_restore_;  // after full screen
   bool revealed_ = false;
   bool away_ = false;
+  uint64_t count_start_ = 0;  // of the second whose frames are being counted, in milliseconds
+  int frames_counted_ = 0;
 };
 
 }  // namespace ashenveil

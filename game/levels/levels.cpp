@@ -1,5 +1,6 @@
 #include "game/levels/levels.h"
 
+#include "game/levels/common/port/port_layer.h"
 #include "game/levels/level/main_chapter.h"
 #include "game/levels/levelext/bonus_chapter.h"
 #include "game/levels/levelscr/replay_level.h"
@@ -16,6 +17,7 @@ LevelCatalog AllLevels() {
   catalog.chapters = {MainChapter::Table(), BonusChapter::Table(), ReplayLevel::Table()};
   catalog.guest_rooms = Menu::GuestRooms();
   catalog.menu_videos = Menu::Videos();
+  catalog.port_layer = MakePortLayer;
   return catalog;
 }
 

@@ -123,11 +123,11 @@ void Port::Scale(bool enable, const std::string& room) {
 
 void Port::SetDragMode(bool on) {
   drags_off_ = !on;
-  engine.platform.Request("SetDragMode", on);
+  engine.platform.SetDragMode(on);
 }
 
 Port::~Port() {
-  if (drags_off_) engine.platform.Request("SetDragMode", true);
+  if (drags_off_) engine.platform.SetDragMode(true);
 }
 
 void Port::AndroidBackPressed() {

@@ -24,6 +24,8 @@ class DeveloperWatch {
  public:
   virtual ~DeveloperWatch() = default;
 
+  // The level is about to go, with all its objects: the panel goes with it.
+  virtual void CheaterLeave() {}
   // A level has loaded: the panel is to be built anew.
   virtual void CheaterReset() {}
   virtual void CheaterUpdateRoom(const std::string& /*room*/) {}

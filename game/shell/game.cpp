@@ -74,7 +74,9 @@ bool Game::LevelSwitch(LevelId level, StartParam param) {
   engine_.bus.Send(Command_Level_CanShowLoading, Value::Map({{"visible", true}}));
   const auto leave = [this] {
     if (has_state_) SaveProfiles();
+    if (developer_watch) developer_watch->CheaterLeave();
     module_.reset();
+    port_.reset();
     session_.reset();
   };
   engine_.SwitchLevel(leave, [this, level, param] { StartLevel(level, param); });
@@ -103,9 +105,12 @@ bool Game::JumpTo(LevelId level, const std::string& event) {
 bool Game::Resume(LevelId level) {
   if (!LoadProfile()) return false;
   std::string& replayed = kx_global.MOD_MASTERSCR_GOTO_ROOM;
-  // A replay left by its gate is the last room that the replays entered.
-  if (level == LevelId::kLevelScr && replayed.empty()) {
-    replayed = kx_global.Of(ProgressType::kScr).common.currentroom;
+  // A replay left by its gate is the last room that the replays entered; a won scene has left the
+  // room of its gate there, which is no replay's.
+  const std::string& last = kx_global.Of(ProgressType::kScr).common.currentroom;
+  if (level == LevelId::kLevelScr && replayed.empty() &&
+      (last.starts_with("ho_") || last.starts_with("mg_"))) {
+    replayed = last;
   }
   return LevelSwitch(level, {.from_game = true, .scene = replayed});
 }
@@ -126,6 +131,10 @@ void Game::StartLevel(LevelId level, const StartParam& param) {
   AddActions();
   session_ = std::make_unique<Session>(engine_, *this, kx_global);
   session_->Init();
+  if (catalog_.port_layer) {
+    port_ = catalog_.port_layer(*session_);
+    port_->Init();
+  }
   module_ = catalog_.modules.at(level)(*session_);
   module_->Start(param);
   ReportSaveFailure();

@@ -91,6 +91,7 @@ class Game {
   bool save_failure_told_ = false;
   std::vector<std::string> untold_damage_;
   std::unique_ptr<Session> session_;
+  std::unique_ptr<Service> port_;
   std::unique_ptr<LevelModule> module_;
 };
 

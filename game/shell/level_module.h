@@ -74,6 +74,9 @@ struct LevelCatalog {
   std::vector<RoomEntry> guest_rooms;
   // The half-size videos of the menu's rooms, guests or not.
   std::span<const HalfSizeVideo> menu_videos;
+  // The device's own layer above the HUD, which every level asks the device for once the shell
+  // and the rules are set up; none in a catalog without it.
+  std::function<std::unique_ptr<Service>(Session&)> port_layer;
 
   template <class Module>
   void Add(LevelId level) {

@@ -59,6 +59,41 @@ TEST_F(FilesTest, AWriteThatRunsOutOfRoomIsReportedAndLeavesTheOldFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "save"), {}), 1);
 }
 
+// Serves one file.
+class OneFileSource : public AssetSource {
+ public:
+  OneFileSource(std::string path, std::string bytes)
+      : path_(std::move(path)), bytes_(std::move(bytes)) {}
+  bool Exists(const std::string& path) const override { return path == path_; }
+  std::optional<std::string> Read(const std::string& path) const override {
+    return path == path_ ? std::optional(bytes_) : std::nullopt;
+  }
+
+ private:
+  std::string path_;
+  std::string bytes_;
+};
+
+TEST_F(FilesTest, ASourceAddedLaterComesFirstUntilItIsRemovedByName) {
+  ASSERT_TRUE(WriteWhole(folder / "assets/content/lamp", "the folder's"));
+  files.AddSource(std::make_unique<OneFileSource>("content/lamp", "first"), "harbour");
+  files.AddSource(std::make_unique<OneFileSource>("content/lamp", "second"), "harbour");
+  files.AddSource(std::make_unique<OneFileSource>("content/rope", "rope"), "maps");
+  EXPECT_EQ(files.SourceCount(), 4u);
+  EXPECT_EQ(files.Read("assets/content/lamp"), "second");
+
+  EXPECT_TRUE(files.RemoveSource("harbour"));
+  EXPECT_FALSE(files.RemoveSource("harbour"));
+  EXPECT_FALSE(files.RemoveSource("")) << "the folder has no name, and stays";
+  EXPECT_EQ(files.SourceCount(), 2u);
+  EXPECT_EQ(files.Read("assets/content/lamp"), "the folder's");
+  EXPECT_EQ(files.Read("assets/content/rope"), "rope");
+
+  EXPECT_EQ(files.SavePath("save/content/a.zip"), folder / "save/content/a.zip");
+  EXPECT_FALSE(files.SavePath("save/../a.zip"));
+  EXPECT_FALSE(files.SavePath("assets/content/lamp"));
+}
+
 TEST_F(FilesTest, MovingAsideKeepsEveryEarlierCopy) {
   for (const char* content : {"first", "second"}) {
     ASSERT_TRUE(files.Write("save/profile", content));

@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tests/monkey/replay_visit.h"
 #include "tests/monkey/visit.h"
 
 namespace ashenveil {
@@ -20,30 +21,51 @@ struct Request {
   int events_after = 4;
   bool narrate = false;
   bool every_point = false;
+  bool replays = false;
   std::string shot;
 };
 
-bool Run(const Request& request) {
+struct Tally {
   int64_t inputs = 0;
   int64_t presses = 0;
   int visits = 0;
   int failures = 0;
-  for (int number = request.first; inputs < request.inputs; number += request.step, ++visits) {
+};
+
+// Either kind of visit, once it has gone.
+template <class AnyVisit>
+void Count(AnyVisit& visit, int number, const std::vector<std::string>& faults,
+           const std::string& shot, Tally& tally) {
+  ++tally.visits;
+  tally.inputs += std::max<int64_t>(visit.monkey().inputs(), 1);
+  tally.presses += visit.monkey().presses();
+  fmt::print("visit {} at {}: {} inputs\n", number, visit.start(), visit.monkey().inputs());
+  for (const std::string& fault : faults) fmt::print("FAILED visit {}: {}\n", number, fault);
+  tally.failures += !faults.empty();
+  if (!shot.empty()) visit.game().Try("shot " + shot);
+}
+
+bool Run(const Request& request) {
+  Tally tally;
+  for (int number = request.first; tally.inputs < request.inputs; number += request.step) {
+    if (request.replays) {
+      ReplayVisit visit(number, /*wraps=*/!request.every_point);
+      if (request.narrate) visit.Narrate();
+      const std::vector<std::string> faults = visit.Go();
+      if (visit.start().empty()) break;  // past the last replay
+      Count(visit, number, faults, request.shot, tally);
+      continue;
+    }
     Visit visit(request.level, number,
                 request.every_point ? std::optional<size_t>(number) : std::nullopt);
     if (request.narrate) visit.Narrate();
     const std::vector<std::string> faults = visit.Go(request.events_after);
     if (request.every_point && visit.start().empty()) break;  // past the end of the story
-    inputs += std::max<int64_t>(visit.monkey().inputs(), 1);
-    presses += visit.monkey().presses();
-    fmt::print("visit {} at {}: {} inputs\n", number, visit.start(), visit.monkey().inputs());
-    for (const std::string& fault : faults) fmt::print("FAILED visit {}: {}\n", number, fault);
-    failures += !faults.empty();
-    if (!request.shot.empty()) visit.game().Try("shot " + request.shot);
+    Count(visit, number, faults, request.shot, tally);
   }
-  fmt::print("{} inputs, {} of them presses; {} of {} visits failed\n", inputs, presses, failures,
-             visits);
-  return failures == 0 && !testing::UnitTest::GetInstance()->Failed();
+  fmt::print("{} inputs, {} of them presses; {} of {} visits failed\n", tally.inputs, tally.presses,
+             tally.failures, tally.visits);
+  return tally.failures == 0 && !testing::UnitTest::GetInstance()->Failed();
 }
 
 }  // namespace
@@ -60,6 +82,8 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   app.add_option("--events", request.events_after, "How far the player goes on after each visit");
   app.add_flag("--bonus", bonus, "Visit the bonus chapter");
+  app.add_flag("--replays", request.replays,
+               "Visit the replays of the extras; visit N plays the N-th, counted over both tabs");
   app.add_flag("--every-point", request.every_point,
                "Visit N starts at the N-th event of the story, and there are visits until its end, "
                "whatever --inputs says");

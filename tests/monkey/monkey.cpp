@@ -72,7 +72,7 @@ void Monkey::Learn(std::vector<std::string> moves) {
 
 void Monkey::Romp(int gestures) {
   absorbed_ = !OneIn(3);
-  for (; gestures > 0 && !engine().closing(); --gestures) {
+  for (; gestures > 0 && !engine().closing() && (!stays || stays()); --gestures) {
     Gesture();
     Pause();
   }

@@ -16,7 +16,7 @@ class Monkey {
  public:
   Monkey(Player& player, Random& random) : player_(player), random_(random) {}
 
-  // Stops early when it has quit the game.
+  // Stops early when it has quit the game, or when `stays` says so.
   void Romp(int gestures);
   // Driver commands to slip in between its own gestures, in this order: a puzzle's solution.
   void Learn(std::vector<std::string> moves);
@@ -27,6 +27,7 @@ class Monkey {
   int64_t inputs() const { return inputs_; }
   int64_t presses() const { return presses_; }
   std::function<void(const std::string& deed)> on_deed;
+  std::function<bool()> stays;  // asked after every gesture; by default it stays anywhere
 
  private:
   void Gesture();

@@ -7,6 +7,7 @@
 #include "game/interface/interface.h"
 #include "game/rules/locks.h"
 #include "game/rules/notes.h"
+#include "game/shell/dialogs.h"
 #include "tests/playthrough/player.h"
 
 namespace ashenveil {
@@ -96,6 +97,11 @@ void Player::Settle() {
 }
 
 bool Player::AnswerDialog() {
+  // The banner that the crossbow brings: this player wants no other tale, and closes it.
+  if (session().dialogs.IsShown("promovyn")) {
+    SeeOnce(event_ + "_promovyn");
+    return game_.Try("click but_dialog_promovyn_close\n wait 0.5")["ok"].AsBool();
+  }
   for (const auto& [id, button] : kAnswers) {
     const auto* dialog = dynamic_cast<const DialogWidget*>(session().interface.Find(id));
     if (!dialog || !dialog->WaitsForPlayer()) continue;

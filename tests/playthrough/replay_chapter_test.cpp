@@ -53,6 +53,7 @@ TEST_F(ReplayChapter, OffersTheGuideOnlyInAMiniGame) {
        {"int_inventory", "int_button_skip", "int_button_menu", "int_button_map"}) {
     EXPECT_FALSE(game.scene().Exists(absent)) << absent;
   }
+  EXPECT_FALSE(game.scene()["int_button_task"].visible()) << "a replay sets no task";
   EXPECT_EQ(saved().MOD_MASTERSCR_GOTO_ROOM, "ho_bearhoscr");
 }
 
@@ -85,6 +86,7 @@ TEST_F(ReplayChapter, AHalfDoneReplayResumesAndAWonOneStartsAfresh) {
   game.Run("click grm_bearhoscr_hunterhome\n settle");
   EXPECT_EQ(game.Run("state")["room"].AsString(), "rm_extra");
   EXPECT_EQ(saved().MOD_MASTERSCR_GOTO_ROOM, "");
+  EXPECT_EQ(saved().extra_ho_current, 7) << "the carousel stands on the bear, as if chosen there";
 
   game.Run("resume levelscr");
   EXPECT_EQ(game.Run("state")["room"].AsString(), "ho_bearhoscr");
@@ -114,6 +116,10 @@ TEST_F(ReplayChapter, ALastFindAfterAResumeAsksOnceAndCostsNoAchievement) {
   game.Run("click obj_int_dialog_ho_button\n settle");
   EXPECT_EQ(game.Run("state")["room"].AsString(), "rm_extra");
   EXPECT_EQ(Win("bearhoscr"), EventRecord{});
+  // Nothing is left to resume: the scene's room is no longer the last one entered.
+  EXPECT_FALSE(game.Try("resume levelscr")["ok"].AsBool());
+  EXPECT_EQ(game.game().level(), LevelId::kMenu);
+  EXPECT_EQ(saved().MOD_MASTERSCR_GOTO_ROOM, "");
 }
 
 TEST_F(ReplayChapter, AQuitInsideAReplayStartsInTheMenuAndLeavesTheChaptersAlone) {

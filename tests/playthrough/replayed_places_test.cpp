@@ -105,9 +105,7 @@ TEST_P(ReplayedPlace, IsChosenWonAndForgottenWithoutTouchingTheStory) {
   EXPECT_EQ(origin.tab == "ho" ? state().extra_ho_current : state().extra_mg_current,
             origin.position);
   // The next replay starts afresh.
-  const EventRecord& won = state().Of(ProgressType::kScr).events.at("win_" + ReplayNameOf(token));
-  EXPECT_FALSE(won.done || won.start);
-  EXPECT_TRUE(won.found.empty() && won.unmark.empty());
+  EXPECT_EQ(state().Of(ProgressType::kScr).events.at("win_" + ReplayNameOf(token)), EventRecord{});
   EXPECT_EQ(state().Of(ProgressType::kStd), main);
   EXPECT_EQ(state().Of(ProgressType::kExt), bonus);
   EXPECT_EQ(state().achievements, achievements);

@@ -40,13 +40,17 @@ TEST_F(ReplayedScene, FireplaceCountsTheLastFindOfAGroupAtOnceAndOpensNoHidingPl
                game.scene()["spr_fireplacehoscr_note11"].input());
 }
 
-TEST_F(ReplayedScene, CommodeHasTheHouseSoundAndTakesThePieceUnderTheOpenTopDrawer) {
+TEST_F(ReplayedScene, CommodeHasTheHouseSoundAndTakesTheCrankUnderTheOpenTopDrawer) {
   game.Run("jump levelscr win_commodehoextscr");
   EXPECT_TRUE(game.sounds().IsPlaying("aud_entrypoint_env"));
   EXPECT_FALSE(game.sounds().IsPlaying("aud_entrypointext_env"));
 
   game.Run("click obj_commodehoextscr_bottom_drawer_open\n wait 0.5");
   game.Run("click obj_commodehoextscr_top_drawer_open\n wait 0.5");
+  // Let go where the top drawer's front would cover it, the crank goes home, where it can be had.
+  const Value home = game.Run("get spr_commodehoextscr_ccc_1")["screen"];
+  game.Run("drag spr_commodehoextscr_ccc_1 512,455\n settle");
+  EXPECT_EQ(game.Run("get spr_commodehoextscr_ccc_1")["screen"], home);
   game.Run("drag spr_commodehoextscr_ccc_1 obj_commodehoextscr_ccc_place\n settle");
   EXPECT_FALSE(game.scene().Exists("spr_commodehoextscr_ccc_1"));
   EXPECT_EQ(Win("commodehoextscr").state["ccc"].AsInt(), 1) << "wound up, and there to be found";

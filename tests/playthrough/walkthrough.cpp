@@ -1,5 +1,7 @@
 #include "tests/playthrough/walkthrough.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "game/rules/item_use.h"
@@ -67,7 +69,16 @@ void Walkthrough::PlayWithJumps(const EventList& events) {
 void Walkthrough::PlayOne(const std::string& event) {
   if (player.IsDone(event)) return;
   if (before_event) before_event(event);
+  // A player spends minutes in a scene of hidden things, so it is seen at every find.
+  player.before_press = {};
+  if (player.on_sight) {
+    player.before_press = [this, event, presses = 0]() mutable {
+      if (!player.Room().starts_with("ho_") || presses++ == 0) return;
+      player.on_sight(fmt::format("{}_find{:02}", event, presses - 1));
+    };
+  }
   player.Play(event);
+  player.before_press = {};
   if (after_event) after_event(event);
   if (restarts && player.InChapter() && player.session().level.HasRoom(player.Room())) Restart();
 }

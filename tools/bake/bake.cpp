@@ -38,6 +38,15 @@ void WriteTables(const Bakery& bakery, AssetFolder& out) {
   out.Write("guide.json", bakery.guide.Dump());
 }
 
+// Documents that the game reads as they stand, such as the terms and the policy, keep their place:
+// game/levels/common/port/policy.json becomes assets/levels/common/port/policy.json.
+void WriteDocuments(const fs::path& root, AssetFolder& out) {
+  for (const fs::path& file : FilesBelow(root, "game")) {
+    if (file.extension() != ".json") continue;
+    out.Write(file.lexically_relative("game").string(), ReadFile(root / file).value_or(""));
+  }
+}
+
 void WriteScenes(Bakery& bakery, AssetFolder& out, Problems& problems) {
   for (FolderScene& scene : bakery.stage.scenes()) {
     for (Rig& rig : scene.data.rigs) {
@@ -127,6 +136,7 @@ bool Bake(const Settings& settings, Problems& problems, const ProgressReport& re
     WriteMedia(settings, bakery, out, problems, report);
     WriteScenes(bakery, out, problems);
     WriteTables(bakery, out);
+    WriteDocuments(settings.root, out);
     WriteFonts(out);
     if (problems.errors().empty()) bakery.cache.DropUnused();
   });

@@ -33,7 +33,7 @@ class MessageBox : public Dialog {
     current_ = rows.contains(row) ? rows.at(row) : Notice();
     const Obj text = scene["txt_dialog_common"].SetText("str_dialog_common_" + row);
     if (row == "loaddata" && engine.platform.IsPhone()) {
-      text.SetRawText(engine.platform.Request("GetPersonalData").AsString());
+      text.SetRawText(engine.platform.PersonalData());
     }
     ShowButton("left", current_.left);
     ShowButton("center", current_.center);
@@ -61,7 +61,7 @@ class MessageBox : public Dialog {
 
   void DeleteData() {
     if (engine.platform.IsPhone()) {
-      engine.platform.Request("DeletePersonalData");
+      engine.platform.DeletePersonalData();
       engine.platform.SetConsent(false);
     }
     session.menu.GDPRDeleteData();

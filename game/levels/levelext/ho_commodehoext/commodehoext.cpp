@@ -201,15 +201,14 @@ class CommodeHoExt : public HiddenObjectScene {
 
   // ---- The music box's crank ----
 
-  // The frame carries the crank; these say what its pick-up and its drop do here. Let go beside
-  // the music box, it goes back onto the chest: left on a drawer front, it would lie under the
-  // drawer's handle and could not be picked up again.
+  // The frame carries the crank; these say what its pick-up and its drop do here.
   void DescribeCrank() {
     crank_home_ = Own("spr", "ccc_1").pos();
     shadow_home_ = Own("spr", "ccc_1_sh").pos();
+    // Let go anywhere else it goes home too: it could fall where a drawer's front covers it.
     Draggable(
         Named("spr", "ccc_1"), Named("obj", "ccc_place"), [this] { event_dragdrop_ccc(); },
-        [this] { event_startdrag_ccc(); }, [this] { Own("spr", "ccc_1").SetPos(crank_home_); });
+        [this] { event_startdrag_ccc(); }, [this] { CrankHome(); });
     OnClick(Named("obj", "ccc_place"), Bbt("commodehoext_crank"));
   }
 
@@ -223,6 +222,10 @@ class CommodeHoExt : public HiddenObjectScene {
       Own("spr", "ccc_1").Delete();
       return unmark_ccc();
     }
+    CrankHome();
+  }
+
+  void CrankHome() {
     Own("spr", "ccc_1").SetPos(crank_home_);
     Own("spr", "ccc_1_sh").SetPos(shadow_home_).Show().SetAlp(1);
   }

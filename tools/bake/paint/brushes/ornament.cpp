@@ -103,20 +103,24 @@ void Flourish(Stroke& stroke) {
                       FinishOf(stroke, kFiligree));
 }
 
-// Lines of handwriting too small to read.
+// Lines of handwriting faded past reading: each word a soft, worn band of ink with gaps between
+// them, never marks that pretend to be letters.
 void Scribble(Stroke& stroke, Rect box, int lines) {
   const double pitch = box.h / std::max(lines, 1);
   const double letter = std::clamp(pitch * 0.2, 1.0, 3.4);
   for (int line = 0; line < lines; ++line) {
     const double end = Right(box) - stroke.dice.Between(0, box.w * 0.2);
-    for (double x = box.x; x < end; x += letter * 2) {
+    const double base = box.y + pitch * (line + 0.5);
+    for (double x = box.x; x < end; x += letter * 2.2) {
       Points word;
-      for (int i = static_cast<int>(stroke.dice.Between(5, 15)); i > 0 && x < end; --i) {
-        const double rise = letter * (i % 2 ? -0.5 : stroke.dice.Chance(0.2) ? 1.9 : 0.6);
-        word.push_back({x + rise * 0.5, box.y + pitch * (line + 0.5) - rise});
-        x += letter * stroke.dice.Between(0.4, 1.1);
+      const double length = letter * stroke.dice.Between(4, 11);
+      const double phase = stroke.dice.Between(0, 6.3);
+      for (double along = 0; along <= length && x + along < end; along += letter * 0.5) {
+        word.push_back({x + along, base - letter * 0.12 * std::sin(phase + along / letter * 0.9)});
       }
-      stroke.canvas.Line(Polyline(Curve(word)), letter * 0.3, Hex(0x3c2414, 0.75));
+      x += length;
+      if (word.size() < 2) continue;
+      stroke.canvas.Line(Polyline(Curve(word)), letter * 0.75, Hex(0x5a3a20, 0.26));
     }
   }
 }

@@ -185,7 +185,24 @@ HandShape ShapeOf(Hand hand) {
       shape.creases = {
           {{-4.8, 97}, {-5.6, 106}}, {{0.2, 97}, {-0.6, 106}}, {{5.0, 97}, {4.2, 106}}};
       break;
-    case Hand::kGrip:
+    case Hand::kGrip: {
+      // Curled round something as thick as a rope: fingers longer than a fist's, bent at their
+      // middle joints, and the thumb apart from them, so that the hold has a hollow.
+      skin.Add(Rod({{0, 78}, {0, 88}}, 17, 21));
+      for (int i = 0; i < 4; ++i) {
+        const double x = i * 5 - 7.5;
+        const double tip = 104 - std::abs(i - 1.5) * 2;
+        skin.Add(Rod(Curve({{x, 86}, {x + 1, 96}, {x - 0.8, tip}}), 6.2, 5))
+            .Add(Circle({x - 0.8, tip}, 2.5));
+        shape.creases.push_back({{x - 2, 96}, {x + 2.4, 96.6}});
+      }
+      skin.Add(Rod(Curve({{-8.5, 80}, {-14.5, 88}, {-15, 98}}), 7.5, 4.8));
+      for (int i = 0; i < 3; ++i) {
+        const double x = i * 5 - 5;
+        shape.creases.push_back({{x, 89}, {x + 0.4, 101}});
+      }
+      break;
+    }
     case Hand::kFist:
     case Hand::kHip: {
       // Four curled fingers side by side, their knuckles a scalloped edge, and the thumb

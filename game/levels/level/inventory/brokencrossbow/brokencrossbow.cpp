@@ -1,3 +1,4 @@
+#include "game/levels/common/port/port_layer.h"
 #include "game/levels/level/inventory/late_items.h"
 #include "game/rules/hint_effects.h"
 
@@ -16,11 +17,6 @@ StoryEvent& Fit(ComplexItem& stock, const std::string& item, const std::string& 
       .Leaves(EndPose(kCrossbow, clip), Hide(icon + icon_before), Show(icon + icon_after));
 }
 
-// With the end in sight a phone shows its banner. The desktop ignores the request.
-void RequestEndgameBanner(Platform& platform) {
-  platform.Request("dialog", Value::Map({{"show", "promovyn"}, {"linktype", "endgame"}}));
-}
-
 }  // namespace
 
 void DescribeBrokenCrossbow(ComplexItem& stock) {
@@ -36,7 +32,8 @@ void DescribeBrokenCrossbow(ComplexItem& stock) {
       .Target(kCrossbow)
       .CustomHint([&session] { session.hint_effects.HintShowAnm(kHintSpot, /*in_complex=*/true); })
       .Begins(Delete(kHintSpot))
-      .Then([&session] { RequestEndgameBanner(session.engine.platform); });
+      // With the end in sight the device shows its banner, the desktop too.
+      .Then([&session] { RequestPromotion(session, "endgame"); });
 }
 
 }  // namespace ashenveil
