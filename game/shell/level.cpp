@@ -1,5 +1,7 @@
 #include "game/shell/level.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "game/shell/event_queue.h"
@@ -48,6 +50,7 @@ void Level::LevelLoad(const std::string& start_room, const std::optional<Jump>& 
   session.shell_events.UpdateGameMode();
   session.news.chapter_loading.Publish();
   if (jump) ApplyJump(*jump);
+  ReopenSplitGroups();
   QueueReplay();
   LoadLevelModules();
 
@@ -129,6 +132,35 @@ bool Level::HasEvent(const std::string& event) const {
   return std::ranges::count(progress_names, event) > 0;
 }
 
+const std::string& Level::FirstOfGroup(const std::string& event) const {
+  const auto at = std::ranges::find(progress_names, event);
+  for (const EventGroup& group : chapter().event_groups) {
+    const auto first = std::ranges::find(progress_names, group.first);
+    const auto last = std::ranges::find(progress_names, group.last);
+    if (last != progress_names.end() && first <= at && at <= last) return *first;
+  }
+  return event;
+}
+
+// The game never saves the first of a group without the rest; a save that does (one written after
+// a developer's jump, in an older build) goes back to before the group, where it can be played on,
+// unless the group's place carries such a save on by itself.
+void Level::ReopenSplitGroups() {
+  ProgressRecord& progress = session.kx_global.Current();
+  for (const EventGroup& group : chapter().event_groups) {
+    if (group.carried_on) continue;
+    const auto first = std::ranges::find(progress_names, group.first);
+    const auto end = std::find(first, progress_names.end(), group.last);
+    if (end == progress_names.end()) continue;  // a story that lacks them
+    const auto is_done = [&](const std::string& event) { return progress.events[event].done; };
+    // Out of story order, a later one may well come first, as the screw before its bag.
+    if (!is_done(*first) || std::all_of(first, end + 1, is_done)) continue;
+    engine.trace.Warning(fmt::format("the save holds only some of {}..{}: it goes on before them",
+                                     group.first, group.last));
+    for (auto event = first; event != end + 1; ++event) progress.events[*event] = {};
+  }
+}
+
 void Level::QueueReplay() {
   const ProgressRecord& progress = session.kx_global.Current();
   for (const std::string& event : progress_names) {
@@ -145,15 +177,17 @@ void Level::ApplyJump(const Jump& jump) {
   ProgressRecord& progress = session.kx_global.Current();
   session.kx_global.achievements.data.clear();
   progress.task_current.clear();
+  // Nothing lies between the events of a group, so the jump lands before the first of them.
+  const std::string target = jump.prg_elem.empty() ? "" : FirstOfGroup(jump.prg_elem);
   progress.common.currentroom = jump.startroom;
-  if (jump.startroom.empty() && !jump.prg_elem.empty()) {
-    progress.common.currentroom = session.story_map.LocationOf(jump.prg_elem);
+  if (jump.startroom.empty() && !target.empty()) {
+    progress.common.currentroom = session.story_map.LocationOf(target);
   }
 
   for (const std::string& event : progress_names) progress.events[event] = {};
-  if (jump.prg_elem.empty()) return;
+  if (target.empty()) return;
   for (const std::string& event : progress_names) {
-    if (event == jump.prg_elem) break;
+    if (event == target) break;
     progress.events[event] = {.done = true, .start = true};
     session.news.event_done.Publish(event, DoneBy::kJump);
   }

@@ -52,6 +52,9 @@ class Level : public Service {
 
   bool HasRoom(const std::string& name) const;  // in `room_names`
   bool HasEvent(const std::string& event) const;
+  // The first of the events that are marked in one step with this one (the chapter's
+  // `event_groups`), or else the event itself. A jump lands before it.
+  const std::string& FirstOfGroup(const std::string& event) const;
 
   // Makes a close-up or a complex item known by its name. Its owner keeps it and calls its Init;
   // the level calls its Load.
@@ -67,6 +70,7 @@ class Level : public Service {
   void LoadLevelModules();
   Place& AddRoom(const RoomEntry& entry);
   void ApplyJump(const Jump& jump);
+  void ReopenSplitGroups();
   void QueueReplay();
   void CheaterReset() const;
 

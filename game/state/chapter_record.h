@@ -58,6 +58,15 @@ struct DeveloperJump {
   const char* startroom;  // "" for the event's own location
 };
 
+// Events that the game marks done in one step, from `first` to `last` in story order. No state lies
+// between them, so a jump to one of the later ones lands before the first, and so does a save that
+// holds the first without all the others.
+struct EventGroup {
+  const char* first;
+  const char* last;
+  bool carried_on = false;  // its place plays on from a save that holds only the first
+};
+
 // The companion's other shapes: a mouse between two events, a fairy after one. "" for none.
 struct CompanionStory {
   const char* mouse_from = "";
@@ -106,6 +115,7 @@ struct ChapterRecord {
   std::span<const MapRoom> map_rooms;
   std::span<const PlacedArrow> map_arrows;
   std::span<const DeveloperJump> jumps;
+  std::span<const EventGroup> event_groups;
   const char* task_prefix = "";   // the level tasks' texts are "<prefix><n>"; "" for no tasks
   const char* last_event = "";    // once it is done, the chapter is won
   const char* map_tutorial = "";  // marked done when the map is first opened; "" for none

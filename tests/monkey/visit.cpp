@@ -6,6 +6,7 @@
 
 #include "game/interface/interface.h"
 #include "game/rules/minigames.h"
+#include "game/shell/level.h"
 #include "tests/playthrough/route.h"
 #include "tests/playthrough/solver.h"
 
@@ -100,10 +101,11 @@ void Visit::SetMode(const std::string& mode) {
 }
 
 // Play never stops before an event that comes along with another, so that is no place to begin.
+// A jump into events that are marked in one step lands before the first of them, which begins.
 void Visit::JumpToStart() {
   for (auto event = std::ranges::find(story_, start_); event != story_.end(); ++event) {
-    start_ = *event;
-    player_.Run("jump " + ToString(player_.habits().level) + " " + start_ + "\n settle");
+    player_.Run("jump " + ToString(player_.habits().level) + " " + *event + "\n settle");
+    start_ = game_.session().level.FirstOfGroup(*event);
     if (!std::ranges::count(player_.PossibleEvents(), start_)) continue;
     const HintRecord& hint = *game_.session().progress.FindHint(start_);
     const Obj target = game_.scene()[hint.type == HintType::kGet ? hint.get_obj : hint.use_place];

@@ -195,5 +195,46 @@ INSTANTIATE_TEST_SUITE_P(Stretch, QuitAnywhere, testing::ValuesIn(Stretches()),
                            return row.param.chapter == LevelId::kLevel ? number : "bonus_" + number;
                          });
 
+struct SplitGroup {
+  LevelId chapter;
+  const char* first;  // of one of its `event_groups`
+};
+
+class SplitSave : public testing::TestWithParam<SplitGroup> {};
+
+// The game never saves the first of a group of events that it marks in one step without the rest,
+// but an older build did after a jump into one. Such a save goes on from before the group, which
+// can be played.
+TEST_P(SplitSave, GoesOnFromBeforeTheGroup) {
+  const std::string first = GetParam().first;
+  const std::string chapter = ToString(GetParam().chapter);
+  TestGame game;
+  Walkthrough walk(game, {.level = GetParam().chapter, .skips_videos = true, .wants_tips = false});
+  walk.NewGame();
+  game.Run("jump " + chapter + " " + first);
+  const auto& groups = game.session().level.chapter().event_groups;
+  const auto group = std::ranges::find(
+      groups, first, [](const EventGroup& one) { return std::string(one.first); });
+  ASSERT_NE(group, groups.end());
+  const EventList events = walk.Stretch(group->first, group->last);
+
+  SavedState save = game.game().kx_global;
+  save.Current().events.at(first).done = true;
+  StartOn(game, save.ToValue().Dump());
+  walk.player.Run("resume " + chapter + "\n settle");
+  for (const std::string& event : events) EXPECT_FALSE(walk.player.IsDone(event)) << event;
+  walk.Play(events);
+  for (const std::string& event : events) EXPECT_TRUE(walk.player.IsDone(event)) << event;
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, SplitSave,
+                         testing::Values(SplitGroup{LevelId::kLevel, "win_secretdoor"},
+                                         SplitGroup{LevelId::kLevel, "use_mitten"},
+                                         SplitGroup{LevelId::kLevelExt, "use_lizardext"},
+                                         SplitGroup{LevelId::kLevelExt, "use_cureext"}),
+                         [](const auto& row) {
+                           return ToString(row.param.chapter) + "_" + row.param.first;
+                         });
+
 }  // namespace
 }  // namespace ashenveil

@@ -55,8 +55,12 @@ void Walkthrough::PlayWithJumps(const EventList& events) {
   const EventList story = Stretch();
   const auto is_done = [this](const std::string& event) { return player.IsDone(event); };
   for (const std::string& event : events) {
-    if (!std::all_of(story.begin(), std::ranges::find(story, event), is_done)) {
+    const auto at = std::ranges::find(story, event);
+    if (!std::all_of(story.begin(), at, is_done)) {
       player.Command("jump " + ToString(player.habits().level) + " " + event);
+      // Which lands before the events that are marked in one step with it.
+      const auto first = std::ranges::find(story, player.session().level.FirstOfGroup(event));
+      std::for_each(first, at, [this](const std::string& earlier) { PlayOne(earlier); });
     }
     PlayOne(event);
   }

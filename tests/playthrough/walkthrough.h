@@ -25,7 +25,8 @@ class Walkthrough {
 
   // Plays them one after the other, from wherever the game stands.
   void Play(const EventList& events);
-  // The same, but jumps over whatever the story has between them.
+  // The same, but jumps over whatever the story has between them, up to the events that are marked
+  // in one step with each.
   void PlayWithJumps(const EventList& events);
 
   // Closes the game and resumes it; fails unless it comes back as it was.

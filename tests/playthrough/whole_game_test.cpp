@@ -53,16 +53,6 @@ struct Evening {
   BonusStart bonus = BonusStart::kNone;
 };
 
-// The bonus chapter as the menu offers it once its record says it is finished. Until then it is
-// played as if it were, so that the evening shows how far it goes today.
-LevelCatalog LevelsFor(const Evening& evening) {
-  if (evening.bonus == BonusStart::kNone) return AllLevels();
-  const LevelCatalog levels = AllLevels();
-  if (levels.Playable(LevelId::kLevelExt)) return levels;
-  std::printf("The bonus chapter is not finished yet: the menu offers it here as it will.\n");
-  return AllLevelsAsIfComplete();
-}
-
 class StartToCredits : public testing::TestWithParam<Evening> {
  protected:
   void WatchIntroAndBegin() {
@@ -96,7 +86,7 @@ class StartToCredits : public testing::TestWithParam<Evening> {
     ASSERT_TRUE(bonus.player.InChapter());
   }
 
-  TestGame game{LevelsFor(GetParam()),
+  TestGame game{AllLevels(),
                 {.config = {{"window.width", GetParam().screen_width}, {"window.height", 768}},
                  .drive = true}};
   Walkthrough walk{game};
@@ -117,12 +107,9 @@ TEST_P(StartToCredits, FromAnEmptySaveFolderAndBackToTheMenu) {
 
   WatchEndingAndCredits();
   EXPECT_EQ(player.Room(), "rm_menu");
-  // The bonus chapter is announced once this build has all of it.
-  const bool announced = game.game().catalog().Playable(LevelId::kLevelExt);
-  if (announced) {
-    EXPECT_EQ(game.scene()["txt_dialog_common"].props().text, "str_dialog_common_complete_std");
-    game.Run("click dialog_common_button_center\n settle");
-  }
+  // The win announces the bonus chapter.
+  EXPECT_EQ(game.scene()["txt_dialog_common"].props().text, "str_dialog_common_complete_std");
+  game.Run("click dialog_common_button_center\n settle");
   if (GetParam().bonus != BonusStart::kNone) {
     StartTheBonusChapter();
     EXPECT_EQ(game.game().kx_global.gamemode, GetParam().mode);
@@ -136,7 +123,7 @@ TEST_P(StartToCredits, FromAnEmptySaveFolderAndBackToTheMenu) {
 
   game.Restart();
   ExpectChapterWon(player);
-  EXPECT_EQ(game.game().kx_global.bonusunlock, announced);
+  EXPECT_TRUE(game.game().kx_global.bonusunlock);
   if (GetParam().bonus != BonusStart::kNone) {
     ExpectChapterWon(bonus.player);
     EXPECT_FALSE(game.game().kx_global.Of(ProgressType::kExt).common.gamestart);

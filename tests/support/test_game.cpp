@@ -13,23 +13,6 @@ bool IsNamed(const RecordedSounds::Sound& sound, const std::string& name) {
 
 }  // namespace
 
-LevelCatalog AllLevelsAsIfComplete() {
-  static std::map<LevelId, std::vector<PlaceEntry>> built;
-  static std::map<LevelId, ChapterRecord> finished;
-  LevelCatalog levels = AllLevels();
-  for (ChapterTable& chapter : levels.chapters) {
-    std::vector<PlaceEntry>& places = built[chapter.level];
-    places.clear();
-    std::ranges::copy_if(chapter.places, back_inserter(places),
-                         [](const PlaceEntry& place) { return place.make != nullptr; });
-    chapter.places = places;
-    ChapterRecord& record = finished.insert_or_assign(chapter.level, *chapter.record).first->second;
-    record.finished = true;
-    chapter.record = &record;
-  }
-  return levels;
-}
-
 void RecordedSounds::Play(const std::string& path, SoundChannel channel, Options options) {
   played.push_back({path, channel, options});
 }

@@ -38,10 +38,6 @@ class RecordedSounds : public Audio {
   bool has_device = true;
 };
 
-// The game's levels, with the chapters that are still being built counted as complete: the menu
-// then offers them as it will, though their planned places are left out.
-LevelCatalog AllLevelsAsIfComplete();
-
 // A headless game on a save folder of its own, played by the driver's commands (docs/driver.md).
 // An error in the trace fails the test, unless the test expects it.
 //

@@ -190,6 +190,58 @@ constexpr DeveloperJump kJumps[] = {
     {3, "get_blade", "rm_smallhall"},
 };
 
+// Events that play marks done in one tick: a use and what it hands over, a talk and its gift, a
+// first visit and what follows it on entering. A jump to any but the first lands before the first.
+// clang-format off
+constexpr EventGroup kEventGroups[] = {
+    {"dlg_mansion_robert1", "get_ericmedalion"},
+    {"use_pliers_toericplace", "get_ironbutton"},
+    {"use_skullkey", "clk_scullkey"},
+    {"use_ericbagletters", "get_statuesign"},
+    {"use_scalpel", "get_buckle"},
+    {"use_umbrella", "get_wedge"},
+    {"use_screwdriver", "get_figure3"},
+    {"use_bowler", "get_bowlerwithwoter"},
+    {"use_parrotwing", "get_parrot"},
+    {"use_parrot", "get_workerfigure"},
+    {"use_mitten", "get_key1"},
+    {"opn_watermill", "clk_watermillfirst"},
+    {"clk_collapsedpaper4", "get_statuesplane"},
+    {"use_statuesplane", "get_dovewing"},
+    {"use_bluntknife", "get_knife"},
+    {"use_knife", "get_mechmart"},
+    {"use_mechmart", "get_oliviastatuete"},
+    {"win_secretdoor", "clk_outro1"},
+    {"dlg_inmill_tristan2", "get_package"},
+    {"use_boathook", "get_axe"},
+    {"use_leatherglove", "get_closedbottle"},
+    {"dlg_inmill_olivia1", "get_chain"},
+    {"dlg_inmill_oliviastatue", "get_oliviastatue"},
+    {"use_gardengnome", "get_patternpart2"},
+    {"use_forceps_dinoskeleton", "get_emberclasp"},
+    {"use_file", "get_eaglefigurine"},
+    {"use_pruner_canvas", "dlg_grandhall_oliviastatue2"},
+    {"use_localring", "get_bone"},
+    {"use_oliviastatue_brokenbells", "get_oliviastatuewithbells"},
+    {"clk_smallhallfirst", "get_monogramt"},
+    {"use_forceps_stainedglass", "get_beak"},
+    {"win_insects", "get_stainedglasspiece3"},
+    {"win_aftermuseum", "clk_imitation1", true},  // the bird door opens for an older save
+    {"opn_statuepark", "get_promt"},
+    {"use_forceps_togarden", "get_dogfigurine"},
+    {"use_blade_squirrel", "get_brokenslingshot"},
+    {"use_forceps_garden", "get_branches"},
+    {"use_scrap", "get_masks3"},
+    {"clk_firsttradingroom", "dlg_tradingroom_oliviastatue3"},
+    {"clk_walletreadnote", "clk_flashback1"},
+    {"use_nippers", "get_netting"},
+    {"clk_firstbreakage", "dlg_breakage_eric1"},
+    {"get_woodladder", "get_crossbowpart3"},
+    {"use_bronzekey", "dlg_tradingroom_oliviastatue4"},
+    {"use_blade_tristanzz", "dlg_breakage_gordon"},
+};
+// clang-format on
+
 constexpr PairCoverSounds kCoverSounds[] = {
     {"tree", "aud_click_ho_tree_things", "aud_ho_tree_things_back"},
 };
@@ -210,6 +262,7 @@ constexpr ChapterRecord kRecord{
     .map_rooms = map_rooms,
     .map_arrows = map_arrows,
     .jumps = kJumps,
+    .event_groups = kEventGroups,
     .task_prefix = "leveltask_",
     .last_event = "clk_outro3",
     .map_tutorial = "tutorial_map1",

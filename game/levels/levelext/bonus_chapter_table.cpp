@@ -84,6 +84,28 @@ constexpr DeveloperJump kJumps[] = {
     {4, "opn_entrypointext", "rm_entrypointext"},
 };
 
+// Events that play marks done in one tick: a use and what it hands over, a talk and its gift, a
+// first visit and what follows it on entering. A jump to any but the first lands before the first.
+// clang-format off
+constexpr EventGroup kEventGroups[] = {
+    {"use_glassext", "get_glasswithwaterext"},
+    {"use_corkscrewhandleext", "get_corkscrewext"},
+    {"use_screwdriverext_windowext", "get_puzzleext4"},
+    {"use_ropeext_toforestext", "get_planeext"},
+    {"use_pliersext", "get_puzzleext6"},
+    {"use_recordsext", "get_badgeext"},
+    {"get_bagext", "get_screwext"},
+    {"use_traceext", "clk_opennetsext"},
+    {"use_lizardext", "get_recipeext"},
+    {"use_wrenchext", "get_wicketext2"},
+    {"opn_villageext", "clk_firstenterext3"},
+    {"clk_openpiperext2", "get_tubeext"},
+    {"clk_canext", "get_fungusext"},
+    {"use_ingredientsext", "get_cureext"},
+    {"use_cureext", "clk_outroext"},
+};
+// clang-format on
+
 constexpr PairPieceSounds kPieceSounds[] = {
     {"cachehoext", "aaa", "aud_click_cachehoext_vase", "aud_click_cachehoext_teddybear"},
     {"cachehoext", "bbb", "aud_click_cachehoext_sun", "aud_click_cachehoext_book"},
@@ -103,12 +125,11 @@ constexpr ChapterRecord kRecord{
     .map_rooms = map_rooms,
     .map_arrows = map_arrows,
     .jumps = kJumps,
+    .event_groups = kEventGroups,
     .task_prefix = "leveltask_ce_",
     .last_event = "clk_outroext",
     .companion = {.fairy_from = "get_fairyext"},
     .piece_sounds = kPieceSounds,
-    // Until the whole-game test plays it from its intro to the credits.
-    .finished = false,
 };
 
 }  // namespace

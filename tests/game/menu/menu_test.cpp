@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/levels/levelext/bonus_chapter.h"
 #include "game/rules/hud_handlers.h"
 #include "game/shell/dialogs.h"
 #include "game/shell/game.h"
@@ -115,12 +116,7 @@ TEST_F(MenuTest, CreditsInsideAChapterCloseTheCloseUpAndReturn) {
   EXPECT_FALSE(Chapter(ProgressType::kStd).gamewin);
 }
 
-class MenuWithBonusChapterTest : public MenuTest {
- protected:
-  MenuWithBonusChapterTest() : MenuTest(AllLevelsAsIfComplete()) {}
-};
-
-TEST_F(MenuWithBonusChapterTest, AWinIsStoredAtOnceAndAnnouncedOnce) {
+TEST_F(MenuTest, AWinIsStoredAtOnceAndAnnouncedOnce) {
   game.Run("jump level clk_wagon");
   state().Current().events["clk_outro3"].done = true;
   game.Run("call common.MenuCredits(\"game\")");
@@ -133,9 +129,25 @@ TEST_F(MenuWithBonusChapterTest, AWinIsStoredAtOnceAndAnnouncedOnce) {
   EXPECT_FALSE(Says("complete_std"));
 }
 
-// Until this build has every place of the bonus chapter, winning the main one promises nothing.
-TEST_F(MenuTest, AChapterStillBeingBuiltIsNeitherAnnouncedNorOffered) {
-  if (game.game().catalog().Playable(LevelId::kLevelExt)) GTEST_SKIP() << "it is all built";
+class MenuWithBonusUnfinishedTest : public MenuTest {
+ protected:
+  MenuWithBonusUnfinishedTest() : MenuTest(Levels()) {}
+
+  // As in a build whose bonus chapter is still being made.
+  static LevelCatalog Levels() {
+    static ChapterRecord unfinished = *BonusChapter::Table().record;
+    unfinished.finished = false;
+    LevelCatalog levels = AllLevels();
+    for (ChapterTable& chapter : levels.chapters) {
+      if (chapter.level == LevelId::kLevelExt) chapter.record = &unfinished;
+    }
+    return levels;
+  }
+};
+
+// While a chapter is still being built, winning the one before promises nothing.
+TEST_F(MenuWithBonusUnfinishedTest, AChapterStillBeingBuiltIsNeitherAnnouncedNorOffered) {
+  ASSERT_FALSE(game.game().catalog().Playable(LevelId::kLevelExt));
   game.Run("jump level clk_wagon");
   state().Current().events["clk_outro3"].done = true;
   game.Run("call common.MenuCredits(\"game\")");
@@ -275,7 +287,7 @@ TEST_F(MenuWithoutLaterLevelsTest, GatesFollowTheWinsAndAMissingLevelChangesNoth
   EXPECT_TRUE(Says("nolevel")) << "no offer to wipe a chapter that cannot be played";
 }
 
-TEST_F(MenuWithBonusChapterTest, AFinishedBonusChapterIsOfferedAnew) {
+TEST_F(MenuTest, AFinishedBonusChapterIsOfferedAnew) {
   Chapter(ProgressType::kStd).gamewin = true;
   Chapter(ProgressType::kExt).gamewin = true;
   Press({"menu_but_extra", "spr_extra_button_playextra", "spr_extra_button_playplayextra"});

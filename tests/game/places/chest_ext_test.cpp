@@ -84,6 +84,18 @@ TEST_F(ChestExtTest, TheOpenTopDrawerStopsTheBottomOneAndPinsThePostcard) {
   EXPECT_TRUE(Takes("spr_commodehoext_ccc"));
 }
 
+// Let go on the shut top drawer, where its handle would cover it, the crank goes back onto the
+// chest and can be carried to the music box from there.
+TEST_F(ChestExtTest, ACrankLetGoBesideTheMusicBoxGoesBackOntoTheChest) {
+  Enter();
+  const Vec home = game.scene()["spr_commodehoext_ccc_1"].pos();
+  game.Run("drag spr_commodehoext_ccc_1 obj_commodehoext_top_drawer_open\n settle");
+  EXPECT_EQ(game.scene()["spr_commodehoext_ccc_1"].pos(), home);
+  Press("bottom_drawer_open");
+  game.Run("drag spr_commodehoext_ccc_1 obj_commodehoext_ccc_place\n settle");
+  EXPECT_EQ(State()["ccc"].AsInt(), 1);
+}
+
 // A postcard once taken does not come back when the top drawer moves, nor after a restart, and the
 // drawers are as they were left.
 TEST_F(ChestExtTest, WhatWasTakenAndOpenedOutlastsARestart) {

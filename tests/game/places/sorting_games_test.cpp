@@ -50,9 +50,13 @@ TEST(TileBoard, OnlyTilesThatShareAnEdgeAreNeighbours) {
   EXPECT_FALSE(TileBoard::ShareEdge(1, 10));  // they touch at a corner
 }
 
+// An older build could save the win without the door, which the game now marks with it.
 TEST(BirdDoor, OpensForAGameThatStoppedRightAfterTheWin) {
   TestGame game;
-  game.Run("jump level clk_imitation1");
+  game.Run("jump level win_aftermuseum");
+  game.game().kx_global.Current().events.at("win_aftermuseum").done = true;
+  game.Restart();
+  game.Run("resume level");
   EXPECT_TRUE(game.scene()["grm_smallhall_statuepark"].input());
 }
 
