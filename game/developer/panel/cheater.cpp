@@ -107,6 +107,11 @@ void Cheater::StartUpdateSubroom(const std::string& subroom) {
                                           [label, subroom] { label.SetRawText(subroom); });
 }
 
+void Cheater::UpdateLocks(bool lock, bool room_lock) {
+  scene["spr_cheater_current_lock"].SetVisible(lock);
+  scene["spr_cheater_current_rmlock"].SetVisible(room_lock);
+}
+
 void Cheater::MarkDone(const std::string& event) {
   session.progress.SetEventDone(event);
   session.queue.AddSubscribersToQueue(event);

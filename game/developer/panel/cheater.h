@@ -65,6 +65,7 @@ class Cheater {
   void Step() { ProgressStep(); }
   void UpdateRoom(const std::string& room);
   void StartUpdateSubroom(const std::string& subroom);
+  void UpdateLocks(bool lock, bool room_lock);
 
   // The story, by positions from 1 in the chapter's list of events.
   void ProgressExecute(std::optional<int> first, std::optional<int> last);
