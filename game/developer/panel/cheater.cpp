@@ -328,7 +328,8 @@ bool Cheater::FullRightsRow(int key) {
     case kEnd: session.game.LevelSwitch(LevelId::kLevel); return true;
     case kHome: session.game.LevelSwitch(LevelId::kLevelExt); return true;
     case kScrollLock: ScrollLockKey(); return true;
-    case kFastExecution: InsertFastExecuter = !InsertFastExecuter; return true;
+    case kFastExecution:
+    case kInsert: InsertFastExecuter = !InsertFastExecuter; return true;
     case 'C':
       keycodes_logging_off = !keycodes_logging_off;
       engine.trace.Info(keycodes_logging_off ? "keycodes_logging_off" : "keycodes_logging_on");
@@ -368,7 +369,10 @@ void Cheater::HotKey(int key) {
     } else if (key == 'S') {
       SkipKey();
     } else if (key == 'W' && setup_.in_editor) {
-      if (session.room.GetCurrent() == "rm_intro") session.navigation.GotoRoom("rm_menu");
+      if (session.room.GetCurrent() == "rm_intro") {
+        session.interface.DialogVideoHide();
+        session.navigation.GotoRoom("rm_menu");
+      }
     } else if (IsLdCheater()) {
       if (key == kAlt) {
         LdCheaterAlt = !LdCheaterAlt;

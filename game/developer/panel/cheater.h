@@ -25,7 +25,8 @@ struct ProgressRecord;
 
 // Key codes that the panel answers, on the virtual-key scale.
 namespace cheater_keys {
-inline constexpr int kFastExecution = 0;  // the Insert key's twin: the fast-execution switch
+inline constexpr int kFastExecution = 0;  // the fast-execution switch, also on Insert
+inline constexpr int kInsert = 45;
 inline constexpr int kShift = 16;
 inline constexpr int kAlt = 18;
 inline constexpr int kPause = 19;

@@ -234,8 +234,18 @@ Color PixelAt(const Bitmap& picture, Vec at) {
   return {channel(16), channel(8), channel(0)};
 }
 
-// The whole round as a developer makes it, in the driver's commands.
-TEST_F(Panel, ADeveloperPlaysRollsBackJumpsTypesAndPinsANote) {
+// The whole round as a developer makes it, in the driver's commands: on a desktop, and on a phone,
+// whose builds have the same panel beside the touch one.
+class Round : public testing::TestWithParam<const char*> {
+ protected:
+  bool Done(const std::string& event) {
+    return game.game().kx_global.Current().events.at(event).done;
+  }
+
+  TestGame game{AllLevels(), Options{.platform = GetParam(), .developer = true, .drive = true}};
+};
+
+TEST_P(Round, PlaysRollsBackJumpsTypesAndPinsANote) {
   const std::string before = game.save_folder() + "/before.png";
   game.Run(R"(jump level get_dove
               key alt+112
@@ -277,6 +287,8 @@ TEST_F(Panel, ADeveloperPlaysRollsBackJumpsTypesAndPinsANote) {
   EXPECT_NE(note, PixelAt(*without, paper));
   EXPECT_TRUE(game.Traced("screenshot saved to " + review));
 }
+
+INSTANTIATE_TEST_SUITE_P(Platforms, Round, testing::Values("linux", "ios"));
 
 TEST(FullRights, AreTheLevelDesignersCopysOnly) {
   TestGame editor(AllLevels(), Options{.developer = true, .editor = true, .drive = true});
