@@ -9,6 +9,7 @@
 #include "game/rules/hud_handlers.h"
 #include "game/rules/minigames.h"
 #include "game/rules/progress.h"
+#include "game/rules/timers.h"
 #include "game/session.h"
 #include "game/shell/event_queue.h"
 #include "game/shell/game.h"
@@ -264,7 +265,9 @@ void Cheater::SkipKey() {
     if (session.hud_handlers.tutorial) session.hud_handlers.tutorial->TutorialDisable();
   }
   SkipVideoNow = true;
-  scene["tmr_cheater_skip_lock"].StartTimer(kSkipLockSeconds, [this] { SkipVideoNow = false; });
+  // On the level's clock: the panel's own objects stand still while it is hidden.
+  session.timers.StartTimer("tmr_cheater_skip_lock", kSkipLockSeconds,
+                            [this] { SkipVideoNow = false; });
 }
 
 void Cheater::ScrollLockKey() {

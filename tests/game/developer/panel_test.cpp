@@ -50,6 +50,29 @@ TEST_F(Panel, TheMenuHasNoStoryForTheKeysToActOn) {
   EXPECT_TRUE(game.scene()["cheater_execute"].visible());
 }
 
+TEST_F(Panel, TheSkipKeyRestsForASecondAndAHalfWhetherThePanelIsShownOrNot) {
+  game.Run("jump level get_dove\n key 83");
+  EXPECT_TRUE(panel().SkipVideoNow);
+  game.Run("wait 1.4");
+  EXPECT_TRUE(panel().SkipVideoNow);
+  game.Run("wait 0.2");
+  EXPECT_FALSE(panel().SkipVideoNow);
+}
+
+TEST_F(Panel, FastExecutionPlaysUpToTheEventAskedForAndSwitchesItselfOff) {
+  game.Run("jump level get_dove");
+  game.Do([&] {
+    panel().InsertFastExecuter = true;
+    panel().InsertFastExecuterFunc("no_such_event");
+  });
+  EXPECT_FALSE(panel().InsertFastExecuter);
+  EXPECT_FALSE(Done("get_dove"));
+  game.Do([&] { panel().InsertFastExecuterFunc("use_carrot"); });
+  game.Run("settle");
+  EXPECT_TRUE(Done("get_portraitpart1"));
+  EXPECT_FALSE(Done("use_carrot"));
+}
+
 TEST_F(Panel, AltF1ShowsAndHidesThePanelWithoutAChapterJump) {
   game.Run("jump level get_dove");
   const Obj root = game.scene()["cheater"];
