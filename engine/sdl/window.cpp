@@ -76,6 +76,8 @@ int VirtualKey(SDL_Scancode key) {
                                   {SDL_SCANCODE_LALT, 18},
                                   {SDL_SCANCODE_RALT, 18},
                                   {SDL_SCANCODE_PAUSE, 19},
+                                  {SDL_SCANCODE_NUMLOCKCLEAR, 144},
+                                  {SDL_SCANCODE_SCROLLLOCK, 145},
                                   {SDL_SCANCODE_SPACE, ' '},
                                   {SDL_SCANCODE_PAGEUP, 33},
                                   {SDL_SCANCODE_PAGEDOWN, 34},

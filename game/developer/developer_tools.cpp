@@ -51,6 +51,10 @@ void DeveloperTools::CheaterUpdateSubroom(const std::string& subroom) {
   if (cheater_) cheater_->StartUpdateSubroom(subroom);
 }
 
+void DeveloperTools::CheaterUpdateLocks(bool lock, bool room_lock) {
+  if (cheater_) cheater_->UpdateLocks(lock, room_lock);
+}
+
 void DeveloperTools::AddInGameDoneOrder(const std::string& event) {
   if (cheater_) cheater_->AddInGameDoneOrder(event);
 }

@@ -47,6 +47,7 @@ class DeveloperTools : public DeveloperQuestions, public DeveloperWatch {
   void CheaterReset() override;
   void CheaterUpdateRoom(const std::string& room) override;
   void CheaterUpdateSubroom(const std::string& subroom) override;
+  void CheaterUpdateLocks(bool lock, bool room_lock) override;
   void AddInGameDoneOrder(const std::string& event) override;
 
   Cheater* panel() { return cheater_.get(); }  // null before the first level has loaded

@@ -9,6 +9,7 @@
 #include "game/rules/hud_handlers.h"
 #include "game/rules/minigames.h"
 #include "game/rules/progress.h"
+#include "game/rules/timers.h"
 #include "game/session.h"
 #include "game/shell/event_queue.h"
 #include "game/shell/game.h"
@@ -105,6 +106,11 @@ void Cheater::StartUpdateSubroom(const std::string& subroom) {
   const Obj label = scene["txt_cheater_current_subroom"];
   scene["tmr_cheater_subroom"].StartTimer(kSubroomLabelDelay,
                                           [label, subroom] { label.SetRawText(subroom); });
+}
+
+void Cheater::UpdateLocks(bool lock, bool room_lock) {
+  scene["spr_cheater_current_lock"].SetVisible(lock);
+  scene["spr_cheater_current_rmlock"].SetVisible(room_lock);
 }
 
 void Cheater::MarkDone(const std::string& event) {
@@ -259,7 +265,9 @@ void Cheater::SkipKey() {
     if (session.hud_handlers.tutorial) session.hud_handlers.tutorial->TutorialDisable();
   }
   SkipVideoNow = true;
-  scene["tmr_cheater_skip_lock"].StartTimer(kSkipLockSeconds, [this] { SkipVideoNow = false; });
+  // On the level's clock: the panel's own objects stand still while it is hidden.
+  session.timers.StartTimer("tmr_cheater_skip_lock", kSkipLockSeconds,
+                            [this] { SkipVideoNow = false; });
 }
 
 void Cheater::ScrollLockKey() {
@@ -323,7 +331,8 @@ bool Cheater::FullRightsRow(int key) {
     case kEnd: session.game.LevelSwitch(LevelId::kLevel); return true;
     case kHome: session.game.LevelSwitch(LevelId::kLevelExt); return true;
     case kScrollLock: ScrollLockKey(); return true;
-    case kFastExecution: InsertFastExecuter = !InsertFastExecuter; return true;
+    case kFastExecution:
+    case kInsert: InsertFastExecuter = !InsertFastExecuter; return true;
     case 'C':
       keycodes_logging_off = !keycodes_logging_off;
       engine.trace.Info(keycodes_logging_off ? "keycodes_logging_off" : "keycodes_logging_on");
@@ -363,7 +372,10 @@ void Cheater::HotKey(int key) {
     } else if (key == 'S') {
       SkipKey();
     } else if (key == 'W' && setup_.in_editor) {
-      if (session.room.GetCurrent() == "rm_intro") session.navigation.GotoRoom("rm_menu");
+      if (session.room.GetCurrent() == "rm_intro") {
+        session.interface.DialogVideoHide();
+        session.navigation.GotoRoom("rm_menu");
+      }
     } else if (IsLdCheater()) {
       if (key == kAlt) {
         LdCheaterAlt = !LdCheaterAlt;

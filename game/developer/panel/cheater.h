@@ -25,7 +25,8 @@ struct ProgressRecord;
 
 // Key codes that the panel answers, on the virtual-key scale.
 namespace cheater_keys {
-inline constexpr int kFastExecution = 0;  // the Insert key's twin: the fast-execution switch
+inline constexpr int kFastExecution = 0;  // the fast-execution switch, also on Insert
+inline constexpr int kInsert = 45;
 inline constexpr int kShift = 16;
 inline constexpr int kAlt = 18;
 inline constexpr int kPause = 19;
@@ -65,6 +66,7 @@ class Cheater {
   void Step() { ProgressStep(); }
   void UpdateRoom(const std::string& room);
   void StartUpdateSubroom(const std::string& subroom);
+  void UpdateLocks(bool lock, bool room_lock);
 
   // The story, by positions from 1 in the chapter's list of events.
   void ProgressExecute(std::optional<int> first, std::optional<int> last);

@@ -50,6 +50,29 @@ TEST_F(Panel, TheMenuHasNoStoryForTheKeysToActOn) {
   EXPECT_TRUE(game.scene()["cheater_execute"].visible());
 }
 
+TEST_F(Panel, TheSkipKeyRestsForASecondAndAHalfWhetherThePanelIsShownOrNot) {
+  game.Run("jump level get_dove\n key 83");
+  EXPECT_TRUE(panel().SkipVideoNow);
+  game.Run("wait 1.4");
+  EXPECT_TRUE(panel().SkipVideoNow);
+  game.Run("wait 0.2");
+  EXPECT_FALSE(panel().SkipVideoNow);
+}
+
+TEST_F(Panel, FastExecutionPlaysUpToTheEventAskedForAndSwitchesItselfOff) {
+  game.Run("jump level get_dove");
+  game.Do([&] {
+    panel().InsertFastExecuter = true;
+    panel().InsertFastExecuterFunc("no_such_event");
+  });
+  EXPECT_FALSE(panel().InsertFastExecuter);
+  EXPECT_FALSE(Done("get_dove"));
+  game.Do([&] { panel().InsertFastExecuterFunc("use_carrot"); });
+  game.Run("settle");
+  EXPECT_TRUE(Done("get_portraitpart1"));
+  EXPECT_FALSE(Done("use_carrot"));
+}
+
 TEST_F(Panel, AltF1ShowsAndHidesThePanelWithoutAChapterJump) {
   game.Run("jump level get_dove");
   const Obj root = game.scene()["cheater"];
@@ -116,6 +139,63 @@ TEST_F(Panel, TheRoomListGoesToTheRoomClicked) {
   EXPECT_EQ(game.scene()["txt_cheater_current_room"].ShownText(), "rm_mansion");
 }
 
+TEST_F(Panel, TheEventListPagesByColumnsAndHoverShowsWhatAClickWouldPlay) {
+  game.Run("jump level get_dove\n key alt+112\n click spr_cheater_progress_back");
+  const Obj right = game.scene()["obj_cheater_progress_arrow_right"];
+  const Obj left = game.scene()["obj_cheater_progress_arrow_left"];
+  EXPECT_TRUE(right.visible() && !left.visible());
+  EXPECT_TRUE(game.scene()["spr_cheater_progress_175"].InLiveTree());
+  EXPECT_FALSE(game.scene().Exists("spr_cheater_progress_176"));
+  game.Run("click obj_cheater_progress_arrow_right");
+  EXPECT_TRUE(left.visible());
+  EXPECT_TRUE(game.scene()["spr_cheater_progress_210"].InLiveTree());
+  EXPECT_FALSE(game.scene()["cheater_progress_column_1"].InLiveTree());
+  game.Run("click obj_cheater_progress_arrow_left");
+  EXPECT_FALSE(left.visible());
+  EXPECT_FALSE(game.scene()["cheater_progress_column_6"].InLiveTree());
+
+  const Obj third = game.scene()["spr_cheater_progress_3"];
+  const Color listed = third.props().color;
+  game.Run("move spr_cheater_progress_5");
+  EXPECT_NE(third.props().color, listed);
+  game.Run("move 950,700");
+  EXPECT_EQ(third.props().color, listed);
+}
+
+TEST_F(Panel, TheTallModeTwiceLeavesTheStripAsItWas) {
+  game.Run("jump level get_dove");
+  const Obj back = game.scene()["spr_cheater_room_back"];
+  const Vec scale = back.scale();
+  game.Do([&] { panel().ChangeMode(); });
+  EXPECT_EQ(back.scale().y, 30);
+  game.Do([&] { panel().ChangeMode(); });
+  EXPECT_EQ(back.scale(), scale);
+  EXPECT_EQ(game.scene()["cheater_room_list"].pos().y, 20);
+}
+
+TEST_F(Panel, TheOnScreenKeyboardTypesWithAShiftForOneKey) {
+  game.Run(R"(jump level get_dove
+              key alt+112
+              click spr_cheater_execute_back
+              click spr_cheater_console_keyboard
+              click spr_cheater_console_keyboard_keys_1_1
+              click spr_cheater_console_keyboard_keys_3_1
+              click spr_cheater_console_keyboard_keys_1_2
+              click spr_cheater_console_keyboard_keys_1_3)");
+  EXPECT_EQ(game.scene()["ted_cheater_execute"].ShownText(), "qWe");
+  game.Run(R"(click spr_cheater_console_keyboard_keys_4_1
+              click spr_cheater_console_keyboard_keys_3_1
+              click spr_cheater_console_keyboard_keys_2_2
+              click spr_cheater_console_keyboard_keys_4_3
+              click spr_cheater_console_keyboard_keys_1_11)");
+  EXPECT_EQ(game.scene()["ted_cheater_execute"].ShownText(), "qWe\\");
+  EXPECT_EQ(game.scene()["txt_cheater_console_keyboard_keys_4_1"].ShownText(), "abc");
+  // Its enter key runs the line, here a malformed one, and closes the keyboard.
+  game.Run("click spr_cheater_console_keyboard_keys_3_9");
+  EXPECT_TRUE(game.Traced("ERROR console can't execute 'qWe\\'"));
+  EXPECT_FALSE(game.scene()["cheater_console_keyboard_keys"].visible());
+}
+
 TEST_F(Panel, TheConsoleRunsCallsOfTheActionsAndRefusesAllElse) {
   game.Run(R"(jump level get_ericmedalion
               key alt+112
@@ -177,8 +257,18 @@ Color PixelAt(const Bitmap& picture, Vec at) {
   return {channel(16), channel(8), channel(0)};
 }
 
-// The whole round as a developer makes it, in the driver's commands.
-TEST_F(Panel, ADeveloperPlaysRollsBackJumpsTypesAndPinsANote) {
+// The whole round as a developer makes it, in the driver's commands: on a desktop, and on a phone,
+// whose builds have the same panel beside the touch one.
+class Round : public testing::TestWithParam<const char*> {
+ protected:
+  bool Done(const std::string& event) {
+    return game.game().kx_global.Current().events.at(event).done;
+  }
+
+  TestGame game{AllLevels(), Options{.platform = GetParam(), .developer = true, .drive = true}};
+};
+
+TEST_P(Round, PlaysRollsBackJumpsTypesAndPinsANote) {
   const std::string before = game.save_folder() + "/before.png";
   game.Run(R"(jump level get_dove
               key alt+112
@@ -220,6 +310,8 @@ TEST_F(Panel, ADeveloperPlaysRollsBackJumpsTypesAndPinsANote) {
   EXPECT_NE(note, PixelAt(*without, paper));
   EXPECT_TRUE(game.Traced("screenshot saved to " + review));
 }
+
+INSTANTIATE_TEST_SUITE_P(Platforms, Round, testing::Values("linux", "ios"));
 
 TEST(FullRights, AreTheLevelDesignersCopysOnly) {
   TestGame editor(AllLevels(), Options{.developer = true, .editor = true, .drive = true});
