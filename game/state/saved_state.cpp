@@ -172,13 +172,18 @@ std::optional<SavedState> SavedState::FromValue(const Value& stored) {
       .extra_ho_current = IntIn(value["extra_ho_current"], 1, kReplaysPerKind, 1),
       .system_with_check = NamesFrom(value["system_with_check"]),
       .notification_test = value["notification_test"].AsBool()};
+  // A progress that is not there at all starts afresh, as one that an earlier build never began.
+  // One of another type starts afresh too, and the reader of the file is told that a field was
+  // lost; the other progresses stand. A file without a single progress is no saved state.
+  bool any_progress = false;
   for (const ProgressType type : kProgressTypes) {
     const Value& record = value["progress"][ToString(type)];
-    // A whole chapter is too much to lose in silence: the file counts as damaged, and is kept.
-    if (!record.IsMap()) return std::nullopt;
+    if (!record.IsMap()) continue;
+    any_progress = true;
     state.Of(type) = ProgressFrom(record);
     state.Of(type).task_current = value[TaskKey(type)].AsString();
   }
+  if (!any_progress) return std::nullopt;
   return state;
 }
 

@@ -145,7 +145,7 @@ struct SavedState {
 
   Value ToValue() const;
   // Nothing for what is no saved state at all. A single field of the wrong type or out of range
-  // takes its default, and unknown fields are dropped.
+  // takes its default, a whole progress too, and unknown fields are dropped.
   static std::optional<SavedState> FromValue(const Value& value);
   // The same state in today's shapes, from a file that an earlier build wrote. Anything else is
   // left as it is.

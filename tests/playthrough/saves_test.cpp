@@ -1,4 +1,4 @@
-// What a machine can do to the save of a late game.
+// What a machine can do to a save, at every stage of both chapters and in a half-done replay.
 
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -8,8 +8,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 
 #include "game/shell/dialogs.h"
+#include "game/shell/room_switcher.h"
+#include "game/state/saved_state.h"
 #include "tests/playthrough/save_file.h"
 #include "tests/playthrough/walkthrough.h"
 
@@ -63,15 +67,91 @@ class LockedFolder {
   std::string folder_;
 };
 
-class LateSave : public testing::Test {
- protected:
-  static constexpr char kEvent[] = "win_safe";
+// Where a save is made, and how play goes on from it.
+struct Stage {
+  std::string name;
+  LevelId level;
+  std::string event;  // the save stands just before it, and play goes on with it
+  std::string done;   // an event that the save holds as done
+  // A half-done replay: the chapter scene whose solution it follows, and how many of its moves
+  // were made before the save.
+  std::string scene = "";
+  size_t moves = 0;
 
-  LateSave() {
-    game.Run(std::string("jump level ") + kEvent);
+  bool replay() const { return level == LevelId::kLevelScr; }
+  friend void PrintTo(const Stage& stage, std::ostream* out) { *out << stage.name; }
+  ProgressType progress() const { return *ProgressOf(level); }
+};
+
+// The beginning, middle and end of each chapter, and a scene and a mini-game left half-done in the
+// replays while the main chapter was under way.
+const Stage kStages[] = {
+    {"main_start", LevelId::kLevel, "get_oil", "get_carrot"},
+    {"main_middle", LevelId::kLevel, "win_transform", "win_statuerepair"},
+    {"main_late", LevelId::kLevel, "win_safe", "get_carrot"},
+    {"bonus_start", LevelId::kLevelExt, "win_commodehoext", "get_glassext"},
+    {"bonus_middle", LevelId::kLevelExt, "win_flowerext", "win_puzzleext"},
+    {"bonus_late", LevelId::kLevelExt, "win_shopmgext", "win_pharmacyhoext"},
+    {"replay_scene", LevelId::kLevelScr, "win_bearhoscr", "get_carrot", "ho_bearho", 5},
+    {"replay_game", LevelId::kLevelScr, "win_transformscr", "get_carrot", "mg_transform", 2},
+};
+
+// The chapter's last event, so that the bonus chapter is played by someone who has won the first.
+constexpr char kMainChapterEnd[] = "dlg_breakage_gordon";
+constexpr char kMainChapterLive[] = "opn_park";
+
+class StageSave : public testing::TestWithParam<Stage> {
+ protected:
+  static const Stage& stage() { return GetParam(); }
+
+  StageSave() {
+    if (stage().level == LevelId::kLevelExt) game.Run(std::string("jump level ") + kMainChapterEnd);
+    if (stage().replay()) game.Run(std::string("jump level ") + kMainChapterLive);
+    game.Run("jump " + ToString(stage().level) + " " + stage().event);
+    if (stage().replay()) Moves(0, stage().moves);
     game.Restart();
-    game.Run("resume level");
+    Resume();
     save = *disk.Read(kSaveFile);
+    saved = *SavedState::FromValue(*Value::Parse(save));
+  }
+
+  void Resume() { game.Run("resume " + ToString(stage().level)); }
+
+  // Moves of the replayed scene's solution, in the replay's names.
+  void Moves(size_t from, size_t to) {
+    const std::string token = stage().scene.substr(3);
+    std::ifstream file("game/levels/level/" + stage().scene + "/solution.txt");
+    size_t number = 0;
+    for (std::string line; number < to && std::getline(file, line);) {
+      if (line.empty() || line.starts_with('#') || number++ < from) continue;
+      game.Run(std::regex_replace(line, std::regex("_" + token + "_"), "_" + token + "scr_") +
+               "\n settle");
+    }
+  }
+  const EventRecord& Record() {
+    return game.game().kx_global.Of(stage().progress()).events[stage().event];
+  }
+
+  const EventRecord& SavedRecord() const {
+    return saved.Of(stage().progress()).events.at(stage().event);
+  }
+
+  // The player makes the next move: does the event, or in a replay two more of its moves.
+  void PlayOn() {
+    if (!stage().replay()) return player.Play(stage().event);
+    const EventRecord before = Record();
+    Moves(stage().moves, stage().moves + 2);
+    ASSERT_NE(Record(), before);
+  }
+  // Whether that move, made before a restart, has come back after it.
+  bool PlayedOn() {
+    if (!stage().replay()) return player.IsDone(stage().event);
+    return Record().start && !Record().done && Record() != SavedRecord();
+  }
+  // Whether the game stands as the save left it.
+  bool StandsAsSaved() {
+    if (stage().replay()) return Record() == SavedRecord();
+    return player.IsDone(stage().done) && !player.IsDone(stage().event);
   }
 
   // In a child process: saves the two games in turn, and says when it has begun.
@@ -83,13 +163,13 @@ class LateSave : public testing::Test {
     }
   }
 
-  // The player wins the safe, and every save on the way fails.
+  // The player moves on, and every save on the way fails.
   void ExpectPlayGoesOnUnsaved() {
     const std::string before = *disk.Read(kSaveFile);
     game.Run("call common.SaveProfiles()\n wait 2");
     EXPECT_THAT(game.scene()["txt_dialog_common"].ShownText(), HasSubstr("could not be saved"));
     game.Run("click dialog_common_button_center\n wait 1");
-    player.Play(kEvent);
+    PlayOn();
     EXPECT_FALSE(game.game().SaveProfiles());
     EXPECT_TRUE(disk.Read(kSaveFile) == before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.save_folder()), {}), 2);
@@ -97,14 +177,24 @@ class LateSave : public testing::Test {
 
   void ExpectNothingWasLost() {
     game.Restart();
-    game.Run("resume level");
-    EXPECT_TRUE(player.IsDone(kEvent));
+    Resume();
+    EXPECT_TRUE(PlayedOn());
   }
 
-  // Plays the damaged save for a moment and closes it. Gives what was moved aside, if anything.
-  std::optional<std::string> PlayOn(const std::string& damaged) {
+  // Plays the damaged save for a moment, in its own level and, after a replay, in the main
+  // chapter, and closes it. Gives what was moved aside, if anything. No record of one progress may
+  // turn up in another.
+  std::optional<std::string> PlayOnDamaged(const std::string& damaged) {
     StartOn(game, damaged);
-    game.Run("resume level");
+    if (stage().replay()) {
+      // A replay whose record is lost is not offered again, and the extras start it anew.
+      const Value resumed = game.Try("resume levelscr");
+      EXPECT_TRUE(resumed["ok"].AsBool() || damaged != save) << resumed.Dump();
+      game.Run("resume level");
+    } else {
+      Resume();
+    }
+    ExpectNoRecordStrays();
     game.Close();
     const std::string aside = std::string(kSaveFile) + ".damaged1";
     const auto kept = disk.Read(aside);
@@ -112,18 +202,35 @@ class LateSave : public testing::Test {
     return kept;
   }
 
+  void ExpectNoRecordStrays() {
+    const SavedState& state = game.game().kx_global;
+    for (const ProgressType type : kProgressTypes) {
+      for (const auto& [event, record] : state.Of(type).events) {
+        const bool replayed = event.ends_with("scr");
+        EXPECT_EQ(replayed, type == ProgressType::kScr) << event << " in " << ToString(type);
+      }
+    }
+    const std::string room = game.session().room.GetCurrent();
+    if (game.game().level() == LevelId::kLevel || game.game().level() == LevelId::kLevelExt) {
+      EXPECT_FALSE(room.ends_with("scr")) << room;
+    }
+  }
+
   TestGame game;
-  Player player{game, {.wants_tips = false}};
+  Player player{game,
+                {.level = stage().replay() ? LevelId::kLevel : stage().level, .wants_tips = false}};
   Files disk = DiskOf(game);
   std::string save;
+  SavedState saved;
 };
 
-TEST_F(LateSave, AKillLeavesTheOldSaveOrTheNew) {
+TEST_P(StageSave, AKillLeavesTheOldSaveOrTheNew) {
   constexpr int kKills = 60;
   constexpr int kMicrosecondsApart = 211;
   const SavedState old_state = game.game().kx_global;
-  player.Play(kEvent);
+  PlayOn();
   const SavedState states[] = {old_state, game.game().kx_global};
+  ASSERT_NE(states[0], states[1]);
   ASSERT_TRUE(game.game().SaveProfiles());  // so that no autosave is under way at the fork
   const auto file_of = [](const SavedState& state) {
     return Profiles::FileOf(state.ToValue(), "PLAYER");
@@ -156,11 +263,14 @@ TEST_F(LateSave, AKillLeavesTheOldSaveOrTheNew) {
     EXPECT_THAT(file.path().filename().string(),
                 testing::AnyOf("profiles.json", "profile_1.json", "settings.json"));
   }
-  game.Run("resume level");
-  player.Play(kEvent);
+  Resume();
+  EXPECT_TRUE(StandsAsSaved() || PlayedOn());
+  if (!PlayedOn()) PlayOn();
 }
 
-TEST_F(LateSave, AFullDiskIsToldAndLosesNothing) {
+// A limit on the size of a file is what a full disk looks like to the game: a write that stops
+// short.
+TEST_P(StageSave, AFullDiskIsToldAndLosesNothing) {
   {
     const FullDisk full;
     ExpectPlayGoesOnUnsaved();
@@ -168,7 +278,7 @@ TEST_F(LateSave, AFullDiskIsToldAndLosesNothing) {
   ExpectNothingWasLost();
 }
 
-TEST_F(LateSave, ALockedFolderIsToldAndLosesNothing) {
+TEST_P(StageSave, ALockedFolderIsToldAndLosesNothing) {
   {
     const LockedFolder locked(game.save_folder());
     ExpectPlayGoesOnUnsaved();
@@ -176,26 +286,30 @@ TEST_F(LateSave, ALockedFolderIsToldAndLosesNothing) {
   ExpectNothingWasLost();
 }
 
-TEST_F(LateSave, OneThatIsMostlySoundKeepsItsPlaceOnAFullDisk) {
+TEST_P(StageSave, OneThatIsMostlySoundKeepsItsPlaceOnAFullDisk) {
   const std::string damaged = Value::Parse(save)->Set("gamemode", "easy").Dump();
   StartOn(game, damaged);
   const FullDisk full;
-  game.Run("resume level");
+  Resume();
+  EXPECT_TRUE(StandsAsSaved());
   game.Close();
   EXPECT_TRUE(disk.Read(kSaveFile) == damaged);
 }
 
 // Damage is told after the intro, when the profile is checked, and the damaged file is kept. The
 // profile starts over only when its file cannot be read as a state at all.
-TEST_F(LateSave, DamageIsToldAndKeptWhetherThePlayGoesOnOrStartsOver) {
+TEST_P(StageSave, DamageIsToldAndKeptWhetherThePlayGoesOnOrStartsOver) {
   const std::string half = save.substr(0, save.size() / 2);
   Value wrong_type = Value::Parse(save)->Set("gamemode", "easy");
   wrong_type.Erase("checksum");  // as an earlier build would have written it
   std::string garbled = save;
-  ASSERT_NE(garbled.find("get_carrot"), std::string::npos);
-  garbled.replace(garbled.find("get_carrot"), 10, "get_carrou");
+  const size_t done_at = garbled.find('"' + stage().done + '"');
+  ASSERT_NE(done_at, std::string::npos);
+  garbled[done_at + stage().done.size()] ^= 1;
   std::string other_number = save;
-  other_number[other_number.find("\"extra_mg_current\":1") + 19] ^= 1;
+  const size_t carousel = other_number.find("\"extra_mg_current\":");
+  ASSERT_NE(carousel, std::string::npos);
+  other_number[carousel + 19] ^= 1;
   const struct {
     std::string damaged;
     const char* told;
@@ -215,7 +329,7 @@ TEST_F(LateSave, DamageIsToldAndKeptWhetherThePlayGoesOnOrStartsOver) {
       game.Run("click dialog_common_button_center\n wait 2");
       EXPECT_FALSE(game.session().dialogs.IsShown("common"));
     }
-    EXPECT_EQ(game.game().kx_global.Of(ProgressType::kStd).events.empty(), !goes_on);
+    EXPECT_EQ(game.game().kx_global.Of(stage().progress()).events.empty(), !goes_on);
     game.Close();
     const std::string aside = std::string(kSaveFile) + ".damaged1";
     EXPECT_TRUE(disk.Read(aside) == damaged);
@@ -234,9 +348,36 @@ std::vector<std::string> TellsAfterTheIntro(TestGame& game) {
   return told;
 }
 
+// A progress that cannot be read at all starts over by itself: what the other chapters and the
+// replays hold stays, the player is told, and the file is kept.
+TEST_P(StageSave, AnUnreadableProgressLosesNothingElse) {
+  for (const ProgressType lost : kProgressTypes) {
+    SCOPED_TRACE(ToString(lost));
+    Value damaged = *Value::Parse(save);
+    damaged.Slot("progress").Set(ToString(lost), Value::List({1, 2, 3}));
+    StartOn(game, damaged.Dump());
+    EXPECT_THAT(TellsAfterTheIntro(game), testing::ElementsAre("str_dialog_common_damaged"));
+    for (const ProgressType type : kProgressTypes) {
+      const auto& events = game.game().kx_global.Of(type).events;
+      if (type == lost) {
+        EXPECT_TRUE(events.empty());
+      } else {
+        EXPECT_EQ(events, saved.Of(type).events) << ToString(type);
+      }
+    }
+    if (lost != stage().progress()) {
+      Resume();
+      EXPECT_TRUE(StandsAsSaved());
+    }
+    game.Close();
+    EXPECT_TRUE(disk.Read(kSaveFile + std::string(".damaged1")) == damaged.Dump());
+    disk.Remove(kSaveFile + std::string(".damaged1"));
+  }
+}
+
 // Cut short, garbled or of another type, the list of profiles no longer strands the game: the
 // profile comes back from its own file, the player is told once, and the list is kept.
-TEST_F(LateSave, ADamagedListOfProfilesIsMadeAgainFromTheirSaves) {
+TEST_P(StageSave, ADamagedListOfProfilesIsMadeAgainFromTheirSaves) {
   const std::string sound = *disk.Read("save/profiles.json");
   std::string garbled = sound;
   garbled[garbled.find('[')] ^= 1;
@@ -249,8 +390,8 @@ TEST_F(LateSave, ADamagedListOfProfilesIsMadeAgainFromTheirSaves) {
     game.Start();
     EXPECT_THAT(TellsAfterTheIntro(game), testing::ElementsAre("str_dialog_common_listrebuilt"));
     EXPECT_THAT(game.game().profiles.names(), testing::ElementsAre("PLAYER"));
-    game.Run("resume level");
-    EXPECT_TRUE(player.IsDone("get_carrot"));
+    Resume();
+    EXPECT_TRUE(StandsAsSaved());
     game.Restart();
     EXPECT_THAT(TellsAfterTheIntro(game), testing::IsEmpty());
     EXPECT_TRUE(disk.Read("save/profiles.json.damaged1") == damaged);
@@ -263,8 +404,69 @@ TEST_F(LateSave, ADamagedListOfProfilesIsMadeAgainFromTheirSaves) {
   EXPECT_THAT(game.game().profiles.names(), testing::ElementsAre("PLAYER", "Maya"));
 }
 
+TEST_P(StageSave, OneThatCannotBeReadInFullIsKept) {
+  EXPECT_FALSE(PlayOnDamaged(save));
+
+  Value lost_event = *Value::Parse(save);
+  lost_event.Slot("progress").Slot(ToString(stage().progress())).Set(stage().event, "done");
+  const std::string half = save.substr(0, save.size() / 2);
+  for (const std::string& damaged :
+       {half, half + std::string(half.size(), '\0'), save + save, std::string(100'000, '['),
+        std::string(R"({"progress": [1, 2, 3]})"), lost_event.Dump()}) {
+    EXPECT_TRUE(PlayOnDamaged(damaged) == damaged) << damaged.substr(0, 40);
+  }
+}
+
+// The story events are all alike, so two stand for them, and the one that play goes on with.
+// boards_test.cpp spoils the boards.
+TEST_P(StageSave, NoSpoiltFieldHarmsTheGame) {
+  const Value whole = *Value::Parse(save);
+  Value sample = whole;
+  sample.Set("progress", {});
+  for (Value damaged : Spoilt(sample)) {
+    if (!damaged.IsMap()) continue;
+    SCOPED_TRACE(damaged.Dump());
+    PlayOnDamaged(damaged.Set("progress", whole["progress"]).Dump());
+  }
+  std::vector<std::pair<ProgressType, std::string>> records{{ProgressType::kStd, "common"},
+                                                            {ProgressType::kStd, stage().done}};
+  if (stage().progress() != ProgressType::kStd) records.emplace_back(stage().progress(), "common");
+  records.emplace_back(stage().progress(), stage().event);
+  for (const auto& [type, key] : records) {
+    const Value& chapter = whole["progress"][ToString(type)];
+    for (const Value& record : Spoilt(chapter[key])) {
+      SCOPED_TRACE(key + record.Dump());
+      Value damaged = whole;
+      damaged.Slot("progress").Slot(ToString(type)).Set(key, record);
+      PlayOnDamaged(damaged.Dump());
+    }
+  }
+}
+
+// Most of these still read as JSON, and tell a story with holes in it. Each is kept all the same.
+TEST_P(StageSave, NoGarbledBytesHarmTheGame) {
+  constexpr int kSaves = 30;
+  Random random;
+  for (int count = 1; count <= kSaves; ++count) {
+    std::string damaged = save;
+    for (int flips = count * count; flips > 0; --flips) {
+      char& byte = damaged[random.Int(0, static_cast<int>(damaged.size()) - 1)];
+      if (count % 5 == 0 || byte == '0' || byte == '1' || (byte > 'f' && count % 2)) byte ^= 1;
+    }
+    SCOPED_TRACE(count);
+    const auto kept = PlayOnDamaged(damaged);
+    EXPECT_EQ(kept == damaged, damaged != save);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageSave, testing::ValuesIn(kStages),
+                         [](const auto& row) { return row.param.name; });
+
 // Without its file a listed profile begins again, and nobody speaks of a damaged file kept.
-TEST_F(LateSave, AProfileWhoseSaveIsGoneIsToldSo) {
+TEST(LostSave, AProfileWhoseSaveIsGoneIsToldSo) {
+  TestGame game;
+  Files disk = DiskOf(game);
+  game.Run("jump level win_safe");
   game.Kill();
   ASSERT_TRUE(disk.Remove(kSaveFile));
   game.Start();
@@ -275,7 +477,9 @@ TEST_F(LateSave, AProfileWhoseSaveIsGoneIsToldSo) {
 }
 
 // A message that comes while another is shown waits for it to be dismissed.
-TEST_F(LateSave, AFailedSaveAndDamageFoundLaterAreBothTold) {
+TEST(LostSave, AFailedSaveAndDamageFoundLaterAreBothTold) {
+  TestGame game;
+  game.Run("jump level win_safe");
   const LockedFolder locked(game.save_folder());
   game.Run("call common.SaveProfiles()\n wait 2");
   game.Do([&] { game.session().dialogs.ShowMessage("damaged"); });
@@ -285,56 +489,6 @@ TEST_F(LateSave, AFailedSaveAndDamageFoundLaterAreBothTold) {
   EXPECT_EQ(game.scene()["txt_dialog_common"].props().text, "str_dialog_common_damaged");
   game.Run("click dialog_common_button_center\n wait 2");
   EXPECT_FALSE(game.session().dialogs.IsShown("common"));
-}
-
-TEST_F(LateSave, OneThatCannotBeReadInFullIsKept) {
-  EXPECT_FALSE(PlayOn(save));
-
-  Value lost_event = *Value::Parse(save);
-  lost_event.Slot("progress").Slot("std").Set("get_carrot", "done");
-  const std::string half = save.substr(0, save.size() / 2);
-  for (const std::string& damaged :
-       {half, half + std::string(half.size(), '\0'), save + save, std::string(100'000, '['),
-        std::string(R"({"progress": [1, 2, 3]})"), lost_event.Dump()}) {
-    EXPECT_TRUE(PlayOn(damaged) == damaged) << damaged.substr(0, 40);
-  }
-}
-
-// The story events are all alike, so two stand for them. boards_test.cpp spoils the boards.
-TEST_F(LateSave, NoSpoiltFieldHarmsTheGame) {
-  const Value whole = *Value::Parse(save);
-  const Value& chapter = whole["progress"]["std"];
-  Value sample = whole;
-  sample.Set("progress", {});
-  for (Value damaged : Spoilt(sample)) {
-    if (!damaged.IsMap()) continue;
-    SCOPED_TRACE(damaged.Dump());
-    PlayOn(damaged.Set("progress", whole["progress"]).Dump());
-  }
-  for (const char* key : {"common", "get_carrot", kEvent}) {
-    for (const Value& record : Spoilt(chapter[key])) {
-      SCOPED_TRACE(key + record.Dump());
-      Value damaged = whole;
-      damaged.Slot("progress").Slot("std").Set(key, record);
-      PlayOn(damaged.Dump());
-    }
-  }
-}
-
-// Most of these still read as JSON, and tell a story with holes in it. Each is kept all the same.
-TEST_F(LateSave, NoGarbledBytesHarmTheGame) {
-  constexpr int kSaves = 30;
-  Random random;
-  for (int count = 1; count <= kSaves; ++count) {
-    std::string damaged = save;
-    for (int flips = count * count; flips > 0; --flips) {
-      char& byte = damaged[random.Int(0, static_cast<int>(damaged.size()) - 1)];
-      if (count % 5 == 0 || byte == '0' || byte == '1' || (byte > 'f' && count % 2)) byte ^= 1;
-    }
-    SCOPED_TRACE(count);
-    const auto kept = PlayOn(damaged);
-    EXPECT_EQ(kept == damaged, damaged != save);
-  }
 }
 
 }  // namespace

@@ -113,9 +113,19 @@ TEST(SavedState, ReadsTheShapesOfEarlierBuilds) {
 }
 
 TEST(SavedState, AFileWithoutItsChaptersIsNoState) {
-  for (const char* json : {"[]", "{}", R"({"progress": {"std": 1, "ext": {}, "scr": {}}})"}) {
+  for (const char* json : {"[]", "{}", R"({"progress": {"std": 1, "ext": [], "scr": "x"}})"}) {
     EXPECT_EQ(SavedState::FromValue(*Value::Parse(json)), std::nullopt) << json;
   }
+}
+
+// One chapter that cannot be read starts afresh; the others are not lost with it.
+TEST(SavedState, AnUnreadableChapterStartsAfreshAlone) {
+  Value file = WellPlayed().ToValue();
+  file.Slot("progress").Set("std", 1);
+  const auto state = SavedState::FromValue(file);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->Of(kStd), ProgressRecord{});
+  EXPECT_EQ(state->Of(kExt), WellPlayed().Of(kExt));
 }
 
 TEST(SavedState, ResettingAChapterKeepsItsWinAndTheOtherChaptersShare) {
