@@ -237,6 +237,13 @@ TEST(StatueRepair, ASelectionDoesNotOutlastTheVisit) {
   EXPECT_EQ(visitor.Record().found.size(), 8u);
   visitor.LeaveAndReturn();
   EXPECT_FALSE(visitor.game.scene()["spr_statuerepair_zn_jjj"].IsAnimating(Channel::kAlp));
+
+  // Paired, the keepsake takes its sign out of the room, for good.
+  visitor.game.Run("click spr_statuerepair_jjj\n click spr_statuerepair_paper_zn_jjj\n settle");
+  EXPECT_EQ(visitor.Record().found.size(), 9u);
+  EXPECT_EQ(visitor.game.scene()["spr_statuerepair_zn_jjj"].alp(), 0);
+  visitor.LeaveAndReturn();
+  EXPECT_EQ(visitor.game.scene()["spr_statuerepair_zn_jjj"].alp(), 0);
 }
 
 }  // namespace

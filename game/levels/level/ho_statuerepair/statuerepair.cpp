@@ -23,6 +23,7 @@ constexpr double kTurnTime = 0.5;
 constexpr double kTurnedPaperScale = 1.2;
 constexpr double kSelectTime = 0.3;
 constexpr double kPairTime = 0.6;
+constexpr double kSignFadeTime = 0.4;
 constexpr char kSelectSound[] = "aud_clk_chip";
 
 void Blink(const Obj& sign) {
@@ -164,9 +165,12 @@ class StatueRepair : public HiddenObjectScene {
 
   Steps Pair(const std::string& key) {
     const auto place = [this, key] {
-      selected_zone_.clear();                                                       // it stays lit
-      if (variant().pairs_freely && selected_item_ == key) selected_item_.clear();  // blinks on
+      selected_zone_.clear();  // it stays lit
+      const bool blinks_on = variant().pairs_freely && selected_item_ == key;
+      if (blinks_on) selected_item_.clear();
       DropSelection();
+      // The keepsake's sign leaves the room with it.
+      if (!blinks_on) Sign(key).StopAnimations().FadeTo(0, kSignFadeTime);
       Zone(key).SetInput(false);
       const Obj placed = Own("spr", key + "_end");
       placed.Animate(Channel::kAlp, {{0.25, Ease::kLinear, 0}, {0.5, Ease::kLinear, 1}});
@@ -195,7 +199,7 @@ class StatueRepair : public HiddenObjectScene {
     Own("spr", "znaki").SetAlp(1);
     for (const std::string& key : Keepsakes()) {
       const bool paired = IsFound(key);
-      Sign(key).StopAnimations().SetAlp(1);
+      Sign(key).StopAnimations().SetAlp(paired ? 0 : 1);
       Zone(key).StopAnimations().SetAlp(paired ? 1 : 0).SetInput(!paired);
       Own("spr", key + "_end").SetAlp(paired ? 1 : 0);
       Own("spr", key).SetInput(!paired);

@@ -156,11 +156,12 @@ class AtMuseum : public Location {
         .Runs(Steps()
                   .Do([&rings] { rings.FadeLamps(1); })
                   .Play("anm_fountain_anm_open_cover", "open_cover"))
+        // Solved, the three lamps over the discs stay lit.
         .Leaves(EndPose("anm_fountain_anm_open_cover", "open_cover"),
-                Show("gfx_fountain_localring"),
+                Show("gfx_fountain_localring"), Alpha("spr_fountain_light_disk1", 1),
+                Alpha("spr_fountain_light_disk2", 1), Alpha("spr_fountain_light_disk3", 1),
                 Delete("obj_fountain_cover_idle", "spr_atmuseum_cover"))
-        .Unlocks(Enable("spr_fountain_localring"))
-        .Then([&rings] { rings.FadeLamps(0); });
+        .Unlocks(Enable("spr_fountain_localring"));
     fountain.Get("localring");
   }
 

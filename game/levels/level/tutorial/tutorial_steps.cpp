@@ -27,9 +27,10 @@ TutorialStep NotificationStep(const std::string& name) {
 std::vector<TutorialStep> MainTutorialSteps() {
   return {
       // The town square.
+      // High over the roofs, clear of the mayor's door.
       {.name = kTutorialQuestion,
        .due_after = {"clk_entrypointfirst"},
-       .pos = {500, 300},
+       .pos = {500, 178},
        .lock = true,
        .next = "tutorial_zz"},
       {.name = "tutorial_zz",
@@ -90,7 +91,7 @@ std::vector<TutorialStep> MainTutorialSteps() {
        .completes = "tutorial_map1"},
       {.name = "tutorial_hosparkles",
        .due_after = {"clk_scullkey"},
-       .pos = {550, 139},
+       .pos = {600, 118},  // above the mantel, beside the doorway it points at
        .tut_arrows = {{"gho_mansion_ericsecrets", kRight, 55}},
        .gamemode_custom = &CustomMode::sparkle_area,
        .gamemodeoff = GameMode::kHardcore},
