@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 #include <thread>
 
 #include "engine/sdl/window.h"
@@ -21,6 +22,14 @@ double CpuMillisecondsOfThread() {
 }
 
 }  // namespace
+
+double Megabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word && word != field;) continue;
+  double kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
 
 FrameWatch::FrameWatch(Player& player) : player_(player), app_(player.game().app()) {
   app_.after_tick = [this] { AfterTick(); };
@@ -53,6 +62,10 @@ void FrameWatch::AfterTick() {
     frame.milliseconds += frame.drawing_milliseconds;
     frame.cpu_milliseconds += CpuMillisecondsOfThread() - cpu_before;
     milliseconds_ = cpu_milliseconds_ = 0;  // the window's events, which are timed with the drawing
+    if (const double peak = Megabytes("VmHWM:"); peak > peak_) {
+      peak_ = peak;
+      peak_place_ = place.empty() ? "the menu" : place;
+    }
   }
   if (same_level && (draws || frame.milliseconds > kWorthNoting)) frames_.push_back(frame);
   was_loading_ = app_.window()->IsLoading();

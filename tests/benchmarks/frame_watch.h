@@ -3,11 +3,15 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/playthrough/player.h"
 
 namespace ashenveil {
+
+// "VmRSS:" is what the process holds now, "VmHWM:" the most that it has held.
+double Megabytes(std::string_view field);
 
 class Stopwatch {
  public:
@@ -39,6 +43,8 @@ class FrameWatch {
 
   // The longest first. Those that load a level are left out.
   std::vector<Frame> Frames() const;
+  // Where the frame was drawn that took the process to its highest memory.
+  const std::string& peak_place() const { return peak_place_; }
 
  private:
   void AfterTick();
@@ -58,6 +64,8 @@ class FrameWatch {
   std::string place_;
   std::set<std::string> drawn_;  // since the player came to this place
   bool was_loading_ = false;
+  double peak_ = 0;  // megabytes
+  std::string peak_place_;
 };
 
 }  // namespace ashenveil

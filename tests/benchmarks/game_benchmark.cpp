@@ -6,14 +6,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <map>
 #include <ranges>
 #include <thread>
 
+#include "game/frames/replays.h"
 #include "game/levels/level/progress_names.h"
 #include "game/levels/levelext/progress_names.h"
+#include "game/rules/replay_names.h"
+#include "game/shell/game.h"
 #include "tests/benchmarks/frame_watch.h"
 #include "tests/playthrough/walkthrough.h"
 
@@ -24,6 +28,7 @@ constexpr int kNamedStalls = 10;
 constexpr int kLoads = 9;
 constexpr int kLevelSwitches = 20;
 constexpr double kLongestStall = 33;  // milliseconds
+constexpr double kLongestFrame = 25;  // of the game's own processor time, in milliseconds
 constexpr double kMemoryNoise = 2;    // megabytes
 
 // A player's build in a window of a common size.
@@ -50,15 +55,6 @@ double Median(std::vector<double> numbers) {
   return numbers.at(numbers.size() / 2);
 }
 
-// "VmRSS:" is what the process holds now, "VmHWM:" the most that it has held.
-double Megabytes(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word && word != field;) continue;
-  double kilobytes = 0;
-  status >> kilobytes;
-  return kilobytes / 1024;
-}
-
 void PlayWholeChapter(Walkthrough& walk) {
   walk.NewGame();
   walk.Play(walk.Stretch());
@@ -74,7 +70,7 @@ void MeasureLoad() {
     game.Do([&] { game.game().Resume(chapter); });
     loads.push_back(load.Milliseconds());
   }
-  Report("loading the chapter with a late save", Median(loads), 150, "ms");
+  Report("loading the chapter with a late save", Median(loads), 100, "ms");
 }
 
 void MeasureHeadlessPlay() {
@@ -89,7 +85,7 @@ void MeasureHeadlessPlay() {
   };
   const Stopwatch whole;
   PlayWholeChapter(walk);
-  Report("whole play-through, headless", whole.Milliseconds() / 1000, 20, "s",
+  Report("whole play-through, headless", whole.Milliseconds() / 1000, 10, "s",
          fmt::format("{} minutes of play", game.engine().ticks() / kTicksPerSecond / 60));
 
   const auto& [place, times] =
@@ -113,10 +109,11 @@ void MeasureDrawnPlay() {
                      frames.size()));
   const auto& costliest =
       *std::ranges::max_element(frames, {}, &FrameWatch::Frame::cpu_milliseconds);
-  Report("the same in processor time", costliest.cpu_milliseconds, kLongestStall, "ms",
+  Report("the same in processor time", costliest.cpu_milliseconds, kLongestFrame, "ms",
          costliest.place);
-  Report("peak memory of the play-through, drawn", Megabytes("VmHWM:"), 250, "MB",
-         fmt::format("{:.0f} MB at launch, with the graphics driver", at_launch));
+  Report("peak memory of the play-through, drawn", Megabytes("VmHWM:"), 220, "MB",
+         fmt::format("{:.0f} MB at launch, with the graphics driver; reached in {}", at_launch,
+                     watch.peak_place()));
   for (const FrameWatch::Frame& frame : frames | std::views::take(kNamedStalls)) {
     const std::string drawn = frame.news.empty() ? "and uploading ahead" : frame.news;
     Report("  a long frame", frame.milliseconds, kLongestStall, "ms",
@@ -126,20 +123,52 @@ void MeasureDrawnPlay() {
   }
 }
 
+// Every scene and mini-game that can be replayed, under its replay name.
+std::vector<std::string> Replays(const LevelCatalog& catalog) {
+  std::vector<std::string> rooms;
+  for (const char* kind : {"ho_", "mg_"}) {
+    for (const Replayed& replay : ReplaysOf(catalog, kind)) {
+      if (replay.place->make) rooms.push_back(ReplayNameOf(replay.place->name));
+    }
+  }
+  return rooms;
+}
+
+// Round and round from the chapter to a replay, as the extras start one, and to the menu. Each
+// round replays another scene or mini-game, and both halves replay the same ones.
 void MeasureGrowth() {
   TestGame game(AllLevels(), PlayersOptions(), TestGame::Screen::kWindow);
   game.Run(JumpToLateEvent());
   Player player(game, {.level = chapter});
   const FrameWatch watch(player);
-  const auto memory_after_switches = [&game] {
+  const std::vector<std::string> replays = Replays(game.game().catalog());
+  if (replays.empty()) throw std::runtime_error("this build has nothing to replay");
+  const auto memory_after_switches = [&] {
     for (int i = 0; i < kLevelSwitches; ++i) {
-      game.Do([&] { i % 2 ? game.game().Resume(chapter) : game.game().ReturnToMenu(); });
+      const LevelId next = std::array{chapter, LevelId::kLevelScr, LevelId::kMenu}[i % 3];
+      game.Do([&] {
+        Game& shell = game.game();
+        if (next == chapter) {
+          shell.Resume(chapter);
+        } else if (next == LevelId::kMenu) {
+          shell.ReturnToMenu();
+        } else {
+          const std::string& room = replays.at(i / 3 % replays.size());
+          shell.LevelSwitch(next, {.scene = room});
+          shell.kx_global.MOD_MASTERSCR_GOTO_ROOM = room;
+        }
+      });
       game.Run("wait 1");
+      if (game.game().level() != next) {
+        throw std::runtime_error("the game did not switch to " + ToString(next));
+      }
     }
     return Megabytes("VmRSS:");
   };
   const double warmed_up = memory_after_switches();
-  Report("growth over 20 level switches", memory_after_switches() - warmed_up, kMemoryNoise, "MB");
+  Report("growth over 20 level switches, chapter to replay to menu",
+         memory_after_switches() - warmed_up, kMemoryNoise, "MB",
+         fmt::format("{:.0f} MB after the first 20", warmed_up));
 }
 
 // Of the whole process, all threads, as a system monitor sees it.
