@@ -43,9 +43,7 @@ TEST(EarlierSave, GoesOnWhereItWasLeft) {
 TEST(EarlierSave, FromBeforeTheBonusChapterPlaysOnToBothEndsAndTheReplays) {
   const std::string save = Fixture("save_before_bonus.json");
   ASSERT_FALSE(save.empty());
-  const LevelCatalog levels =
-      AllLevels().Playable(LevelId::kLevelExt) ? AllLevels() : AllLevelsAsIfComplete();
-  TestGame game{levels, {.drive = true}};
+  TestGame game{AllLevels(), {.drive = true}};
   Walkthrough main{game, {.wants_tips = false}};
   Walkthrough bonus{game, {.level = LevelId::kLevelExt, .wants_tips = false}};
   game.Do([&] { game.game().AddProfile("PLAYER"); });
