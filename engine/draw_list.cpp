@@ -42,7 +42,9 @@ struct Pen {
 
 class Lister {
  public:
-  explicit Lister(Engine& engine) : engine_(engine), world_(engine.scene.world()) {}
+  Lister(Engine& engine, size_t expected) : engine_(engine), world_(engine.scene.world()) {
+    items_.reserve(expected);
+  }
 
   std::vector<DrawItem> List() && {
     Add(*world_.root, {});
@@ -181,6 +183,8 @@ class Lister {
 
 }  // namespace
 
-std::vector<DrawItem> DrawList(Engine& engine) { return Lister(engine).List(); }
+std::vector<DrawItem> DrawList(Engine& engine, size_t expected) {
+  return Lister(engine, expected).List();
+}
 
 }  // namespace ashenveil

@@ -209,20 +209,21 @@ bool FillUpright(Bitmap& frame, const Bitmap& bitmap, const Quad& quad) {
   const Fixed start = ToFixed(u0) + (Fixed{1} << (kFixedBits - 9)) + step * left;  // rounds
   const int count = right - left;
 
-  // Where each column of the canvas reads the bitmap: a column, and a share of the next one.
-  std::vector<int> columns(count);
-  std::vector<int> nexts(count);
-  std::vector<uint32_t> shares(count);
+  // Where each column of the canvas reads the bitmap: a column, and a share of the next one. Then
+  // a row of the bitmap weighed across, for each of the two rows that the canvas's row lies
+  // between, and those two weighed into one. All in one block, which costs less than four.
+  std::vector<uint32_t> scratch(6 * static_cast<size_t>(count));
+  uint32_t* columns = scratch.data();
+  uint32_t* nexts = columns + count;
+  uint32_t* shares = nexts + count;
   Fixed u = start;
   for (int x = 0; x < count; ++x, u += step) {
     const Fixed within = std::clamp<Fixed>(u, 0, last_column) >> (kFixedBits - 8);
-    columns[x] = static_cast<int>(within >> 8);
+    columns[x] = static_cast<uint32_t>(within >> 8);
     shares[x] = static_cast<uint32_t>(within & 255);
     nexts[x] = columns[x] + (shares[x] ? 1 : 0);
   }
-  // A row of the bitmap weighed across, for the two rows that the canvas's row lies between.
-  std::vector<Pixel> weighed(3 * static_cast<size_t>(count));
-  Pixel* upper_weighed = weighed.data();
+  Pixel* upper_weighed = shares + count;
   Pixel* lower_weighed = upper_weighed + count;
   Pixel* paint = lower_weighed + count;
   int upper_row = -1;
@@ -296,9 +297,18 @@ void SoftCanvas::Begin(int width, int height, double lift, const std::vector<Pix
   lift_ = lift;
 }
 
-void SoftCanvas::BeginBase(int width, int height) {
-  if (base_.Size() != Vec{width, height}) base_ = Bitmap(width, height);
-  std::ranges::fill(base_.pixels, kOpaqueBlack);
+void SoftCanvas::BeginBase(int width, int height, const std::vector<PixelBox>& changes) {
+  if (base_.Size() != Vec{width, height}) {
+    base_ = Bitmap(width, height);
+    std::ranges::fill(base_.pixels, kOpaqueBlack);
+  } else {
+    for (const PixelBox& box : changes) {
+      const PixelBox within{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width),
+                            std::min(box.bottom, height)};
+      for (int row = within.top; row < within.bottom; ++row)
+        std::fill(base_.Row(row) + within.left, base_.Row(row) + within.right, kOpaqueBlack);
+    }
+  }
   drawing_base_ = true;
 }
 

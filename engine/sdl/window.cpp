@@ -257,7 +257,7 @@ void Window::Present(Engine& engine) {
   pointer_shapes_.Show(cursor(), system_cursors(), view.scale * SizeInPoints().x / view.screen.x,
                        engine.assets);
   renderer_.PrepareAhead();
-  std::vector<DrawItem> items = DrawList(engine);
+  std::vector<DrawItem> items = DrawList(engine, shown_items_.size());
   CountFrame(items.size());
   if (view == shown_view_ && items == shown_items_ && !renderer_.left_some_out()) return;
   // A script may not ask for another frame for a long time.

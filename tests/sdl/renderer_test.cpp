@@ -185,17 +185,30 @@ TEST_F(RendererTest, AFrameDrawnInChangedBoxesEqualsTheSameFrameDrawnWhole) {
   for (int i = 0; i < kSteadyFrames; ++i) frame("steady again", {back, still, fading, mover});
   still.corners = Quad::CornersOf({610, 505, 90, 60});
   frame("what lay in the base moves", {back, still, fading, mover});
+  // As glows and mist step now and then beneath sparks that move in every frame.
+  DrawItem glow = light;
+  for (int i = 0; i < 2 * kSteadyFrames; ++i) {
+    if (i % 3 == 0) glow.corners = Quad::CornersOf({240.0 + i, 160, 140, 140});
+    mover.corners = Quad::CornersOf({100.0 + 2.5 * i, 80.5, 120, 90});
+    frame("a glow steps beneath a mover", {back, glow, still, fading, mover});
+  }
+  frame("another glow comes beneath", {back, light, glow, still, fading, mover});
+  frame("it goes again", {back, glow, still, fading, mover});
+  frame("one goes that lay beneath the mover", {back, glow, still, mover});
 
   size_t most_in_base = 0;
+  size_t in_base_while_stepping = 0;
   for (const auto& [name, items] : frames) {
     renderer.Draw(items, View(screen));
     most_in_base = std::max(most_in_base, renderer.base_items());
+    if (name == "a glow steps beneath a mover") in_base_while_stepping = renderer.base_items();
     const std::vector<Pixel> partly = canvas.frame().pixels;
     const std::vector<Pixel>& whole = Take(items).pixels;
     const auto differ = std::ranges::mismatch(partly, whole).in1 - partly.begin();
     EXPECT_EQ(differ, std::ssize(partly)) << name << ": the first pixel that differs";
   }
   EXPECT_GT(most_in_base, 1u) << "the test must reach the base";
+  EXPECT_EQ(in_base_while_stepping, 4u) << "what steps now and then belongs in the base";
 }
 
 // Counts what is handed over, as to a graphics card.
