@@ -51,7 +51,6 @@ class Canvas {
   // and EndBase, black first where it `changes`. Each change of a frame then starts from the base
   // instead of black.
   virtual void BeginBase(int /*width*/, int /*height*/, const std::vector<PixelBox>& /*changes*/) {}
-  virtual bool HasBase() const { return false; }
   virtual void EndBase() {}
   virtual void DropBase() {}
   // Does now what its first drawing would have to do.
@@ -67,7 +66,6 @@ class SoftCanvas : public Canvas {
   void Begin(int width, int height, double lift, const std::vector<PixelBox>& changes) override;
   bool KeepsFrame() const override { return true; }
   void BeginBase(int width, int height, const std::vector<PixelBox>& changes) override;
-  bool HasBase() const override { return base_.width != 0; }
   void EndBase() override { drawing_base_ = false; }
   void DropBase() override { base_ = Bitmap(); }
   void Draw(Bitmap& bitmap, const Quad& quad) override {

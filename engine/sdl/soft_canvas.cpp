@@ -41,10 +41,9 @@ double EdgeX(Vec upper, Vec lower, double y) {
   return (lanes(0) >> 8 & kEvenBytes) | (lanes(8) & ~kEvenBytes);
 }
 
-// Blends the four pixels around a point; beyond its border the bitmap repeats its edge.
-Pixel Sample(const Bitmap& bitmap, Vec at) {
-  const int x = static_cast<int>(std::clamp(at.x - 0.5, 0.0, bitmap.width - 1.0) * 256 + 0.5);
-  const int y = static_cast<int>(std::clamp(at.y - 0.5, 0.0, bitmap.height - 1.0) * 256 + 0.5);
+// Blends the four pixels around a point, given in 256ths of a pixel from the first pixel's
+// centre and within the bitmap.
+[[gnu::always_inline]] inline Pixel SampleAt(const Bitmap& bitmap, int x, int y) {
   const Pixel* upper = bitmap.Row(y >> 8) + (x >> 8);
   const Pixel* lower = y & 255 ? upper + bitmap.width : upper;
   const int next = x & 255 ? 1 : 0;
@@ -147,13 +146,27 @@ void LayRow(Pixel* pixels, const Pixel* paint, int count, Pixel tint) {
 }
 #endif
 
+// The position of a pixel's centre in the bitmap, in 256ths of a pixel from the first pixel's
+// centre, with 16 more bits below those.
+using Fixed = int64_t;
+constexpr int kFixedBits = 24;
+
+Fixed ToFixed(double at) { return static_cast<Fixed>(std::floor(at * (Fixed{1} << kFixedBits))); }
+// In 256ths of a pixel, to the nearest.
+int Rounded(Fixed at) {
+  return static_cast<int>((at + (Fixed{1} << (kFixedBits - 9))) >> (kFixedBits - 8));
+}
+
 void Fill(Bitmap& frame, Triangle corners, const Bitmap& bitmap, const Triangle& source,
           const Quad& quad) {
   const Transform shape = Spanning(corners);
   if (!std::isnormal(shape.Determinant())) return;
   const Transform to_bitmap =
       Transform::Of({}, 0, bitmap.Size()) * Spanning(source) * shape.Inverse();
-  const Vec step{to_bitmap.xx, to_bitmap.yx};
+  const Fixed step_x = ToFixed(to_bitmap.xx);
+  const Fixed step_y = ToFixed(to_bitmap.yx);
+  const Fixed last_column = Fixed{bitmap.width - 1} << kFixedBits;
+  const Fixed last_row_of_bitmap = Fixed{bitmap.height - 1} << kFixedBits;
 
   std::ranges::sort(corners, {}, &Vec::y);
   const auto& [top, middle, bottom] = corners;
@@ -168,20 +181,19 @@ void Fill(Bitmap& frame, Triangle corners, const Bitmap& bitmap, const Triangle&
     const int first = FirstPixel(std::min(long_side, short_side), clip.left, clip.right);
     const int last = FirstPixel(std::max(long_side, short_side), clip.left, clip.right);
     if (first >= last) continue;
-    // Each pixel on its own, so that it comes out the same whatever the clip.
-    const Vec from_row = to_bitmap({0.5, y});
+    // Stepped in whole numbers from the canvas's first column, so that a pixel comes out the same
+    // whatever the clip.
+    const Vec from_row = to_bitmap({0.5, y}) - Vec{0.5, 0.5};
+    Fixed u = ToFixed(from_row.x) + step_x * first;
+    Fixed v = ToFixed(from_row.y) + step_y * first;
     paint.resize(last - first);
-    for (int x = first; x < last; ++x) paint[x - first] = Sample(bitmap, from_row + step * x);
+    for (int x = 0; x < last - first; ++x, u += step_x, v += step_y) {
+      paint[x] = SampleAt(bitmap, Rounded(std::clamp<Fixed>(u, 0, last_column)),
+                          Rounded(std::clamp<Fixed>(v, 0, last_row_of_bitmap)));
+    }
     LayRow(frame.Row(row) + first, paint.data(), last - first, tint);
   }
 }
-
-// The position of a pixel's centre in the bitmap, in 256ths of a pixel from the first pixel's
-// centre, with 16 more bits below those.
-using Fixed = int64_t;
-constexpr int kFixedBits = 24;
-
-Fixed ToFixed(double at) { return static_cast<Fixed>(std::floor(at * (Fixed{1} << kFixedBits))); }
 
 // A quad whose edges run along the rows and columns of both the canvas and the bitmap, as most
 // do: it steps through the bitmap in whole numbers. Each row of the bitmap is weighed across once
@@ -199,7 +211,7 @@ bool FillUpright(Bitmap& frame, const Bitmap& bitmap, const Quad& quad) {
   const int right = FirstPixel(c[1].x, clip.left, clip.right);
   if (top >= bottom || left >= right) return true;
 
-  // From a canvas coordinate to the bitmap's, less half a pixel: where Sample weighs from.
+  // From a canvas coordinate to the bitmap's, less half a pixel: where a pixel is weighed from.
   const double across = quad.source.w * bitmap.width / (c[1].x - c[0].x);
   const double down = quad.source.h * bitmap.height / (c[3].y - c[0].y);
   // Stepped from the canvas's first column, so that a pixel comes out the same whatever the clip.
