@@ -146,6 +146,62 @@ void LayRow(Pixel* pixels, const Pixel* paint, int count, Pixel tint) {
 }
 #endif
 
+// Samples `count` pixels of a row, each where `at` puts it.
+template <class Where>
+void SampleRow(const Bitmap& bitmap, const Where& at, int count, Pixel* into) {
+  int x = 0;
+#ifdef __SSE2__
+  // The four pixels around each point, and the shares of their neighbours, are gathered one by
+  // one and then weighed together.
+  struct Around {
+    Pixel corners[4];  // upper left, upper right, lower left, lower right
+    int16_t across;
+    int16_t down;
+  };
+  const auto around = [&](int x) {
+    const auto [column, row] = at(x);
+    const Pixel* upper = bitmap.Row(row >> 8) + (column >> 8);
+    const Pixel* lower = row & 255 ? upper + bitmap.width : upper;
+    const int next = column & 255 ? 1 : 0;
+    return Around{{upper[0], upper[next], lower[0], lower[next]},
+                  static_cast<int16_t>(column & 255),
+                  static_cast<int16_t>(row & 255)};
+  };
+  const __m128i full = _mm_set1_epi16(256);
+  const auto mix = [&full](__m128i from, __m128i to, __m128i share) {
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(from, _mm_sub_epi16(full, share)),
+                                      _mm_mullo_epi16(to, share));
+    return _mm_srli_epi16(sum, 8);
+  };
+  // Two pixels at a time, each channel in 16 bits; kept in registers, since a vector read from
+  // what was just written piece by piece waits long.
+  const auto pair = [&](const Around& first, const Around& second) {
+    const auto corner = [&](int which) {
+      return Widened(_mm_set_epi32(0, 0, static_cast<int>(second.corners[which]),
+                                   static_cast<int>(first.corners[which])),
+                     false);
+    };
+    const auto shares = [](int16_t of_first, int16_t of_second) {
+      return _mm_set_epi16(of_second, of_second, of_second, of_second, of_first, of_first, of_first,
+                           of_first);
+    };
+    const __m128i by_column = shares(first.across, second.across);
+    const __m128i above = mix(corner(0), corner(1), by_column);
+    const __m128i below = mix(corner(2), corner(3), by_column);
+    return mix(above, below, shares(first.down, second.down));
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i low = pair(around(x), around(x + 1));
+    const __m128i high = pair(around(x + 2), around(x + 3));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; x < count; ++x) {
+    const auto [column, row] = at(x);
+    into[x] = SampleAt(bitmap, column, row);
+  }
+}
+
 // The position of a pixel's centre in the bitmap, in 256ths of a pixel from the first pixel's
 // centre, with 16 more bits below those.
 using Fixed = int64_t;
@@ -187,10 +243,13 @@ void Fill(Bitmap& frame, Triangle corners, const Bitmap& bitmap, const Triangle&
     Fixed u = ToFixed(from_row.x) + step_x * first;
     Fixed v = ToFixed(from_row.y) + step_y * first;
     paint.resize(last - first);
-    for (int x = 0; x < last - first; ++x, u += step_x, v += step_y) {
-      paint[x] = SampleAt(bitmap, Rounded(std::clamp<Fixed>(u, 0, last_column)),
-                          Rounded(std::clamp<Fixed>(v, 0, last_row_of_bitmap)));
-    }
+    const auto at = [&](int x) {
+      const Fixed across = u + step_x * x;
+      const Fixed down = v + step_y * x;
+      return std::pair{Rounded(std::clamp<Fixed>(across, 0, last_column)),
+                       Rounded(std::clamp<Fixed>(down, 0, last_row_of_bitmap))};
+    };
+    SampleRow(bitmap, at, last - first, paint.data());
     LayRow(frame.Row(row) + first, paint.data(), last - first, tint);
   }
 }
