@@ -95,6 +95,32 @@ TEST_F(RendererTest, PiecesMeetWithoutASeamAndKeepToTheirClip) {
   EXPECT_EQ(frame.Row(19)[20], kBlack);
 }
 
+TEST_F(RendererTest, AQuarterTurnShowsEveryPixelWhereItBelongs) {
+  constexpr int kSide = 8;
+  const Picture* tiles =
+      AddPicture("tiles", {0xFF102030, 0xFFC04010, 0x80402000, 0xFF20E060, 0x00000000}, kSide);
+  const std::vector<Pixel> upright = Take({Item(tiles, {0, 0, kSide, kSide})}).pixels;
+  DrawItem turned = Item(tiles, {0, 0, kSide, kSide});
+  turned.corners = {Vec{kSide, 0}, Vec{kSide, kSide}, Vec{0, kSide}, Vec{0, 0}};  // clockwise
+  const Bitmap& frame = Take({turned});
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      EXPECT_EQ(frame.Row(y)[x], upright[(kSide - 1 - x) * frame.width + y]) << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(RendererTest, ATurnTooSmallToSeeLooksAsUprightDoes) {
+  const Picture* tiles =
+      AddPicture("tiles", {0xFF102030, 0xFFC04010, 0x80402000, 0xFF20E060, 0x00000000}, 8);
+  const Rect where{3.3, 2.7, 29, 23};  // each pixel of the screen weighs four of the picture
+  const std::vector<Pixel> upright = Take({Item(tiles, where)}).pixels;
+  DrawItem turned = Item(tiles, where);
+  turned.corners[1].y += 1e-9;
+  turned.corners[2].y += 1e-9;
+  EXPECT_EQ(Take({turned}).pixels, upright);
+}
+
 TEST_F(RendererTest, LightAddsUpAndGammaBendsOnlyTheMidTones) {
   DrawItem glow = Item(AddPicture("white", {kWhite}), kEverywhere);
   glow.additive = true;
