@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/rig.h"
@@ -42,8 +43,9 @@ struct Pen {
 
 class Lister {
  public:
-  Lister(Engine& engine, size_t expected) : engine_(engine), world_(engine.scene.world()) {
-    items_.reserve(expected);
+  Lister(Engine& engine, std::vector<DrawItem> reused)
+      : engine_(engine), world_(engine.scene.world()), items_(std::move(reused)) {
+    items_.clear();
   }
 
   std::vector<DrawItem> List() && {
@@ -183,8 +185,8 @@ class Lister {
 
 }  // namespace
 
-std::vector<DrawItem> DrawList(Engine& engine, size_t expected) {
-  return Lister(engine, expected).List();
+std::vector<DrawItem> DrawList(Engine& engine, std::vector<DrawItem> reused) {
+  return Lister(engine, std::move(reused)).List();
 }
 
 }  // namespace ashenveil

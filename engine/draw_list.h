@@ -30,7 +30,7 @@ struct DrawItem {
 };
 
 // What is on screen, back to front. Two equal lists look the same, so the window need not redraw.
-// Room is made for `expected` items at once, such as as many as the last list had.
-std::vector<DrawItem> DrawList(Engine& engine, size_t expected = 0);
+// It is written into `reused`, whose room a window keeps from frame to frame.
+std::vector<DrawItem> DrawList(Engine& engine, std::vector<DrawItem> reused = {});
 
 }  // namespace ashenveil
