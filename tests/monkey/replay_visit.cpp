@@ -10,7 +10,6 @@
 #include "game/rules/locks.h"
 #include "game/rules/replay_names.h"
 #include "game/shell/game.h"
-#include "game/shell/messages.h"
 #include "game/shell/names.h"
 #include "game/state/saved_state.h"
 #include "tests/playthrough/solver.h"
@@ -209,14 +208,8 @@ void ReplayVisit::TryAsPlayer(const std::string& line, bool rests) {
 void ReplayVisit::FollowAHint() {
   while (InReplay() && game_.session().interface.ButtonHintGetTime() > 0) player_.Command("wait 1");
   if (!InReplay()) return;
-  std::vector<std::string> targets;
-  const auto listening =
-      game_.engine().bus.Subscribe(Command_Effect_ShowHoHint, [&](const Value& sent) {
-        for (const Value& target : sent["hint"].items()) {
-          targets.push_back(target["obj_name"].AsString());
-        }
-      });
-  game_.Try("click obj_int_button_hint_button\n wait 1");
+  const std::vector<std::string> targets = HintedObjects(
+      game_.engine(), [this] { game_.Try("click obj_int_button_hint_button\n wait 1"); });
   const auto loose = std::ranges::find_if(
       targets, [this](const std::string& target) { return game_.scene()[target].props().drag; });
   if (targets.size() > 1 && loose != targets.end()) {
