@@ -306,22 +306,17 @@ TEST_F(BannerTest, TheCrossbowBringsTheBannerWhoseButtonOpensThePage) {
   EXPECT_EQ(Calls("OpenPage"), 1);
 }
 
-TEST(BannerWithoutPage, OnlyCloses) {
-  TestGame game(AllLevels(), {.platform = "android", .developer = true, .drive = true});
-  game.Run(kCrossbow);
-  ASSERT_TRUE(game.session().dialogs.IsShown("promovyn"));
-  game.Run("click but_dialog_promovyn_button_more\n wait 0.7");
-  EXPECT_FALSE(game.session().dialogs.IsShown("promovyn"));
-  EXPECT_EQ(game.engine().platform.CallCount("OpenPage"), 0);
-}
-
-TEST(BannerWithoutPage, GoesAtAPressAnywhereAroundIt) {
-  TestGame game(AllLevels(), {.platform = "android", .developer = true, .drive = true});
-  game.Run(kCrossbow);
-  ASSERT_TRUE(game.session().dialogs.IsShown("promovyn"));
-  game.Run("click 120,700\n wait 0.7");
-  EXPECT_FALSE(game.session().dialogs.IsShown("promovyn"));
-  EXPECT_EQ(game.engine().platform.CallCount("OpenPage"), 0);
+// Its button, or a press anywhere around it, only closes it.
+TEST(BannerWithoutPage, OnlyClosesAtItsButtonOrAPressAroundIt) {
+  for (const char* press : {"but_dialog_promovyn_button_more", "120,700"}) {
+    SCOPED_TRACE(press);
+    TestGame game(AllLevels(), {.platform = "android", .developer = true, .drive = true});
+    game.Run(kCrossbow);
+    ASSERT_TRUE(game.session().dialogs.IsShown("promovyn"));
+    game.Run(std::string("click ") + press + "\n wait 0.7");
+    EXPECT_FALSE(game.session().dialogs.IsShown("promovyn"));
+    EXPECT_EQ(game.engine().platform.CallCount("OpenPage"), 0);
+  }
 }
 
 // The desktop: the shell's own dialogs, the banner, and after it the reader.
