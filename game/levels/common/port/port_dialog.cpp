@@ -143,6 +143,7 @@ void PortDialogs::JustInit() {
 void PortDialogs::InitDialogs() {
   AddRows();
   session.dialogs.Add(MakeSystemDialog(*this));
+  session.dialogs.Add(MakePortConsent(*this));
   OverrideOptions(*this);
   AddAccountDialogs(*this);
   session.dialogs.Add(MakeReader(*this));
