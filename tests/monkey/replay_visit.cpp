@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <regex>
-
 #include "game/frames/replays.h"
 #include "game/interface/interface.h"
 #include "game/rules/locks.h"
@@ -230,14 +227,9 @@ bool ReplayVisit::InReplay() {
 }
 
 std::vector<std::string> ReplayVisit::Solution() const {
-  const std::string folder =
-      chapter_ == LevelId::kLevel ? "game/levels/level/" : "game/levels/levelext/";
-  std::ifstream file(folder + GetObjectPrefix(room_) + "_" + token_ + "/solution.txt");
-  const std::regex own("_" + token_ + "_");
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty()) lines.push_back(std::regex_replace(line, own, "_" + token_ + "scr_"));
-  }
+  std::vector<std::string> lines =
+      ReplaySolutionLines(chapter_, GetObjectPrefix(room_) + "_" + token_);
+  std::erase(lines, "");
   return lines;
 }
 
