@@ -40,6 +40,8 @@ class PortCommon {
   Vec GetObjectDrawSize(const std::string& object);
   // In field units, the longer side first.
   Vec GetAppSize() const;
+  // The scale at which a back, 64 units across, reaches both edges of the screen.
+  double BackScale() const;
 
   std::vector<LocalNotification> Notifications() const;
 
