@@ -1,9 +1,6 @@
 // The mini-games played again from the extras: how a replay keeps, refuses and forgets its board,
 // how it is left, and the ways in which a few of them play differently from the story's.
 
-#include <fstream>
-#include <regex>
-
 #include "engine/bus.h"
 #include "engine/messages.h"
 #include "game/levels/level/mg_battle/battle_board.h"
@@ -87,21 +84,10 @@ class ReplayedGames : public testing::Test {
 
   // The story's solution, under the replay's names.
   std::vector<std::string> Solution(const Replayed& replay) {
-    const std::string folder = replay.chapter == LevelId::kLevel ? "level" : "levelext";
-    std::ifstream file("game/levels/" + folder + "/mg_" + replay.token + "/solution.txt");
-    const std::regex own("_" + replay.token + "_");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-      lines.push_back(std::regex_replace(line, own, "_" + replay.token + "scr_"));
-    }
-    return lines;
+    return ReplaySolutionLines(replay.chapter, "mg_" + replay.token);
   }
   void Solve(const Replayed& replay) {
-    const std::vector<std::string> lines = Solution(replay);
-    if (lines.empty()) return FindSolver(replay.chapter, "win_" + replay.token, {})(player);
-    for (const std::string& line : lines) {
-      if (player.InChapter()) player.Run(line);
-    }
+    SolveReplayed(player, replay.chapter, "mg_" + replay.token);
   }
 
   // Every record of the story, and the achievements.
