@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "game/levels/level/mg_battle/battle_duel.h"
@@ -34,8 +36,13 @@ void FightDuel(Player& player) {
                              : "drag " + first + " " + second);
     player.Settle();
     if (player.Room() != room) return;
+    // A swap that makes a line always changes the board that is saved at the turn's end.
+    if (player.Board("win_" + token) == board.ToValue()) player.Fail("the duel takes no swap");
   }
-  player.Fail("the duel does not end");
+  const BattleBoard board = BattleBoard::FromValue(player.Board("win_" + token)).value();
+  const auto is_ash = [&](GridCell cell) { return board[cell].type == BlockType::kAsh; };
+  player.Fail(fmt::format("the duel does not end: {} points, {} ash after {} turns", board.score,
+                          std::ranges::count_if(BattleBoard::Grid::Cells(), is_ash), kMostTurns));
 }
 
 const RegisteredSolver kBattle("win_battle", FightDuel);
