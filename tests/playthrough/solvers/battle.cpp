@@ -25,6 +25,7 @@ int Worth(BattleBoard board, const BattleBoard::Move& move) {
 void FightDuel(Player& player) {
   const std::string room = player.Room();
   const std::string token = room.substr(room.find('_') + 1);
+  int missed = 0;  // turns in a row that left the board as it was
   for (int turn = 0; turn < kMostTurns; ++turn) {
     const BattleBoard board = BattleBoard::FromValue(player.Board("win_" + token)).value();
     const auto [from, to] = std::ranges::max(
@@ -36,8 +37,10 @@ void FightDuel(Player& player) {
                              : "drag " + first + " " + second);
     player.Settle();
     if (player.Room() != room) return;
-    // A swap that makes a line always changes the board that is saved at the turn's end.
-    if (player.Board("win_" + token) == board.ToValue()) player.Fail("the duel takes no swap");
+    // A swap that makes a line changes the board that is saved at the turn's end. A click may
+    // miss once, on a block that was left chosen, which it then lets go.
+    missed = player.Board("win_" + token) == board.ToValue() ? missed + 1 : 0;
+    if (missed > 1) player.Fail("the duel takes no swap");
   }
   const BattleBoard board = BattleBoard::FromValue(player.Board("win_" + token)).value();
   const auto is_ash = [&](GridCell cell) { return board[cell].type == BlockType::kAsh; };
