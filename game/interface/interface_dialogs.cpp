@@ -293,4 +293,12 @@ bool Interface::DialogIsBusy() const {
   });
 }
 
+bool Interface::AnyDialogUp() const {
+  if (const auto* stack = Find<WindowStack>(); stack && !stack->Top().empty()) return true;
+  return std::ranges::any_of(widgets_, [](const auto& entry) {
+    const auto* dialog = dynamic_cast<const DialogWidget*>(entry.second.get());
+    return dialog && dialog->IsActive();
+  });
+}
+
 }  // namespace ashenveil

@@ -11,6 +11,9 @@
 #include "game/rules/timers.h"
 #include "game/shell/level.h"
 #include "game/shell/names.h"
+#include "game/shell/navigation.h"
+#include "game/shell/news.h"
+#include "game/shell/room_switcher.h"
 
 namespace ashenveil {
 namespace {
@@ -31,6 +34,10 @@ void MainTutorial::TutorInit() {
   }
   session.hud_handlers.tutorial = this;
   session.interface.Find<Map>()->on_shown = [this] { first("tutorial_map2"); };
+  session.news.subroom_changed.Listen([this](const std::string& zz) {
+    if (zz.empty()) ShowDeferred();
+  });
+  session.news.room_shown.Listen([this](const std::string&) { ShowDeferred(); });
 }
 
 void MainTutorial::first(const std::string& name) {
@@ -39,7 +46,20 @@ void MainTutorial::first(const std::string& name) {
   if (name == kTutorialQuestion && !IsWanted()) return TutorialDisable();
   if (session.progress.IsMet(name) || !session.progress.CheckRequirements(step->due_after)) return;
   if (IsSuppressed(*step)) return MarkDone(name);
+  if (step->waits_for_room && BoardIsOpen()) {
+    deferred_ = name;
+    return;
+  }
   TutorialShow(*step);
+}
+
+bool MainTutorial::BoardIsOpen() const {
+  const std::string& room = session.room.GetCurrent();
+  return session.navigation.IsInSubRoom() || room.starts_with("ho_") || room.starts_with("mg_");
+}
+
+void MainTutorial::ShowDeferred() {
+  if (!deferred_.empty() && !BoardIsOpen()) first(std::exchange(deferred_, {}));
 }
 
 bool MainTutorial::IsWanted() const {
