@@ -146,6 +146,12 @@ const Obj& Obj::SetGridVertex(int index, Vec pos) const {
   });
 }
 
+std::optional<Vec> Obj::GridVertex(int index) const {
+  const Node* node = Find();
+  if (!node || index < 0 || index >= static_cast<int>(node->grid.size())) return std::nullopt;
+  return node->grid[index];
+}
+
 Rect Obj::DrawBounds() const {
   const Node* node = Find();
   return node ? scene_->world().DrawBounds(*node) : Rect{};

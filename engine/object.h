@@ -184,6 +184,7 @@ class Obj {
 
   // ---- Grids: 4 by 4 vertices, row by row, stretching the picture's nine pieces ----
   const Obj& SetGridVertex(int index, Vec pos) const;
+  std::optional<Vec> GridVertex(int index) const;  // none until the grid is laid
 
  private:
   Node* Find() const;

@@ -203,6 +203,8 @@ class Interface : public Service,
   bool DialogWaitsForPlayer() const;
   // A dialog is coming or going, or frames a video that is still playing.
   bool DialogIsBusy() const;
+  // A dialog, a window or a tutorial tip is on screen, or coming or going.
+  bool AnyDialogUp() const;
 
  private:
   // Each of the four files makes its own widgets, giving null for any other id, and registers the

@@ -113,6 +113,16 @@ TEST_F(TutorialTest, ANotificationStaysWhileItsTipIsUpAndNoLonger) {
   EXPECT_FALSE(panel.visible());
 }
 
+// The shoelace is taken in a close-up, and the tip about the map would cover the shelf.
+TEST_F(TutorialTest, TheMapTipWaitsUntilTheCloseUpIsShut) {
+  AcceptAt("get_shoelace");
+  game.Run("click gzz_mansion_shoeshelf\n settle\n click spr_shoeshelf_shoelace\n wait 3");
+  ASSERT_TRUE(IsDone("get_shoelace"));
+  EXPECT_EQ(Tip(), "");
+  game.Run("click obj_int_frame_subroom_button\n settle");
+  EXPECT_EQ(Tip(), "str_tutorial_map1");
+}
+
 TEST_F(TutorialTest, TheMapExplainsItselfOnce) {
   AcceptAt("get_carrot");
   game.Run("click obj_int_button_map\n wait 3");

@@ -210,6 +210,13 @@ class Cheater {
   void ReviewFinishNote();
   void ReviewBackUpdate();
   void ReviewLinkUpdatePos(int n);
+  // The drag handlers of note n's mark and back.
+  void ReviewMarkDragStart(int n);
+  void ReviewMarkDrag(int n);
+  void ReviewMarkDrop(int n);
+  void ReviewBackDragStart(int n);
+  void ReviewBackDrag(int n);
+  void ReviewBackDrop(int n);
   void ReleaseReview();
 
   void FpsLowerStep();

@@ -90,32 +90,17 @@ void Cheater::ReviewMark() {
 
   const Obj mark = scene.Copy("spr_cheater_default_review_field_mark", Mark(n), kFieldName);
   mark.SetPos(at).SetColor({1, 0, 0}).SetDragEventsOnly(true);
-  mark.OnDragStart([this, n] {
-        engine.display.SetCursor(CURSOR_NULL);
-        review_mark_dragged_ = n;
-      })
-      .OnDrag([this, n] {
-        scene[Mark(n)].SetPos(engine.input.pointer());
-        ReviewLinkUpdatePos(n);
-      })
-      .OnDrop([this] {
-        engine.display.SetCursor(CURSOR_DEFAULT);
-        review_mark_dragged_.reset();
-      });
+  mark.OnDragStart([this, n] { ReviewMarkDragStart(n); })
+      .OnDrag([this, n] { ReviewMarkDrag(n); })
+      .OnDrop([this, n] { ReviewMarkDrop(n); });
   LoopColour(scene, Mark(n));
 
   const Vec back_at{at.x > 512 ? at.x - kBackOffset : at.x + kBackOffset, at.y};
   const Obj back = scene.Copy("spr_cheater_default_review_field_back", Back(n), kFieldName);
   back.SetPos(back_at).SetDragEventsOnly(true);
-  back.OnDragStart([this] { engine.display.SetCursor(CURSOR_NULL); })
-      .OnDrag([this, n] {
-        const Vec pointer = engine.input.pointer();
-        scene[Back(n)].SetPos(pointer);
-        scene.Maybe(Note(n)).SetPos(pointer);
-        scene.Maybe(Edit(n)).SetPos(pointer);
-        ReviewLinkUpdatePos(n);
-      })
-      .OnDrop([this] { engine.display.SetCursor(CURSOR_DEFAULT); });
+  back.OnDragStart([this, n] { ReviewBackDragStart(n); })
+      .OnDrag([this, n] { ReviewBackDrag(n); })
+      .OnDrop([this, n] { ReviewBackDrop(n); });
 
   scene.Copy("ted_cheater_default_review_field_text", Edit(n), kFieldName).SetPos(back_at);
   engine.input.SetFocus(Edit(n));
@@ -126,6 +111,34 @@ void Cheater::ReviewMark() {
     ReviewBackUpdate();
   });
 }
+
+void Cheater::ReviewMarkDragStart(int n) {
+  engine.display.SetCursor(CURSOR_NULL);
+  review_mark_dragged_ = n;
+}
+
+void Cheater::ReviewMarkDrag(int n) {
+  scene[Mark(n)].SetPos(engine.input.pointer());
+  ReviewLinkUpdatePos(n);
+}
+
+void Cheater::ReviewMarkDrop(int /*n*/) {
+  engine.display.SetCursor(CURSOR_DEFAULT);
+  review_mark_dragged_.reset();
+}
+
+void Cheater::ReviewBackDragStart(int /*n*/) { engine.display.SetCursor(CURSOR_NULL); }
+
+// The note rides on its back, whether it is still being typed or finished.
+void Cheater::ReviewBackDrag(int n) {
+  const Vec pointer = engine.input.pointer();
+  scene[Back(n)].SetPos(pointer);
+  scene.Maybe(Note(n)).SetPos(pointer);
+  scene.Maybe(Edit(n)).SetPos(pointer);
+  ReviewLinkUpdatePos(n);
+}
+
+void Cheater::ReviewBackDrop(int /*n*/) { engine.display.SetCursor(CURSOR_DEFAULT); }
 
 // The back grows with what is typed on it.
 void Cheater::ReviewBackUpdate() {

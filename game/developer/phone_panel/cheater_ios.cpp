@@ -326,7 +326,8 @@ void CheaterIos::CheIOS_list_update(const std::vector<Entry>& list, const std::s
       if (tap) tap();
       CheIOS_clk();
     });
-    if (shown % 2 == 0) sprite.SetColor({0.5, 0.5, 0.5});
+    // Every other row is shaded a little, no further than its coloured names stay legible on it.
+    if (shown % 2 == 0) sprite.SetColor({0.82, 0.78, 0.72});
     const std::string& name = entry.name;
     if (Contains(name, "win_")) sprite.SetColor({1, 0.7, 0.7});
     if (name == "TestFirebaseCrashlytics") {

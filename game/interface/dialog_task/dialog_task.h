@@ -22,11 +22,14 @@ class DialogTask : public Widget {
   enum class Phase { kHidden, kTyping, kShown, kHiding };
 
   void WideScreenUpdate() override;
+  // Beside the task button, or, over a board or a close-up, in the top corner above the play.
+  void Place(const std::string& room);
   void FinishTyping();
   void FinishHiding();
 
   Phase phase_ = Phase::kHidden;
   Callback func_end_;
+  std::string room_;  // the one that it was placed for
 };
 
 }  // namespace ashenveil

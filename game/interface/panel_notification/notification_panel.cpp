@@ -6,6 +6,8 @@
 #include "game/shell/level.h"
 #include "game/shell/messages.h"
 #include "game/shell/names.h"
+#include "game/shell/navigation.h"
+#include "game/shell/room_switcher.h"
 
 namespace ashenveil {
 namespace {
@@ -16,6 +18,8 @@ constexpr double kSlideX = 219;
 constexpr Vec kIconBox{84, 84};
 constexpr double kFontSize = 20;
 constexpr double kMaxTextHeight = 78;
+// How often a waiting notification looks whether its way is clear.
+constexpr double kWaitCheck = 0.25;
 
 constexpr char kSlider[] = "int_panel_notification_impl_root";
 constexpr const char* kKinds[] = {"achievement", "coin"};
@@ -56,6 +60,7 @@ Card CardFor(const Notification& data) {
 }  // namespace
 
 void NotificationPanel::Init() {
+  scene[kWaitTimer].AttachTo(int_top);  // it counts while the panel is put away
   for (const std::string kind : kKinds) {
     BindButton(session, {.name = Part("btn", kind + "_goto").name(),
                          .on_press = [this] { MouseDown(); },
@@ -75,7 +80,20 @@ void NotificationPanel::Show(const Notification& data, const std::string& kind) 
   if (state_ == State::kHidden) ShowNext();
 }
 
+// While the player searches a scene, plays a mini-game or looks into a close-up (where the puzzles
+// of a location are), or a dialog or a tip is up, a notification would lie over what they read.
+bool NotificationPanel::InTheWay() const {
+  const std::string& room = session.room.GetCurrent();
+  if (room.starts_with("ho_") || room.starts_with("mg_")) return true;
+  return session.navigation.IsInSubRoom() || session.interface.AnyDialogUp();
+}
+
 void NotificationPanel::ShowNext() {
+  if (InTheWay()) {
+    state_ = State::kWaiting;
+    scene[kWaitTimer].StartTimer(kWaitCheck, [this] { ShowNext(); });
+    return;
+  }
   state_ = State::kShowing;
   const Entry entry = std::move(queue_.front());
   queue_.pop_front();

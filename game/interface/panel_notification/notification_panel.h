@@ -22,7 +22,9 @@ class NotificationPanel : public Widget {
   void Hide();  // only when it is fully shown
 
  private:
-  enum class State { kHidden, kShowing, kShown, kHiding };
+  // Waiting: the next notification is due, but a board, a dialog or a tip is on screen.
+  enum class State { kHidden, kWaiting, kShowing, kShown, kHiding };
+  static constexpr char kWaitTimer[] = "tmr_int_panel_notification_wait";
 
   struct Entry {
     std::string kind;
@@ -30,6 +32,7 @@ class NotificationPanel : public Widget {
   };
 
   Obj Part(const std::string& prefix, const std::string& role) const;
+  bool InTheWay() const;
   void ShowNext();
   void Fill(const Entry& entry);
   void MouseDown();

@@ -14,8 +14,6 @@ constexpr double kPopTime = 0.2;
 constexpr double OFFSET_POS_X = 20;
 constexpr double OFFSET_POS_Y = 20;
 constexpr double kPointerWidth = 32;
-// Names of places and items stand above the bar, where no finger hides them.
-constexpr Vec kNamePoint{512, 645};
 
 constexpr char kText[] = "txt_int_popup";
 constexpr char kDelayTimer[] = "tmr_int_popup_show";
@@ -40,7 +38,9 @@ void Popup::PutUp(const std::string& key, const TextParams& params) {
   const Vec size = text.DrawBounds().Size() + kBorder;
   FrameGridSet(scene, "int_popup", {.size = size, .corner = kCorner});
 
-  const Vec start = IsName(key) ? kNamePoint : engine.input.pointer();
+  // Every label comes out of the pointer and stands beside what it names, above it where there
+  // is room, so that no finger hides it. Names of places and items also go by themselves.
+  const Vec start = engine.input.pointer();
   if (IsName(key) && !session.port.active_popup) session.port.ShowPopUp();
 
   const Vec end = PlaceBeside(start, size, engine.display.SideMargin());

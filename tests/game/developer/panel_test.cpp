@@ -243,6 +243,29 @@ TEST_F(Panel, AnEmptyNoteLeavesNothingAndTheNextTakesTheNextNumber) {
   EXPECT_FALSE(game.scene().Exists("txt_cheater_review_field_text_2"));
 }
 
+// A finished note's back dragged straight above its mark: the band runs from the mark's top edge
+// to the back's bottom edge. The plus key grows a mark only while it is being dragged.
+TEST_F(Panel, ANotesBackAndMarkAreDraggedAndTheBandFollows) {
+  game.Run("jump level get_ericmedalion\n key 19\n click 300,400\n type x\n key 13");
+  game.Run("drag spr_cheater_review_field_back_1 300,150");
+  const Obj link = game.scene()["grd_cheater_review_field_link_1"];
+  ASSERT_TRUE(link.GridVertex(0) && link.GridVertex(15));
+  EXPECT_NEAR(link.GridVertex(0)->x, 291, 0.1);
+  EXPECT_NEAR(link.GridVertex(0)->y, 368, 0.1);
+  EXPECT_NEAR(link.GridVertex(15)->x, 309, 0.1);
+  EXPECT_NEAR(link.GridVertex(15)->y, 182, 0.1);
+  EXPECT_NEAR(game.scene()["txt_cheater_review_field_text_1"].pos().y, 150, 0.01);
+
+  const Obj mark = game.scene()["spr_cheater_review_field_mark_1"];
+  game.Run("key 187");
+  EXPECT_DOUBLE_EQ(mark.scale().x, 1);
+  game.Run("down spr_cheater_review_field_mark_1\n move 320,420\n key 187");
+  EXPECT_NEAR(mark.scale().x, 1.1, 1e-9);
+  EXPECT_NEAR(mark.scale().y, 1.1, 1e-9);
+  game.Run("up");
+  EXPECT_NEAR(mark.pos().x, 320, 0.01);
+}
+
 std::optional<Bitmap> ReadPng(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream bytes;

@@ -44,6 +44,25 @@ TEST_F(AchievementsTest, ASceneThatMissedItsMinuteGetsNoSecondTry) {
   EXPECT_TRUE(Earned("ho_less_1min"));
 }
 
+// What is earned in a scene is told once the player is back in the location, where it lies over
+// nothing that is searched; the announcements keep their order.
+TEST_F(AchievementsTest, AnnouncementsWaitUntilTheSceneIsLeft) {
+  const Obj panel = game.scene()["int_panel_notification"];
+  const Obj text = game.scene()["txt_int_panel_notification_achievement"];
+  Search("attic");
+  achievements().GetAchievement("ho_less_1min");
+  achievements().GetAchievement("ho_more_10min");
+  Wait(10);
+  EXPECT_FALSE(panel.visible());
+
+  Enter(game, "rm_yard");
+  Wait(1);
+  EXPECT_TRUE(panel.visible());
+  EXPECT_EQ(text.props().text, "str_achievement_ho_less_1min");
+  Wait(3.7);
+  EXPECT_EQ(text.props().text, "str_achievement_ho_more_10min");
+}
+
 TEST_F(AchievementsTest, SpeedWindowsRunFromTheirFirstFind) {
   Search("attic");
   for (const double pause : {1.0, 2.1, 1.0, 1.7}) {

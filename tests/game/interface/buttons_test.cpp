@@ -189,6 +189,25 @@ TEST_F(ButtonsTest, EventsStartAndEndTasks) {
   EXPECT_EQ(note.alp(), 0);
 }
 
+// Beside the task button the note would lie over a close-up's corner or a mini-game's board.
+TEST_F(ButtonsTest, TheTaskNoteKeepsClearOfCloseUpsAndBoards) {
+  const Obj note = game.scene()["obj_int_dialog_task"];
+  const Vec home = note.pos();
+  game.Run("click gzz_yard_chest\n settle");
+  hud().SetTask("leveltask_1");
+  game.Run("wait 2.5");
+  for (const Vec corner : {Vec{0, -56}, Vec{346, -56}, Vec{0, 56}, Vec{346, 56}}) {
+    EXPECT_FALSE(game.scene()["zz_chest"].Covers(note.ToScreen(corner)));
+  }
+
+  game.Run("click obj_int_frame_subroom_button\n settle");
+  EXPECT_EQ(note.pos(), home);
+  Enter(game, "mg_one");
+  EXPECT_NE(note.pos(), home);
+  Enter(game, "rm_yard");
+  EXPECT_EQ(note.pos(), home);
+}
+
 TEST_F(ButtonsTest, ANoteSentAwayWhileTypingDoesNotSwallowTheNextTask) {
   hud().SetTask("leveltask_1");
   game.Run("wait 1");

@@ -108,7 +108,8 @@ TEST_F(OverlayTest, ANameComesAfterAMomentAndGoesByItself) {
 
   game.Run("move grm_yard_shed\n wait 1");
   EXPECT_TRUE(Get("int_popup").visible());
-  EXPECT_EQ(Get("int_popup").pos().x, 512);
+  const Vec gate = Get("grm_yard_shed").ScreenCentre();
+  EXPECT_LT((Get("int_popup").pos() - gate).Length(), 120) << "beside what it names";
   EXPECT_FALSE(Get(game.scene().PickAt(Get("int_popup").pos())).IsUnder("int_popup"));
   game.Run("wait 2");
   EXPECT_FALSE(Get("int_popup").visible());
@@ -195,6 +196,19 @@ TEST_F(OverlayTest, APuzzlePieceIsAnnouncedWithItsCount) {
   hud().PanelNotificationShow({.text = "str_achievement_puzzle", .count = 7});
   EXPECT_THAT(Get("txt_int_panel_notification_achievement").ShownText(),
               testing::HasSubstr("7 found"));
+}
+
+TEST_F(OverlayTest, ANotificationWaitsForAnOpenDialogToGo) {
+  const Obj panel = Get("int_panel_notification");
+  hud().DialogShow("a");
+  game.Run("settle");
+  hud().PanelNotificationShow({.text = "str_achievement_puzzle", .count = 7});
+  game.Run("wait 5");
+  EXPECT_FALSE(panel.visible());
+
+  game.Run("click 20,400\n wait 1");
+  EXPECT_TRUE(panel.visible());
+  EXPECT_TRUE(SceneTakesClicks());
 }
 
 TEST_F(OverlayTest, EachKindOfNotificationShowsOnlyItsOwnPlaque) {

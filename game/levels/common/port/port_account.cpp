@@ -290,11 +290,13 @@ class MyAccount : public PortDialog {
   // The popup grows up and to the left of its holder's point.
   void LayPopup() {
     const Vec text = common().GetObjectDrawSize("txt_" + Part("popup"));
-    const Vec frame{text.x + 50, text.y + 40};
+    // The margins clear the parchment's carved border on every side.
+    constexpr Vec kMargin{36, 28};
+    const Vec frame{text.x + 2 * kMargin.x, text.y + 2 * kMargin.y};
     const std::string grid = Part("popup");
     FrameGridSet(scene, grid, {.size = frame, .corner = {40, 40}});
     scene["grd_" + grid].SetInputRect(std::nullopt).SetPos({-frame.x / 2, -frame.y / 2});
-    scene["txt_" + Part("popup")].SetPos({-frame.x + 25, -frame.y + 20});
+    scene["txt_" + Part("popup")].SetPos({-frame.x + kMargin.x, -frame.y + kMargin.y});
   }
 
   std::string current_sex = "male";

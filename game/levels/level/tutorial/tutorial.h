@@ -30,6 +30,11 @@ class MainTutorial : public Service, public TutorialSteps {
   std::vector<TutorialArrow> ArrowsOf(const TutorialStep& step, Vec box) const;
   void FollowWith(const std::string& next);
   void MarkDone(const std::string& name);
+  // A close-up (where a location's puzzles are), a mini-game, a hidden-object scene or a dialog is
+  // open.
+  bool BoardIsOpen() const;
+  void LookAgainSoon();
+  void ShowDeferred();
 
   // The one way in which a step comes and goes, so that none leaves its holds behind.
   void SetCurrent(const TutorialStep* step);
@@ -39,6 +44,7 @@ class MainTutorial : public Service, public TutorialSteps {
   const std::vector<TutorialStep> tutorial_progress_ = MainTutorialSteps();
   const TutorialStep* tutorial_current_ = nullptr;
   bool panel_notification_on_screen_ = false;
+  std::string deferred_;  // a step about the room, due while a board was open
 };
 
 }  // namespace ashenveil

@@ -32,6 +32,8 @@ struct TutorialStep {
   bool CustomMode::*gamemode_custom = nullptr;  // not shown while this help is switched off
   std::optional<GameMode> gamemodeoff;
   bool special = false;  // it still comes after "Skip basics"
+  // It is about the room and the HUD, so it waits until no close-up or board lies over them.
+  bool waits_for_room = false;
 
   // While it is up:
   bool lock = false;          // only its buttons act
