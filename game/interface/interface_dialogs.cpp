@@ -6,6 +6,7 @@
 #include "game/interface/blackbartext/black_bar_text.h"
 #include "game/interface/dialog/info_dialog.h"
 #include "game/interface/dialog_character/character_dialog.h"
+#include "game/interface/dialog_hint/dialog_hint.h"
 #include "game/interface/dialog_ho/completion_dialog.h"
 #include "game/interface/dialog_story/story_dialog.h"
 #include "game/interface/dialog_video/video_dialog.h"
@@ -295,6 +296,8 @@ bool Interface::DialogIsBusy() const {
 
 bool Interface::AnyDialogUp() const {
   if (const auto* stack = Find<WindowStack>(); stack && !stack->Top().empty()) return true;
+  // The offer to go where a hint points.
+  if (const auto* hint = Find<DialogHint>(); hint && hint->root().visible()) return true;
   return std::ranges::any_of(widgets_, [](const auto& entry) {
     const auto* dialog = dynamic_cast<const DialogWidget*>(entry.second.get());
     return dialog && dialog->IsActive();

@@ -25,6 +25,8 @@ constexpr double kSlotGap = 30;
 // The panel starts its countdown once it has slid in, which would undo an earlier stop.
 constexpr double kPanelHoldDelay = 0.7;
 constexpr char kPanelHoldTimer[] = "tmr_tutorial_panel_notification";
+constexpr char kDeferredTimer[] = "tmr_tutorial_deferred";
+constexpr double kDeferredCheck = 0.25;  // seconds
 
 }  // namespace
 
@@ -34,10 +36,12 @@ void MainTutorial::TutorInit() {
   }
   session.hud_handlers.tutorial = this;
   session.interface.Find<Map>()->on_shown = [this] { first("tutorial_map2"); };
+  // What closed the close-up or showed the room may be opening a dialog in the same moment, so a
+  // waiting tip looks a moment later.
   session.news.subroom_changed.Listen([this](const std::string& zz) {
-    if (zz.empty()) ShowDeferred();
+    if (zz.empty()) LookAgainSoon();
   });
-  session.news.room_shown.Listen([this](const std::string&) { ShowDeferred(); });
+  session.news.room_shown.Listen([this](const std::string&) { LookAgainSoon(); });
 }
 
 void MainTutorial::first(const std::string& name) {
@@ -48,6 +52,8 @@ void MainTutorial::first(const std::string& name) {
   if (IsSuppressed(*step)) return MarkDone(name);
   if (step->waits_for_room && BoardIsOpen()) {
     deferred_ = name;
+    // A dialog going away tells nobody, so the tip looks again now and then.
+    LookAgainSoon();
     return;
   }
   TutorialShow(*step);
@@ -55,11 +61,19 @@ void MainTutorial::first(const std::string& name) {
 
 bool MainTutorial::BoardIsOpen() const {
   const std::string& room = session.room.GetCurrent();
-  return session.navigation.IsInSubRoom() || room.starts_with("ho_") || room.starts_with("mg_");
+  return session.navigation.IsInSubRoom() || room.starts_with("ho_") || room.starts_with("mg_") ||
+         session.interface.AnyDialogUp();
+}
+
+void MainTutorial::LookAgainSoon() {
+  if (deferred_.empty()) return;
+  session.timers.StartTimer(kDeferredTimer, kDeferredCheck, [this] { ShowDeferred(); });
 }
 
 void MainTutorial::ShowDeferred() {
-  if (!deferred_.empty() && !BoardIsOpen()) first(std::exchange(deferred_, {}));
+  if (deferred_.empty()) return;
+  if (BoardIsOpen()) return LookAgainSoon();
+  first(std::exchange(deferred_, {}));
 }
 
 bool MainTutorial::IsWanted() const {

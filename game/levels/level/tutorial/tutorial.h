@@ -30,8 +30,10 @@ class MainTutorial : public Service, public TutorialSteps {
   std::vector<TutorialArrow> ArrowsOf(const TutorialStep& step, Vec box) const;
   void FollowWith(const std::string& next);
   void MarkDone(const std::string& name);
-  // A close-up (where a location's puzzles are), a mini-game or a hidden-object scene is open.
+  // A close-up (where a location's puzzles are), a mini-game, a hidden-object scene or a dialog is
+  // open.
   bool BoardIsOpen() const;
+  void LookAgainSoon();
   void ShowDeferred();
 
   // The one way in which a step comes and goes, so that none leaves its holds behind.
