@@ -2,6 +2,7 @@
 
 #include "game/interface/dialog_task/dialog_task.h"
 #include "game/interface/interface.h"
+#include "game/interface/inventory/inventory.h"
 #include "game/rules/progress.h"
 #include "game/shell/button.h"
 #include "game/shell/level.h"
@@ -20,7 +21,11 @@ void ButtonTask::Init() {
                        .on_press = [this] { MouseDown(); },
                        .sound = "",
                        .on_enter = [this] { session.interface.InventoryOpen(); },
-                       .on_leave = [this] { session.interface.InventoryClose(); }});
+                       .on_leave =
+                           [this] {
+                             if (auto* bar = session.interface.Find<Inventory>())
+                               bar->LeaveButton();
+                           }});
   session.news.event_done.Listen(
       [this](const std::string& event, DoneBy) { Update_FromSetEventDone(event); });
 }

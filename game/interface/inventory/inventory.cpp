@@ -193,6 +193,12 @@ void Inventory::Release() {
   Hide();
 }
 
+void Inventory::LeaveButton() {
+  const bool moving = skin().IsAnimating(Channel::kPosY);
+  if (moving && scene[kBackground].Covers(engine.input.pointer())) return;
+  Release();
+}
+
 void Inventory::StartHide() {
   const bool held = !is_autohide_ || is_opened_for_taskheader_ || is_held_for_tip_ ||
                     is_mouse_over_inventory_ || IsAnyFlying();
@@ -265,7 +271,9 @@ void Inventory::HideForTaskHeader() {
   is_opened_for_taskheader_ = false;
   is_inventory_opened_ = !is_autohide_;
   scene[kHandle].SetVisible(is_autohide_);
-  skin().Animate(Channel::kPosY, DipAndRiseTo(is_autohide_ ? HIDE_POS_Y : SHOW_POS_Y));
+  // This may cut short a rise that had the background deaf.
+  skin().Animate(Channel::kPosY, DipAndRiseTo(is_autohide_ ? HIDE_POS_Y : SHOW_POS_Y),
+                 [this] { FinishOpening(); });
 }
 
 }  // namespace ashenveil

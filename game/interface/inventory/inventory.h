@@ -36,6 +36,9 @@ class Inventory : public Widget {
   // Closes the bar in a moment, unless something holds it open by then.
   void Hide();
   void Release();  // the same, and the pointer no longer holds it open
+  // The pointer has left a button that rides on the bar. That is a Release, unless the bar is
+  // still moving and has only carried the button away from a pointer that stays on the bar.
+  void LeaveButton();
   bool getInventoryShowState() const { return is_inventory_opened_; }
 
   void SetAutohide(bool on, bool force);

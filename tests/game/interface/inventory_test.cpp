@@ -133,6 +133,21 @@ TEST_F(Bar, HidesItselfAfterTenSecondsAndAfterALanding) {
   EXPECT_GT(BarY(), kFieldHeight);
 }
 
+// The task button rides on the bar's corner, and opens the bar while the pointer is on it. Rising,
+// it slides away from a pointer that stays put on the bar.
+TEST_F(Bar, RisesToTheTopAndListensUnderAPointerThatItsTaskButtonSlidesAwayFrom) {
+  hud().InventoryAutoHideSet(true);
+  At("int_button_task").SetEnabled(true);
+  game.Run("click 150,750\n wait 1");
+  ASSERT_GT(BarY(), kFieldHeight);
+
+  game.Run("click 867,747\n wait 2");
+  EXPECT_EQ(BarY(), SHOW_POS_Y);
+  EXPECT_TRUE(At("spr_int_inventory").input());
+  game.Run("click spr_int_inventory\n wait 1");
+  EXPECT_GT(BarY(), kFieldHeight);
+}
+
 TEST_F(Bar, AHintAtAnItemDoesNotCloseASelfHidingBar) {
   hud().InventoryAutoHideSet(true);
   game.Run("call common_impl.HintShowAnm(\"inv_key\")\n wait 2");
