@@ -2,15 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <regex>
-
 #include "game/frames/replays.h"
 #include "game/interface/interface.h"
 #include "game/rules/locks.h"
 #include "game/rules/replay_names.h"
 #include "game/shell/game.h"
-#include "game/shell/messages.h"
 #include "game/shell/names.h"
 #include "game/state/saved_state.h"
 #include "tests/playthrough/solver.h"
@@ -209,14 +205,8 @@ void ReplayVisit::TryAsPlayer(const std::string& line, bool rests) {
 void ReplayVisit::FollowAHint() {
   while (InReplay() && game_.session().interface.ButtonHintGetTime() > 0) player_.Command("wait 1");
   if (!InReplay()) return;
-  std::vector<std::string> targets;
-  const auto listening =
-      game_.engine().bus.Subscribe(Command_Effect_ShowHoHint, [&](const Value& sent) {
-        for (const Value& target : sent["hint"].items()) {
-          targets.push_back(target["obj_name"].AsString());
-        }
-      });
-  game_.Try("click obj_int_button_hint_button\n wait 1");
+  const std::vector<std::string> targets = HintedObjects(
+      game_.engine(), [this] { game_.Try("click obj_int_button_hint_button\n wait 1"); });
   const auto loose = std::ranges::find_if(
       targets, [this](const std::string& target) { return game_.scene()[target].props().drag; });
   if (targets.size() > 1 && loose != targets.end()) {
@@ -237,14 +227,9 @@ bool ReplayVisit::InReplay() {
 }
 
 std::vector<std::string> ReplayVisit::Solution() const {
-  const std::string folder =
-      chapter_ == LevelId::kLevel ? "game/levels/level/" : "game/levels/levelext/";
-  std::ifstream file(folder + GetObjectPrefix(room_) + "_" + token_ + "/solution.txt");
-  const std::regex own("_" + token_ + "_");
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty()) lines.push_back(std::regex_replace(line, own, "_" + token_ + "scr_"));
-  }
+  std::vector<std::string> lines =
+      ReplaySolutionLines(chapter_, GetObjectPrefix(room_) + "_" + token_);
+  std::erase(lines, "");
   return lines;
 }
 

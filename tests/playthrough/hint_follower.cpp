@@ -10,7 +10,6 @@
 #include "game/rules/minigames.h"
 #include "game/rules/progress.h"
 #include "game/shell/level.h"
-#include "game/shell/messages.h"
 #include "game/shell/names.h"
 #include "tests/playthrough/route.h"
 #include "tests/playthrough/solver.h"
@@ -65,14 +64,9 @@ HintFollower::Targets HintFollower::AskForHint() {
   player_.Command("wait 3");  // the sparkles of the last hint die down
   while (player_.session().interface.ButtonHintGetTime() > 0) player_.Command("wait 1");
 
-  Targets targets;
-  const auto listening =
-      player_.game().engine().bus.Subscribe(Command_Effect_ShowHoHint, [&](const Value& sent) {
-        for (const Value& target : sent["hint"].items()) {
-          targets.push_back(target["obj_name"].AsString());
-        }
-      });
-  player_.Run("click obj_int_button_hint_button\n wait 1");
+  Targets targets = HintedObjects(player_.game().engine(), [this] {
+    player_.Run("click obj_int_button_hint_button\n wait 1");
+  });
   for (const std::string& name : ObjectsStartingWith(player_.scene(), {kSparkles})) {
     if (IsOnScreen(player_.scene(), name)) targets.push_back(name.substr(kSparkles.size()));
   }

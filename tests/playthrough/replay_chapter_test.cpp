@@ -1,15 +1,12 @@
 // The replay chapter as the player meets it: how a replay starts, what it shows, where it ends and
 // what it leaves behind.
 
-#include <fstream>
-#include <regex>
-
 #include "game/levels/levelscr/replay_hub.h"
 #include "game/rules/gates.h"
 #include "game/shell/game.h"
 #include "game/shell/level.h"
 #include "game/state/saved_state.h"
-#include "tests/support/test_game.h"
+#include "tests/playthrough/solver.h"
 
 namespace ashenveil {
 namespace {
@@ -24,12 +21,8 @@ class ReplayChapter : public testing::Test {
 
   // The bear's solution in the replay's names, all but its last `spared` lines.
   std::vector<std::string> BearSolution(size_t spared = 0) {
-    std::ifstream file("game/levels/level/ho_bearho/solution.txt");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-      if (!line.empty())
-        lines.push_back(std::regex_replace(line, std::regex("_bearho_"), "_bearhoscr_"));
-    }
+    std::vector<std::string> lines = ReplaySolutionLines(LevelId::kLevel, "ho_bearho");
+    std::erase(lines, "");
     lines.resize(lines.size() - spared);
     return lines;
   }

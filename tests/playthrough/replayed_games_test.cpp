@@ -1,17 +1,16 @@
 // The mini-games played again from the extras: how a replay keeps, refuses and forgets its board,
 // how it is left, and the ways in which a few of them play differently from the story's.
 
-#include <fstream>
-#include <regex>
-
 #include "engine/bus.h"
 #include "engine/messages.h"
 #include "game/levels/level/mg_battle/battle_board.h"
 #include "game/levels/level/mg_battle/battle_duel.h"
+#include "game/levels/level/mg_battle/battle_stage.h"
 #include "game/levels/level/mg_hunterpuzzle/tile_board.h"
 #include "game/levels/level/mg_toworkshop/forest_board.h"
 #include "game/levels/levelext/mg_woodyext/resin_board.h"
 #include "game/rules/locks.h"
+#include "game/shell/event_queue.h"
 #include "game/shell/game.h"
 #include "game/shell/level.h"
 #include "game/shell/place.h"
@@ -87,21 +86,10 @@ class ReplayedGames : public testing::Test {
 
   // The story's solution, under the replay's names.
   std::vector<std::string> Solution(const Replayed& replay) {
-    const std::string folder = replay.chapter == LevelId::kLevel ? "level" : "levelext";
-    std::ifstream file("game/levels/" + folder + "/mg_" + replay.token + "/solution.txt");
-    const std::regex own("_" + replay.token + "_");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-      lines.push_back(std::regex_replace(line, own, "_" + replay.token + "scr_"));
-    }
-    return lines;
+    return ReplaySolutionLines(replay.chapter, "mg_" + replay.token);
   }
   void Solve(const Replayed& replay) {
-    const std::vector<std::string> lines = Solution(replay);
-    if (lines.empty()) return FindSolver(replay.chapter, "win_" + replay.token, {})(player);
-    for (const std::string& line : lines) {
-      if (player.InChapter()) player.Run(line);
-    }
+    SolveReplayed(player, replay.chapter, "mg_" + replay.token);
   }
 
   // Every record of the story, and the achievements.
@@ -375,18 +363,71 @@ TEST_F(ReplayedGames, ASkipLeavesSpiltResinWhereItIs) {
   EXPECT_EQ(Room(), "rm_extra");
 }
 
-TEST(ReplayedBattleBoard, AshIsDrawnWithoutItsCap) {
-  int most = 0;
-  for (int seed = 0; seed < 20; ++seed) {
-    Random random(seed);
-    const BattleBoard board =
-        BattleBoard::Deal(BattleBoard::Mix::kEven, random, BattleBoard::kUncappedAsh);
-    const auto ash = std::ranges::count_if(BattleBoard::Grid::Cells(), [&](GridCell cell) {
-      return board[cell].type == BlockType::kAsh;
-    });
-    most = std::max(most, static_cast<int>(ash));
+// The story's piano tells the ruins of each move by its win event; a replay has no ruins to tell,
+// and fires the event only as it is won.
+TEST_F(ReplayedGames, TheMusicGameFiresItsWinEventOnlyAsItIsWon) {
+  Enter("music");
+  int fired = 0;
+  game.session().queue.AddSubscriber("win_musicscr", [&fired] { ++fired; });
+  const std::vector<std::string> lines = Solution({"music", "ruins"});
+  ASSERT_FALSE(lines.empty());
+  for (size_t line = 0; line + 1 < lines.size(); ++line) game.Run(lines[line] + "\n settle");
+  EXPECT_EQ(fired, 0);
+  game.Run(lines.back() + "\n settle");
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(Room(), "rm_extra");
+}
+
+// Digits are the types of the blocks, row by row.
+BattleBoard Laid(const std::array<std::string, BattleBoard::kRows>& rows) {
+  BattleBoard board;
+  for (const GridCell cell : BattleBoard::Grid::Cells()) {
+    board[cell].type = static_cast<BlockType>(rows[cell.row][cell.column] - '0');
   }
-  EXPECT_GT(most, BattleBoard::kMostAsh);
+  return board;
+}
+
+// The replay refills as the story does. Were ash drawn without the story's cap, a board that is
+// full of it would stay so, and each turn would take back what the last had won.
+TEST_F(ReplayedGames, TheDuelDrainsABoardFullOfAsh) {
+  Begin();
+  Record("battle").state =
+      Laid({"3211424", "3132244", "1413123", "2233213", "2234424", "3324211"}).ToValue();
+  Enter("battle");
+  FindSolver(LevelId::kLevel, "win_battle", {})(player);
+  player.Settle();
+  EXPECT_EQ(Room(), "rm_extra");
+}
+
+// A replay times a charge by the length of the sum of its two ends, and so keeps it longer in the
+// air than the story does, which times it by their distance.
+TEST_F(ReplayedGames, TheDuelsChargesFlyForTheSumOfTheirEnds) {
+  // Leaves and rain on diagonals, with one move: the fifth of the bottom row and the bell above
+  // it, which lines up three bells in the corner.
+  const BattleBoard board =
+      Laid({"3413413", "1341341", "4134134", "3413413", "1343141", "4134311"});
+  Begin();
+  Record("battle").state = board.ToValue();
+  Enter("battle");
+  ASSERT_EQ(Record("battle").state, board.ToValue());
+  constexpr double kChargeSpeed = 1100;
+  const Vec goal = Get("obj_battlescr_fx_fly_place_good").pos();
+  double shortest = 1e9;
+  for (int column = 4; column < BattleBoard::kColumns; ++column) {
+    const Vec from = BattleStage::CentreOf({BattleBoard::kRows - 1, column});
+    shortest = std::min(shortest, (goal + from).Length() / kChargeSpeed);
+  }
+  game.Run("click " + BattleDuel::ControlName("battlescr", {4, 4}));
+  game.Run("click " + BattleDuel::ControlName("battlescr", {5, 4}));
+  const int64_t swapped = game.engine().ticks();
+  while (game.sounds().TimesPlayed("aud_rounds_glow") == 0 &&
+         game.engine().ticks() - swapped < 3 * kTicksPerSecond) {
+    game.Run("wait 0.016");
+  }
+  const double flown = static_cast<double>(game.engine().ticks() - swapped) / kTicksPerSecond -
+                       BattleStage::kSwapTime;
+  // Give or take the spread of its time, of its landing place and a tick.
+  EXPECT_NEAR(flown, shortest, 0.1);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 // Every scene and mini-game can be chosen in the extras and played apart from the story, under its
 // replay name, and leaves the story as it found it.
 
-#include <fstream>
 #include <map>
-#include <regex>
 
 #include "game/frames/replays.h"
 #include "game/levels/levels.h"
@@ -15,11 +13,10 @@
 namespace ashenveil {
 namespace {
 
-// Those of the game's own replay table that this build has, each with its chapter, the folder of
-// the chapter's code ("game/levels/level"), its tab of the extras and its place in the tab.
+// Those of the game's own replay table that this build has, each with its chapter, its tab of the
+// extras and its place in the tab.
 struct Origin {
   LevelId chapter;
-  std::string folder;
   ProgressType progress = ProgressType::kStd;
   std::string tab;
   int position = 0;
@@ -32,11 +29,9 @@ std::map<std::string, Origin> ReplayedPlaces() {
     int position = 0;
     for (const Replayed& replay : ReplaysOf(levels, kind)) {
       ++position;
-      const std::string assets = replay.chapter->record->folder;
       if (!replay.place->make) continue;
-      places[replay.place->name] = {replay.chapter->level, "game" + assets.substr(assets.find('/')),
-                                    replay.chapter->record->progress, std::string(kind, 2),
-                                    position};
+      places[replay.place->name] = {replay.chapter->level, replay.chapter->record->progress,
+                                    std::string(kind, 2), position};
     }
   }
   return places;
@@ -70,14 +65,7 @@ class ReplayedPlace : public testing::TestWithParam<std::string> {
     game.Run("click spr_extra_button_play" + origin.tab + "\n settle");
   }
 
-  void Solve() {
-    std::ifstream lines(origin.folder + "/" + place + "/solution.txt");
-    if (!lines) return FindSolver(origin.chapter, "win_" + token, {})(player);
-    const std::regex own("_" + token + "_");
-    for (std::string line; player.InChapter() && std::getline(lines, line);) {
-      player.Run(std::regex_replace(line, own, "_" + ReplayNameOf(token) + "_"));
-    }
-  }
+  void Solve() { SolveReplayed(player, origin.chapter, place); }
 
   SavedState& state() { return game.game().kx_global; }
 

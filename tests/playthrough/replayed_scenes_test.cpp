@@ -1,23 +1,21 @@
 // The three scenes that a replay plays otherwise than the chapter: each against its chapter's way.
 
-#include <fstream>
-#include <regex>
+#include <algorithm>
 
 #include "game/rules/locks.h"
 #include "game/state/saved_state.h"
-#include "tests/support/test_game.h"
+#include "tests/playthrough/solver.h"
 
 namespace ashenveil {
 namespace {
 
 class ReplayedScene : public testing::Test {
  protected:
-  // Plays the first `count` lines of the chapter scene's solution, in the replay's names.
-  void PlayOpening(const std::string& folder, const std::string& token, size_t count) {
-    std::ifstream file(folder + "/ho_" + token + "/solution.txt");
-    for (std::string line; count > 0 && std::getline(file, line); --count) {
-      game.Run(std::regex_replace(line, std::regex("_" + token + "_"), "_" + token + "scr_") +
-               "\n settle");
+  // Plays the first `count` lines of the main chapter scene's solution, in the replay's names.
+  void PlayOpening(const std::string& place, size_t count) {
+    const std::vector<std::string> lines = ReplaySolutionLines(LevelId::kLevel, place);
+    for (size_t line = 0; line < std::min(count, lines.size()); ++line) {
+      game.Run(lines[line] + "\n settle");
     }
   }
   EventRecord& Win(const std::string& token) {
@@ -30,7 +28,7 @@ class ReplayedScene : public testing::Test {
 
 TEST_F(ReplayedScene, FireplaceCountsTheLastFindOfAGroupAtOnceAndOpensNoHidingPlace) {
   game.Run("jump levelscr win_fireplacehoscr");
-  PlayOpening("game/levels/level", "fireplaceho", 4);  // aaa, ddd and hhh of the first four
+  PlayOpening("ho_fireplaceho", 4);  // aaa, ddd and hhh of the first four
   ASSERT_EQ(Win("fireplacehoscr").found.size(), 3u);
   game.Run("click spr_fireplacehoscr_iii");
   EXPECT_EQ(Win("fireplacehoscr").found.size(), 4u);
@@ -58,7 +56,7 @@ TEST_F(ReplayedScene, CommodeHasTheHouseSoundAndTakesTheCrankUnderTheOpenTopDraw
 
 TEST_F(ReplayedScene, StatuePairsByTheKeepsakesClickWithoutTheLockAndItsSignBlinksOn) {
   game.Run("jump levelscr win_statuerepairscr");
-  PlayOpening("game/levels/level", "statuerepair", 8);
+  PlayOpening("ho_statuerepair", 8);
   game.Run("settle");
 
   // The keepsake first, then its place: the sign that the keepsake lit goes on blinking.

@@ -8,13 +8,12 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <regex>
 
 #include "game/shell/dialogs.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 #include "tests/playthrough/save_file.h"
+#include "tests/playthrough/solver.h"
 #include "tests/playthrough/walkthrough.h"
 
 namespace ashenveil {
@@ -119,13 +118,11 @@ class StageSave : public testing::TestWithParam<Stage> {
 
   // Moves of the replayed scene's solution, in the replay's names.
   void Moves(size_t from, size_t to) {
-    const std::string token = stage().scene.substr(3);
-    std::ifstream file("game/levels/level/" + stage().scene + "/solution.txt");
     size_t number = 0;
-    for (std::string line; number < to && std::getline(file, line);) {
+    for (const std::string& line : ReplaySolutionLines(LevelId::kLevel, stage().scene)) {
+      if (number == to) break;
       if (line.empty() || line.starts_with('#') || number++ < from) continue;
-      game.Run(std::regex_replace(line, std::regex("_" + token + "_"), "_" + token + "scr_") +
-               "\n settle");
+      game.Run(line + "\n settle");
     }
   }
   const EventRecord& Record() {

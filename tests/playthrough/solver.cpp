@@ -2,9 +2,11 @@
 
 #include <fstream>
 #include <map>
+#include <regex>
 
 #include "game/rules/minigames.h"
 #include "game/rules/progress.h"
+#include "game/rules/replay_names.h"
 #include "game/shell/names.h"
 #include "tests/playthrough/route.h"
 
@@ -52,6 +54,23 @@ std::vector<std::string> SolutionLines(LevelId level, const std::string& event,
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
   return lines;
+}
+
+std::vector<std::string> ReplaySolutionLines(LevelId chapter, const std::string& place) {
+  const std::string token = GetObjectName(place);
+  const std::regex own("_" + token + "_");
+  std::vector<std::string> lines = SolutionLines(chapter, "win_" + token, {.zz = place});
+  for (std::string& line : lines)
+    line = std::regex_replace(line, own, "_" + ReplayNameOf(token) + "_");
+  return lines;
+}
+
+void SolveReplayed(Player& player, LevelId chapter, const std::string& place) {
+  const std::vector<std::string> lines = ReplaySolutionLines(chapter, place);
+  if (lines.empty()) return FindSolver(chapter, "win_" + GetObjectName(place), {})(player);
+  for (const std::string& line : lines) {
+    if (player.InChapter()) player.Run(line);
+  }
 }
 
 void WinHalfDone(TestGame& game, const std::string& event) {

@@ -31,6 +31,14 @@ Solver FindSolver(LevelId level, const std::string& event, const HintRecord& hin
 std::vector<std::string> SolutionLines(LevelId level, const std::string& event,
                                        const HintRecord& hint);
 
+// The lines of a scene's or mini-game's solution file ("mg_music"), with the place's names turned
+// into those of its replay ("_music_" into "_musicscr_"); none where it has no such file.
+std::vector<std::string> ReplaySolutionLines(LevelId chapter, const std::string& place);
+
+// Wins the replay of a scene or mini-game, while the player is still in it: by the lines above,
+// or else, where the place has no such file, by the story's solver.
+void SolveReplayed(Player& player, LevelId chapter, const std::string& place);
+
 // Wins a puzzle or a scene from wherever it stands: by the skip button or its solver, or else by
 // trying every move of its solution file, since there is no telling which are still to make.
 void WinHalfDone(TestGame& game, const std::string& event);

@@ -4,6 +4,8 @@
 #include <map>
 #include <sstream>
 
+#include "game/shell/messages.h"
+
 namespace ashenveil {
 namespace {
 
@@ -106,6 +108,16 @@ void TestGame::Hear(Trace::Level level, const std::string& line) {
   if (expected) return;
   if (on_error) return on_error(line);
   ADD_FAILURE() << "error in the trace: " << line;
+}
+
+std::vector<std::string> HintedObjects(Engine& engine, const Callback& ask) {
+  std::vector<std::string> objects;
+  const auto listening = engine.bus.Subscribe(Command_Effect_ShowHoHint, [&](const Value& sent) {
+    for (const Value& target : sent["hint"].items())
+      objects.push_back(target["obj_name"].AsString());
+  });
+  ask();
+  return objects;
 }
 
 }  // namespace ashenveil

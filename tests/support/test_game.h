@@ -103,4 +103,7 @@ class TestGame {
   std::unique_ptr<App> app_;
 };
 
+// The objects that the hint's sparkles are sent to while `ask` runs, in the order they were named.
+std::vector<std::string> HintedObjects(Engine& engine, const Callback& ask);
+
 }  // namespace ashenveil

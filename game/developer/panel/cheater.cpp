@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/developer/story_marks.h"
 #include "game/interface/interface.h"
 #include "game/rules/hud_handlers.h"
 #include "game/rules/minigames.h"
@@ -29,8 +30,6 @@ constexpr double kEditorMarkerWidth = 829;
 constexpr double kSkipLockSeconds = 1.5;
 constexpr double kSubroomLabelDelay = 0.625;
 constexpr double kSlowMotion = 0.2;
-
-bool IsTutorialStep(const std::string& event) { return event.starts_with("tutorial_"); }
 
 }  // namespace
 
@@ -113,11 +112,6 @@ void Cheater::UpdateLocks(bool lock, bool room_lock) {
   scene["spr_cheater_current_rmlock"].SetVisible(room_lock);
 }
 
-void Cheater::MarkDone(const std::string& event) {
-  session.progress.SetEventDone(event);
-  session.queue.AddSubscribersToQueue(event);
-}
-
 // A rolled-back event starts again as on a first visit: a scene whose win is taken back keeps
 // none of its finds, or it could never be won again.
 void Cheater::RollBackOne(const std::string& event, EventRecord& record) {
@@ -132,12 +126,9 @@ void Cheater::ProgressExecute(std::optional<int> first, std::optional<int> last)
   const int count = static_cast<int>(names.size());
   is_progress_executing_now = true;
   if (first && (!last || *first <= *last)) {
-    for (int i = std::max(*first, 1); i <= count; ++i) {
-      const std::string event = names[i - 1];
-      const EventRecord* record = progress.FindEvent(event);
-      if (record && !record->done) MarkDone(event);
-      if (last && i == *last) break;
-    }
+    const int from = std::max(*first, 1);
+    // A last position before the first is never reached, and the stretch runs to the end.
+    MarkUndone(session, from, last && *last >= from ? std::min(*last, count) : count);
   } else if (first && last && *first > *last + 1) {
     for (int i = std::min(*first, count); i >= std::max(*last + 1, 1); --i) {
       EventRecord* record = progress.FindEvent(names[i - 1]);
@@ -152,19 +143,8 @@ void Cheater::ProgressExecute(std::optional<int> first, std::optional<int> last)
   is_progress_executing_now = false;
 }
 
-int Cheater::FirstUndone(bool skip_tutorial) const {
-  const std::vector<std::string>& names = GetProgressNames();
-  const ProgressRecord& progress = GetGlobalProgress();
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (skip_tutorial && IsTutorialStep(names[i])) continue;
-    const EventRecord* record = progress.FindEvent(names[i]);
-    if (record && !record->done) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
-
 int Cheater::ProgressFindPosition() const {
-  const int found = FirstUndone(false);
+  const int found = FirstUndone(session, false);
   return found > 0 ? found : static_cast<int>(GetProgressNames().size());
 }
 
@@ -178,7 +158,8 @@ void Cheater::ExecuteOne(int position) { ProgressExecute(position, position); }
 void Cheater::ProgressStep() {
   if (!has_game()) return;
   is_progress_executing_now = true;
-  if (const int first = FirstUndone(false); first > 0) MarkDone(GetProgressNames()[first - 1]);
+  if (const int first = FirstUndone(session); first > 0)
+    MarkDone(session, GetProgressNames()[first - 1]);
   if (currentroom.empty()) currentroom = session.room.GetCurrent();
   session.queue.CallRoomEventHandlers(currentroom);
   is_progress_executing_now = false;
@@ -187,7 +168,7 @@ void Cheater::ProgressStep() {
 void Cheater::InsertFastExecuterFunc(const std::string& event) {
   const std::vector<std::string>& names = GetProgressNames();
   const auto found = std::ranges::find(names, event);
-  const int first = has_game() ? FirstUndone(false) : 0;
+  const int first = has_game() ? FirstUndone(session) : 0;
   if (first > 0 && found != names.end()) {
     ProgressExecute(first, static_cast<int>(found - names.begin()));
   }
@@ -316,7 +297,7 @@ bool Cheater::FullRightsRow(int key) {
       return true;
     case kPageDown:
       if (has_game()) {
-        if (const int first = FirstUndone(true); first > 0) ExecuteOne(first);
+        if (const int first = FirstUndone(session, true); first > 0) ExecuteOne(first);
       }
       return true;
     case kDelete:
@@ -363,7 +344,7 @@ void Cheater::HotKey(int key) {
   if (!reviewmode_enabled) {
     if (key == 'Q') {
       if (has_game()) {
-        if (const int first = FirstUndone(true); first > 0) ExecuteOne(first);
+        if (const int first = FirstUndone(session, true); first > 0) ExecuteOne(first);
       }
     } else if (key == kTilde) {
       SmartScreenShot();

@@ -181,9 +181,7 @@ class Cheater {
   void ControlButtons(int mode, int skip, int sound);
 
   void Subscribe(const char* message, std::function<void(const Value&)> handler);
-  void MarkDone(const std::string& event);
-  void ExecuteOne(int position);              // from 1, as first and last
-  int FirstUndone(bool skip_tutorial) const;  // 0 when none
+  void ExecuteOne(int position);  // from 1, as first and last
   void RollBackOne(const std::string& event, EventRecord& record);
   void PageUp();
   void DeleteKey();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/developer/story_marks.h"
 #include "game/interface/achievements/achievements.h"
 #include "game/interface/achievements/collectibles.h"
 #include "game/interface/complex_inv/complex_inv.h"
@@ -228,13 +229,9 @@ void CheaterIos::CheIOS_fps() {
   if (sub.empty()) sub = session.interface.GetCurrentComplexInv();
   scene["txt_dialog_cheater_sub"].Show().SetRawText(sub);
   if (!session.level.is_inmenunow() && session.game.has_state()) {
-    const ProgressRecord& progress = session.kx_global.Current();
-    for (const std::string& event : session.level.progress_names) {
-      const EventRecord* record = progress.FindEvent(event);
-      if (record && !record->done) {
-        scene["txt_dialog_cheater_info_prog"].Show().SetRawText(event);
-        break;
-      }
+    if (const int first = FirstUndone(session); first > 0) {
+      scene["txt_dialog_cheater_info_prog"].Show().SetRawText(
+          session.level.progress_names[first - 1]);
     }
     const std::string chapter = ToString(session.kx_global.currentprogress);
     scene["txt_dialog_cheater_info_level"].Show().SetRawText("chapter " + chapter);
@@ -262,31 +259,19 @@ void CheaterIos::CheIOS_fpsChange() {
 }
 
 int CheaterIos::CheIOS_ProgressFind(bool as_number) const {
-  const std::vector<std::string>& names = session.level.progress_names;
   if (!as_number) return 0;
-  const ProgressRecord& progress = session.kx_global.Current();
-  for (size_t i = 0; i < names.size(); ++i) {
-    const EventRecord* record = progress.FindEvent(names[i]);
-    if (record && !record->done) return static_cast<int>(i) + 1;
-  }
-  return static_cast<int>(names.size());
+  const int first = FirstUndone(session);
+  return first > 0 ? first : static_cast<int>(session.level.progress_names.size());
 }
 
 // Plays the undone events of a stretch through the game's own marking, then the handlers that
 // wait for the room now entered.
 void CheaterIos::CheIOS_ProgressExecute(std::optional<int> first, std::optional<int> last) {
   if (session.level.is_inmenunow() || !first || !last || *first > *last) return;
-  const std::vector<std::string>& names = session.level.progress_names;
-  const ProgressRecord& progress = session.kx_global.Current();
-  bool played = false;
-  for (int i = std::max(*first, 1); i <= std::min(*last, static_cast<int>(names.size())); ++i) {
-    const EventRecord* record = progress.FindEvent(names[i - 1]);
-    if (!record || record->done) continue;
-    session.progress.SetEventDone(names[i - 1]);
-    session.queue.AddSubscribersToQueue(names[i - 1]);
-    played = true;
+  const int count = static_cast<int>(session.level.progress_names.size());
+  if (MarkUndone(session, std::max(*first, 1), std::min(*last, count))) {
+    session.queue.CallRoomEventHandlers(session.navigation.GetCurrentRoom());
   }
-  if (played) session.queue.CallRoomEventHandlers(session.navigation.GetCurrentRoom());
 }
 
 void CheaterIos::ShowListPanel(bool with_keyboard) {

@@ -90,9 +90,9 @@ class ConsentDialog : public Dialog {
   }
 
   void ButtonMouseDown(const std::string& button, const std::string&) override {
-    if (button == "privacypolicy") session.menu.PolicyDown();
-    if (button == "termsofuse") session.menu.TermsDown();
-    if (button == "accept") Accept();
+    if (!AnswerConsent(session, button)) return;
+    scene["spr_dialog_gdpr_back"].SetAlp(0);
+    Dialog::Close();
   }
 
   // The intro waits for the answer, so there is no leaving without one.
@@ -103,13 +103,6 @@ class ConsentDialog : public Dialog {
   static constexpr double kMargins = 150;
   static constexpr double kLeastHeight = 540;
   static constexpr double kJapaneseSize = 16;
-
-  void Accept() {
-    engine.platform.SetConsent(true);
-    session.menu.gdprAcceptNextStep();
-    scene["spr_dialog_gdpr_back"].SetAlp(0);
-    Dialog::Close();
-  }
 };
 
 }  // namespace
@@ -120,6 +113,15 @@ std::unique_ptr<Dialog> MakeMessageBox(Session& session) {
 
 std::unique_ptr<Dialog> MakeConsentDialog(Session& session) {
   return std::make_unique<ConsentDialog>(session);
+}
+
+bool AnswerConsent(Session& session, const std::string& button) {
+  if (button == "privacypolicy") session.menu.PolicyDown();
+  if (button == "termsofuse") session.menu.TermsDown();
+  if (button != "accept") return false;
+  session.engine.platform.SetConsent(true);
+  session.menu.gdprAcceptNextStep();
+  return true;
 }
 
 }  // namespace ashenveil

@@ -31,6 +31,18 @@ class BareRoom : public Place {
   void Skip() override { engine.trace.Info("skipped " + name()); }
 };
 
+// A hidden-object scene with only its win sprite in it, which the player leaves for rm_yard.
+class BareScene : public Place {
+ public:
+  using Place::Place;
+
+  void Init() override {
+    scene.Create(name(), Kind::kHolder);
+    AddBlock(session, "spr_" + GetObjectName(name()) + "_win", "", {-25, -25, 50, 50});
+    session.level.relations[name()].exitroom = "rm_yard";
+  }
+};
+
 inline void Enter(TestGame& game, const std::string& room) {
   game.Do([&] { game.session().navigation.GotoRoom(room); });
   game.Run("settle");

@@ -10,8 +10,7 @@
 #include "game/shell/navigation.h"
 #include "game/shell/news.h"
 #include "game/state/saved_state.h"
-#include "tests/support/test_game.h"
-#include "tests/support/test_level.h"
+#include "tests/game/interface/bare_room.h"
 
 namespace ashenveil {
 namespace {
@@ -20,15 +19,9 @@ constexpr Rect kThing{-25, -25, 50, 50};
 constexpr const char* kKeys[] = {"aaa", "bbb", "ccc", "ddd", "eee", "fff", "ggg", "hhh"};
 
 // The scene ho_attic, left for the yard.
-class Attic : public Place {
+class Attic : public BareScene {
  public:
-  using Place::Place;
-
-  void Init() override {
-    scene.Create(name(), Kind::kHolder);
-    AddBlock(session, "spr_attic_win", "", kThing);
-    session.level.relations[name()].exitroom = "rm_yard";
-  }
+  using BareScene::BareScene;
 
  protected:
   Obj AddThing(const std::string& word) {

@@ -12,14 +12,12 @@ constexpr int kLidFrames = 30;
 
 // The scene ho_tree: a column for each task, a row for each piece. "fff" is the winning task.
 template <PairMode kMode>
-class Tree : public Place {
+class Tree : public BareScene {
  public:
-  using Place::Place;
+  using BareScene::BareScene;
 
   void Init() override {
-    scene.Create(name(), Kind::kHolder);
-    AddBlock(session, "spr_tree_win", "", kThing);
-    session.level.relations[name()].exitroom = "rm_yard";
+    BareScene::Init();
     for (const std::string task : kTasks) {
       tasks_.push_back({task, {AddPiece(task, 1), AddPiece(task, 2)}});
     }

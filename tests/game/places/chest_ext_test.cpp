@@ -6,7 +6,6 @@
 
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
-#include "game/shell/messages.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 #include "tests/support/test_game.h"
@@ -38,15 +37,10 @@ class ChestExtTest : public testing::Test {
     game.Run(moves);
   }
   std::vector<std::string> Hinted() {
-    std::vector<std::string> objects;
-    const auto listening =
-        game.engine().bus.Subscribe(Command_Effect_ShowHoHint, [&](const Value& sent) {
-          for (const Value& target : sent["hint"].items())
-            objects.push_back(target["obj_name"].AsString());
-        });
-    game.Run("wait 1.1");
-    game.Do([this] { game.session().hints.ButtonHint_Click(true); });
-    return objects;
+    return HintedObjects(game.engine(), [this] {
+      game.Run("wait 1.1");
+      game.Do([this] { game.session().hints.ButtonHint_Click(true); });
+    });
   }
 
   TestGame game;

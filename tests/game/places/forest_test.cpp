@@ -3,9 +3,11 @@
 #include <fstream>
 
 #include "engine/scene.h"
+#include "engine/world.h"
 #include "game/levels/levelext/rm_forestext/tag_board.h"
 #include "game/rules/progress.h"
 #include "game/session.h"
+#include "game/shell/navigation.h"
 #include "game/shell/room_switcher.h"
 #include "game/state/saved_state.h"
 #include "tests/support/saved_boards.h"
@@ -111,6 +113,20 @@ TEST(ForestTest, TheFirstVisitTextWaitsForTheFallingTree) {
   EXPECT_TRUE(game.scene()["obj_forestext_postvid"].visible());
   EXPECT_EQ(text(), "bbt_opn_forestext");
   EXPECT_EQ(game.sounds().TimesPlayed("aud_tention2_mus"), 1);
+}
+
+// The room waits under a close-up; a sway that it froze there would be gone after a restart.
+TEST(ForestTest, ACloseUpOpenedDuringTheTreesSwayLeavesTheTreeAtRest) {
+  TestGame game;
+  game.Run("jump levelext win_flowerext\n settle");
+  const Obj tree = game.scene()["anm_forestext_anim_tree"];
+  game.Run("click anm_forestext_anim_tree\n wait 0.2");
+  EXPECT_TRUE(tree.IsPlaying());
+  game.Run("click gzz_forestext_flowerext\n settle");
+  EXPECT_EQ(game.session().navigation.GetCurrentSubRoom(), "zz_flowerext");
+  EXPECT_FALSE(tree.IsPlaying());
+  EXPECT_EQ(tree.clip(), "sway");
+  EXPECT_EQ(game.scene().world().Find(tree.name())->playback.frame, 0);
 }
 
 TEST(ForestTest, TheLastMarkOnTheSnareLeadsStraightIntoTheResinPicture) {

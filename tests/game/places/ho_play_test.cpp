@@ -4,7 +4,6 @@
 
 #include "game/rules/hints.h"
 #include "game/rules/notes.h"
-#include "game/shell/messages.h"
 #include "game/shell/navigation.h"
 #include "game/state/saved_state.h"
 #include "tests/support/test_game.h"
@@ -52,15 +51,10 @@ class Visitor {
   }
 
   std::vector<std::string> Hinted() {
-    std::vector<std::string> objects;
-    const auto listening =
-        game.engine().bus.Subscribe(Command_Effect_ShowHoHint, [&](const Value& sent) {
-          for (const Value& target : sent["hint"].items())
-            objects.push_back(target["obj_name"].AsString());
-        });
-    game.Run("wait 1.1");  // the button ignores a hasty second press
-    game.Do([this] { game.session().hints.ButtonHint_Click(true); });
-    return objects;
+    return HintedObjects(game.engine(), [this] {
+      game.Run("wait 1.1");  // the button ignores a hasty second press
+      game.Do([this] { game.session().hints.ButtonHint_Click(true); });
+    });
   }
 
   bool IsReading() { return !game.session().notes.NoteOpened().empty(); }

@@ -85,6 +85,33 @@ TEST_F(VillageTest, TheLockIsOutOfSightUntilTheSymbolAndItsWinOpensThePharmacy) 
   EXPECT_EQ(Get("anm_villageext_anm_door_open").clip(), "door_open_light_static");
 }
 
+// The open door takes the close-up's spot: it waits for the cane that is still on the handle.
+TEST_F(VillageTest, ALockWonBeforeTheCaneIsTakenOpensTheDoorOnlyWithTheCane) {
+  game.Run("jump levelext get_caneext");
+  game.Run("click gzz_villageext_hatchext\n settle");
+  game.Run("drag inv_hieroglyphext1 gfx_hatchext_hieroglyphext1_zone\n settle");
+  game.Run("click spr_hatchext_symbolext\n settle\n click obj_int_frame_subroom_button\n settle");
+  OpenPharmacy();
+  game.Run("drag inv_symbolext gfx_pharmacyext_symbolext_zone\n settle");
+  std::ifstream solution("game/levels/levelext/rm_villageext/pharmacyext.solution.txt");
+  for (std::string line; std::getline(solution, line);) game.Run(line + "\n settle");
+  ASSERT_TRUE(IsDone("win_pharmacyext"));
+  ASSERT_FALSE(IsDone("get_caneext"));
+  EXPECT_EQ(Subroom(), "");
+  EXPECT_FALSE(Get("gho_villageext_pharmacyhoext").visible());
+
+  OpenPharmacy();
+  EXPECT_EQ(Subroom(), "zz_pharmacyext");
+  game.Run("click gfx_pharmacyext_caneext\n settle");
+  EXPECT_TRUE(IsDone("get_caneext"));
+  EXPECT_EQ(Subroom(), "") << "nothing is left in the close-up";
+  EXPECT_TRUE(Get("gho_villageext_pharmacyhoext").input());
+  game.Restart();
+  game.Run("resume levelext");
+  EXPECT_TRUE(Get("gho_villageext_pharmacyhoext").input());
+  EXPECT_FALSE(Get("gzz_villageext_pharmacyext").visible());
+}
+
 TEST_F(VillageTest, AHalfDrawnFigureComesBackAfterARestart) {
   game.Run("jump levelext win_pharmacyext");
   OpenPharmacy();

@@ -71,6 +71,15 @@ class WitchHouseTest : public ::testing::Test {
     ASSERT_TRUE(game.scene()[kQuiz].InLiveTree());
   }
 
+  // The riddles are behind: the talk is over, and the recipe is in the bar once.
+  void ExpectTheRecipeOnce() {
+    for (const char* event :
+         {"use_lizardext", "win_witchhouseext", "get_recipeext", "dlg_witchhouseext_witchext1"}) {
+      EXPECT_TRUE(IsDone(event)) << event;
+    }
+    EXPECT_EQ(std::ranges::count(Inventory(), "inv_recipeext"), 1);
+  }
+
   std::string Panel(bool right) {
     for (int panel = 1; panel <= 4; ++panel) {
       const bool is_right =
@@ -105,11 +114,7 @@ TEST_F(WitchHouseTest, SixRightAnswersMoveTheTalkOnToTheRecipe) {
   EXPECT_EQ(game.session().dialogue.answer_text, "str_witchhouseext_witchext1_4");
 
   game.Run("wait 1\n click obj_int_dialog_character_input\n settle");
-  for (const char* event :
-       {"use_lizardext", "win_witchhouseext", "get_recipeext", "dlg_witchhouseext_witchext1"}) {
-    EXPECT_TRUE(IsDone(event)) << event;
-  }
-  EXPECT_EQ(std::ranges::count(Inventory(), "inv_recipeext"), 1);
+  ExpectTheRecipeOnce();
   EXPECT_TRUE(game.scene()["gzz_witchhouseext_bellsext"].input());
 }
 
@@ -118,11 +123,7 @@ TEST_F(WitchHouseTest, SkippingTheRiddlesStillGivesTheRecipeOnceAndOpensTheHouse
   game.Run("click " + Panel(true) + "\n wait 3.2");
   game.Run("click obj_int_dialog_character_skip\n settle");
   EXPECT_FALSE(game.scene()[kQuiz].InLiveTree());
-  for (const char* event :
-       {"use_lizardext", "win_witchhouseext", "get_recipeext", "dlg_witchhouseext_witchext1"}) {
-    EXPECT_TRUE(IsDone(event)) << event;
-  }
-  EXPECT_EQ(std::ranges::count(Inventory(), "inv_recipeext"), 1);
+  ExpectTheRecipeOnce();
   EXPECT_TRUE(game.sounds().IsPlaying("aud_tention3_mus"));
 
   // After a reload the lizard is in its jar, and the close-ups and the cauldron are open.

@@ -158,22 +158,30 @@ TEST_F(OldPhoneTest, AnOldSystemCannotSignInWithApple) {
   }
 }
 
-TEST_F(OldPhoneTest, AnEnglishIPhoneAsksForConsentInItsOwnWords) {
-  ToMenu();
+// Once the data are deleted the consent asks again: an English iPhone in its own words, an Android
+// in the consent's.
+struct ConsentText {
+  const char* platform;
+  const char* text;
+};
+
+class ConsentTextTest : public PhoneFixture, public testing::WithParamInterface<ConsentText> {
+ protected:
+  ConsentTextTest() : PhoneFixture(GetParam().platform) { ToMenu(); }
+};
+
+TEST_P(ConsentTextTest, AsksAgainInTheDevicesWords) {
   DeviceShows("personaldata");
   Press({"but_dialog_system_button_right"});
   game.Run("wait 3");
   ASSERT_TRUE(Shown("gdpr"));
-  EXPECT_EQ(game.scene()["txt_dialog_gdpr"].props().text, "str_gdpr_text_info_ios");
+  EXPECT_EQ(game.scene()["txt_dialog_gdpr"].props().text, GetParam().text);
 }
 
-TEST_F(PortDialogsTest, AnAndroidKeepsTheConsentsOwnText) {
-  DeviceShows("personaldata");
-  Press({"but_dialog_system_button_right"});
-  game.Run("wait 3");
-  ASSERT_TRUE(Shown("gdpr"));
-  EXPECT_EQ(game.scene()["txt_dialog_gdpr"].props().text, "str_dialog_gdpr");
-}
+INSTANTIATE_TEST_SUITE_P(Devices, ConsentTextTest,
+                         testing::Values(ConsentText{"ios", "str_gdpr_text_info_ios"},
+                                         ConsentText{"android", "str_dialog_gdpr"}),
+                         [](const auto& info) { return std::string(info.param.platform); });
 
 // The back key closes the top one as its own way out does, and runs no button's handler.
 TEST_F(PortDialogsTest, TheBackKeyClosesWithoutAnswering) {
@@ -306,22 +314,17 @@ TEST_F(BannerTest, TheCrossbowBringsTheBannerWhoseButtonOpensThePage) {
   EXPECT_EQ(Calls("OpenPage"), 1);
 }
 
-TEST(BannerWithoutPage, OnlyCloses) {
-  TestGame game(AllLevels(), {.platform = "android", .developer = true, .drive = true});
-  game.Run(kCrossbow);
-  ASSERT_TRUE(game.session().dialogs.IsShown("promovyn"));
-  game.Run("click but_dialog_promovyn_button_more\n wait 0.7");
-  EXPECT_FALSE(game.session().dialogs.IsShown("promovyn"));
-  EXPECT_EQ(game.engine().platform.CallCount("OpenPage"), 0);
-}
-
-TEST(BannerWithoutPage, GoesAtAPressAnywhereAroundIt) {
-  TestGame game(AllLevels(), {.platform = "android", .developer = true, .drive = true});
-  game.Run(kCrossbow);
-  ASSERT_TRUE(game.session().dialogs.IsShown("promovyn"));
-  game.Run("click 120,700\n wait 0.7");
-  EXPECT_FALSE(game.session().dialogs.IsShown("promovyn"));
-  EXPECT_EQ(game.engine().platform.CallCount("OpenPage"), 0);
+// Its button, or a press anywhere around it, only closes it.
+TEST(BannerWithoutPage, OnlyClosesAtItsButtonOrAPressAroundIt) {
+  for (const char* press : {"but_dialog_promovyn_button_more", "120,700"}) {
+    SCOPED_TRACE(press);
+    TestGame game(AllLevels(), {.platform = "android", .developer = true, .drive = true});
+    game.Run(kCrossbow);
+    ASSERT_TRUE(game.session().dialogs.IsShown("promovyn"));
+    game.Run(std::string("click ") + press + "\n wait 0.7");
+    EXPECT_FALSE(game.session().dialogs.IsShown("promovyn"));
+    EXPECT_EQ(game.engine().platform.CallCount("OpenPage"), 0);
+  }
 }
 
 // The desktop: the shell's own dialogs, the banner, and after it the reader.

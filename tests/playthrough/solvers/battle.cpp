@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "game/levels/level/mg_battle/battle_duel.h"
@@ -23,6 +25,7 @@ int Worth(BattleBoard board, const BattleBoard::Move& move) {
 void FightDuel(Player& player) {
   const std::string room = player.Room();
   const std::string token = room.substr(room.find('_') + 1);
+  int missed = 0;  // turns in a row that left the board as it was
   for (int turn = 0; turn < kMostTurns; ++turn) {
     const BattleBoard board = BattleBoard::FromValue(player.Board("win_" + token)).value();
     const auto [from, to] = std::ranges::max(
@@ -34,8 +37,15 @@ void FightDuel(Player& player) {
                              : "drag " + first + " " + second);
     player.Settle();
     if (player.Room() != room) return;
+    // A swap that makes a line changes the board that is saved at the turn's end. A click may
+    // miss once, on a block that was left chosen, which it then lets go.
+    missed = player.Board("win_" + token) == board.ToValue() ? missed + 1 : 0;
+    if (missed > 1) player.Fail("the duel takes no swap");
   }
-  player.Fail("the duel does not end");
+  const BattleBoard board = BattleBoard::FromValue(player.Board("win_" + token)).value();
+  const auto is_ash = [&](GridCell cell) { return board[cell].type == BlockType::kAsh; };
+  player.Fail(fmt::format("the duel does not end: {} points, {} ash after {} turns", board.score,
+                          std::ranges::count_if(BattleBoard::Grid::Cells(), is_ash), kMostTurns));
 }
 
 const RegisteredSolver kBattle("win_battle", FightDuel);

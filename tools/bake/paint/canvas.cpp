@@ -31,6 +31,20 @@ cairo_operator_t OperatorFor(Blend blend) {
   return kOperators[static_cast<int>(blend)];
 }
 
+// The window's picture, in which each pixel that the mask covers takes the colour that
+// `color_at(x, y)` gives it, faded by as little as the mask covers it.
+template <typename Painter>
+Image Covered(Rect window, const Plane& mask, Painter color_at) {
+  Image image = BlankImage(window);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (mask.At(x, y) == 0) continue;
+      image.pixels[y * image.width + x] = Pack(color_at(x, y).Faded(mask.At(x, y)));
+    }
+  }
+  return image;
+}
+
 }  // namespace
 
 struct Canvas::Sheet {
@@ -145,15 +159,9 @@ void Canvas::Shade(const Path& path, const Shader& shader) {
   if (window.Empty()) return;
   const Plane mask = Mask(path, window);
   const Transform to_units = to_pixels_.Inverse();
-  Image image = BlankImage(window);
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      if (mask.At(x, y) == 0) continue;
-      const Vec at = to_units({window.x + x + 0.5, window.y + y + 0.5});
-      image.pixels[y * image.width + x] = Pack(shader(at).Faded(mask.At(x, y)));
-    }
-  }
-  Lay(image);
+  Lay(Covered(window, mask, [&](int x, int y) {
+    return shader(to_units({window.x + x + 0.5, window.y + y + 0.5}));
+  }));
 }
 
 void Canvas::Solid(const Path& path, const Material& material, const Finish& finish) {
@@ -162,14 +170,8 @@ void Canvas::Solid(const Path& path, const Material& material, const Finish& fin
   if (window.Empty()) return;
   const Plane mask = Mask(path, window);
   const Relief relief(mask, mask, window, path, *this, finish);
-  Image image = BlankImage(window);
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      if (mask.At(x, y) == 0) continue;
-      const Rgba color = ColorAt(material, relief.At(x, y));
-      image.pixels[y * image.width + x] = Pack(color.Faded(mask.At(x, y)));
-    }
-  }
+  Image image =
+      Covered(window, mask, [&](int x, int y) { return ColorAt(material, relief.At(x, y)); });
   if (ink > 0) AddOutline(image, mask, ink, InkFor(material.color));
   Lay(image);
 }

@@ -3,6 +3,7 @@
 
 #include "game/levels/common/port/port_parts.h"
 #include "game/rules/port.h"
+#include "game/shell/dialogs/standard_dialogs.h"
 #include "game/shell/game.h"
 #include "game/shell/level.h"
 #include "game/shell/menu_actions.h"
@@ -28,22 +29,14 @@ class PortConsent : public PortDialog {
   }
 
   void ButtonMouseDown(const std::string& button, const std::string&) override {
-    if (button == "privacypolicy") session.menu.PolicyDown();
-    if (button == "termsofuse") session.menu.TermsDown();
-    if (button == "accept") Accept();
-  }
-
-  // The intro waits for the answer, so the back key leaves the question up.
-  void Close() override {}
-
- private:
-  void Accept() {
-    engine.platform.SetConsent(true);
-    session.menu.gdprAcceptNextStep();
+    if (!AnswerConsent(session, button)) return;
     Dialog::Close();
     engine.platform.Analytics(kConsentAnalytics, "loader_gdpr_show", 1);
     engine.platform.Analytics(kConsentAnalytics, "loader_gdpr_ok", 2);
   }
+
+  // The intro waits for the answer, so the back key leaves the question up.
+  void Close() override {}
 };
 
 void DeleteData(PortDialogs& port) {
@@ -71,7 +64,6 @@ void OpenReader(PortDialogs& port, const char* type) {
 
 void OverrideOptions(PortDialogs& port) {
   Session& session = port.session;
-  session.dialogs.Add(std::make_unique<PortConsent>(port));
   port.rows()["personaldata"] = {
       .left = SystemButton{"loaddata",
                            [&session] {

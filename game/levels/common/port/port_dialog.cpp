@@ -13,7 +13,6 @@ namespace {
 constexpr double ANIM_TIME = 0.3;
 constexpr double DIALOG_HIDE_ANIM_TIME = 0.35;  // the window stack's hide takes 0.3 s
 constexpr double kReconnectTimeOut = 5;
-constexpr double kBackPiece = 32;
 constexpr double kPortDialogZ = 9;
 constexpr char kHub[] = "port_windows_hub";
 constexpr char kReconnectTimer[] = "tmr_internet_reconnect";
@@ -109,7 +108,7 @@ void PortDialogs::Init() {
   queue_.clear();
   system_is_show_ = false;
   // The field keeps its shape on every screen, so only the backs need to reach its edges.
-  const double back_scale = common.GetAppSize().x / kBackPiece;
+  const double back_scale = common.BackScale();
   for (const std::string& window : scene_[kHub].children()) {
     scene_.Maybe("spr_" + window.substr(4) + "_back").SetScale(back_scale);
   }
@@ -143,6 +142,7 @@ void PortDialogs::JustInit() {
 void PortDialogs::InitDialogs() {
   AddRows();
   session.dialogs.Add(MakeSystemDialog(*this));
+  session.dialogs.Add(MakePortConsent(*this));
   OverrideOptions(*this);
   AddAccountDialogs(*this);
   session.dialogs.Add(MakeReader(*this));

@@ -227,12 +227,14 @@ Vec PortCommon::GetAppSize() const {
   return {std::max(size.x, size.y), std::min(size.x, size.y)};
 }
 
+double PortCommon::BackScale() const { return GetAppSize().x / kBackPiece; }
+
 void PortLoading::Init() {
   Scene& scene = session_.scene;
   if (!scene.Exists(kPortCommon))
     session_.engine.trace.Info("port_loading Init not obj port_common");
   scene[kPortLoading].AttachTo(kPortCommon).SetZ(kLoadingZ);
-  scene["spr_port_loading_back"].SetScale(common_.GetAppSize().x / kBackPiece);
+  scene["spr_port_loading_back"].SetScale(common_.BackScale());
 }
 
 void PortLoading::Show() {

@@ -40,6 +40,8 @@ class PortCommon {
   Vec GetObjectDrawSize(const std::string& object);
   // In field units, the longer side first.
   Vec GetAppSize() const;
+  // The scale at which a back, 64 units across, reaches both edges of the screen.
+  double BackScale() const;
 
   std::vector<LocalNotification> Notifications() const;
 
@@ -145,7 +147,7 @@ std::unique_ptr<Dialog> MakePromotion(PortDialogs& port);
 void AddAccountDialogs(PortDialogs& port);
 // What the sign-in's outcome leads to: "complete", "error", "canceled" or "unknown".
 void SignInAnswered(PortDialogs& port, const std::string& result);
-// The consent, the personal-data rows and the options' legal and support entries.
+// The personal-data rows and the options' legal and support entries.
 void OverrideOptions(PortDialogs& port);
 
 // The device's text of a document, else the game's own file; "" when neither has it.

@@ -23,19 +23,19 @@ BlockType DrawType(Mix mix, Random& random) {
   return drawn > BattleBoard::BLOCK_TYPES ? kBell : static_cast<BlockType>(drawn);
 }
 
-BattleBlock NewBlock(const BattleBoard& board, Mix mix, Random& random, int most_ash) {
+BattleBlock NewBlock(const BattleBoard& board, Mix mix, Random& random) {
   const auto ash =
       std::ranges::count_if(Grid::Cells(), [&](GridCell cell) { return board[cell].type == kAsh; });
   BlockType type = DrawType(mix, random);
-  while (type == kAsh && ash >= most_ash) type = DrawType(Mix::kRichInBells, random);
+  while (type == kAsh && ash >= BattleBoard::kMostAsh) type = DrawType(Mix::kRichInBells, random);
   return {.type = type};
 }
 
-void RemoveConnected(BattleBoard& board, Random& random, int most_ash) {
+void RemoveConnected(BattleBoard& board, Random& random) {
   for (auto groups = board.Groups(); !groups.empty(); groups = board.Groups()) {
     for (const Group& group : groups) {
       for (const GridCell cell : group) board[cell] = {};
-      for (const GridCell cell : group) board[cell] = NewBlock(board, Mix::kEven, random, most_ash);
+      for (const GridCell cell : group) board[cell] = NewBlock(board, Mix::kEven, random);
     }
   }
 }
@@ -93,11 +93,11 @@ std::optional<BattleBlock> BlockFromValue(const Value& saved) {
 
 }  // namespace
 
-BattleBoard BattleBoard::Deal(Mix mix, Random& random, int most_ash) {
+BattleBoard BattleBoard::Deal(Mix mix, Random& random) {
   while (true) {
     BattleBoard board;
-    for (const GridCell cell : Grid::Cells()) board[cell] = NewBlock(board, mix, random, most_ash);
-    RemoveConnected(board, random, most_ash);
+    for (const GridCell cell : Grid::Cells()) board[cell] = NewBlock(board, mix, random);
+    RemoveConnected(board, random);
     if (!board.Moves().empty()) return board;
   }
 }
@@ -156,7 +156,7 @@ void BattleBoard::Destroy(GridCell cell) {
   }
 }
 
-std::vector<BattleBoard::Fall> BattleBoard::DropDown(Random& random, int most_ash) {
+std::vector<BattleBoard::Fall> BattleBoard::DropDown(Random& random) {
   std::vector<Fall> falls;
   std::array<int, kColumns> gaps{};
   for (int column = 0; column < kColumns; ++column) {
@@ -173,7 +173,7 @@ std::vector<BattleBoard::Fall> BattleBoard::DropDown(Random& random, int most_as
   const int deepest = std::ranges::max(gaps);
   for (int column = 0; column < kColumns; ++column) {
     for (int row = gaps[column] - 1; row >= 0; --row) {
-      map[row][column] = NewBlock(*this, Mix::kEven, random, most_ash);
+      map[row][column] = NewBlock(*this, Mix::kEven, random);
       falls.push_back({{row - deepest, column}, {row, column}});
     }
   }

@@ -27,7 +27,6 @@ struct BattleBoard {
   static constexpr int kColumns = 7;
   static constexpr int BLOCK_TYPES = 4;
   static constexpr int kMostAsh = 7;  // new ash is drawn again while so many show
-  static constexpr int kUncappedAsh = kRows * kColumns;  // a replay draws ash freely
   static constexpr double SCORE_WIN = 1000;
   static constexpr double kWinningScore = SCORE_WIN - 20;
 
@@ -50,7 +49,7 @@ struct BattleBoard {
   };
 
   // A full board with no line on it and a move to make.
-  static BattleBoard Deal(Mix mix, Random& random, int most_ash = kMostAsh);
+  static BattleBoard Deal(Mix mix, Random& random);
 
   BattleBlock& operator[](GridCell cell) { return map[cell.row][cell.column]; }
   const BattleBlock& operator[](GridCell cell) const { return map[cell.row][cell.column]; }
@@ -65,7 +64,7 @@ struct BattleBoard {
   std::vector<Blow> BlowUp(const std::optional<Move>& swap, Random& random);
   void Destroy(GridCell cell);  // and frees the blocks beside it
   // Closes the gaps and refills from above. Each column is listed from the bottom up.
-  std::vector<Fall> DropDown(Random& random, int most_ash = kMostAsh);
+  std::vector<Fall> DropDown(Random& random);
   void AddScore(double points);
 
   bool Solved() const { return score >= kWinningScore; }

@@ -73,7 +73,7 @@ void BattleDuel::BuildControl(GridCell cell) {
 }
 
 BattleBoard BattleDuel::StartBoard() {
-  return BattleBoard::Deal(BattleBoard::Mix::kEven, engine.random, most_ash_);
+  return BattleBoard::Deal(BattleBoard::Mix::kEven, engine.random);
 }
 
 void BattleDuel::ShowBoard() {
@@ -152,7 +152,7 @@ void BattleDuel::Score(const BattleBoard::Blow& blow) {
 }
 
 void BattleDuel::DropDown() {
-  const std::vector<BattleBoard::Fall> falls = board.DropDown(random_, most_ash_);
+  const std::vector<BattleBoard::Fall> falls = board.DropDown(random_);
   After(stage_.Drop(falls, board), [this] { AfterFall(); });
 }
 
@@ -238,7 +238,7 @@ void BattleDuel::Reset() {
   };
   const auto deal = [this] {
     random_ = Random(kSeed);
-    board = BattleBoard::Deal(BattleBoard::Mix::kRichInBells, random_, most_ash_);
+    board = BattleBoard::Deal(BattleBoard::Mix::kRichInBells, random_);
     ShowBoard();
   };
   Sfx("aud_resetbattle");

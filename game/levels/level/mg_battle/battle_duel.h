@@ -59,8 +59,6 @@ class BattleDuel : public BoardPuzzle<BattleBoard> {
 
   BattleStage stage_;
   Random random_;  // for all that changes the board
-  // A replay lets ash come however much of it shows.
-  const int most_ash_ = replayed() ? BattleBoard::kUncappedAsh : BattleBoard::kMostAsh;
   Turn turn_;
   std::optional<GridCell> selected_;
   std::optional<Vec> drag_pos_;

@@ -8,12 +8,14 @@
 #include "game/levels/levelext/rm_forestext/tag_puzzle.h"
 #include "game/rules/item_use.h"
 #include "game/shell/event_queue.h"
+#include "game/shell/news.h"
 
 namespace ashenveil {
 namespace {
 
 constexpr char kVideo[] = "vid_forestext_fall_tree_330";
 constexpr char kGameGate[] = "gmg_forestext_woodyext";
+constexpr char kTree[] = "anm_forestext_anim_tree";
 
 }  // namespace
 
@@ -44,14 +46,17 @@ class ForestExt : public Location {
     Click("clk_firstenterext1")
         .Sound("aud_clk_firstenter1_forest")
         .Runs(Steps().Cutscene(kVideo))
-        .Leaves(Delete("obj_forestext_previd"), Show("obj_forestext_postvid"),
-                Enable("anm_forestext_anim_tree"))
+        .Leaves(Delete("obj_forestext_previd"), Show("obj_forestext_postvid"), Enable(kTree))
         .Unlocks(Enable("gzz_forestext_tomargeext", "gzz_forestext_dragonext",
                         "gzz_forestext_flowerext", "gzz_forestext_hempext"))
         .Then(Bbt("opn_forestext"), Theme("aud_tention2_mus"));
 
-    Idle("anm_forestext_anim_tree", StartClip("anm_forestext_anim_tree", "sway"),
-         Bbt("forestext_pine"));
+    Idle(kTree, StartClip(kTree, "sway"), Bbt("forestext_pine"));
+    // A room under a close-up waits, and so would a sway that was under way: the tree is left at
+    // rest instead, as the wood is after a load.
+    session.news.subroom_changed.Listen([this](const std::string& subroom) {
+      if (!subroom.empty()) FirstFrame(kTree, "sway").Apply(session);
+    });
   }
 
   // Three cuts through the fallen trunk clear the way. The saw is lent to the cuts, and comes back

@@ -99,6 +99,9 @@ class VillageExt : public Location {
 
   void DescribePharmacy() {
     auto& pharmacy = Zone("pharmacyext");
+    // The open door leads into the pharmacy over the close-up's spot, so it waits for the cane on
+    // the handle as well as for the lock: the cane is not to be left behind it.
+    const Effect open_door = IfDone({"get_caneext", "win_pharmacyext"}, Gate(kPharmacyGate));
     // The cane is worked off the door handle first, and only then flies to the bar.
     pharmacy.Get("caneext")
         .Target("gfx_pharmacyext_caneext")
@@ -108,7 +111,8 @@ class VillageExt : public Location {
                           .Do(Show("spr_pharmacyext_caneext")))
         .Leaves(Delete("spr_villageext_caneext"),
                 FirstFrame("anm_pharmacyext_anm_handle", "handle_idle"),
-                InputOn("anm_pharmacyext_anm_handle"));
+                InputOn("anm_pharmacyext_anm_handle"))
+        .Unlocks(open_door);
     pharmacy.Use("symbolext")
         .Plays("anm_pharmacyext_anm_symbol", "use_med_symbol")
         .Sound("aud_use_symbol_village")
@@ -119,7 +123,7 @@ class VillageExt : public Location {
         .Sound("reserved/aud_mmg_win")
         .Begins(InputOff(kLock))
         .Leaves(LoopClip(kPharmacyDoor, "door_open_light_static"))
-        .Unlocks(Gate(kPharmacyGate))
+        .Unlocks(open_door)
         .Then(CloseZone());
     On("win_pharmacyhoext", ShutGate(kPharmacyGate));
   }
