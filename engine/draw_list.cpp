@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/rig.h"
@@ -42,7 +43,10 @@ struct Pen {
 
 class Lister {
  public:
-  explicit Lister(Engine& engine) : engine_(engine), world_(engine.scene.world()) {}
+  Lister(Engine& engine, std::vector<DrawItem> reused)
+      : engine_(engine), world_(engine.scene.world()), items_(std::move(reused)) {
+    items_.clear();
+  }
 
   std::vector<DrawItem> List() && {
     Add(*world_.root, {});
@@ -181,6 +185,8 @@ class Lister {
 
 }  // namespace
 
-std::vector<DrawItem> DrawList(Engine& engine) { return Lister(engine).List(); }
+std::vector<DrawItem> DrawList(Engine& engine, std::vector<DrawItem> reused) {
+  return Lister(engine, std::move(reused)).List();
+}
 
 }  // namespace ashenveil

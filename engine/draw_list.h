@@ -30,6 +30,7 @@ struct DrawItem {
 };
 
 // What is on screen, back to front. Two equal lists look the same, so the window need not redraw.
-std::vector<DrawItem> DrawList(Engine& engine);
+// It is written into `reused`, whose room a window keeps from frame to frame.
+std::vector<DrawItem> DrawList(Engine& engine, std::vector<DrawItem> reused = {});
 
 }  // namespace ashenveil

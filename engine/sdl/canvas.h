@@ -47,9 +47,10 @@ class Canvas {
   // that do not overlap), and shows only those pixels; any other draws the whole frame.
   virtual void Begin(int width, int height, double lift, const std::vector<PixelBox>& changes) = 0;
   virtual bool KeepsFrame() const { return false; }
-  // Such a canvas may also keep a base: the still bottom of the picture, drawn once between
-  // BeginBase and EndBase. Each change of a frame then starts from the base instead of black.
-  virtual void BeginBase(int /*width*/, int /*height*/) {}
+  // Such a canvas may also keep a base: the still bottom of the picture, drawn between BeginBase
+  // and EndBase, black first where it `changes`. Each change of a frame then starts from the base
+  // instead of black.
+  virtual void BeginBase(int /*width*/, int /*height*/, const std::vector<PixelBox>& /*changes*/) {}
   virtual void EndBase() {}
   virtual void DropBase() {}
   // Does now what its first drawing would have to do.
@@ -64,7 +65,7 @@ class SoftCanvas : public Canvas {
  public:
   void Begin(int width, int height, double lift, const std::vector<PixelBox>& changes) override;
   bool KeepsFrame() const override { return true; }
-  void BeginBase(int width, int height) override;
+  void BeginBase(int width, int height, const std::vector<PixelBox>& changes) override;
   void EndBase() override { drawing_base_ = false; }
   void DropBase() override { base_ = Bitmap(); }
   void Draw(Bitmap& bitmap, const Quad& quad) override {

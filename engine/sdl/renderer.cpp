@@ -80,7 +80,7 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
 }
 
 // What one box more costs, in pixels: each box goes through every item of the frame.
-constexpr int64_t kCostOfABox = 4096;
+constexpr int64_t kCostOfABox = 1024;
 
 // Boxes that overlap, or lie so close that one box costs less than two, become one, until none
 // do. What is left does not overlap, so that no pixel is drawn twice.
@@ -171,19 +171,28 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait w
   const bool keeps = redraws_changes_only_ && canvas_.KeepsFrame();
   const bool partly = keeps && !left_some_out_before;
   const std::vector<PixelBox> changed =
-      partly ? Changed(items, quads, view, screen) : std::vector<PixelBox>{screen};
+      partly ? Changed(items, items.size(), quads, view, drawn_, drawn_view_, screen)
+             : std::vector<PixelBox>{screen};
   const size_t unchanged = keeps ? UnchangedBottom(items, view) : 0;
+  // Where the bottom items that the base holds have changed since it was drawn.
+  std::vector<PixelBox> base_changes;
+  if (base_items_ > 0 && items.size() >= base_items_)
+    base_changes = Changed(items, base_items_, quads, view, in_base_, base_view_, screen);
+  if (base_items_ > items.size() || (base_changes.size() == 1 && base_changes[0] == screen)) {
+    DropBase();
+    base_changes.clear();
+  }
   if (keeps) {
     drawn_.clear();
     for (size_t i = 0; i < items.size(); ++i) drawn_.push_back({items[i], BoxOf(quads[i])});
     drawn_view_ = view;
   }
-  if (changed.empty()) {
-    unchanged_lately_[frames_++ % unchanged_lately_.size()] = unchanged;
-    return;
-  }
+  unchanged_lately_[frames_++ % unchanged_lately_.size()] = unchanged;
+  if (changed.empty() && base_changes.empty()) return;
 
   const size_t veiled = wait == Wait::kForAll ? 0 : CountVeiled(items);
+  // Each picture is looked up once a frame, however many boxes it is drawn in.
+  std::vector<std::optional<Look>> looks(items.size());
   const auto draw = [&](size_t i, const PixelBox& box) {
     const DrawItem& item = items[i];
     Quad quad = quads[i];
@@ -191,28 +200,42 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait w
     if (quad.clip.Empty()) return;
     if (item.picture) {
       const bool faint = i < veiled || IsFaint(item);
-      DrawPicture(item, quad, faint && wait == Wait::kNotForFaint);
+      std::optional<Look>& look = looks[i];
+      if (!look) look = LevelOf(item, quad, faint && wait == Wait::kNotForFaint);
+      if (look->left_out) left_some_out_ = true;
+      if (look->level) canvas_.Draw(*look->level, quad);
     } else {
       DrawText(item, view, quad);
     }
   };
-  // What stayed the same for a while is drawn once into the base, and each change starts from
-  // there. An item that changes now and then keeps the base below it.
-  if (unchanged < base_items_) {
-    canvas_.DropBase();
-    base_items_ = 0;
-  }
-  unchanged_lately_[frames_++ % unchanged_lately_.size()] = unchanged;
-  const size_t settled = std::ranges::min(unchanged_lately_);
-  if (keeps && settled > base_items_) {
+  // The bottom items that most frames leave as they were are drawn once into the base, and each
+  // change starts from there. Where one of those changes, the base is drawn anew around it, so that
+  // glows or mist that step now and then spare every frame the layers beneath what moves on top.
+  const auto draw_base = [&](size_t count, const std::vector<PixelBox>& boxes) {
     const bool left_out = std::exchange(left_some_out_, false);
-    canvas_.BeginBase(screen.right, screen.bottom);
-    for (size_t i = 0; i < settled; ++i) draw(i, screen);
+    canvas_.BeginBase(screen.right, screen.bottom, boxes);
+    for (size_t i = 0; i < count; ++i) {
+      for (const PixelBox& box : boxes) draw(i, box);
+    }
     canvas_.EndBase();
-    base_items_ = left_some_out_ ? 0 : settled;
-    if (left_some_out_) canvas_.DropBase();
+    const bool complete = !left_some_out_;
     left_some_out_ = left_out;
+    if (!complete) return DropBase();
+    base_items_ = count;
+    in_base_.assign(drawn_.begin(), drawn_.begin() + static_cast<std::ptrdiff_t>(count));
+    base_view_ = view;
+  };
+  // The count of bottom items that stayed as they were in a third of the last frames.
+  std::array<size_t, kFramesWatched> lately = unchanged_lately_;
+  std::ranges::sort(lately);
+  const size_t settled = lately[lately.size() * 2 / 3];
+  if (keeps && settled > base_items_ && frames_ >= last_base_ + kFramesWatched) {
+    last_base_ = frames_;
+    draw_base(settled, {screen});
+  } else if (!base_changes.empty()) {
+    draw_base(base_items_, base_changes);
   }
+  if (changed.empty()) return;
 
   canvas_.Begin(screen.right, screen.bottom,
                 (std::clamp(view.gamma, 0.0, 1.0) - kNeutralGamma) * kLiftPerGamma, changed);
@@ -221,6 +244,12 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait w
   }
   canvas_.Finish();
   prepared_bytes_ = 0;
+}
+
+void Renderer::DropBase() {
+  canvas_.DropBase();
+  base_items_ = 0;
+  in_base_.clear();
 }
 
 size_t Renderer::UnchangedBottom(const std::vector<DrawItem>& items, const View& view) const {
@@ -232,21 +261,23 @@ size_t Renderer::UnchangedBottom(const std::vector<DrawItem>& items, const View&
   return count;
 }
 
-std::vector<PixelBox> Renderer::Changed(const std::vector<DrawItem>& items,
+std::vector<PixelBox> Renderer::Changed(const std::vector<DrawItem>& items, size_t count,
                                         const std::vector<Quad>& quads, const View& view,
-                                        const PixelBox& screen) const {
-  if (view != drawn_view_ || drawn_.empty()) return {screen};
+                                        const std::vector<Drawn>& drawn,
+                                        const std::optional<View>& drawn_view,
+                                        const PixelBox& screen) {
+  if (view != drawn_view || drawn.empty()) return {screen};
   // The items of the last frame by their looks, each taken at most once, the earliest first.
   std::unordered_multimap<size_t, size_t> unmatched;
-  for (size_t i = drawn_.size(); i-- > 0;) unmatched.emplace(HashOf(drawn_[i].item), i);
-  std::vector<bool> kept(drawn_.size());
+  for (size_t i = drawn.size(); i-- > 0;) unmatched.emplace(HashOf(drawn[i].item), i);
+  std::vector<bool> kept(drawn.size());
   std::vector<PixelBox> changed;
   size_t last_kept = 0;
   bool in_order = true;
-  for (size_t i = 0; i < items.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     auto [from, to] = unmatched.equal_range(HashOf(items[i]));
     auto same = std::find_if(from, to, [&](const auto& entry) {
-      return !kept[entry.second] && drawn_[entry.second].item == items[i];
+      return !kept[entry.second] && drawn[entry.second].item == items[i];
     });
     if (same == to) {
       changed.push_back(BoxOf(quads[i]));
@@ -258,8 +289,8 @@ std::vector<PixelBox> Renderer::Changed(const std::vector<DrawItem>& items,
     kept[same->second] = true;
   }
   if (!in_order) return {screen};
-  for (size_t i = 0; i < drawn_.size(); ++i) {
-    if (!kept[i]) changed.push_back(drawn_[i].box);
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    if (!kept[i]) changed.push_back(drawn[i].box);
   }
   changed = Folded(std::move(changed));
   int64_t area = 0;
@@ -319,25 +350,20 @@ Quad Renderer::Place(const DrawItem& item, const View& view, const PixelBox& fie
   return MayShow(quad) ? quad : Quad{};
 }
 
-void Renderer::DrawPicture(const DrawItem& item, const Quad& quad, bool may_come_late) {
+Renderer::Look Renderer::LevelOf(const DrawItem& item, const Quad& quad, bool may_come_late) {
   const std::string& file = item.picture->file;
   Mipmap* mipmap = may_come_late ? pictures_.GetIfReady(file) : &pictures_.Get(file);
-  if (!mipmap) {
-    left_some_out_ = true;
-    return;
-  }
-  if (mipmap->empty()) return;
+  if (!mipmap) return {.left_out = true};
+  if (mipmap->empty()) return {};
   const Vec whole = mipmap->front().Size();
   const double across = (quad.corners[1] - quad.corners[0]).Length() / item.source.w;
   const double down = (quad.corners[3] - quad.corners[0]).Length() / item.source.h;
   Bitmap& level = LevelFor(*mipmap, std::max(across, down * whole.x / whole.y));
   // What may come late also waits for a frame that has handed little to the graphics card.
-  if (may_come_late && !canvas_.IsPrepared(level) && prepared_bytes_ >= kPreparedAtOnce) {
-    left_some_out_ = true;
-    return;
-  }
+  if (may_come_late && !canvas_.IsPrepared(level) && prepared_bytes_ >= kPreparedAtOnce)
+    return {.left_out = true};
   Prepare(level);
-  canvas_.Draw(level, quad);
+  return {.level = &level};
 }
 
 void Renderer::DrawText(const DrawItem& item, const View& view, const Quad& quad) {

@@ -53,12 +53,30 @@ class Renderer {
   size_t CountVeiled(const std::vector<DrawItem>& items);
   // Where an item lies on the canvas. A quad without a clip draws nothing.
   Quad Place(const DrawItem& item, const View& view, const PixelBox& field);
-  // The pixels that differ from the last frame: all of them when it cannot tell.
-  std::vector<PixelBox> Changed(const std::vector<DrawItem>& items, const std::vector<Quad>& quads,
-                                const View& view, const PixelBox& screen) const;
+  // What was drawn, for a renderer that redraws only what changed.
+  struct Drawn {
+    DrawItem item;
+    PixelBox box;  // of its pixels
+  };
+  static constexpr size_t kFramesWatched = 30;
+
+  // The pixels where the first `count` items differ from those drawn before: all of them when it
+  // cannot tell.
+  static std::vector<PixelBox> Changed(const std::vector<DrawItem>& items, size_t count,
+                                       const std::vector<Quad>& quads, const View& view,
+                                       const std::vector<Drawn>& drawn,
+                                       const std::optional<View>& drawn_view,
+                                       const PixelBox& screen);
+  void DropBase();
   // How many items at the bottom are the same as in the last frame.
   size_t UnchangedBottom(const std::vector<DrawItem>& items, const View& view) const;
-  void DrawPicture(const DrawItem& item, const Quad& quad, bool may_come_late);
+  // The size of a picture that an item is drawn with, prepared: none for a picture that could not
+  // be read, or one that this frame leaves out.
+  struct Look {
+    Bitmap* level = nullptr;
+    bool left_out = false;
+  };
+  Look LevelOf(const DrawItem& item, const Quad& quad, bool may_come_late);
   void DrawText(const DrawItem& item, const View& view, const Quad& quad);
   void Prepare(Bitmap& bitmap);
   Lettering& LetteringOf(const DrawItem& item, double scale);
@@ -70,17 +88,15 @@ class Renderer {
   bool left_some_out_ = false;
   size_t prepared_bytes_ = 0;  // in this frame
 
-  // The last frame, for a renderer that redraws only what changed.
-  struct Drawn {
-    DrawItem item;
-    PixelBox box;  // of its pixels
-  };
   bool redraws_changes_only_;
-  std::vector<Drawn> drawn_;
+  std::vector<Drawn> drawn_;  // the last frame
   std::optional<View> drawn_view_;
-  std::array<size_t, 30> unchanged_lately_{};  // UnchangedBottom of the last frames
+  std::array<size_t, kFramesWatched> unchanged_lately_{};  // UnchangedBottom of the last frames
   size_t frames_ = 0;
   size_t base_items_ = 0;  // drawn in the canvas's base
+  std::vector<Drawn> in_base_;
+  std::optional<View> base_view_;
+  size_t last_base_ = 0;  // the frame in which the base was last drawn whole
 };
 
 // Takes screenshots; it needs no display.

@@ -1,6 +1,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/sdl/canvas.h"
 
@@ -35,10 +41,9 @@ double EdgeX(Vec upper, Vec lower, double y) {
   return (lanes(0) >> 8 & kEvenBytes) | (lanes(8) & ~kEvenBytes);
 }
 
-// Blends the four pixels around a point; beyond its border the bitmap repeats its edge.
-Pixel Sample(const Bitmap& bitmap, Vec at) {
-  const int x = static_cast<int>(std::clamp(at.x - 0.5, 0.0, bitmap.width - 1.0) * 256 + 0.5);
-  const int y = static_cast<int>(std::clamp(at.y - 0.5, 0.0, bitmap.height - 1.0) * 256 + 0.5);
+// Blends the four pixels around a point, given in 256ths of a pixel from the first pixel's
+// centre and within the bitmap.
+[[gnu::always_inline]] inline Pixel SampleAt(const Bitmap& bitmap, int x, int y) {
   const Pixel* upper = bitmap.Row(y >> 8) + (x >> 8);
   const Pixel* lower = y & 255 ? upper + bitmap.width : upper;
   const int next = x & 255 ? 1 : 0;
@@ -56,33 +61,144 @@ Pixel Sample(const Bitmap& bitmap, Vec at) {
   return channel(24) | channel(16) | channel(8) | channel(0);
 }
 
-void Fill(Bitmap& frame, Triangle corners, const Bitmap& bitmap, const Triangle& source,
-          const Quad& quad) {
-  const Transform shape = Spanning(corners);
-  if (!std::isnormal(shape.Determinant())) return;
-  const Transform to_bitmap =
-      Transform::Of({}, 0, bitmap.Size()) * Spanning(source) * shape.Inverse();
-  const Vec step{to_bitmap.xx, to_bitmap.yx};
+#ifdef __SSE2__
+// The same sums as Mixed, Over and TintedOver, four pixels at a time, each channel in 16 bits.
+__m128i Widened(__m128i pixels, bool high) {
+  return high ? _mm_unpackhi_epi8(pixels, _mm_setzero_si128())
+              : _mm_unpacklo_epi8(pixels, _mm_setzero_si128());
+}
 
-  std::ranges::sort(corners, {}, &Vec::y);
-  const auto& [top, middle, bottom] = corners;
-  const PixelBox clip = quad.clip;
-  const Pixel tint = quad.tint;
-  const int last_row = FirstPixel(bottom.y, clip.top, clip.bottom);
-  for (int row = FirstPixel(top.y, clip.top, clip.bottom); row < last_row; ++row) {
-    const double y = row + 0.5;
-    const double long_side = EdgeX(top, bottom, y);
-    const double short_side = y < middle.y ? EdgeX(top, middle, y) : EdgeX(middle, bottom, y);
-    const int first = FirstPixel(std::min(long_side, short_side), clip.left, clip.right);
-    const int last = FirstPixel(std::max(long_side, short_side), clip.left, clip.right);
-    Pixel* pixels = frame.Row(row);
-    // Each pixel on its own, so that it comes out the same whatever the clip.
-    const Vec from_row = to_bitmap({0.5, y});
-    for (int x = first; x < last; ++x) {
-      const Pixel paint = Sample(bitmap, from_row + step * x);
-      if (paint == 0) continue;
-      pixels[x] = tint == kNoTint ? Over(paint, pixels[x]) : TintedOver(paint, tint, pixels[x]);
+// Each channel times a share of 256, which may be 256 itself.
+__m128i Times(__m128i channels, __m128i shares) {
+  return _mm_srli_epi16(_mm_mullo_epi16(channels, shares), 8);
+}
+
+// The alpha of each of two widened pixels, in all four of its channels.
+__m128i AlphaOf(__m128i channels) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, 0xFF), 0xFF);
+}
+
+void MixRow(const Pixel* from, const Pixel* to, uint32_t share, Pixel* into, int count) {
+  const __m128i of_to = _mm_set1_epi16(static_cast<int16_t>(share));
+  const __m128i of_from = _mm_set1_epi16(static_cast<int16_t>(256 - share));
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
+    __m128i halves[2];
+    for (int high = 0; high < 2; ++high) {
+      const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(Widened(a, high), of_from),
+                                        _mm_mullo_epi16(Widened(b, high), of_to));
+      halves[high] = _mm_srli_epi16(sum, 8);
     }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(halves[0], halves[1]));
+  }
+  for (; x < count; ++x) into[x] = Mixed(from[x], to[x], share);
+}
+
+void LayRow(Pixel* pixels, const Pixel* paint, int count, Pixel tint) {
+  const __m128i full = _mm_set1_epi16(256);
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i tints = _mm_add_epi16(Widened(_mm_set1_epi32(static_cast<int>(tint)), false), one);
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(paint + x));
+    const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+    __m128i result;
+    if (tint == kNoTint) {
+      __m128i kept[2];
+      for (int high = 0; high < 2; ++high) {
+        const __m128i alpha = AlphaOf(Widened(top, high));
+        kept[high] = Times(Widened(bottom, high), _mm_sub_epi16(full, alpha));
+      }
+      result = _mm_add_epi32(top, _mm_packus_epi16(kept[0], kept[1]));
+    } else {
+      __m128i halves[2];
+      for (int high = 0; high < 2; ++high) {
+        const __m128i added = Times(Widened(top, high), tints);
+        const __m128i kept = Times(Widened(bottom, high), _mm_sub_epi16(full, AlphaOf(added)));
+        halves[high] = _mm_add_epi16(added, kept);
+      }
+      result = _mm_packus_epi16(halves[0], halves[1]);  // which stops each channel at 255
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), result);
+  }
+  for (; x < count; ++x) {
+    pixels[x] = tint == kNoTint ? Over(paint[x], pixels[x]) : TintedOver(paint[x], tint, pixels[x]);
+  }
+}
+#else
+void MixRow(const Pixel* from, const Pixel* to, uint32_t share, Pixel* into, int count) {
+  for (int x = 0; x < count; ++x) into[x] = Mixed(from[x], to[x], share);
+}
+
+// A clear pixel of paint leaves the one beneath as it was.
+void LayRow(Pixel* pixels, const Pixel* paint, int count, Pixel tint) {
+  if (tint == kNoTint) {
+    for (int x = 0; x < count; ++x) {
+      if (paint[x] != 0) pixels[x] = Over(paint[x], pixels[x]);
+    }
+  } else {
+    for (int x = 0; x < count; ++x) {
+      if (paint[x] != 0) pixels[x] = TintedOver(paint[x], tint, pixels[x]);
+    }
+  }
+}
+#endif
+
+// Samples `count` pixels of a row, each where `at` puts it.
+template <class Where>
+void SampleRow(const Bitmap& bitmap, const Where& at, int count, Pixel* into) {
+  int x = 0;
+#ifdef __SSE2__
+  // The four pixels around each point, and the shares of their neighbours, are gathered one by
+  // one and then weighed together.
+  struct Around {
+    Pixel corners[4];  // upper left, upper right, lower left, lower right
+    int16_t across;
+    int16_t down;
+  };
+  const auto around = [&](int x) {
+    const auto [column, row] = at(x);
+    const Pixel* upper = bitmap.Row(row >> 8) + (column >> 8);
+    const Pixel* lower = row & 255 ? upper + bitmap.width : upper;
+    const int next = column & 255 ? 1 : 0;
+    return Around{{upper[0], upper[next], lower[0], lower[next]},
+                  static_cast<int16_t>(column & 255),
+                  static_cast<int16_t>(row & 255)};
+  };
+  const __m128i full = _mm_set1_epi16(256);
+  const auto mix = [&full](__m128i from, __m128i to, __m128i share) {
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(from, _mm_sub_epi16(full, share)),
+                                      _mm_mullo_epi16(to, share));
+    return _mm_srli_epi16(sum, 8);
+  };
+  // Two pixels at a time, each channel in 16 bits; kept in registers, since a vector read from
+  // what was just written piece by piece waits long.
+  const auto pair = [&](const Around& first, const Around& second) {
+    const auto corner = [&](int which) {
+      return Widened(_mm_set_epi32(0, 0, static_cast<int>(second.corners[which]),
+                                   static_cast<int>(first.corners[which])),
+                     false);
+    };
+    const auto shares = [](int16_t of_first, int16_t of_second) {
+      return _mm_set_epi16(of_second, of_second, of_second, of_second, of_first, of_first, of_first,
+                           of_first);
+    };
+    const __m128i by_column = shares(first.across, second.across);
+    const __m128i above = mix(corner(0), corner(1), by_column);
+    const __m128i below = mix(corner(2), corner(3), by_column);
+    return mix(above, below, shares(first.down, second.down));
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i low = pair(around(x), around(x + 1));
+    const __m128i high = pair(around(x + 2), around(x + 3));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; x < count; ++x) {
+    const auto [column, row] = at(x);
+    into[x] = SampleAt(bitmap, column, row);
   }
 }
 
@@ -92,9 +208,56 @@ using Fixed = int64_t;
 constexpr int kFixedBits = 24;
 
 Fixed ToFixed(double at) { return static_cast<Fixed>(std::floor(at * (Fixed{1} << kFixedBits))); }
+// In 256ths of a pixel, to the nearest.
+int Rounded(Fixed at) {
+  return static_cast<int>((at + (Fixed{1} << (kFixedBits - 9))) >> (kFixedBits - 8));
+}
+
+void Fill(Bitmap& frame, Triangle corners, const Bitmap& bitmap, const Triangle& source,
+          const Quad& quad) {
+  const Transform shape = Spanning(corners);
+  if (!std::isnormal(shape.Determinant())) return;
+  const Transform to_bitmap =
+      Transform::Of({}, 0, bitmap.Size()) * Spanning(source) * shape.Inverse();
+  const Fixed step_x = ToFixed(to_bitmap.xx);
+  const Fixed step_y = ToFixed(to_bitmap.yx);
+  const Fixed last_column = Fixed{bitmap.width - 1} << kFixedBits;
+  const Fixed last_row_of_bitmap = Fixed{bitmap.height - 1} << kFixedBits;
+
+  std::ranges::sort(corners, {}, &Vec::y);
+  const auto& [top, middle, bottom] = corners;
+  const PixelBox clip = quad.clip;
+  const Pixel tint = quad.tint;
+  std::vector<Pixel> paint;
+  const int last_row = FirstPixel(bottom.y, clip.top, clip.bottom);
+  for (int row = FirstPixel(top.y, clip.top, clip.bottom); row < last_row; ++row) {
+    const double y = row + 0.5;
+    const double long_side = EdgeX(top, bottom, y);
+    const double short_side = y < middle.y ? EdgeX(top, middle, y) : EdgeX(middle, bottom, y);
+    const int first = FirstPixel(std::min(long_side, short_side), clip.left, clip.right);
+    const int last = FirstPixel(std::max(long_side, short_side), clip.left, clip.right);
+    if (first >= last) continue;
+    // Stepped in whole numbers from the canvas's first column, so that a pixel comes out the same
+    // whatever the clip.
+    const Vec from_row = to_bitmap({0.5, y}) - Vec{0.5, 0.5};
+    Fixed u = ToFixed(from_row.x) + step_x * first;
+    Fixed v = ToFixed(from_row.y) + step_y * first;
+    paint.resize(last - first);
+    const auto at = [&](int x) {
+      const Fixed across = u + step_x * x;
+      const Fixed down = v + step_y * x;
+      return std::pair{Rounded(std::clamp<Fixed>(across, 0, last_column)),
+                       Rounded(std::clamp<Fixed>(down, 0, last_row_of_bitmap))};
+    };
+    SampleRow(bitmap, at, last - first, paint.data());
+    LayRow(frame.Row(row) + first, paint.data(), last - first, tint);
+  }
+}
 
 // A quad whose edges run along the rows and columns of both the canvas and the bitmap, as most
-// do: it steps through the bitmap in whole numbers, and weighs each row once.
+// do: it steps through the bitmap in whole numbers. Each row of the bitmap is weighed across once
+// for all the rows of the canvas that it reaches, which for an enlarged picture, such as a glow,
+// are many.
 bool FillUpright(Bitmap& frame, const Bitmap& bitmap, const Quad& quad) {
   const auto& c = quad.corners;
   if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x ||
@@ -107,7 +270,7 @@ bool FillUpright(Bitmap& frame, const Bitmap& bitmap, const Quad& quad) {
   const int right = FirstPixel(c[1].x, clip.left, clip.right);
   if (top >= bottom || left >= right) return true;
 
-  // From a canvas coordinate to the bitmap's, less half a pixel: where Sample weighs from.
+  // From a canvas coordinate to the bitmap's, less half a pixel: where a pixel is weighed from.
   const double across = quad.source.w * bitmap.width / (c[1].x - c[0].x);
   const double down = quad.source.h * bitmap.height / (c[3].y - c[0].y);
   // Stepped from the canvas's first column, so that a pixel comes out the same whatever the clip.
@@ -115,27 +278,57 @@ bool FillUpright(Bitmap& frame, const Bitmap& bitmap, const Quad& quad) {
   const Fixed last_column = Fixed{bitmap.width - 1} << kFixedBits;
   const Fixed step = ToFixed(across);
   const Fixed start = ToFixed(u0) + (Fixed{1} << (kFixedBits - 9)) + step * left;  // rounds
-  const Pixel tint = quad.tint;
+  const int count = right - left;
+
+  // Where each column of the canvas reads the bitmap: a column, and a share of the next one. Then
+  // a row of the bitmap weighed across, for each of the two rows that the canvas's row lies
+  // between, and those two weighed into one. All in one block, which costs less than four.
+  std::vector<uint32_t> scratch(6 * static_cast<size_t>(count));
+  uint32_t* columns = scratch.data();
+  uint32_t* nexts = columns + count;
+  uint32_t* shares = nexts + count;
+  Fixed u = start;
+  for (int x = 0; x < count; ++x, u += step) {
+    const Fixed within = std::clamp<Fixed>(u, 0, last_column) >> (kFixedBits - 8);
+    columns[x] = static_cast<uint32_t>(within >> 8);
+    shares[x] = static_cast<uint32_t>(within & 255);
+    nexts[x] = columns[x] + (shares[x] ? 1 : 0);
+  }
+  Pixel* upper_weighed = shares + count;
+  Pixel* lower_weighed = upper_weighed + count;
+  Pixel* paint = lower_weighed + count;
+  int upper_row = -1;
+  int lower_row = -1;
+  const auto weigh = [&](int row, Pixel* into) {
+    const Pixel* pixels = bitmap.Row(row);
+    for (int x = 0; x < count; ++x)
+      into[x] = Mixed(pixels[columns[x]], pixels[nexts[x]], shares[x]);
+  };
+
   for (int row = top; row < bottom; ++row) {
     const double v = quad.source.y * bitmap.height + (row + 0.5 - c[0].y) * down - 0.5;
     const int y = static_cast<int>(std::clamp(v, 0.0, bitmap.height - 1.0) * 256 + 0.5);
-    const Pixel* upper = bitmap.Row(y >> 8);
-    const Pixel* lower = y & 255 ? upper + bitmap.width : upper;
+    const int above = y >> 8;
     const uint32_t down_share = y & 255;
-    Pixel* pixels = frame.Row(row);
-    Fixed u = start;
-    for (int x = left; x < right; ++x, u += step) {
-      const Fixed within = std::clamp<Fixed>(u, 0, last_column) >> (kFixedBits - 8);
-      const auto column = static_cast<int>(within >> 8);
-      const auto share = static_cast<uint32_t>(within & 255);
-      const int next = share ? 1 : 0;
-      const Pixel above = Mixed(upper[column], upper[column + next], share);
-      const Pixel paint =
-          down_share ? Mixed(above, Mixed(lower[column], lower[column + next], share), down_share)
-                     : above;
-      if (paint == 0) continue;
-      pixels[x] = tint == kNoTint ? Over(paint, pixels[x]) : TintedOver(paint, tint, pixels[x]);
+    if (above != upper_row) {
+      if (above == lower_row) {
+        std::swap(upper_weighed, lower_weighed);
+        std::swap(upper_row, lower_row);
+      } else {
+        weigh(above, upper_weighed);
+        upper_row = above;
+      }
     }
+    const Pixel* row_paint = upper_weighed;
+    if (down_share) {
+      if (lower_row != above + 1) {
+        weigh(above + 1, lower_weighed);
+        lower_row = above + 1;
+      }
+      MixRow(upper_weighed, lower_weighed, down_share, paint, count);
+      row_paint = paint;
+    }
+    LayRow(frame.Row(row) + left, row_paint, count, quad.tint);
   }
   return true;
 }
@@ -175,13 +368,23 @@ void SoftCanvas::Begin(int width, int height, double lift, const std::vector<Pix
   lift_ = lift;
 }
 
-void SoftCanvas::BeginBase(int width, int height) {
-  if (base_.Size() != Vec{width, height}) base_ = Bitmap(width, height);
-  std::ranges::fill(base_.pixels, kOpaqueBlack);
+void SoftCanvas::BeginBase(int width, int height, const std::vector<PixelBox>& changes) {
+  if (base_.Size() != Vec{width, height}) {
+    base_ = Bitmap(width, height);
+    std::ranges::fill(base_.pixels, kOpaqueBlack);
+  } else {
+    for (const PixelBox& box : changes) {
+      const PixelBox within{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width),
+                            std::min(box.bottom, height)};
+      for (int row = within.top; row < within.bottom; ++row)
+        std::fill(base_.Row(row) + within.left, base_.Row(row) + within.right, kOpaqueBlack);
+    }
+  }
   drawing_base_ = true;
 }
 
 void SoftCanvas::Finish() {
+  if (lift_ == 0) return;
   std::array<Pixel, 256> bent{};
   for (int v = 0; v < 256; ++v) bent[v] = std::lround(v + lift_ * v * (255 - v) / 255);
   for (const PixelBox& box : changes_) {

@@ -257,13 +257,16 @@ void Window::Present(Engine& engine) {
   pointer_shapes_.Show(cursor(), system_cursors(), view.scale * SizeInPoints().x / view.screen.x,
                        engine.assets);
   renderer_.PrepareAhead();
-  std::vector<DrawItem> items = DrawList(engine);
+  std::vector<DrawItem> items = DrawList(engine, std::move(spare_items_));
   CountFrame(items.size());
-  if (view == shown_view_ && items == shown_items_ && !renderer_.left_some_out()) return;
+  if (view == shown_view_ && items == shown_items_ && !renderer_.left_some_out()) {
+    spare_items_ = std::move(items);
+    return;
+  }
   // A script may not ask for another frame for a long time.
   using enum Renderer::Wait;
   renderer_.Draw(items, view, engine.test_mode ? kForAll : kNotForFaint);
-  shown_items_ = std::move(items);
+  spare_items_ = std::exchange(shown_items_, std::move(items));
   shown_view_ = view;
 }
 

@@ -64,6 +64,7 @@ class Window : public Display {
   PointerShapes pointer_shapes_;
 
   std::vector<DrawItem> shown_items_;
+  std::vector<DrawItem> spare_items_;   // whose room the next list takes
   std::optional<View> shown_view_;      // nothing when the window must be drawn anew
   std::optional<Vec> size_to_restore_;  // after full screen
   bool revealed_ = false;

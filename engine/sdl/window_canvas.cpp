@@ -150,7 +150,22 @@ class SurfaceCanvas : public SoftCanvas {
     // A window surface of a new size comes back blank, whatever was drawn on the last one.
     if (shown->w != frame().width || shown->h != frame().height)
       changed = {{0, 0, shown->w, shown->h}};
+    // Where the window's pixels are laid out as the frame's, rows are copied as they are; SDL
+    // would convert each pixel.
+    const Uint32 format = shown->format->format;
+    const bool alike = (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) &&
+                       shown->w == frame().width && shown->h == frame().height &&
+                       !SDL_MUSTLOCK(shown);
     for (SDL_Rect box : changed) {
+      if (alike) {
+        for (int row = box.y; row < box.y + box.h; ++row) {
+          std::copy_n(frame().Row(row) + box.x, box.w,
+                      reinterpret_cast<Pixel*>(static_cast<Uint8*>(shown->pixels) +
+                                               static_cast<ptrdiff_t>(row) * shown->pitch) +
+                          box.x);
+        }
+        continue;
+      }
       SDL_Rect onto = box;
       SDL_BlitSurface(drawn.get(), &box, shown, &onto);
     }

@@ -157,6 +157,40 @@ TEST_F(PainterTest, AFigureTurnsWithItsView) {
   EXPECT_LT(bounds("view: profile_left, pose: point").x, left.x - 60);
 }
 
+TEST_F(PainterTest, ABoundFiguresWristsAreTiedBehindItsBack) {
+  // The forearms lie behind the body, so that the hands do not show folded in front.
+  const auto depth = [&](const std::string& keys) {
+    std::map<std::string, double> z;
+    for (const FigurePart& part : painter.Figure(Art("{who: tristan, " + keys + "}")))
+      z[part.name] = part.z;
+    return z;
+  };
+  for (const char* view : {"view: front", "view: three_quarter_left"}) {
+    SCOPED_TRACE(view);
+    const auto bound = depth(std::string("pose: bound, ") + view);
+    EXPECT_LT(bound.at("hand_left"), bound.at("body"));
+    EXPECT_LT(bound.at("hand_right"), bound.at("body"));
+    EXPECT_GT(depth(std::string("pose: clasp, ") + view).at("hand_right"), bound.at("body"));
+  }
+}
+
+TEST_F(PainterTest, AFiguresEdgeCatchesTheLightOfItsScene) {
+  // The rim is on the side turned from the key light, which is high on the figure's left.
+  const Image warm = painter.Paint(Art("figure: {who: eric, rim: \"#ff0000\"}"));
+  const Image cold = painter.Paint(Art("figure: {who: eric, rim: \"#0000ff\"}"));
+  const Rect box = warm.bounds;
+  // Down the right flank of the chest, just inside its edge.
+  double redder = 0;
+  for (double y = box.y + box.h * 0.22; y < box.y + box.h * 0.32; y += 2) {
+    for (double x = box.x + box.w * 0.5; x < box.x + box.w * 0.8; x += 2) {
+      const Rgba a = ColorAt(warm, {x, y});
+      const Rgba b = ColorAt(cold, {x, y});
+      redder = std::max(redder, (a.r - a.b) - (b.r - b.b));
+    }
+  }
+  EXPECT_GT(redder, 0.15);
+}
+
 TEST_F(PainterTest, ASavedPictureLoadsAsItWas) {
   const TemporaryFolder folder;
   const Image image = painter.Paint(Art("gear: {glow: true}"));

@@ -95,6 +95,32 @@ TEST_F(RendererTest, PiecesMeetWithoutASeamAndKeepToTheirClip) {
   EXPECT_EQ(frame.Row(19)[20], kBlack);
 }
 
+TEST_F(RendererTest, AQuarterTurnShowsEveryPixelWhereItBelongs) {
+  constexpr int kSide = 8;
+  const Picture* tiles =
+      AddPicture("tiles", {0xFF102030, 0xFFC04010, 0x80402000, 0xFF20E060, 0x00000000}, kSide);
+  const std::vector<Pixel> upright = Take({Item(tiles, {0, 0, kSide, kSide})}).pixels;
+  DrawItem turned = Item(tiles, {0, 0, kSide, kSide});
+  turned.corners = {Vec{kSide, 0}, Vec{kSide, kSide}, Vec{0, kSide}, Vec{0, 0}};  // clockwise
+  const Bitmap& frame = Take({turned});
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      EXPECT_EQ(frame.Row(y)[x], upright[(kSide - 1 - x) * frame.width + y]) << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(RendererTest, ATurnTooSmallToSeeLooksAsUprightDoes) {
+  const Picture* tiles =
+      AddPicture("tiles", {0xFF102030, 0xFFC04010, 0x80402000, 0xFF20E060, 0x00000000}, 8);
+  const Rect where{3.3, 2.7, 29, 23};  // each pixel of the screen weighs four of the picture
+  const std::vector<Pixel> upright = Take({Item(tiles, where)}).pixels;
+  DrawItem turned = Item(tiles, where);
+  turned.corners[1].y += 1e-9;
+  turned.corners[2].y += 1e-9;
+  EXPECT_EQ(Take({turned}).pixels, upright);
+}
+
 TEST_F(RendererTest, LightAddsUpAndGammaBendsOnlyTheMidTones) {
   DrawItem glow = Item(AddPicture("white", {kWhite}), kEverywhere);
   glow.additive = true;
@@ -185,17 +211,30 @@ TEST_F(RendererTest, AFrameDrawnInChangedBoxesEqualsTheSameFrameDrawnWhole) {
   for (int i = 0; i < kSteadyFrames; ++i) frame("steady again", {back, still, fading, mover});
   still.corners = Quad::CornersOf({610, 505, 90, 60});
   frame("what lay in the base moves", {back, still, fading, mover});
+  // As glows and mist step now and then beneath sparks that move in every frame.
+  DrawItem glow = light;
+  for (int i = 0; i < 2 * kSteadyFrames; ++i) {
+    if (i % 3 == 0) glow.corners = Quad::CornersOf({240.0 + i, 160, 140, 140});
+    mover.corners = Quad::CornersOf({100.0 + 2.5 * i, 80.5, 120, 90});
+    frame("a glow steps beneath a mover", {back, glow, still, fading, mover});
+  }
+  frame("another glow comes beneath", {back, light, glow, still, fading, mover});
+  frame("it goes again", {back, glow, still, fading, mover});
+  frame("one goes that lay beneath the mover", {back, glow, still, mover});
 
   size_t most_in_base = 0;
+  size_t in_base_while_stepping = 0;
   for (const auto& [name, items] : frames) {
     renderer.Draw(items, View(screen));
     most_in_base = std::max(most_in_base, renderer.base_items());
+    if (name == "a glow steps beneath a mover") in_base_while_stepping = renderer.base_items();
     const std::vector<Pixel> partly = canvas.frame().pixels;
     const std::vector<Pixel>& whole = Take(items).pixels;
     const auto differ = std::ranges::mismatch(partly, whole).in1 - partly.begin();
     EXPECT_EQ(differ, std::ssize(partly)) << name << ": the first pixel that differs";
   }
   EXPECT_GT(most_in_base, 1u) << "the test must reach the base";
+  EXPECT_EQ(in_base_while_stepping, 4u) << "what steps now and then belongs in the base";
 }
 
 // Counts what is handed over, as to a graphics card.

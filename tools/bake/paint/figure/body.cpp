@@ -17,6 +17,7 @@ Material Sleeves(const Person& person) { return Garment(person, "sleeves", Cloth
 void Bare(const Person& person, const Path& path, Rgba skin) {
   person.stroke.canvas.Line(path, 2, Tone(Flushed(skin, 1), -0.5));
   WashAcross(person.stroke.canvas, path, {Tone(skin, 0.15), skin, Flushed(skin, 0.45)});
+  Model(person, path, skin, 7, true);
 }
 
 // Hangs from the waist down to `hem`, in folds.
@@ -74,6 +75,25 @@ void CoatTails(const Person& person, double waist, double hem, double flare) {
 
 }  // namespace
 
+void Model(const Person& person, const Path& shape, Rgba base, double size, bool skin) {
+  Canvas& canvas = person.stroke.canvas;
+  const Vec light = person.light;
+  // Skin takes warm shadows; cloth the cool ones of the dusk.
+  const Rgba dark = skin ? Flushed(base, 1) : Mix(Tone(base, -0.75), Hex(0x241c3c), 0.35);
+  // The shape, less itself moved by `by`: a band along the edge that `by` points away from.
+  const auto band = [&](Vec by, Rgba color) {
+    canvas.Fill(shape, color);
+    canvas.Layered({.blend = Blend::kErase}, [&] { canvas.Fill(shape.Moved(by), kInk); });
+  };
+  canvas.Clipped(shape, [&] {
+    canvas.Layered({.opacity = 0.5, .blur = size * 0.5}, [&] { band(light * size * 1.4, dark); });
+    canvas.Layered({.opacity = 0.22, .blur = size * 0.4},
+                   [&] { band(-light * size * 0.8, Tone(base, 0.6)); });
+    canvas.Layered({.opacity = 0.45, .blur = size * 0.1},
+                   [&] { band(person.lit_side * size * 0.28, person.rim); });
+  });
+}
+
 void PaintBody(const Person& person) {
   Canvas& canvas = person.stroke.canvas;
   const double waist = person.looks["waist"].Number(person.feminine ? 29 : 41);
@@ -96,6 +116,7 @@ void PaintBody(const Person& person) {
   for (size_t i = side.size(); i-- > 0;) torso.push_back({-side[i].x, side[i].y});
   const Material clothes = Clothes(person);
   canvas.Solid(Polygon(torso), clothes, kCloth);
+  Model(person, Polygon(torso), clothes.color, 16);
   const Path throat = Turned(
       Curve({{neck - 1, -452}, {neck, -426}, {neck + 1, -414}, {neck + 5, -406}, {0, -398}}));
   Bare(person, throat, person.skin);
@@ -131,6 +152,7 @@ void PaintLeg(const Person& person) {
     const Path trouser = Rod(Curve({{0, 0}, {2, 105}, {1, 205}}), 42, 24);
     const Material legs = Garment(person, "legs", {Hex(0x38343c)});
     canvas.Solid(trouser, legs, kCloth);
+    Model(person, trouser, legs.color, 9);
     // Round in section: a shaded side, and the cloth creased where it breaks over the knee.
     canvas.Clipped(trouser, [&] {
       canvas.Soft({12, 110}, {9, 110}, Tone(legs.color, -0.8).Faded(0.3));
@@ -148,10 +170,15 @@ void PaintLeg(const Person& person) {
 void PaintUpperArm(const Person& person) {
   // Full at the shoulder, narrowing to the elbow, with the sleeve's crease at the bend.
   Canvas& canvas = person.stroke.canvas;
-  const Path sleeve = Rod(Curve({{0, 3}, {1.5, kUpperArmLength * 0.4}, {0, kUpperArmLength}}),
-                          person.feminine ? 28 : 32, person.feminine ? 20 : 25);
+  const double top = person.feminine ? 28 : 32;
+  const double elbow = person.feminine ? 21 : 26;
+  Path sleeve =
+      Rod(Curve({{0, 3}, {1.5, kUpperArmLength * 0.4}, {0, kUpperArmLength}}), top, elbow);
+  // The muscle swells the sleeve a little below the shoulder, on the outer side.
+  sleeve.Add(Ellipse({1.8, kUpperArmLength * 0.36}, {top * 0.53, kUpperArmLength * 0.3}));
   const Material cloth = Sleeves(person);
   canvas.Solid(sleeve, cloth, kCloth);
+  Model(person, sleeve, cloth.color, 8);
   canvas.Clipped(sleeve, [&] {
     canvas.Soft({9, kUpperArmLength * 0.5}, {8, 50}, Tone(cloth.color, -0.8).Faded(0.25));
     canvas.Line(
@@ -235,35 +262,49 @@ HandShape ShapeOf(Hand hand) {
 
 }  // namespace
 
-void PaintForearm(const Person& person, Hand held) {
+void PaintForearm(const Person& person, Hand held, double bend) {
   Canvas& canvas = person.stroke.canvas;
   const double girth = person.feminine ? 0.8 : 1;
   const double cuff = person.looks["rolled"].Flag(false) ? 10 : 66;
   HandShape shape = ShapeOf(held);
-  Path hand = Rod({{0, cuff}, {0, 76}}, cuff < 30 ? 23 : 15, 14);
+  // The forearm narrows from the muscle below the elbow to a slim wrist.
+  Path hand = cuff < 30 ? Rod(Curve({{0, cuff}, {0.8, 38}, {0, 76}}), 24, 13.5)
+                        : Rod({{0, cuff}, {0, 76}}, 15, 13);
   hand.Add(shape.skin);
   canvas.Transformed({.xx = girth}, [&] {
     const Rgba skin = person.MaterialAt("gloves", {person.skin}).color;
     Bare(person, hand, skin);
     for (const Points& crease : shape.creases)
       canvas.Line(Polyline(crease), 0.7, Flushed(skin, 0.9));
-    // The outline stops short of the elbow, so that the sleeve reads as one piece.
-    const Path sleeve = Rod({{0, 0}, {0, cuff - 7}}, 25.5, 22);
+    // The sleeve is full at the elbow, where it overlaps the upper arm in a round joint, and
+    // tapers to the cuff. The outline stops short of the elbow, so that it reads as one piece.
+    Path sleeve = Rod({{0, 0}, {0, cuff - 7}}, 26.5, 19.5);
+    const Material cloth = Sleeves(person);
     canvas.Clipped(BoxPath({-20, 0, 40, 80}),
-                   [&] { canvas.Line(sleeve, 2.2, InkFor(Sleeves(person).color)); });
-    canvas.Solid(sleeve, Sleeves(person), {0, 0, 0.55, kPi / 2});
-    // The sleeve gathers in folds at the bend of the elbow and rounds into shade along its far
-    // side.
-    const Rgba fold = Tone(Sleeves(person).color, -0.75);
+                   [&] { canvas.Line(sleeve, 2.2, InkFor(cloth.color)); });
+    canvas.Solid(sleeve, cloth, {0, 0, 0.55, kPi / 2});
+    Model(person, sleeve, cloth.color, 6);
+    // A bent arm gathers the sleeve in folds on the inside of the elbow and shows the point of
+    // the elbow on the outside; a straight one only creases a little.
+    const Rgba fold = Tone(cloth.color, -0.75);
+    const double inside = bend >= 0 ? 1 : -1;
+    const double bent = std::min(1.0, std::abs(bend) / 70);
     canvas.Clipped(sleeve, [&] {
       canvas.Soft({9, cuff * 0.55}, {7, cuff * 0.5}, fold.Faded(0.28));
-      canvas.Soft({-2, 3}, {13, 6}, fold.Faded(0.3));
-      for (const double y : {9.0, 17.0}) {
-        canvas.Line(Polyline(Curve({{-8, y}, {-2, y + 2.5}, {4, y + 1}})), 0.8, fold.Faded(0.35));
+      canvas.Soft({inside * 9, 4}, {9, 12}, fold.Faded(0.25 + 0.35 * bent));
+      for (const double y : {6.0, 14.0, 22.0}) {
+        const double reach = 10 * (0.4 + 0.6 * bent);
+        canvas.Line(Polyline(Curve({{inside * 12, y - 3},
+                                    {inside * (12 - reach * 0.6), y + 1.5},
+                                    {inside * (12 - reach), y + 0.5}})),
+                    0.9, fold.Faded(0.3 + 0.3 * bent));
+      }
+      if (bent > 0.2) {
+        canvas.Soft({-inside * 10, 2}, {5, 9}, Tone(cloth.color, 0.5).Faded(0.3 * bent));
       }
     });
-    canvas.Solid(BoxPath({-13, cuff - 6, 26, 12}, 3),
-                 Garment(person, "cuffs", Sleeves(person).Toned(-0.2)), kCloth);
+    canvas.Solid(BoxPath({-11.5, cuff - 6, 23, 12}, 3), Garment(person, "cuffs", cloth.Toned(-0.2)),
+                 kCloth);
   });
 }
 

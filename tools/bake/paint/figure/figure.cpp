@@ -30,6 +30,8 @@ struct Pose {
   // Degrees that the right leg stands out from the left when the figure is not striding: at
   // rest the weight sits on one leg.
   double rest = 4;
+  // The forearms go behind the back, as when the wrists are tied there.
+  bool behind = false;
 };
 
 // The value that `where` names, or `usual` when it is absent; a mistake is reported at `where`,
@@ -79,7 +81,8 @@ Pose PoseOf(const Stroke& stroke) {
       {"raise", {{135, 25}, {135, 25}}},
       {"plead", {{8, -148}, {8, -148}, 5}},
       {"fear", {{30, -178}, {35, 125}, 7}},
-      {"bound", {{-2, -26}, {-2, -26}, -8, 0, kFist, kFist, 0}},
+      // The wrists tied behind the back: the elbows stand out and the forearms go behind.
+      {"bound", {{7, -52}, {7, -52}, -8, 0, kFist, kFist, 0, true}},
       {"walk", {{20, -22}, {14, 24}, 0, 11}},
       {"run", {{48, -75}, {30, 95}, -4, 22, kFist, kFist}},
       // A thing held out in front at the waist, as a lantern, a rope's end or a tool.
@@ -154,7 +157,8 @@ struct Limb {
   bool shown = true;
 };
 
-void AddArm(std::vector<Limb>& limbs, const Person& person, double side, Arm arm, Hand hand) {
+void AddArm(std::vector<Limb>& limbs, const Person& person, double side, Arm arm, Hand hand,
+            bool behind) {
   const std::string name = side < 0 ? "left" : "right";
   const Vec scale{side * Mix(1, person.build, 0.7), person.stature};
   const Transform upper = Transform::Of({}, Radians(side * arm.shoulder), scale);
@@ -172,10 +176,11 @@ void AddArm(std::vector<Limb>& limbs, const Person& person, double side, Arm arm
   double lower_z = person.from_behind ? -0.5 : 5;
   const double hangs = arm.shoulder + arm.elbow;
   if (far && hangs > -25 && hangs < 60) lower_z = -0.9;
+  if (behind) lower_z = -1.1;
 
   limbs.push_back({"arm_" + name, "body", shoulder, upper_z, upper, PaintUpperArm});
   limbs.push_back({"hand_" + name, "arm_" + name, upper({0, kUpperArmLength}), lower_z, lower,
-                   [hand](const Person& p) { PaintForearm(p, hand); }});
+                   [hand, arm](const Person& p) { PaintForearm(p, hand, arm.elbow); }});
 }
 
 std::vector<Limb> Skeleton(const Person& person) {
@@ -203,7 +208,7 @@ std::vector<Limb> Skeleton(const Person& person) {
     limbs.push_back({side < 0 ? "leg_left" : "leg_right", "body", frame(hip), z,
                      Transform::Of({}, Radians(side * pose.stride + rest), scale), PaintLeg});
     AddArm(limbs, person, side, side < 0 ? pose.left : pose.right,
-           side < 0 ? pose.hand_left : pose.hand_right);
+           side < 0 ? pose.hand_left : pose.hand_right, pose.behind);
   }
   return limbs;
 }
@@ -227,6 +232,12 @@ void PaintLimb(const Person& person, const Limb& limb) {
     canvas.Transformed({.dx = palm.x, .dy = palm.y},
                        [&] { PaintArt(stroke.easel, stroke["holds"]); });
   }
+  // The key light is high on the figure's left; find where that lies for the turned limb.
+  const Transform undo = limb.lie.Inverse();
+  const Vec toward{undo.xx * -0.75 + undo.xy * -0.66, undo.yx * -0.75 + undo.yy * -0.66};
+  person.light = toward / std::max(1e-6, toward.Length());
+  const Vec level{-undo.xx, -undo.yx};
+  person.lit_side = level / std::max(1e-6, level.Length());
   canvas.Transformed(limb.lie, [&] {
     const auto paint = [&] { limb.paint(person); };
     const Source stuff = stroke["material"] ? stroke["material"] : person.looks["made_of"];
@@ -274,8 +285,9 @@ void Portrait(Stroke& stroke) {
 }
 
 constexpr Brush kBrushes[] = {
-    {"figure", "who height pose mood back material holds part view look tilt hands arms", Figure},
-    {"portrait", "REGION who size pose mood material view look tilt hands arms", Portrait},
+    {"figure", "who height pose mood back material holds part view look tilt hands arms rim",
+     Figure},
+    {"portrait", "REGION who size pose mood material view look tilt hands arms rim", Portrait},
 };
 
 }  // namespace
@@ -290,7 +302,8 @@ Person::Person(Stroke& by)
       build(looks["build"].Number(1)),
       stature(looks["stature"].Number(1)),
       skin(MaterialAt("skin", by.Named("skin")).color),
-      hair(by.Named("hair").Dyed(MaterialAt("hair", by.Named("hair")).color)) {
+      hair(by.Named("hair").Dyed(MaterialAt("hair", by.Named("hair")).color)),
+      rim(by.ColorAt("rim", Hex(0xffe6c4, 0.8))) {
   const View view = ViewOf(by["view"]);
   if (!from_behind) body = Turn(view.amount);
   // `look` is as the viewer sees it; within a mirrored figure left and right change places.

@@ -50,7 +50,16 @@ struct Person {
   Material hair;
   Turn body;  // of the torso, hips and feet
   Turn head;  // of the face, which may look elsewhere than the body
+  Rgba rim;   // the scene's light, catching the edge that is turned from the key light
+  // Towards the key light, which is high on the figure's left, in the coordinates that the limb
+  // being painted is drawn in; each limb sets it before it paints.
+  mutable Vec light{-0.75, -0.66};
+  mutable Vec lit_side{-1, 0};  // the same for the light that comes level from the left
 };
+
+// Rounds a painted shape of `base` colour: a lit edge towards the light, a core shadow along the
+// other side and, outside that, a thin rim of the scene's light.
+void Model(const Person& person, const Path& shape, Rgba base, double size, bool skin = false);
 
 // About the middle of the face, which is 70 units wide and 92 high. The face turns by `head`.
 void PaintHead(const Person& person);
@@ -63,7 +72,8 @@ void PaintBody(const Person& person);
 // Each hangs straight down from its joint.
 void PaintLeg(const Person& person);
 void PaintUpperArm(const Person& person);
-void PaintForearm(const Person& person, Hand hand);
+// `bend` is the elbow's angle, positive when the forearm swings outwards.
+void PaintForearm(const Person& person, Hand hand, double bend);
 
 inline constexpr Vec kNeck{0, -420};
 inline constexpr Vec kShoulder{48, -383};
