@@ -145,9 +145,9 @@ class Cheater {
   double trackFactor = 1;
   bool track_shift_on = false;
 
-  static constexpr int LINE_MAX_COUNT = 35;
+  static constexpr int LINE_MAX_COUNT = 28;
   static constexpr int COLUMN_MAX_COUNT = 5;
-  static constexpr int RECORD_WIDTH = 160;
+  static constexpr int RECORD_WIDTH = 148;
 
  private:
   struct ListColumn {
@@ -155,6 +155,8 @@ class Cheater {
     int progress = 0;
     int done_amount = 0;
   };
+  // The events listed, by their number in the list: a label may show a name shortened.
+  std::map<int, std::string> listed_events_;
   struct Record {
     int obj_num = 0;
     std::string type;

@@ -17,7 +17,17 @@
 namespace ashenveil {
 namespace {
 
-constexpr double kRowHeight = 20;
+constexpr double kRowHeight = 17;
+constexpr double kLabelSize = 13;
+constexpr double kLabelMargin = 3;  // on each side of a label, within its record
+constexpr double kLeastLabelScale = 0.8;
+
+// The lists' colours: parchment, sage, rose, plum and teal, with dark wood for the places'
+// openings.
+constexpr Color kParchment{0.93, 0.87, 0.74};
+constexpr Color kDarkWood{0.22, 0.14, 0.08};
+constexpr Color kDarkInk{0.17, 0.10, 0.05};
+constexpr Color kLightInk{0.95, 0.87, 0.69};
 constexpr int kKeyRows = 4;
 constexpr std::array<int, kKeyRows> kKeysInRow{11, 9, 9, 4};
 
@@ -67,14 +77,36 @@ std::string Cheater::ListName(const std::string& type, int n) const {
 
 Color Cheater::ProgressColor(const std::string& event, bool done) const {
   const std::string head = event.substr(0, 4);
-  Color color{1, 1, 1};
-  if (head == "use_") color = {1, 0.8, 0.8};
-  if (head == "get_") color = {0.8, 1, 0.8};
-  if (head == "opn_") color = {0, 0, 0};
-  if (head == "win_") color = {0.9, 0.3, 0.9};
-  if (head == "dlg_") color = {0, 0.8, 0.8};
-  return done ? Lowered(color, 0.4, false) : color;
+  Color color = kParchment;
+  if (head == "use_") color = {0.89, 0.74, 0.66};
+  if (head == "get_") color = {0.77, 0.83, 0.64};
+  if (head == "opn_") color = kDarkWood;
+  if (head == "win_") color = {0.71, 0.55, 0.70};
+  if (head == "dlg_") color = {0.56, 0.72, 0.69};
+  return done ? Lowered(color, 0.3, false) : color;
 }
+
+namespace {
+
+// Fits a label into its record: shrunk a little, then cut short with an ellipsis.
+void FitLabel(const Obj& label, const std::string& text, double width) {
+  label.SetScale(1).SetRawText(text);
+  const double full = label.draw_width();
+  if (full <= width) return;
+  if (full * kLeastLabelScale <= width) {
+    label.SetScale(width / full);
+    return;
+  }
+  label.SetScale(kLeastLabelScale);
+  std::string cut = text;
+  while (cut.size() > 1) {
+    cut.pop_back();
+    label.SetRawText(cut + "\u2026");
+    if (label.draw_width() * kLeastLabelScale <= width) return;
+  }
+}
+
+}  // namespace
 
 void Cheater::CreateColumn(const std::string& type, int counter) {
   const std::string name = fmt::format("cheater_{}_column_{}", type, counter);
@@ -134,11 +166,14 @@ void Cheater::CreateRecord(const Record& record) {
   if (!back.Exists()) {
     const std::string plain = scene["spr_cheater_editor_back"].props().res;
     scene.Create(label.name(), Kind::kText)
-        .SetTextStyle({.size = 16, .align = Align::kStart})
+        .SetTextStyle({.size = kLabelSize, .align = Align::kStart})
         .SetInput(false);
-    scene.Create(back.name(), Kind::kSprite).SetRes(plain).SetScale({80, 10});
+    // A hair short of the row, so that a thin seam parts one record from the next.
+    scene.Create(back.name(), Kind::kSprite)
+        .SetRes(plain)
+        .SetScale({RECORD_WIDTH / 2.0 - 0.5, kRowHeight / 2 - 0.5});
     const Obj bar = scene.Create("spr_" + base + "_dm", Kind::kSprite, back.name());
-    bar.SetRes(plain).SetColor({0.65, 0.65, 1}).SetInput(false);
+    bar.SetRes(plain).SetColor({0.62, 0.58, 0.78}).SetInput(false);
     const Obj frame = scene.Create("obj_" + base + "_complex", Kind::kHolder, back.name());
     frame.SetInput(false);
     struct Strip {
@@ -151,7 +186,7 @@ void Cheater::CreateRecord(const Record& record) {
           Strip{"r", {0.98, 0}, {0.02, 0.9}}, Strip{"l", {-0.98, 0}, {0.02, 0.9}}}) {
       scene.Create("spr_" + base + "_complex_" + strip.side, Kind::kSprite, frame.name())
           .SetRes(plain)
-          .SetColor({0.25, 0.25, 0.25})
+          .SetColor(kDarkWood)
           .SetPos(strip.at)
           .SetScale(strip.scale)
           .SetInput(false);
@@ -160,9 +195,9 @@ void Cheater::CreateRecord(const Record& record) {
   int letters = 0;
   bool frame = false;
   const std::string marks = record.type == "progress" ? Marks(record.text, letters, frame) : "";
-  label.SetPos({-RECORD_WIDTH / 2.0 + 2, kRowHeight * row})
-      .SetRawText(marks + record.text)
+  label.SetPos({-RECORD_WIDTH / 2.0 + kLabelMargin, kRowHeight * row})
       .SetTextColor(record.text_color);
+  FitLabel(label, marks + record.text, RECORD_WIDTH - 2 * kLabelMargin);
   back.SetPos({0, kRowHeight * row})
       .SetColor(record.back_color)
       .SetAlp(1)
@@ -230,7 +265,8 @@ void Cheater::ShowList(const std::string& type, std::optional<int> shift) {
     Record record{.obj_num = n, .type = type, .column = column, .text = entry.name};
     if (type == "progress") {
       record.back_color = ProgressColor(entry.name, entry.done);
-      record.text_color = entry.name.starts_with("opn_") ? Color{1, 1, 1} : Color{0, 0, 0};
+      record.text_color = entry.name.starts_with("opn_") ? kLightInk : kDarkInk;
+      listed_events_[n] = entry.name;
       const int position = entry.position;
       record.event_mdown = [this, position] {
         ProgressExecute(ProgressFindPosition(), position);
@@ -240,9 +276,10 @@ void Cheater::ShowList(const std::string& type, std::optional<int> shift) {
       record.event_mleave = [this, n] { ProgressMouseOver(n, 1); };
     } else {
       const std::string prefix = GetObjectPrefix(entry.name);
-      record.back_color = prefix == "ho"   ? Color{1, 1.0, 0.6}
-                          : prefix == "mg" ? Color{1, 0.75, 1.0}
-                                           : Color{1, 0.5, 0.5};
+      record.back_color = prefix == "ho"   ? Color{0.90, 0.80, 0.55}
+                          : prefix == "mg" ? Color{0.71, 0.55, 0.70}
+                                           : Color{0.89, 0.74, 0.66};
+      record.text_color = kDarkInk;
       const std::string room = entry.name;
       record.event_mdown = [this, room] {
         session.navigation.GotoRoom(room);
@@ -301,16 +338,19 @@ void Cheater::ProgressMouseOver(int number, int state) {
   const ProgressRecord& progress = GetGlobalProgress();
   for (int n = LINE_MAX_COUNT * column_.progress + 1; n <= number; ++n) {
     const Obj back = scene.Maybe("spr_" + ListName("progress", n));
-    const Obj label = scene.Maybe("txt_" + ListName("progress", n));
-    if (!back.Exists()) continue;
-    const std::string event = label.ShownText().substr(
-        std::min(label.ShownText().size(), label.ShownText().find_first_not_of("DM")));
+    const auto listed = listed_events_.find(n);
+    if (!back.Exists() || listed == listed_events_.end()) continue;
+    const std::string& event = listed->second;
     const EventRecord* record = progress.FindEvent(event);
-    const Color listed = ProgressColor(event, record && record->done);
-    back.SetColor(state == 0 ? Lowered(listed, 0.2, true) : listed);
+    const Color colour = ProgressColor(event, record && record->done);
+    back.SetColor(state == 0 ? Lowered(colour, 0.2, true) : colour);
   }
-  const double red = state == 0 ? 0 : 1;
-  scene["spr_cheater_progress_arrow_left"].Set(Channel::kColorR, {red, red});
+  const auto hovered = listed_events_.find(number);
+  scene["txt_cheater_progress_hover"].SetRawText(
+      state == 0 && hovered != listed_events_.end() ? hovered->second : "");
+  // The arrow back warms to a deeper gold while a click would play a stretch.
+  const double blue = state == 0 ? 0.35 : 1;
+  scene["spr_cheater_progress_arrow_left"].Set(Channel::kColorB, {blue, blue});
 }
 
 void Cheater::InitKeyboard() {

@@ -12,11 +12,18 @@ namespace {
 constexpr double SHOW_ANIM_TIME = 0.3;
 constexpr double BLACKBACK_ALPHA = 0.8;
 constexpr double SHADE_RGB = 0.1;
+// A window that brings a veil of its own ("spr_<name>_veil", as wide as the screen) dims all that
+// lies behind it with that, and the window behind keeps its light.
+constexpr double VEIL_ALPHA = 0.55;
 constexpr char kHub[] = "int_window_hub";
 constexpr char kBackdrop[] = "spr_int_window_blackback";
 
 void Shade(const Obj& window, double brightness, Callback end = {}) {
   AnimateBrightness(window, {{SHOW_ANIM_TIME, Ease::kLinear, brightness}}, std::move(end));
+}
+
+std::string VeilOf(const std::string& window) {
+  return ReplacePrefix(window, "wnd_", "spr_") + "_veil";
 }
 
 void Shrink(const Obj& window, Vec to) {
@@ -35,8 +42,12 @@ void WindowStack::Show(const std::string& window, const Callback& open, Vec from
   if (open) open();
   if (Holds(window)) return;
 
+  const bool veiled = scene.Exists(VeilOf(window));
+  if (veiled) scene[VeilOf(window)].SetAlp(stack_.empty() ? 0 : VEIL_ALPHA);
   if (stack_.empty()) {
     scene[kBackdrop].Enable().FadeTo(BLACKBACK_ALPHA, SHOW_ANIM_TIME);
+  } else if (veiled) {
+    scene[Top()].SetInput(false);
   } else {
     Shade(scene[Top()].SetInput(false), SHADE_RGB);
   }

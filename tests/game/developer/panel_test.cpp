@@ -144,11 +144,26 @@ TEST_F(Panel, TheEventListPagesByColumnsAndHoverShowsWhatAClickWouldPlay) {
   const Obj right = game.scene()["obj_cheater_progress_arrow_right"];
   const Obj left = game.scene()["obj_cheater_progress_arrow_left"];
   EXPECT_TRUE(right.visible() && !left.visible());
-  EXPECT_TRUE(game.scene()["spr_cheater_progress_175"].InLiveTree());
-  EXPECT_FALSE(game.scene().Exists("spr_cheater_progress_176"));
+  EXPECT_TRUE(game.scene()["spr_cheater_progress_140"].InLiveTree());
+  EXPECT_FALSE(game.scene().Exists("spr_cheater_progress_141"));
+  // Every name fits its record, a long one shortened with an ellipsis.
+  int shortened = 0;
+  for (int n = 1; n <= 140; ++n) {
+    const Obj label = game.scene()["txt_cheater_progress_" + std::to_string(n)];
+    EXPECT_LE(label.draw_width() * label.scale().x, Cheater::RECORD_WIDTH - 6) << n;
+    if (label.ShownText().ends_with("\u2026")) shortened = n;
+  }
+  ASSERT_GT(shortened, 0);
+  // The pointer over it shows its whole name beneath the list.
+  std::string cut = game.scene()["txt_cheater_progress_" + std::to_string(shortened)].ShownText();
+  cut = cut.substr(cut.find_first_not_of("DM"));
+  cut.resize(cut.size() - std::string("\u2026").size());
+  game.Run("move spr_cheater_progress_" + std::to_string(shortened));
+  const std::string whole = game.scene()["txt_cheater_progress_hover"].ShownText();
+  EXPECT_TRUE(whole.starts_with(cut) && whole.size() > cut.size()) << whole;
   game.Run("click obj_cheater_progress_arrow_right");
   EXPECT_TRUE(left.visible());
-  EXPECT_TRUE(game.scene()["spr_cheater_progress_210"].InLiveTree());
+  EXPECT_TRUE(game.scene()["spr_cheater_progress_168"].InLiveTree());
   EXPECT_FALSE(game.scene()["cheater_progress_column_1"].InLiveTree());
   game.Run("click obj_cheater_progress_arrow_left");
   EXPECT_FALSE(left.visible());

@@ -143,6 +143,21 @@ TEST_F(PortDialogsTest, AForgottenPasswordEndsBackAtTheSignIn) {
   EXPECT_FALSE(Shown("forgot") || Shown("resetpassword"));
 }
 
+// A page over another veils the whole screen, and the one behind keeps its light under the veil.
+TEST_F(PortDialogsTest, APageOverAnotherVeilsTheScreenAndLeavesTheOneBehindLit) {
+  DeviceShows("signin");
+  EXPECT_EQ(game.scene()["spr_dialog_signin_veil"].alp(), 0);
+  Press({"txt_dialog_signin_forgot"});
+  ASSERT_TRUE(Shown("forgot"));
+  const Obj veil = game.scene()["spr_dialog_forgot_veil"];
+  EXPECT_GT(veil.alp(), 0.4);
+  EXPECT_LT(veil.alp(), 0.7);
+  for (const Vec corner : {Vec{-169, 2}, Vec{1193, 766}}) EXPECT_TRUE(veil.Covers(corner));
+  EXPECT_EQ(game.scene()["wnd_dialog_signin"].props().color, Color{});
+  Press({"but_dialog_forgot_button_cancel"});
+  EXPECT_TRUE(game.scene()["wnd_dialog_signin"].input());
+}
+
 class OldPhoneTest : public PhoneFixture {
  protected:
   OldPhoneTest() : PhoneFixture("ios") {}

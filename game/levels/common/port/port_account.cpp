@@ -227,6 +227,7 @@ class MyAccount : public PortDialog {
     const Obj name_text = scene["txt_" + Part("name")];
     scene["txt_" + Part("name_temporary")].SetX(name_text.pos().x + 8 + name_text.draw_width());
     scene["txt_" + Part("password")].Show();
+    scene["txt_" + Part("password_value")].Show();
     scene["txt_" + Part("birthday")].SetText("str_myaccount_not_specified");
     LayLinks();
     LayPopup();

@@ -111,6 +111,7 @@ void PortDialogs::Init() {
   const double back_scale = common.BackScale();
   for (const std::string& window : scene_[kHub].children()) {
     scene_.Maybe("spr_" + window.substr(4) + "_back").SetScale(back_scale);
+    scene_.Maybe("spr_" + window.substr(4) + "_veil").SetScale(back_scale);
   }
   // Made at once, so that the crossbow can set its page before any dialog is asked for.
   session.dialogs.Add(MakePromotion(*this));

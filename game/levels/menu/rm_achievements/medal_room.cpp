@@ -79,6 +79,9 @@ class MedalRoom : public TrophyRoom {
       session.sounds.SoundSfx("reserved/aud_achievement_zoom_in");
     }
     scene["txt_achievements_name"].SetText("str_achievement_" + id);
+    scene["spr_achievements_panel_medal"]
+        .SetRes(scene["spr_achievements_" + id].props().res)
+        .SetAlp(scene["spr_achievements_" + id].alp() > 0 ? 1 : 0.45);
     Description().SetText("str_achievement_" + id + "_description");
     if (id == "morph_all") ShowCount("str_achievement_morphtrash", state().morphtrash);
     if (id == "miniature_all") ShowCount("str_achievement_miniature", state().miniature);

@@ -29,6 +29,8 @@ class FigurineRoom : public TrophyRoom {
     Popup().StopAnimations().SetAlp(0);
     for (int index = 0; index < kMiniatureCount; ++index) {
       Figurine(index).SetEnabled(IsCollected(index));
+      // The imprint's lit rim would peek out round a figurine that stands in it.
+      scene["spr_collectibles_missing_" + Number(index) + "_rim"].SetVisible(!IsCollected(index));
       Glow(index).StopAnimations().SetAlp(0);
       Marker(index).StopParticles().Hide();
     }
