@@ -45,6 +45,19 @@ Image Covered(Rect window, const Plane& mask, Painter color_at) {
   return image;
 }
 
+// The box of the pixels that a mask covers more than half.
+Rect SolidExtent(const Plane& mask) {
+  Rect extent;
+  for (int y = 0; y < mask.height; ++y) {
+    int left = 0;
+    int right = mask.width;
+    while (left < right && mask.At(left, y) < 0.5f) ++left;
+    while (left < right && mask.At(right - 1, y) < 0.5f) --right;
+    if (left < right) extent = Union(extent, {1.0 * left, 1.0 * y, 1.0 * (right - left), 1});
+  }
+  return extent;
+}
+
 }  // namespace
 
 struct Canvas::Sheet {
@@ -166,14 +179,51 @@ void Canvas::Shade(const Path& path, const Shader& shader) {
 
 void Canvas::Solid(const Path& path, const Material& material, const Finish& finish) {
   const double ink = InkPixels(finish.ink);
-  const Rect window = Claim(path, ink * 1.5 + Relief::Margin(path, *this, finish));
+  // What is flat paint or a hollow lies in a surface and shades nothing round it.
+  const bool stands = finish.relief > 0 || finish.bulge > 0;
+  const Rect extent = path.Mapped(to_pixels_).Bounds();
+  const Rect window = Claim(path, std::max(ink * 1.5 + Relief::Margin(path, *this, finish),
+                                           stands ? OcclusionMargin(extent) : 0.0));
   if (window.Empty()) return;
   const Plane mask = Mask(path, window);
   const Relief relief(mask, mask, window, path, *this, finish);
   Image image =
       Covered(window, mask, [&](int x, int y) { return ColorAt(material, relief.At(x, y)); });
   if (ink > 0) AddOutline(image, mask, ink, InkFor(material.color));
+  if (stands) Occlude(mask, window, extent);
   Lay(image);
+}
+
+namespace {
+
+constexpr double kOcclusion = 0.42;  // at its strongest
+constexpr Vec kAwayFromLight{0.4, 0.7};
+
+double OcclusionRadius(Rect extent, double base_scale) {
+  return std::clamp(std::min(extent.w, extent.h) * 0.1, 1.2, 7 * base_scale);
+}
+
+}  // namespace
+
+double Canvas::OcclusionMargin(Rect extent) const {
+  const double radius = OcclusionRadius(extent, base_scale_);
+  return radius * (2 + kAwayFromLight.Length()) + 1;
+}
+
+void Canvas::Occlude(const Plane& mask, Rect window, Rect extent) {
+  if (measuring()) return;
+  const double radius = OcclusionRadius(extent, base_scale_);
+  const Plane spread = mask.Blurred(radius);
+  const int dx = static_cast<int>(std::lround(kAwayFromLight.x * radius));
+  const int dy = static_cast<int>(std::lround(kAwayFromLight.y * radius));
+  Image halo = BlankImage(window);
+  for (int y = std::max(dy, 0); y < halo.height; ++y) {
+    for (int x = std::max(dx, 0); x < halo.width; ++x) {
+      const float cover = spread.At(x - dx, y - dy);
+      if (cover > 0.004f) halo.pixels[y * halo.width + x] = Pack(kShadow.Faded(kOcclusion * cover));
+    }
+  }
+  Lay(halo, Blend::kAtop);
 }
 
 void Canvas::Soft(Vec centre, Vec radii, Rgba color, Blend blend) {
@@ -230,6 +280,12 @@ void Canvas::Layered(const Effects& effects, const Work& work) {
   cairo_surface_flush(layer->surface);
   if (effects.toward) {
     Recede(layer->image, vanish, vanish.x > covered.Centre().x ? covered.x : Right(covered));
+  }
+  // A loose thing shades what it rests against all round, as a solid painted straight onto it
+  // does; painted on a layer of its own, its solids had nothing below them to shade.
+  if (effects.contact > 0 && effects.blend == Blend::kOver) {
+    const Plane cover = ChannelOf(layer->image, kAlphaShift);
+    Occlude(cover, window, SolidExtent(cover));
   }
   ApplyEffects(layer->image, effects, base_scale_);
   Lay(layer->image, effects.blend, effects.opacity);

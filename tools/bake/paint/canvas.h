@@ -89,6 +89,11 @@ class Canvas {
   // paint. It reaches a little past the canvas, so that the canvas's edge is not taken for its own.
   Rect Claim(const Path& path, double margin);
   Plane Mask(const Path& path, Rect window) const;
+  // The pixels round a solid thing of `extent` (in pixels) that its occlusion reaches.
+  double OcclusionMargin(Rect extent) const;
+  // Shades what is painted already round a solid thing's mask, most on the side turned from the
+  // light, and nothing where nothing is painted yet.
+  void Occlude(const Plane& mask, Rect window, Rect extent);
   // Both take an image whose bounds are in pixels.
   void Lay(const Image& image, Blend blend = Blend::kOver, double opacity = 1);
   void Rework(const std::function<void(Image&)>& change);

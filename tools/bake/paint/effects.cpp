@@ -6,7 +6,7 @@
 namespace ashenveil::bake {
 namespace {
 
-constexpr double kContactReach = 12;  // units
+constexpr double kContactReach = 22;  // units, with the shade that a loose thing casts all round
 
 uint32_t Over(uint32_t front, uint32_t back) {
   const uint32_t rest = 255 - (front >> kAlphaShift);
@@ -125,11 +125,22 @@ Plane ChannelOf(const Image& image, int shift) {
 
 void AddOutline(Image& image, const Plane& mask, double pixels, Rgba ink) {
   const Plane near = mask.Spread(pixels * 0.8);
+  // Which way the thing lies from each pixel of its outline: the line fades on its lit edge, at
+  // the upper left, where a painter lets the light eat into it.
+  const Plane soft = mask.Blurred(std::max(pixels * 0.7, 1.0));
   Plane line = near;
   for (int y = 1; y < mask.height; ++y) {
     for (int x = 1; x < mask.width; ++x) {
+      if (mask.At(x, y) >= 1) {
+        line.At(x, y) = 0;
+        continue;
+      }
       const double heavier = near.At(x - 1, y - 1) * std::min(pixels * 0.4, 1.0);
-      line.At(x, y) = mask.At(x, y) < 1 ? std::max<float>(near.At(x, y), heavier) : 0;
+      const Vec inward = soft.Slope(x, y);
+      const double steep = inward.Length();
+      const double lit = steep > 1e-4 ? (inward.x * 0.62 + inward.y * 0.78) / steep : 0;
+      line.At(x, y) = static_cast<float>(std::max<double>(near.At(x, y), heavier) *
+                                         (1 - 0.45 * Ease(0.2, 0.9, lit)));
     }
   }
   PaintBehind(image, line, {}, {ink.r, ink.g, ink.b, std::sqrt(ink.a)});

@@ -55,7 +55,10 @@ void Prop(Stroke& stroke) {
   const Finish finish = FinishOf(stroke, {.relief = 0.6, .bulge = 0.9});
   const double ink = canvas.InkPixels(finish.ink) * std::min(1.0, 0.5 + size.x / 160);
   const double crease = kWidestCrease / 2 * size.x / kIconSide * canvas.PixelsPerUnit();
-  const Rect window = canvas.Claim(icon, ink + crease + Relief::Margin(icon, canvas, finish));
+  const Rect extent = icon.Mapped(canvas.to_pixels()).Bounds();
+  const Rect window =
+      canvas.Claim(icon, std::max(ink + crease + Relief::Margin(icon, canvas, finish),
+                                  canvas.OcclusionMargin(extent)));
   if (window.Empty()) return;
 
   const Plane face = canvas.Mask(icon, window);
@@ -85,6 +88,7 @@ void Prop(Stroke& stroke) {
     }
   }
   if (ink > 0) AddOutline(image, body, ink, InkFor(main.color));
+  canvas.Occlude(body, window, extent);
   canvas.Lay(image);
 }
 
