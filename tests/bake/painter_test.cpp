@@ -9,6 +9,7 @@
 
 #include "tests/engine/temporary_folder.h"
 #include "tools/bake/paint/brushes/brushes.h"
+#include "tools/bake/paint/effects.h"
 
 namespace ashenveil::bake {
 namespace {
@@ -279,6 +280,32 @@ TEST_F(PainterTest, AStandingSolidShadesWhatLiesBelowItButNeverTheClearAroundIt)
   }
   // Alone, it shades nothing, so a picture and the hit area taken from it keep their size.
   ExpectNear(painter.Paint(Art(fmt::format(kBlock, ", ink: 0"))).bounds, {80, 60, 40, 80}, 1);
+}
+
+TEST(OutlineTest, FadesOnALitEdgeAndOnASeamButNotOnAThingPaintedAlone) {
+  constexpr int kSide = 40;
+  const Rgba body = Hex(0x8a5a33);
+  Plane square(kSide, kSide);
+  for (int y = 10; y < 30; ++y) {
+    for (int x = 10; x < 30; ++x) square.At(x, y) = 1;
+  }
+  const auto ink_over = [&](std::optional<Rgba> below) {
+    Image under = BlankImage({0, 0, kSide, kSide});
+    if (below) std::ranges::fill(under.pixels, Pack(*below));
+    Image image = BlankImage({0, 0, kSide, kSide});
+    AddOutline(image, square, 2, body, under);
+    // How strong the line is just outside the upper left corner and beside the right side.
+    return std::pair{image.pixels[9 * kSide + 9] >> kAlphaShift,
+                     image.pixels[20 * kSide + 30] >> kAlphaShift};
+  };
+  const auto [alone_lit, alone_dark] = ink_over(std::nullopt);
+  const auto [edge_lit, edge_dark] = ink_over(Hex(0x3868b4));
+  const auto [seam_lit, seam_dark] = ink_over(Tone(body, -0.2));
+  EXPECT_GT(alone_dark, 200u);
+  EXPECT_GE(alone_lit + 20, alone_dark);
+  EXPECT_LT(edge_lit + 40, edge_dark);
+  EXPECT_NEAR(edge_dark, alone_dark, 5);
+  EXPECT_LT(seam_dark + 40, edge_dark);
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ void Canvas::Shade(const Path& path, const Shader& shader) {
 }
 
 void Canvas::Solid(const Path& path, const Material& material, const Finish& finish) {
-  const double ink = InkPixels(finish.ink);
+  const double ink = OutlinePixels(finish.ink);
   // What is flat paint or a hollow lies in a surface and shades nothing round it.
   const bool stands = finish.relief > 0 || finish.bulge > 0;
   const Rect extent = path.Mapped(to_pixels_).Bounds();
@@ -189,18 +189,18 @@ void Canvas::Solid(const Path& path, const Material& material, const Finish& fin
   const Relief relief(mask, mask, window, path, *this, finish);
   Image image =
       Covered(window, mask, [&](int x, int y) { return ColorAt(material, relief.At(x, y)); });
-  if (ink > 0) AddOutline(image, mask, ink, InkFor(material.color));
+  if (ink > 0) AddOutline(image, mask, ink, material.color, Below(window));
   if (stands) Occlude(mask, window, extent);
   Lay(image);
 }
 
 namespace {
 
-constexpr double kOcclusion = 0.42;  // at its strongest
+constexpr double kOcclusion = 0.5;  // at its strongest
 constexpr Vec kAwayFromLight{0.4, 0.7};
 
 double OcclusionRadius(Rect extent, double base_scale) {
-  return std::clamp(std::min(extent.w, extent.h) * 0.1, 1.2, 7 * base_scale);
+  return std::clamp(std::min(extent.w, extent.h) * 0.13, 1.2, 9 * base_scale);
 }
 
 }  // namespace
@@ -259,6 +259,13 @@ void Canvas::Clipped(const Path& path, const Work& work) {
 }
 
 void Canvas::Layered(const Effects& effects, const Work& work) {
+  const double outer_ink = ink_scale_;
+  ink_scale_ *= 1 - 0.6 * effects.haze.a;
+  Layer(effects, work);
+  ink_scale_ = outer_ink;
+}
+
+void Canvas::Layer(const Effects& effects, const Work& work) {
   std::unique_ptr<Sheet> below = std::move(sheet_);
   const Rect before = std::exchange(measured_, {});
   work();
@@ -300,6 +307,24 @@ void Canvas::Lay(const Image& image, Blend blend, double opacity) {
   cairo_paint_with_alpha(cairo, opacity);
   cairo_restore(cairo);
   cairo_surface_destroy(surface);
+}
+
+Image Canvas::Below(Rect window) const {
+  Image below = BlankImage(window);
+  if (measuring()) return below;
+  cairo_surface_flush(sheet_->surface);
+  const Image& sheet = sheet_->image;
+  const Rect shared = Overlap(window, sheet.bounds);
+  if (shared.Empty()) return below;
+  for (int y = 0; y < shared.h; ++y) {
+    const int from_x = static_cast<int>(shared.x - sheet.bounds.x);
+    const int from_y = static_cast<int>(shared.y - sheet.bounds.y) + y;
+    const int to_x = static_cast<int>(shared.x - window.x);
+    const int to_y = static_cast<int>(shared.y - window.y) + y;
+    std::copy_n(&sheet.pixels[static_cast<size_t>(from_y) * sheet.width + from_x],
+                static_cast<size_t>(shared.w), &below.pixels[to_y * below.width + to_x]);
+  }
+  return below;
 }
 
 void Canvas::Rework(const std::function<void(Image&)>& change) {

@@ -85,6 +85,10 @@ class Canvas {
   double PixelsPerUnit() const;
   // Ink thins on what is drawn small, but more slowly than the thing itself shrinks.
   double InkPixels(double width) const;
+  // The outline's width: ink thins further on what the air hazes, far off.
+  double OutlinePixels(double width) const { return InkPixels(width) * ink_scale_; }
+  // What is painted already in the window, clear where nothing is or beyond the canvas.
+  Image Below(Rect window) const;
   // The pixels that a path and a margin of pixels round it touch; empty when there is nothing to
   // paint. It reaches a little past the canvas, so that the canvas's edge is not taken for its own.
   Rect Claim(const Path& path, double margin);
@@ -101,9 +105,12 @@ class Canvas {
  private:
   struct Sheet;
 
+  void Layer(const Effects& effects, const Work& work);
+
   std::unique_ptr<Sheet> sheet_;
   Transform to_pixels_;
   double base_scale_;
+  double ink_scale_ = 1;
   Rect measured_;
 };
 

@@ -76,7 +76,7 @@ Rgba ColorAt(const Material& material, const SurfacePoint& point) {
   const double steep = facing.x * facing.x + facing.y * facing.y;
   // The key light falls across the whole thing as well as on its edges: the side turned from it
   // sinks into shade, so that no two things stand side by side equally lit.
-  double tone = texture + 0.26 * point.sweep + 0.56 * lit - 0.14 * steep;
+  double tone = texture + 0.3 * point.sweep + 0.56 * lit - 0.14 * steep;
   if (material.texture == Texture::kMetal) {
     tone += material.shine * (0.27 * std::sin(point.sweep * 4.5 + lit * 4) + 0.2 * lit);
   }

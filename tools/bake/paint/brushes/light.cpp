@@ -142,7 +142,7 @@ LightMap BloomOf(const Image& image, double pixels) {
 // below at the far side: a broad fall of light across walls, floors and skies.
 double KeyFalloff(Vec key, Rect picture, Vec at) {
   const double reach = std::hypot(picture.w, picture.h);
-  return 1.07 - 0.2 * Ease(0.05, 0.95, (at - key).Length() / reach);
+  return 1.1 - 0.3 * Ease(0.05, 0.95, (at - key).Length() / reach);
 }
 
 void Dusk(Stroke& stroke) {

@@ -53,7 +53,7 @@ void Prop(Stroke& stroke) {
   // A wide hole in a metal thing is nearly always a real one: a key's bow, a ring, a handle.
   const bool solid = stroke["solid"].Flag(accent || main.texture != Texture::kMetal);
   const Finish finish = FinishOf(stroke, {.relief = 0.6, .bulge = 0.9});
-  const double ink = canvas.InkPixels(finish.ink) * std::min(1.0, 0.5 + size.x / 160);
+  const double ink = canvas.OutlinePixels(finish.ink) * std::min(1.0, 0.5 + size.x / 160);
   const double crease = kWidestCrease / 2 * size.x / kIconSide * canvas.PixelsPerUnit();
   const Rect extent = icon.Mapped(canvas.to_pixels()).Bounds();
   const Rect window =
@@ -87,7 +87,7 @@ void Prop(Stroke& stroke) {
       image.pixels[y * image.width + x] = Pack(color.Faded(body.At(x, y)));
     }
   }
-  if (ink > 0) AddOutline(image, body, ink, InkFor(main.color));
+  if (ink > 0) AddOutline(image, body, ink, main.color, canvas.Below(window));
   canvas.Occlude(body, window, extent);
   canvas.Lay(image);
 }
