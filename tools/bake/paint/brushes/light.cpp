@@ -175,10 +175,10 @@ void Dusk(Stroke& stroke) {
       const double shining = Ease(0.68, 0.95, old.Brightness());
       const Vec slant = Vec{x + y * 0.6, y - x * 0.6} / scale;
       const double brushwork =
-          1 + 0.06 * Clouds(slant.x / 46, slant.y / 15) + 0.035 * Noise(slant.x / 5, slant.y / 1.3);
+          1 + 0.08 * Clouds(slant.x / 46, slant.y / 15) + 0.05 * Noise(slant.x / 5, slant.y / 1.3);
       const double falloff = KeyFalloff(key_at, picture, {picture.x + x, picture.y + y});
       const auto lit = [&](double paint, double dark, double lamp, double glow) {
-        const double light = Mix((dark + lamp / (0.75 + pool.Brightness())) * falloff, 1, shining);
+        const double light = Mix(dark * falloff + lamp / (0.75 + pool.Brightness()), 1, shining);
         const double value = paint * light * brushwork;
         return value + glow * (1 - Unit(value));
       };
