@@ -180,15 +180,15 @@ void Canvas::Shade(const Path& path, const Shader& shader) {
 void Canvas::Solid(const Path& path, const Material& material, const Finish& finish) {
   const double ink = OutlinePixels(finish.ink);
   // What is flat paint or a hollow lies in a surface and shades nothing round it.
-  const bool stands = finish.relief > 0 || finish.bulge > 0;
+  const bool stands = modelling_.surroundings && (finish.relief > 0 || finish.bulge > 0);
   const Rect extent = path.Mapped(to_pixels_).Bounds();
   const Rect window = Claim(path, std::max(ink * 1.5 + Relief::Margin(path, *this, finish),
                                            stands ? OcclusionMargin(extent) : 0.0));
   if (window.Empty()) return;
   const Plane mask = Mask(path, window);
   const Relief relief(mask, mask, window, path, *this, finish);
-  Image image =
-      Covered(window, mask, [&](int x, int y) { return ColorAt(material, relief.At(x, y)); });
+  Image image = Covered(
+      window, mask, [&](int x, int y) { return ColorAt(material, relief.At(x, y), modelling_); });
   if (ink > 0) AddOutline(image, mask, ink, material.color, Below(window));
   if (stands) Occlude(mask, window, extent);
   Lay(image);
@@ -211,7 +211,7 @@ double Canvas::OcclusionMargin(Rect extent) const {
 }
 
 void Canvas::Occlude(const Plane& mask, Rect window, Rect extent) {
-  if (measuring()) return;
+  if (measuring() || !modelling_.surroundings) return;
   const double radius = OcclusionRadius(extent, base_scale_);
   const Plane spread = mask.Blurred(radius);
   const int dx = static_cast<int>(std::lround(kAwayFromLight.x * radius));
@@ -242,6 +242,12 @@ void Canvas::Transformed(const Transform& transform, const Work& work) {
   const Transform outer = std::exchange(to_pixels_, to_pixels_ * transform);
   work();
   to_pixels_ = outer;
+}
+
+void Canvas::Modelled(const Modelling& modelling, const Work& work) {
+  const Modelling outer = std::exchange(modelling_, modelling);
+  work();
+  modelling_ = outer;
 }
 
 void Canvas::Clipped(const Path& path, const Work& work) {
@@ -311,7 +317,7 @@ void Canvas::Lay(const Image& image, Blend blend, double opacity) {
 
 Image Canvas::Below(Rect window) const {
   Image below = BlankImage(window);
-  if (measuring()) return below;
+  if (measuring() || !modelling_.surroundings) return below;
   cairo_surface_flush(sheet_->surface);
   const Image& sheet = sheet_->image;
   const Rect shared = Overlap(window, sheet.bounds);

@@ -74,6 +74,9 @@ class Canvas {
   void Soft(Vec centre, Vec radii, Rgba color, Blend blend = Blend::kOver);
 
   void Transformed(const Transform& transform, const Work& work);
+  // Paints `work` with solids modelled so.
+  void Modelled(const Modelling& modelling, const Work& work);
+  const Modelling& modelling() const { return modelling_; }
   void Clipped(const Path& path, const Work& work);
   // Calls `work` twice, first to measure it, so it must paint the same both times.
   void Layered(const Effects& effects, const Work& work);
@@ -111,6 +114,7 @@ class Canvas {
   Transform to_pixels_;
   double base_scale_;
   double ink_scale_ = 1;
+  Modelling modelling_;
   Rect measured_;
 };
 

@@ -66,7 +66,7 @@ double TextureTone(Texture texture, Vec at) {
   return 0;
 }
 
-Rgba ColorAt(const Material& material, const SurfacePoint& point) {
+Rgba ColorAt(const Material& material, const SurfacePoint& point, const Modelling& modelling) {
   const double texture = TextureTone(material.texture, point.at);
   if (material.texture == Texture::kFlame) {
     return Tone(material.color, point.depth * 1.7 - 0.25 + texture);
@@ -76,7 +76,7 @@ Rgba ColorAt(const Material& material, const SurfacePoint& point) {
   const double steep = facing.x * facing.x + facing.y * facing.y;
   // The key light falls across the whole thing as well as on its edges: the side turned from it
   // sinks into shade, so that no two things stand side by side equally lit.
-  double tone = texture + 0.3 * point.sweep + 0.56 * lit - 0.14 * steep;
+  double tone = texture + modelling.across * point.sweep + 0.56 * lit - 0.14 * steep;
   if (material.texture == Texture::kMetal) {
     tone += material.shine * (0.27 * std::sin(point.sweep * 4.5 + lit * 4) + 0.2 * lit);
   }
@@ -89,7 +89,7 @@ Rgba ColorAt(const Material& material, const SurfacePoint& point) {
   // The edge that catches the light warms, as under a lamp.
   const double edge_lit = Ease(0.12, 0.7, lit) * (1 - 0.5 * Unit(point.depth));
   color = Mix(color, Rgba{color.r * 1.1 + 0.05, color.g * 1.02 + 0.02, color.b * 0.86, color.a},
-              0.5 * edge_lit);
+              modelling.warm_edge * edge_lit);
   color.a = Mix(color.a, 1, Unit(steep * 0.7));
   return color;
 }

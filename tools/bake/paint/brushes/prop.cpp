@@ -77,11 +77,11 @@ void Prop(Stroke& stroke) {
       if (body.At(x, y) < 0.004) continue;
       const Material material = MaterialAt(parts, main, x, y);
       const SurfacePoint point = relief.At(x, y);
-      Rgba color = ColorAt(material, point);
+      Rgba color = ColorAt(material, point, canvas.modelling());
       if (face.At(x, y) < 1) {
         const double sunk = Ease(0, 0.45, beside_face.At(x, y));
-        const Rgba gap =
-            accent ? Tone(ColorAt(*accent, point), -0.3 * sunk) : Tone(color, -0.36 - 0.36 * sunk);
+        const Rgba gap = accent ? Tone(ColorAt(*accent, point, canvas.modelling()), -0.3 * sunk)
+                                : Tone(color, -0.36 - 0.36 * sunk);
         color = Mix(gap, color, face.At(x, y));
       }
       image.pixels[y * image.width + x] = Pack(color.Faded(body.At(x, y)));
