@@ -10,6 +10,8 @@ namespace {
 
 constexpr Vec kCorner{114, 114};
 constexpr Vec kBorder{40, 40};
+// How far the close button's rim stands out beyond the frame's top right corner.
+constexpr double kButtonOut = 16;
 
 }  // namespace
 
@@ -19,6 +21,11 @@ void CloseUpFrame::Init() {
   for (const char* side : {"top", "bot", "left", "right"}) {
     BindCloseZone(session, Margin(side), close);
   }
+}
+
+Rect CloseUpFrame::Footprint(Vec size, Vec rest) {
+  const Rect frame = Rect::Around(rest, size + kBorder);
+  return {frame.x, frame.y - kButtonOut, frame.w + kButtonOut, frame.h + kButtonOut};
 }
 
 void CloseUpFrame::Construct(Vec size) {

@@ -15,6 +15,10 @@ class CloseUpFrame : public Widget {
   void Hide(const CloseUpFlight& flight);
   void BlockClose(bool block) { blocked_ = block; }
 
+  // What a close-up of that size, resting there, covers with its frame and the close button on
+  // the frame's corner. Whatever shows meanwhile keeps out of it.
+  static Rect Footprint(Vec size, Vec rest);
+
  private:
   void Fly(const CloseUpFlight& flight, Callback end);
   void ButtonCloseClick();

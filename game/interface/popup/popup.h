@@ -22,6 +22,9 @@ class Popup : public Widget {
 
   // Where a label of that size goes, to be clear of the point and on the screen.
   static Vec PlaceBeside(Vec point, Vec size, double side_margin);
+  // Where it goes to leave the whole of what it names in sight as well: above it, or else below,
+  // to the right or to the left, not far from the pointer. Beside the point when none will do.
+  static Vec PlaceClearOf(Rect named, Vec point, Vec size, double side_margin);
 
  private:
   void PutUp(const std::string& key, const TextParams& params);
