@@ -23,6 +23,8 @@ constexpr double kPlayBottom = 650;
 constexpr double kGap = 10;
 // Smaller than that, the words would be hard to read.
 constexpr double kSmallest = 0.72;
+// How often a waiting note looks whether a dialog has gone.
+constexpr double kWaitCheck = 0.25;
 
 // Quick enough that a glance never catches it half there, and the words are whole from the start.
 constexpr double SHOW_ANIM_TIME = 0.35;
@@ -71,6 +73,10 @@ void DialogTask::Replace() {
 void DialogTask::Wait() {
   phase_ = Phase::kWaiting;
   scene[kPanel].SetInput(false).SetAlp(0);
+  // Rooms and close-ups tell when they change; a dialog is watched for.
+  root().After(kWaitCheck, [this, round = ++wait_round_] {
+    if (phase_ == Phase::kWaiting && round == wait_round_) PutUp();
+  });
 }
 
 void DialogTask::WideScreenUpdate() {
@@ -79,6 +85,8 @@ void DialogTask::WideScreenUpdate() {
 
 bool DialogTask::Place() {
   if (room_.starts_with("ho_") || room_.starts_with("mg_")) return false;
+  // A talk, a tip or a window is read first.
+  if (session.interface.AnyDialogUp()) return false;
   // Until the close-up has set out, it is not known where it will rest.
   if (session.navigation.IsInSubRoom() && close_up_.Empty()) return false;
 

@@ -215,6 +215,16 @@ TEST_F(ButtonsTest, TheTaskNoteWaitsForRoomBesideCloseUpsAndBoards) {
   Enter(game, "rm_yard");
   EXPECT_EQ(note.pos(), home);
   EXPECT_EQ(note.alp(), 1);
+  game.Run("wait 7");
+
+  // Nor does it lie over a dialog that is being read.
+  hud().DialogShow("str_dialog_task_leveltask_3");
+  game.Run("settle");
+  hud().SetTask("leveltask_1");
+  game.Run("wait 1");
+  EXPECT_EQ(note.alp(), 0);
+  game.Run("click 20,400\n wait 1");
+  EXPECT_EQ(note.alp(), 1);
 }
 
 TEST_F(ButtonsTest, ANoteSentAwayWhileTypingDoesNotSwallowTheNextTask) {
