@@ -44,11 +44,19 @@ Rect NamedBox(Scene& scene, Vec point) {
 void Popup::Init() { scene[kDelayTimer].AttachTo(int_top); }
 
 void Popup::Show(const std::string& key, const TextParams& params) {
-  if (params[0] == "fast") return PutUp(key, params);
-  scene[kDelayTimer].StartTimer(SHOW_TIME, [this, key, params] { PutUp(key, params); });
+  // What is named is what the pointer is on now: by the time the label comes, a pressed item may
+  // be on its way out of the bar.
+  const Vec point = engine.input.pointer();
+  const Rect named = NamedBox(scene, point);
+  if (params[0] == "fast") return PutUp(key, params, point, named);
+  scene[kDelayTimer].StartTimer(SHOW_TIME, [this, key, params, point, named] {
+    // An item carried off meanwhile needs no name over the play.
+    if (!named.Empty() && !Grown(named, 4).Contains(engine.input.pointer())) return;
+    PutUp(key, params, point, named);
+  });
 }
 
-void Popup::PutUp(const std::string& key, const TextParams& params) {
+void Popup::PutUp(const std::string& key, const TextParams& params, Vec start, Rect named) {
   hidden_ = false;
   const Obj text = scene[kText].SetText(key);
   for (int i = 0; i < std::ssize(params); ++i) text.SetTextParam(i, params[i]);
@@ -57,10 +65,9 @@ void Popup::PutUp(const std::string& key, const TextParams& params) {
 
   // Every label comes out of the pointer and stands beside what it names, above it where there
   // is room, so that no finger hides it. Names of places and items also go by themselves.
-  const Vec start = engine.input.pointer();
   if (IsName(key) && !session.port.active_popup) session.port.ShowPopUp();
 
-  const Vec end = PlaceClearOf(NamedBox(scene, start), start, size, engine.display.SideMargin());
+  const Vec end = PlaceClearOf(named, start, size, engine.display.SideMargin());
   root().SetActive(true).Show().SetPos(start).SetAlp(0).SetScale(0);
   root().FadeTo(1, kPopTime, Ease::kAccelerate).ScaleTo(1, kPopTime, Ease::kAccelerate);
   root().MoveTo(end, kPopTime, Ease::kAccelerate);

@@ -27,7 +27,7 @@ class Popup : public Widget {
   static Vec PlaceClearOf(Rect named, Vec point, Vec size, double side_margin);
 
  private:
-  void PutUp(const std::string& key, const TextParams& params);
+  void PutUp(const std::string& key, const TextParams& params, Vec start, Rect named);
 
   bool hidden_ = true;
 };
