@@ -106,6 +106,14 @@ bool DialogTask::Place() {
   return true;
 }
 
+Rect DialogTask::Box() const {
+  if (phase_ == Phase::kHidden || phase_ == Phase::kWaiting) return {};
+  const Obj panel = scene[kPanel];
+  const Vec corner = panel.ToScreen({kNoteBox.x, kNoteBox.y});
+  const Vec far = panel.ToScreen({kNoteBox.x + kNoteBox.w, kNoteBox.y + kNoteBox.h});
+  return {corner.x, corner.y, far.x - corner.x, far.y - corner.y};
+}
+
 void DialogTask::Show(const std::string& task, TaskState state, Callback func_end) {
   task_ = task;
   state_ = state;

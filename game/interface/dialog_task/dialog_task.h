@@ -17,6 +17,8 @@ class DialogTask : public Widget {
   // Neither holds while it waits for room, comes in or is fading out.
   bool IsShown() const { return phase_ == Phase::kShown; }
   bool IsHidden() const { return phase_ == Phase::kHidden; }
+  // Where it lies while it is in sight, for other overlays to keep off; empty otherwise.
+  Rect Box() const;
 
  private:
   enum class Phase { kHidden, kWaiting, kArriving, kShown, kHiding };

@@ -29,6 +29,8 @@ Rect CloseUpFrame::Footprint(Vec size, Vec rest) {
 }
 
 void CloseUpFrame::Construct(Vec size) {
+  size_ = size;
+  footprint_ = Footprint(size_, rest_);
   const Vec half = size / 2;
   Margin("top").SetY(-half.y).SetInputRect(Rect{-half.x, -kFieldHeight, size.x, kFieldHeight});
   Margin("bot").SetY(half.y).SetInputRect(Rect{-half.x, 0, size.x, kFieldHeight});
@@ -38,11 +40,16 @@ void CloseUpFrame::Construct(Vec size) {
 }
 
 void CloseUpFrame::Show(const CloseUpFlight& flight) {
+  rest_ = flight.pos.empty() ? kFieldCentre : flight.pos.back().value;
+  footprint_ = Footprint(size_, rest_);
   root().SetInput(false);
   Fly(flight, BeginShow());
 }
 
-void CloseUpFrame::Hide(const CloseUpFlight& flight) { Fly(flight, BeginHide()); }
+void CloseUpFrame::Hide(const CloseUpFlight& flight) {
+  footprint_ = {};
+  Fly(flight, BeginHide());
+}
 
 void CloseUpFrame::Fly(const CloseUpFlight& flight, Callback end) {
   root().Animate(Channel::kAlp, flight.alp, std::move(end));
