@@ -23,7 +23,7 @@ constexpr double kPlayBottom = 650;
 constexpr double kGap = 10;
 // Smaller than that, the words would be hard to read.
 constexpr double kSmallest = 0.72;
-// How often a waiting note looks whether a dialog has gone.
+// How often the note looks whether a dialog or the map has come or gone.
 constexpr double kWaitCheck = 0.25;
 
 // Quick enough that a glance never catches it half there, and the words are whole from the start.
@@ -73,9 +73,16 @@ void DialogTask::Replace() {
 void DialogTask::Wait() {
   phase_ = Phase::kWaiting;
   scene[kPanel].SetInput(false).SetAlp(0);
-  // Rooms and close-ups tell when they change; a dialog is watched for.
-  root().After(kWaitCheck, [this, round = ++wait_round_] {
-    if (phase_ == Phase::kWaiting && round == wait_round_) PutUp();
+  Watch();
+}
+
+// Rooms and close-ups tell when they change; a dialog or the map is watched for.
+void DialogTask::Watch() {
+  root().After(kWaitCheck, [this, round = ++watch_round_] {
+    if (round != watch_round_) return;
+    if (phase_ == Phase::kWaiting) return PutUp();
+    if (phase_ == Phase::kArriving || phase_ == Phase::kShown) Replace();
+    if (phase_ == Phase::kArriving || phase_ == Phase::kShown) Watch();
   });
 }
 
@@ -85,8 +92,8 @@ void DialogTask::WideScreenUpdate() {
 
 bool DialogTask::Place() {
   if (room_.starts_with("ho_") || room_.starts_with("mg_")) return false;
-  // A talk, a tip or a window is read first.
-  if (session.interface.AnyDialogUp()) return false;
+  // A talk, a tip, a window or the map is read first.
+  if (session.interface.AnyDialogUp() || session.interface.is_in_map()) return false;
   // Until the close-up has set out, it is not known where it will rest.
   if (session.navigation.IsInSubRoom() && close_up_.Empty()) return false;
 
@@ -125,6 +132,7 @@ void DialogTask::PutUp() {
   scene[kStayTimer].StopTimer();
   if (!Place()) return Wait();
   phase_ = Phase::kArriving;
+  Watch();
   session.sounds.SoundSfx("reserved/aud_global_task");
   scene["txt_int_dialog_task_header"].SetText(HeaderKey(state_));
   scene[kDescription].SetText("str_dialog_task_" + task_);

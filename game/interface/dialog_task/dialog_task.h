@@ -26,10 +26,12 @@ class DialogTask : public Widget {
   void WideScreenUpdate() override;
   // Beside the task button; with a close-up open, wherever it covers neither the close-up's frame
   // nor its close button, as small as it must be. False when there is no such place, or while a
-  // hidden-object scene or a mini-game fills the screen or a dialog is up: the note then waits.
+  // hidden-object scene or a mini-game fills the screen, or a dialog or the map is up: the note
+  // then waits.
   bool Place();
   void Replace();
   void Wait();
+  void Watch();
   void PutUp();
   void FinishArriving();
   void FinishHiding();
@@ -38,9 +40,9 @@ class DialogTask : public Widget {
   std::string task_;
   TaskState state_ = TaskState::kCurrentTask;
   Callback func_end_;
-  std::string room_;  // the one on its way, or on screen
-  Rect close_up_;     // what the open close-up covers; empty until it flies in
-  int wait_round_ = 0;
+  std::string room_;     // the one on its way, or on screen
+  Rect close_up_;        // what the open close-up covers; empty until it flies in
+  int watch_round_ = 0;  // only the latest look counts
 };
 
 }  // namespace ashenveil

@@ -225,6 +225,14 @@ TEST_F(ButtonsTest, TheTaskNoteWaitsForRoomBesideCloseUpsAndBoards) {
   EXPECT_EQ(note.alp(), 0);
   game.Run("click 20,400\n wait 1");
   EXPECT_EQ(note.alp(), 1);
+
+  // Nor over the map, when that is opened after it.
+  hud().ButtonMapUnLock();
+  game.Run("click 67,678\n wait 1");
+  ASSERT_TRUE(hud().is_in_map());
+  EXPECT_EQ(note.alp(), 0);
+  game.Run("click obj_map_btn_close\n settle");
+  EXPECT_EQ(note.alp(), 1);
 }
 
 TEST_F(ButtonsTest, ANoteSentAwayWhileTypingDoesNotSwallowTheNextTask) {
