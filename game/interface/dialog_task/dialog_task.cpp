@@ -22,7 +22,7 @@ constexpr Rect kNoteBox{0, -56, 346, 112};
 constexpr double kPlayBottom = 650;
 constexpr double kGap = 10;
 // Smaller than that, the words would be hard to read.
-constexpr double kSmallest = 0.72;
+constexpr double kSmallest = 0.7;
 // How often the note looks whether a dialog or the map has come or gone.
 constexpr double kWaitCheck = 0.25;
 

@@ -32,7 +32,7 @@ constexpr double kButtonSpacing = 156;
 // Above the bar, a gap away from the close-up and the screen's edges.
 constexpr double kPlayBottom = 650;
 constexpr double kGap = 10;
-constexpr double kSmallest = 0.8;
+constexpr double kSmallest = 0.72;
 
 constexpr char kBlocker[] = "obj_int_tutorial_input";
 constexpr char kCatcher[] = "obj_int_tutorial_transpanent";

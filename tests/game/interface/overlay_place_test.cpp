@@ -23,19 +23,19 @@ TEST(OverlayPlaceTest, ANoteBesideACloseUpNeverCoversItsFrameOrCloseButton) {
     Vec close_up;
     bool fits;
   } cases[] = {
-      {1024, {660, 460}, false}, {1229, {660, 460}, false}, {1366, {660, 460}, true},
-      {1366, {560, 400}, true},  {1024, {500, 360}, true},  {1366, {1000, 700}, false},
+      {1024, {660, 460}, false}, {1229, {660, 460}, true}, {1366, {660, 460}, true},
+      {1366, {560, 400}, true},  {1024, {500, 360}, true}, {1366, {1000, 700}, false},
   };
   for (const auto& [width, close_up, fits] : cases) {
     const double margin = (width - kFieldWidth) / 2;
     const Rect play{-margin, 0, width, 650};
     const Rect footprint = CloseUpFrame::Footprint(close_up, {512, 350});
-    const auto fit = FitOverlay(note, AreasAround(footprint, play, 10), {footprint}, 0.72);
+    const auto fit = FitOverlay(note, AreasAround(footprint, play, 10), {footprint}, 0.7);
     EXPECT_EQ(fit.has_value(), fits) << width << " " << close_up.x;
     if (!fit) continue;
     EXPECT_FALSE(Overlap(fit->box, footprint)) << width << " " << close_up.x;
     EXPECT_TRUE(Inside(fit->box, play)) << width << " " << close_up.x;
-    EXPECT_GE(fit->scale, 0.72);
+    EXPECT_GE(fit->scale, 0.7);
   }
 }
 
