@@ -43,11 +43,11 @@ Rect NamedBox(Scene& scene, Vec point) {
 
 void Popup::Init() { scene[kDelayTimer].AttachTo(int_top); }
 
-void Popup::Show(const std::string& key, const TextParams& params) {
+void Popup::Show(const std::string& key, const TextParams& params, std::optional<Rect> shown) {
   // What is named is what the pointer is on now: by the time the label comes, a pressed item may
   // be on its way out of the bar.
   const Vec point = engine.input.pointer();
-  const Rect named = NamedBox(scene, point);
+  const Rect named = shown.value_or(NamedBox(scene, point));
   if (params[0] == "fast") return PutUp(key, params, point, named);
   scene[kDelayTimer].StartTimer(SHOW_TIME, [this, key, params, point, named] {
     // An item carried off meanwhile needs no name over the play.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/interface/widget.h"
@@ -16,8 +17,9 @@ class Popup : public Widget {
   explicit Popup(Session& owner) : Widget(owner, "popup") {}
   void Init() override;
 
-  // After a moment; at once when the first parameter is "fast".
-  void Show(const std::string& key, const TextParams& params);
+  // After a moment; at once when the first parameter is "fast". It names what the pointer is on,
+  // or what lies in `named` when that is given.
+  void Show(const std::string& key, const TextParams& params, std::optional<Rect> named = {});
   void Hide();
 
   // Where a label of that size goes, to be clear of the point and on the screen.
