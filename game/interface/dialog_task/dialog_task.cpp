@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/interface/complex_inv/complex_inv.h"
 #include "game/interface/frame_subroom/close_up_frame.h"
 #include "game/interface/overlay_place.h"
 #include "game/rules/sounds.h"
@@ -102,10 +103,15 @@ bool DialogTask::Place() {
   home.x += margin;  // it keeps its distance from the right edge
   std::vector<OverlayArea> areas{{{home.x, home.y + kNoteBox.y, kNoteBox.w, kNoteBox.h}}};
   std::vector<Rect> keep_clear;
-  if (session.navigation.IsInSubRoom()) {
-    keep_clear.push_back(Grown(close_up_, kGap / 2));
+  // A complex item opens like a close-up, over one or over the room.
+  Rect view = session.navigation.IsInSubRoom() ? close_up_ : Rect{};
+  if (const auto* complex = session.interface.Find<ComplexInv>()) {
+    view = Joined(view, complex->Footprint());
+  }
+  if (!view.Empty()) {
+    keep_clear.push_back(Grown(view, kGap / 2));
     const Rect play{-margin, 0, kFieldWidth + 2 * margin, kPlayBottom};
-    for (const OverlayArea& area : AreasAround(close_up_, play, kGap)) areas.push_back(area);
+    for (const OverlayArea& area : AreasAround(view, play, kGap)) areas.push_back(area);
   }
   const auto fit = FitOverlay(kNoteBox.Size(), areas, keep_clear, kSmallest);
   if (!fit) return false;

@@ -24,9 +24,9 @@ class DialogTask : public Widget {
   enum class Phase { kHidden, kWaiting, kArriving, kShown, kHiding };
 
   void WideScreenUpdate() override;
-  // Beside the task button; with a close-up open, wherever it covers neither the close-up's frame
-  // nor its close button, as small as it must be. False when there is no such place, or while a
-  // hidden-object scene or a mini-game fills the screen, or a dialog or the map is up: the note
+  // Beside the task button; with a close-up or a complex item open, wherever it covers neither its
+  // frame nor its close button, as small as it must be. False when there is no such place, or while
+  // a hidden-object scene or a mini-game fills the screen, or a dialog or the map is up: the note
   // then waits.
   bool Place();
   void Replace();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/interface/complex_inv/complex_inv.h"
 #include "game/interface/dialog_task/dialog_task.h"
 #include "game/interface/frame_subroom/close_up_frame.h"
 #include "game/interface/overlay_place.h"
@@ -88,7 +89,12 @@ void TutorialBox::PutUp(const Tip& tip) {
   phase_ = Phase::kOpening;
   tip_ = tip;
   const auto* frame = session.interface.Find<CloseUpFrame>();
-  LayOutBox(tip, frame && session.navigation.IsInSubRoom() ? frame->footprint() : Rect{});
+  Rect view = frame && session.navigation.IsInSubRoom() ? frame->footprint() : Rect{};
+  // A complex item opens like a close-up, over one or over the room.
+  if (const auto* complex = session.interface.Find<ComplexInv>()) {
+    view = Joined(view, complex->Footprint());
+  }
+  LayOutBox(tip, view);
   for (const TutorialArrow& arrow : tip.arrows) ArrowShow(arrow);
 
   skin().SetInput(false);
