@@ -64,9 +64,10 @@ class Window : public Display {
   PointerShapes pointer_shapes_;
 
   std::vector<DrawItem> shown_items_;
-  std::vector<DrawItem> spare_items_;   // whose room the next list takes
-  std::optional<View> shown_view_;      // nothing when the window must be drawn anew
-  std::optional<Vec> size_to_restore_;  // after full screen
+  std::optional<DrawStamp> shown_stamp_;  // of the list that was shown
+  std::vector<DrawItem> spare_items_;     // whose room the next list takes
+  std::optional<View> shown_view_;        // nothing when the window must be drawn anew
+  std::optional<Vec> size_to_restore_;    // after full screen
   bool revealed_ = false;
   bool away_ = false;
   uint64_t count_start_ = 0;  // of the second whose frames are being counted, in milliseconds
