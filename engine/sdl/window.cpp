@@ -257,6 +257,11 @@ void Window::Present(Engine& engine) {
   pointer_shapes_.Show(cursor(), system_cursors(), view.scale * SizeInPoints().x / view.screen.x,
                        engine.assets);
   renderer_.PrepareAhead();
+  DrawChanges(engine, view);
+  renderer_.BeginAhead();
+}
+
+void Window::DrawChanges(Engine& engine, const View& view) {
   // Nothing that the list is made of has changed: the frame would look like the last one. A
   // script's game makes the list all the same, to find a change that was not marked.
   const DrawStamp stamp = StampOf(engine);

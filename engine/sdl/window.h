@@ -40,7 +40,9 @@ class Window : public Display {
   // Draws a frame, unless it would look like the last one.
   void Present(Engine& engine);
   // Pictures are being decoded ahead, or the last frame lacks some.
-  bool IsLoading() { return renderer_.pictures().IsLoading() || renderer_.left_some_out(); }
+  bool IsLoading() {
+    return renderer_.pictures().IsLoading() || renderer_.left_some_out() || renderer_.preparing();
+  }
   // The player has turned to another window.
   bool away() const { return away_; }
 
@@ -56,6 +58,8 @@ class Window : public Display {
   Vec SizeInPoints() const;
   Vec FieldPoint(int x, int y) const;
   void CountFrame(size_t draws);
+  // Unless it would look like the last one.
+  void DrawChanges(Engine& engine, const View& view);
 
   VideoSystem video_;
   std::shared_ptr<SDL_Window> window_;
