@@ -99,6 +99,7 @@ struct App::Machine {
   std::optional<Window> window;
   std::optional<Speakers> speakers;
   std::optional<Camera> camera;
+  StampCheck stamp_check;
 };
 
 App::App(const Options& options, LevelCatalog levels, Trace& trace, Audio* audio)
@@ -165,6 +166,7 @@ void App::Tick() {
   if (engine_.closing()) return;
   if (machine_->window) machine_->window->SetTime(engine_.ticks());
   engine_.Tick();
+  if (engine_.test_mode && !machine_->window) machine_->stamp_check.AfterTick(engine_);
   if (after_tick) after_tick();
 }
 

@@ -55,8 +55,10 @@ class Ticker {
     }
     if (motion.type == Motion::Type::kAnimation && !motion.keys.empty()) {
       node.Set(motion.channel, Sample(motion.keys, motion.elapsed, motion.start));
+      world_.MarkChanged();
     } else if (motion.type == Motion::Type::kFlight) {
       AdvanceFlight(node, motion);
+      world_.MarkChanged();
     }
   }
 
@@ -96,6 +98,7 @@ class Ticker {
         if (std::min(frame, last_played) == playback.frame) cues_.push_back(cue.text);
       }
     }
+    world_.MarkChanged();
     if (++playback.frame < playback.LastFrame()) return;
     if (playback.looping) {
       playback.frame = 0;
@@ -119,6 +122,7 @@ class Ticker {
       for (Vec& point : outline) point = to_own(point);
       if (!outline.empty()) node.emit_area = BoundsOf(outline);
     }
+    world_.MarkChanged();
     node.emitter.Advance(*effect, kTick, node.emit_area.value_or(effect->area),
                          effect->trail ? node.ToScreen() : Transform{}, world_.sparkle);
   }

@@ -41,6 +41,8 @@ struct Pen {
   bool Shows() const { return alpha > kInvisible && !(clip && clip->Empty()); }
 };
 
+bool CaretShown(const Engine& engine) { return engine.ticks() / kCaretBlinkTicks % 2 == 0; }
+
 class Lister {
  public:
   Lister(Engine& engine, std::vector<DrawItem> reused)
@@ -125,7 +127,7 @@ class Lister {
   }
 
   void AddCaret(const Node& node, const Pen& pen) {
-    if (engine_.ticks() / kCaretBlinkTicks % 2 != 0) return;
+    if (!CaretShown(engine_)) return;
     const Rect typed = world_.LayoutOf(node).bounds;
     const TextRun caret{"|", {typed.x + typed.w, typed.Centre().y}, node.props.style.color};
     AddText({{caret}}, node.props.style, pen);
@@ -187,6 +189,26 @@ class Lister {
 
 std::vector<DrawItem> DrawList(Engine& engine, std::vector<DrawItem> reused) {
   return Lister(engine, std::move(reused)).List();
+}
+
+void StampCheck::AfterTick(Engine& engine) {
+  DrawStamp stamp = StampOf(engine);
+  if (stamp != stamp_) {
+    stamp_ = std::move(stamp);
+    items_.reset();
+    return;
+  }
+  if (items_ && ++ticks_ % kTicksBetweenLooks != 0) return;
+  std::vector<DrawItem> items = DrawList(engine);
+  if (items_ && items != *items_) {
+    engine.trace.Error("the objects changed their looks without marking it");
+  }
+  items_ = std::move(items);
+}
+
+DrawStamp StampOf(Engine& engine) {
+  const std::string& focus = engine.input.focus();
+  return {engine.scene.world().changes, focus, !focus.empty() && CaretShown(engine)};
 }
 
 }  // namespace ashenveil

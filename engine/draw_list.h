@@ -33,4 +33,28 @@ struct DrawItem {
 // It is written into `reused`, whose room a window keeps from frame to frame.
 std::vector<DrawItem> DrawList(Engine& engine, std::vector<DrawItem> reused = {});
 
+// Stands for all that a draw list is made of: while it stays the same, so does the list, and a
+// window need not make it anew.
+struct DrawStamp {
+  uint64_t changes = 0;  // to the objects, their texts and their motion
+  std::string focus;
+  bool caret_shown = false;
+  bool operator==(const DrawStamp&) const = default;
+};
+DrawStamp StampOf(Engine& engine);
+
+// For a script's game, which has no window to do it: makes the list now and then while the stamp
+// stands still, and traces an error when it has changed all the same. A window would have gone on
+// showing the old picture.
+class StampCheck {
+ public:
+  void AfterTick(Engine& engine);
+
+ private:
+  static constexpr int kTicksBetweenLooks = 4;
+  std::optional<DrawStamp> stamp_;
+  std::optional<std::vector<DrawItem>> items_;  // made under that stamp
+  int64_t ticks_ = 0;
+};
+
 }  // namespace ashenveil

@@ -117,8 +117,10 @@ void Input::StopDrag() { dragged_.clear(); }
 
 void Input::CarryDragged() {
   Node* node = engine_.scene.world().Find(dragged_);
-  if (node && !node->props.drag_events_only && !node->IsFlying())
+  if (node && !node->props.drag_events_only && !node->IsFlying()) {
     node->SetScreenPos(pointer_ + grab_);
+    engine_.scene.world().MarkChanged();
+  }
 }
 
 void Input::Drop() { engine_.scene.world().Call(std::exchange(dragged_, ""), Slot::kDrop); }

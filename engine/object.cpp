@@ -11,6 +11,8 @@ Node* Obj::Find() const {
   return may_be_unknown_ ? scene_->world().Find(name_) : scene_->world().FindOrReport(name_);
 }
 
+void Obj::MarkChanged() const { scene_->world().MarkChanged(); }
+
 bool Obj::Exists() const { return scene_->Exists(name_); }
 
 Kind Obj::kind() const {
@@ -25,9 +27,9 @@ std::string Obj::parent() const {
 
 std::vector<std::string> Obj::children() const {
   std::vector<std::string> names;
-  Apply([&](Node& node) {
-    for (const Node* child : node.children) names.push_back(child->name);
-  });
+  if (const Node* node = Find()) {
+    for (const Node* child : node->children) names.push_back(child->name);
+  }
   return names;
 }
 
@@ -111,7 +113,7 @@ const Obj& Obj::SetCrop(std::optional<Rect> crop, bool clips_input) const {
 }
 
 const Obj& Obj::SetInputRect(std::optional<Rect> rect) const {
-  return Apply([&](Node& node) { node.props.input_rect = rect; });
+  return Configure([&](Node& node) { node.props.input_rect = rect; });
 }
 
 const Obj& Obj::SetVisible(bool on) const {
@@ -119,7 +121,7 @@ const Obj& Obj::SetVisible(bool on) const {
 }
 
 const Obj& Obj::SetInput(bool on) const {
-  return Apply([&](Node& node) { node.props.input = on; });
+  return Configure([&](Node& node) { node.props.input = on; });
 }
 
 const Obj& Obj::SetActive(bool on) const {
@@ -127,15 +129,15 @@ const Obj& Obj::SetActive(bool on) const {
 }
 
 const Obj& Obj::SetDrag(bool on) const {
-  return Apply([&](Node& node) { node.props.drag = on; });
+  return Configure([&](Node& node) { node.props.drag = on; });
 }
 
 const Obj& Obj::SetRealDrag(bool on) const {
-  return Apply([&](Node& node) { node.props.realdrag = on; });
+  return Configure([&](Node& node) { node.props.realdrag = on; });
 }
 
 const Obj& Obj::SetDragEventsOnly(bool on) const {
-  return Apply([&](Node& node) { node.props.drag_events_only = on; });
+  return Configure([&](Node& node) { node.props.drag_events_only = on; });
 }
 
 const Obj& Obj::SetGridVertex(int index, Vec pos) const {
@@ -197,7 +199,8 @@ Callback Obj::Handler(Slot slot) const {
 }
 
 const Obj& Obj::On(Slot slot, Callback handler) const {
-  return Apply([&](Node& node) { node.handlers[static_cast<size_t>(slot)] = std::move(handler); });
+  return Configure(
+      [&](Node& node) { node.handlers[static_cast<size_t>(slot)] = std::move(handler); });
 }
 
 void Obj::Call(Slot slot) const {

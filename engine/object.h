@@ -188,11 +188,22 @@ class Obj {
 
  private:
   Node* Find() const;
+  // A change that may alter what the object looks like.
   template <class Change>
   const Obj& Apply(Change change) const {
+    if (Node* node = Find()) {
+      change(*node);
+      MarkChanged();
+    }
+    return *this;
+  }
+  // One that leaves its looks as they were: a handler, a timer, what it takes.
+  template <class Change>
+  const Obj& Configure(Change change) const {
     if (Node* node = Find()) change(*node);
     return *this;
   }
+  void MarkChanged() const;
 
   Scene* scene_;
   std::string name_;

@@ -97,7 +97,7 @@ const Obj& Obj::TurnTo(double ang, double seconds, Ease ease, Callback end) cons
 }
 
 const Obj& Obj::After(double seconds, Callback action) const {
-  return Apply([&](Node& node) {
+  return Configure([&](Node& node) {
     Begin(scene_->world(), node, {.length = seconds, .end = std::move(action)});
   });
 }
@@ -132,7 +132,7 @@ bool Obj::IsFlying() const {
 
 const Obj& Obj::StartTimer(double seconds) const {
   World& world = scene_->world();
-  return Apply([&](Node& node) {
+  return Configure([&](Node& node) {
     const double left = seconds > 0 ? seconds - world.timer_overshoot : 0;
     node.timer = {.time = seconds, .left = left, .running = true, .serial = ++world.last_serial};
   });
@@ -143,15 +143,15 @@ const Obj& Obj::StartTimer(double seconds, Callback end) const {
 }
 
 const Obj& Obj::RestartTimer() const {
-  return Apply([this](Node& node) { StartTimer(node.timer.time); });
+  return Configure([this](Node& node) { StartTimer(node.timer.time); });
 }
 
 const Obj& Obj::PauseTimer(bool paused) const {
-  return Apply([&](Node& node) { node.timer.paused = paused; });
+  return Configure([&](Node& node) { node.timer.paused = paused; });
 }
 
 const Obj& Obj::StopTimer() const {
-  return Apply([](Node& node) {
+  return Configure([](Node& node) {
     node.timer.running = false;
     node.timer.serial = 0;
   });

@@ -1,6 +1,7 @@
 #include "engine/strings.h"
 
 #include "engine/engine.h"
+#include "engine/world.h"
 
 namespace ashenveil {
 
@@ -14,6 +15,12 @@ void Strings::Load(const std::string& path) {
     return;
   }
   for (const auto& [key, text] : table->entries()) texts_[key] = text.AsString(key);
+  engine_.scene.world().MarkChanged();  // a clip's captions read their texts in every frame
+}
+
+void Strings::Set(const std::string& key, std::string text) {
+  texts_[key] = std::move(text);
+  engine_.scene.world().MarkChanged();
 }
 
 std::string Strings::Get(const std::string& key) const {

@@ -94,6 +94,7 @@ bool Node::IsFlying() const {
 World::World(Engine& owner) : engine(owner) { Reset(); }
 
 void World::Reset() {
+  MarkChanged();
   for (auto& [name, node] : nodes) node->deleted = true;
   nodes.clear();
   deleted_names.clear();
@@ -128,6 +129,7 @@ Node* World::FindOrReport(const std::string& name) const {
 }
 
 Node& World::Create(const std::string& name, Kind kind) {
+  MarkChanged();
   auto node = std::make_shared<Node>();
   node->name = name;
   node->kind = kind;
@@ -136,6 +138,7 @@ Node& World::Create(const std::string& name, Kind kind) {
 }
 
 void World::Attach(Node& node, Node* parent) {
+  MarkChanged();
   for (const Node* above = parent; above; above = above->parent) {
     if (above == &node) return engine.trace.Error(node.name + " cannot lie under itself");
   }
@@ -162,6 +165,7 @@ void World::AttachInPlace(Node& node, Node& parent) {
 }
 
 void World::Delete(Node& node) {
+  MarkChanged();
   const auto keep_alive = node.shared_from_this();
   while (!node.children.empty()) Delete(*node.children.back());
   engine.input.Forget(node.name);

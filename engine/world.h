@@ -135,6 +135,10 @@ struct World {
   Node* transporter = nullptr;
   bool level_paused = false;
   Serial last_serial = 0;
+  // Counts the changes that may alter what is on screen; while it stands still, so does the
+  // picture.
+  uint64_t changes = 0;
+  void MarkChanged() { ++changes; }
   int fresh_names = 0;
   double timer_overshoot = 0;  // while a timer's end runs: how late it is
   Random sparkle;

@@ -32,6 +32,7 @@ struct Bitmap {
   bool solid = false;  // a picture that hides what lies behind it
   std::vector<Pixel> pixels;
   std::shared_ptr<SDL_Texture> texture;  // takes the place of the pixels on the graphics card
+  bool filled = false;                   // the texture holds them; until then it is only made
 };
 
 // A picture, then the same at ever smaller sizes. Empty when it could not be made.

@@ -56,6 +56,11 @@ class Canvas {
   // Does now what its first drawing would have to do.
   virtual void Prepare(Bitmap& /*bitmap*/) {}
   virtual bool IsPrepared(const Bitmap& /*bitmap*/) const { return true; }
+  // Whether the first half of that is costly by itself, as making a new texture is. PrepareHalf
+  // does that half, and then Prepare or drawing does the rest.
+  virtual bool IsCostlyToBegin(const Bitmap& /*bitmap*/) const { return false; }
+  virtual void PrepareHalf(Bitmap& /*bitmap*/) {}
+  virtual bool IsHalfPrepared(const Bitmap& /*bitmap*/) const { return false; }
   virtual void Draw(Bitmap& bitmap, const Quad& quad) = 0;
   virtual void Finish() = 0;
 };

@@ -54,13 +54,15 @@ bool PictureCache::IsLoading() {
   return !wanted_.empty() || !decoding_.empty() || !preloaded_.empty() || !fresh_.empty();
 }
 
-Mipmap* PictureCache::NextPreloaded() {
+Mipmap* PictureCache::NextPreloaded(std::string* file) {
   KeepPreloaded();
   while (!fresh_.empty()) {
-    const std::string file = std::move(fresh_.front());
+    std::string next = std::move(fresh_.front());
     fresh_.pop_front();
-    Mipmap* mipmap = cache_.Find(file);
-    if (mipmap && !mipmap->empty()) return mipmap;
+    Mipmap* mipmap = cache_.Find(next);
+    if (!mipmap || mipmap->empty()) continue;
+    if (file) *file = std::move(next);
+    return mipmap;
   }
   return nullptr;
 }

@@ -35,7 +35,9 @@ class PictureCache {
 
   bool IsLoading();
   // A picture that was preloaded and has not been handed out by this before; null when none waits.
-  Mipmap* NextPreloaded();
+  Mipmap* NextPreloaded(std::string* file = nullptr);
+  // What is there already, if it is; never waits and never decodes.
+  Mipmap* Find(const std::string& file) { return cache_.Find(file); }
 
   void SetTime(int64_t tick) { cache_.SetTime(tick); }
   void NextFrame();

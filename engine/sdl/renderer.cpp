@@ -157,6 +157,7 @@ Renderer::Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canva
       redraws_changes_only_(redraws_changes_only) {}
 
 void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait wait) {
+  if (!std::exchange(prepared_ahead_, false)) prepared_bytes_ = 0;
   const bool left_some_out_before = left_some_out_;
   left_some_out_ = false;
   pictures_.NextFrame();
@@ -243,7 +244,6 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait w
     for (const PixelBox& box : changed) draw(i, box);
   }
   canvas_.Finish();
-  prepared_bytes_ = 0;
 }
 
 void Renderer::DropBase() {
@@ -309,13 +309,48 @@ size_t Renderer::CountVeiled(const std::vector<DrawItem>& items) {
   return 0;
 }
 
+Bitmap* Renderer::Waiting(std::string& file) {
+  Mipmap* mipmap = file.empty() ? nullptr : pictures_.Find(file);
+  if (mipmap && !mipmap->empty()) return &mipmap->front();
+  file.clear();
+  return nullptr;
+}
+
 void Renderer::PrepareAhead() {
   prepared_bytes_ = 0;
-  while (prepared_bytes_ < kPreparedAtOnce) {
-    Mipmap* mipmap = pictures_.NextPreloaded();
-    if (!mipmap) return;
-    Prepare(mipmap->front());
+  prepared_ahead_ = true;
+  if (Bitmap* bitmap = Waiting(half_prepared_)) {
+    Prepare(*bitmap);
+    half_prepared_.clear();
   }
+  while (to_begin_.empty() && prepared_bytes_ < kPreparedAtOnce) {
+    std::string file;
+    Mipmap* mipmap = pictures_.NextPreloaded(&file);
+    if (!mipmap) return;
+    Bitmap& bitmap = mipmap->front();
+    // A large picture whose texture must be made first is begun after this frame is drawn, and
+    // finished in the next.
+    if (bitmap.Bytes() >= kPreparedAtOnce && canvas_.IsCostlyToBegin(bitmap)) {
+      to_begin_ = std::move(file);
+      return;
+    }
+    Prepare(bitmap);
+  }
+}
+
+void Renderer::BeginAhead() {
+  Bitmap* bitmap = Waiting(to_begin_);
+  if (bitmap && canvas_.IsPrepared(*bitmap)) to_begin_.clear();  // it has been shown meanwhile
+  // A frame that has handed over much already leaves it to the next.
+  if (to_begin_.empty() || prepared_bytes_ >= kPreparedAtOnce) return;
+  if (canvas_.IsCostlyToBegin(*bitmap)) {
+    canvas_.PrepareHalf(*bitmap);
+    prepared_bytes_ += bitmap->Bytes();
+    half_prepared_ = std::move(to_begin_);
+  } else {
+    Prepare(*bitmap);
+  }
+  to_begin_.clear();
 }
 
 void Renderer::Prepare(Bitmap& bitmap) {
@@ -359,8 +394,10 @@ Renderer::Look Renderer::LevelOf(const DrawItem& item, const Quad& quad, bool ma
   const double across = (quad.corners[1] - quad.corners[0]).Length() / item.source.w;
   const double down = (quad.corners[3] - quad.corners[0]).Length() / item.source.h;
   Bitmap& level = LevelFor(*mipmap, std::max(across, down * whole.x / whole.y));
-  // What may come late also waits for a frame that has handed little to the graphics card.
-  if (may_come_late && !canvas_.IsPrepared(level) && prepared_bytes_ >= kPreparedAtOnce)
+  // What may come late also waits for a frame that has handed little to the graphics card, unless
+  // its texture has been made already: filling it costs no more than making it did.
+  if (may_come_late && !canvas_.IsPrepared(level) && !canvas_.IsHalfPrepared(level) &&
+      prepared_bytes_ >= kPreparedAtOnce)
     return {.left_out = true};
   Prepare(level);
   return {.level = &level};

@@ -47,6 +47,11 @@ class Renderer {
   // What it hands over counts against the frame that is drawn next.
   void PrepareAhead();
   PictureCache& pictures() { return pictures_; }
+  // After drawing: begins handing over a large picture whose texture must be made, unless this
+  // frame has handed over much already.
+  void BeginAhead();
+  // A picture is to be handed over in halves, and the next frames will do it.
+  bool preparing() const { return !to_begin_.empty() || !half_prepared_.empty(); }
 
  private:
   // How many of the first items lie behind one that covers the field, such as a fade's black.
@@ -79,6 +84,8 @@ class Renderer {
   Look LevelOf(const DrawItem& item, const Quad& quad, bool may_come_late);
   void DrawText(const DrawItem& item, const View& view, const Quad& quad);
   void Prepare(Bitmap& bitmap);
+  // The picture of that file, if it is still there; else the name is cleared.
+  Bitmap* Waiting(std::string& file);
   Lettering& LetteringOf(const DrawItem& item, double scale);
 
   Typefaces& typefaces_;
@@ -86,7 +93,10 @@ class Renderer {
   PictureCache pictures_;
   FrameCache<Lettering> letterings_;
   bool left_some_out_ = false;
-  size_t prepared_bytes_ = 0;  // in this frame
+  size_t prepared_bytes_ = 0;    // in this frame
+  bool prepared_ahead_ = false;  // since the last frame was drawn
+  std::string to_begin_;         // a large picture whose texture is to be made after this frame
+  std::string half_prepared_;    // one whose texture the last frame made, to be filled in this
 
   bool redraws_changes_only_;
   std::vector<Drawn> drawn_;  // the last frame

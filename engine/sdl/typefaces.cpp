@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <unordered_map>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/sdl/handle.h"
 
 namespace ashenveil {
@@ -39,9 +43,6 @@ TtfFont OpenFont(const std::string& file) {
   return font;
 }
 
-// How much of each pixel of a bitmap is inked, from 0 to 255.
-using Coverage = std::vector<uint8_t>;
-
 Coverage CoverageOf(const SDL_Surface& glyphs, const Bitmap& bitmap, int margin) {
   Coverage coverage(bitmap.pixels.size());
   for (int y = 0; y < glyphs.h; ++y) {
@@ -52,8 +53,29 @@ Coverage CoverageOf(const SDL_Surface& glyphs, const Bitmap& bitmap, int margin)
   return coverage;
 }
 
-// Spreads the ink by `radius`, fading out over `softness` more, and moves it right and down by
-// `drop`. The bitmap's margin must have room for all three.
+// Lays ink, each byte times `share` / 256, over `spread` wherever it is darker.
+void Darken(uint8_t* spread, const uint8_t* ink, int count, int share) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i shares = _mm_set1_epi16(static_cast<int16_t>(share));
+  for (; i + 16 <= count; i += 16) {
+    __m128i laid = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ink + i));
+    if (share != 256) {
+      const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(laid, zero), shares), 8);
+      const __m128i high =
+          _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(laid, zero), shares), 8);
+      laid = _mm_packus_epi16(low, high);
+    }
+    auto* into = reinterpret_cast<__m128i*>(spread + i);
+    _mm_storeu_si128(into, _mm_max_epu8(_mm_loadu_si128(into), laid));
+  }
+#endif
+  for (; i < count; ++i) spread[i] = std::max(spread[i], static_cast<uint8_t>(ink[i] * share >> 8));
+}
+
+}  // namespace
+
 Coverage Spread(const Coverage& ink, int width, double radius, double softness, int drop) {
   Coverage spread(ink.size());
   const int reach = static_cast<int>(radius + softness);
@@ -64,13 +86,15 @@ Coverage Spread(const Coverage& ink, int width, double radius, double softness, 
       if (strength <= 0) continue;
       const int share = static_cast<int>(strength * 256);
       const int shift = (dy + drop) * width + dx + drop;
-      for (int i = std::max(shift, 0); i < count + std::min(shift, 0); ++i) {
-        spread[i] = std::max(spread[i], static_cast<uint8_t>(ink[i - shift] * share >> 8));
-      }
+      const int from = std::max(shift, 0);
+      const int to = count + std::min(shift, 0);
+      if (to > from) Darken(&spread[from], &ink[from - shift], to - from, share);
     }
   }
   return spread;
 }
+
+namespace {
 
 void Paint(Bitmap& bitmap, const Coverage& coverage, Pixel paint) {
   for (size_t i = 0; i < coverage.size(); ++i) {

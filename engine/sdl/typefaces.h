@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/sdl/bitmap.h"
@@ -10,6 +11,13 @@
 #include "engine/trace.h"
 
 namespace ashenveil {
+
+// How much of each pixel of a bitmap is inked, from 0 to 255.
+using Coverage = std::vector<uint8_t>;
+
+// Spreads the ink by `radius`, fading out over `softness` more, and moves it right and down by
+// `drop`, for outlines and shadows. The bitmap's margin must have room for all three.
+Coverage Spread(const Coverage& ink, int width, double radius, double softness, int drop);
 
 // A run of text as pixels, with its outline and shadow.
 struct Lettering {

@@ -257,10 +257,27 @@ void Window::Present(Engine& engine) {
   pointer_shapes_.Show(cursor(), system_cursors(), view.scale * SizeInPoints().x / view.screen.x,
                        engine.assets);
   renderer_.PrepareAhead();
+  DrawChanges(engine, view);
+  renderer_.BeginAhead();
+}
+
+void Window::DrawChanges(Engine& engine, const View& view) {
+  // Nothing that the list is made of has changed: the frame would look like the last one. A
+  // script's game makes the list all the same, to find a change that was not marked.
+  const DrawStamp stamp = StampOf(engine);
+  const bool unchanged = stamp == shown_stamp_ && view == shown_view_;
+  if (unchanged && !engine.test_mode && !renderer_.left_some_out()) {
+    CountFrame(shown_items_.size());
+    return;
+  }
   std::vector<DrawItem> items = DrawList(engine, std::move(spare_items_));
   CountFrame(items.size());
+  if (unchanged && items != shown_items_) {
+    engine.trace.Error("the objects changed their looks without marking it");
+  }
   if (view == shown_view_ && items == shown_items_ && !renderer_.left_some_out()) {
     spare_items_ = std::move(items);
+    shown_stamp_ = stamp;
     return;
   }
   // A script may not ask for another frame for a long time.
@@ -268,6 +285,7 @@ void Window::Present(Engine& engine) {
   renderer_.Draw(items, view, engine.test_mode ? kForAll : kNotForFaint);
   spare_items_ = std::exchange(shown_items_, std::move(items));
   shown_view_ = view;
+  shown_stamp_ = stamp;
 }
 
 }  // namespace ashenveil

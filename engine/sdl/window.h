@@ -40,7 +40,9 @@ class Window : public Display {
   // Draws a frame, unless it would look like the last one.
   void Present(Engine& engine);
   // Pictures are being decoded ahead, or the last frame lacks some.
-  bool IsLoading() { return renderer_.pictures().IsLoading() || renderer_.left_some_out(); }
+  bool IsLoading() {
+    return renderer_.pictures().IsLoading() || renderer_.left_some_out() || renderer_.preparing();
+  }
   // The player has turned to another window.
   bool away() const { return away_; }
 
@@ -56,6 +58,8 @@ class Window : public Display {
   Vec SizeInPoints() const;
   Vec FieldPoint(int x, int y) const;
   void CountFrame(size_t draws);
+  // Unless it would look like the last one.
+  void DrawChanges(Engine& engine, const View& view);
 
   VideoSystem video_;
   std::shared_ptr<SDL_Window> window_;
@@ -64,9 +68,10 @@ class Window : public Display {
   PointerShapes pointer_shapes_;
 
   std::vector<DrawItem> shown_items_;
-  std::vector<DrawItem> spare_items_;   // whose room the next list takes
-  std::optional<View> shown_view_;      // nothing when the window must be drawn anew
-  std::optional<Vec> size_to_restore_;  // after full screen
+  std::optional<DrawStamp> shown_stamp_;  // of the list that was shown
+  std::vector<DrawItem> spare_items_;     // whose room the next list takes
+  std::optional<View> shown_view_;        // nothing when the window must be drawn anew
+  std::optional<Vec> size_to_restore_;    // after full screen
   bool revealed_ = false;
   bool away_ = false;
   uint64_t count_start_ = 0;  // of the second whose frames are being counted, in milliseconds

@@ -48,9 +48,22 @@ class GpuCanvas : public Canvas {
   }
 
   void Prepare(Bitmap& bitmap) override {
-    if (!bitmap.texture) Upload(bitmap);
+    if (!bitmap.texture) Make(bitmap);
+    if (bitmap.texture && !bitmap.filled) Fill(bitmap);
   }
-  bool IsPrepared(const Bitmap& bitmap) const override { return bitmap.texture != nullptr; }
+  bool IsPrepared(const Bitmap& bitmap) const override {
+    return bitmap.texture != nullptr && bitmap.filled;
+  }
+  // A texture of a size that none spare has must be made, which takes as long as filling it.
+  bool IsCostlyToBegin(const Bitmap& bitmap) const override {
+    return !bitmap.texture && !HasSpareFor(bitmap);
+  }
+  void PrepareHalf(Bitmap& bitmap) override {
+    if (!bitmap.texture) Make(bitmap);
+  }
+  bool IsHalfPrepared(const Bitmap& bitmap) const override {
+    return bitmap.texture != nullptr && !bitmap.filled;
+  }
 
   void Draw(Bitmap& bitmap, const Quad& quad) override {
     Prepare(bitmap);
@@ -79,6 +92,10 @@ class GpuCanvas : public Canvas {
     return texture.use_count() == 1;
   }
 
+  bool HasSpareFor(const Bitmap& bitmap) const {
+    return bitmap.Size() == kBackdropSize && std::ranges::any_of(backdrops_, IsSpare);
+  }
+
   // Most backdrops have one size, and a used texture is much quicker to fill than a new one.
   std::shared_ptr<SDL_Texture> TextureFor(const Bitmap& bitmap) {
     const bool is_backdrop = bitmap.Size() == kBackdropSize;
@@ -97,15 +114,19 @@ class GpuCanvas : public Canvas {
                   [&surplus](const auto& texture) { return IsSpare(texture) && surplus-- > 0; });
   }
 
-  void Upload(Bitmap& bitmap) {
-    std::shared_ptr<SDL_Texture> texture = TextureFor(bitmap);
-    if (!texture) return;
-    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(),
+  void Make(Bitmap& bitmap) {
+    bitmap.texture = TextureFor(bitmap);
+    bitmap.filled = false;
+  }
+
+  void Fill(Bitmap& bitmap) {
+    SDL_Texture* texture = bitmap.texture.get();
+    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(),
                       bitmap.width * static_cast<int>(sizeof(Pixel)));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture.get(),
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture,
                             Blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
-    bitmap.texture = std::move(texture);
+    bitmap.filled = true;
     bitmap.pixels = std::vector<Pixel>();
   }
 

@@ -1,4 +1,8 @@
 #include "engine/draw_list.h"
+
+#include <functional>
+#include <utility>
+
 #include "tests/engine/bare_engine.h"
 
 namespace ashenveil {
@@ -76,6 +80,56 @@ TEST_F(Objects, DrawingFollowsDepthAndPassesAlphaAndCropsDown) {
   EXPECT_EQ(items[1].alpha, 0.25);
   EXPECT_EQ(items[1].clip, (Rect{50, 50, 50, 50}));
   EXPECT_EQ(items[1].corners[0], Vec(45, 45));
+}
+
+// A window shows the last picture for as long as the stamp stands still, so whatever alters the
+// list must move it, and a tick that alters nothing must not.
+TEST_F(Objects, TheDrawStampMovesWithEveryChangeThatCanBeSeen) {
+  constexpr int kCaretBlink = 32;  // ticks
+  engine.assets.Add({.pictures = {{"a", "a.png", {-5, -5, 10, 10}}}});
+  scene.Create("a", Kind::kSprite, kx_level_internal).SetRes("a");
+  Box("drag", {300, 300}).SetDrag(true);
+  scene.Create("edit", Kind::kTextEdit, kx_level_internal);
+  Holder("waiting").StartTimer(10).After(10, [] {}).OnUp([] {});
+  Ticks(2);
+  const DrawStamp still = StampOf(engine);
+  const std::vector<DrawItem> shown = DrawList(engine);
+  Ticks(10);
+  EXPECT_EQ(StampOf(engine), still) << "timers and handlers change nothing on screen";
+  EXPECT_EQ(DrawList(engine), shown);
+
+  // What is set up may move the stamp; what follows, and a tick after it, must move it again.
+  // Each leaves nothing that moves it by itself in the ticks of the next.
+  const struct {
+    const char* name;
+    std::function<void()> setup;
+    std::function<void()> change;
+  } changes[] = {
+      {"a property", {}, [&] { scene["a"].SetAlp(0.5); }},
+      {"a new object", {}, [&] { Holder("new"); }},
+      {"a move in the tree", {}, [&] { scene["a"].AttachTo("waiting"); }},
+      {"a deletion", {}, [&] { scene["new"].Delete(); }},
+      {"a text", {}, [&] { engine.strings.Set("str_new", "New"); }},
+      {"a fade of one tick", [&] { scene["a"].FadeTo(1, 1.0 / kTicksPerSecond); }, {}},
+      {"the focus", {}, [&] { input.SetFocus("edit"); }},
+      {"the caret blinking", {}, [&] { Ticks(kCaretBlink); }},
+      {"carrying",
+       [&] {
+         input.SetFocus("");
+         input.Down({300, 300});
+       },
+       [&] {
+         input.Move({350, 320});
+       }},
+  };
+  for (const auto& [name, setup, change] : changes) {
+    if (setup) setup();
+    const DrawStamp before = StampOf(engine);
+    if (change) change();
+    Ticks(1);
+    EXPECT_NE(StampOf(engine), before) << name;
+  }
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(Objects, SubscribersMayComeAndGoDuringADelivery) {

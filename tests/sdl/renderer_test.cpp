@@ -3,12 +3,17 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "tests/engine/temporary_folder.h"
 
 namespace ashenveil {
 namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
 
 constexpr Pixel kBlack = 0xFF000000;
 constexpr Pixel kWhite = 0xFFFFFFFF;
@@ -237,13 +242,23 @@ TEST_F(RendererTest, AFrameDrawnInChangedBoxesEqualsTheSameFrameDrawnWhole) {
   EXPECT_EQ(in_base_while_stepping, 4u) << "what steps now and then belongs in the base";
 }
 
-// Counts what is handed over, as to a graphics card.
+// Counts what is handed over, as to a graphics card, on which a large picture's texture is made
+// before it is filled.
 class CardCanvas : public SoftCanvas {
  public:
-  void Prepare(Bitmap& bitmap) override { handed.insert(&bitmap); }
+  void Prepare(Bitmap& bitmap) override {
+    handed.insert(&bitmap);
+    made.erase(&bitmap);
+  }
   bool IsPrepared(const Bitmap& bitmap) const override { return handed.contains(&bitmap); }
+  bool IsCostlyToBegin(const Bitmap& bitmap) const override {
+    return !handed.contains(&bitmap) && !made.contains(&bitmap);
+  }
+  void PrepareHalf(Bitmap& bitmap) override { made.insert(&bitmap); }
+  bool IsHalfPrepared(const Bitmap& bitmap) const override { return made.contains(&bitmap); }
 
   std::set<const Bitmap*> handed;
+  std::set<const Bitmap*> made;  // and not filled yet
 };
 
 TEST_F(RendererTest, FaintPicturesReachTheCardAFewAFrameAndTheRestAtOnce) {
@@ -272,6 +287,52 @@ TEST_F(RendererTest, FaintPicturesReachTheCardAFewAFrameAndTheRestAtOnce) {
   renderer.Draw(faint, View(screen), Renderer::Wait::kNotForFaint);
   EXPECT_EQ(canvas.handed.size(), faint.size());
   EXPECT_FALSE(renderer.left_some_out());
+}
+
+// Making a large picture's texture costs as much as filling it, so the two go in two frames; but a
+// picture that is shown before then, even faintly, comes in at once, as it would have done whole.
+TEST_F(RendererTest, ALargePictureIsMadeInOneFrameAndFilledInTheNext) {
+  constexpr int kLargeSide = 1024;
+  constexpr int kMostFrames = 5000;  // while the pictures are decoded
+  constexpr Rect kAcross{0, 0, kFieldWidth, kFieldHeight - 1};
+  CardCanvas canvas;
+  Renderer renderer(files, trace, typefaces, canvas);
+  const auto frame = [&](const std::vector<DrawItem>& items) {
+    renderer.PrepareAhead();
+    if (!items.empty()) renderer.Draw(items, View(screen), Renderer::Wait::kNotForFaint);
+    renderer.BeginAhead();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  std::vector<std::string> files;
+  for (const char* name : {"hall", "stairs"}) {
+    files.push_back(AddPicture(name, {kWhite}, kLargeSide)->file);
+  }
+  renderer.pictures().Preload(files);
+  // Frames that find nothing decoded yet do nothing.
+  std::vector<std::pair<size_t, size_t>> steps;  // handed over, and made only
+  for (int i = 0; i < kMostFrames && canvas.handed.size() < files.size(); ++i) {
+    frame({});
+    const std::pair step{canvas.handed.size(), canvas.made.size()};
+    if (step != std::pair<size_t, size_t>{} && (steps.empty() || steps.back() != step))
+      steps.push_back(step);
+  }
+  EXPECT_THAT(steps, ElementsAre(Pair(0, 1), Pair(1, 0), Pair(1, 1), Pair(2, 0)));
+
+  canvas.handed.clear();
+  renderer.pictures().Preload({AddPicture("attic", {kWhite}, kLargeSide)->file});
+  for (int i = 0; i < kMostFrames && !renderer.preparing(); ++i) {
+    renderer.PrepareAhead();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(renderer.preparing());
+  DrawItem faint = Item(&pictures.back(), kAcross);
+  faint.alpha = 0.5;
+  renderer.Draw({faint}, View(screen), Renderer::Wait::kNotForFaint);
+  renderer.BeginAhead();
+  EXPECT_FALSE(renderer.left_some_out());
+  EXPECT_EQ(canvas.handed.size(), 1u);
+  EXPECT_TRUE(canvas.made.empty());
+  EXPECT_FALSE(renderer.preparing());
 }
 
 TEST_F(RendererTest, TheCacheKeepsToItsBudgetButHoldsWhatIsOnScreen) {
