@@ -14,7 +14,9 @@ using SdlRenderer = Handle<SDL_Renderer, SDL_DestroyRenderer>;
 using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
 
 constexpr Vec kBackdropSize{2049, 1152};  // of the wide field, as the bake paints it
-constexpr int kKeptBackdrops = 3;         // a room, a shot of a video over it, and the next
+// Spare ones are kept for the next room, but not beyond two in all: one more would stay in memory
+// through every room switch, when the old room and the new one are both there already.
+constexpr int kKeptBackdrops = 2;
 
 SDL_BlendMode Blending(SDL_BlendFactor of_new, SDL_BlendFactor of_old) {
   return SDL_ComposeCustomBlendMode(of_new, of_old, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
