@@ -12,7 +12,7 @@ namespace {
 constexpr int kReservedTicks = 70;  // a video looks one second ahead
 // Small pictures and the smaller sizes of large ones lie on the heap, whose holes stay in memory
 // until it is trimmed. Trimming takes a moment, so it waits until this much has gone.
-constexpr size_t kReleasedBeforeTrim = 8 << 20;
+constexpr size_t kReleasedBeforeTrim = 2 << 20;
 
 void TrimHeap() {
 #ifdef __GLIBC__

@@ -86,6 +86,9 @@ class GpuCanvas : public Canvas {
     const bool is_backdrop = bitmap.Size() == kBackdropSize;
     const auto spare = std::ranges::find_if(backdrops_, IsSpare);
     if (is_backdrop && spare != backdrops_.end()) return *spare;
+    // A place without a backdrop of that size has a large picture in its stead, and the spare
+    // makes way for it.
+    if (bitmap.IsBackdrop()) std::erase_if(backdrops_, IsSpare);
     std::shared_ptr<SDL_Texture> texture =
         Texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                   SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
