@@ -79,10 +79,10 @@ class FrameCache {
   void DropLetGo() {
     let_go_ = 0;
     for (auto entry = entries_.begin(); entry != entries_.end();) {
-      Entry& it = entry->second;
-      const bool waits = it.let_go_after == frame_;
-      if (it.let_go_after == kHeld || waits || it.last_frame == frame_) {
-        if (!waits) it.let_go_after = kHeld;
+      Entry& held = entry->second;
+      const bool waits = held.let_go_after == frame_;
+      if (held.let_go_after == kHeld || waits || held.last_frame == frame_) {
+        if (!waits) held.let_go_after = kHeld;
         let_go_ += waits;
         ++entry;
       } else {
