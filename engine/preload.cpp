@@ -13,7 +13,8 @@ constexpr double kMostArea = 5 * kFieldWidth * kFieldHeight;
 
 class Forecast {
  public:
-  explicit Forecast(const World& world) : world_(world) {}
+  Forecast(const World& world, Hidden hidden)
+      : world_(world), hidden_too_(hidden == Hidden::kToo) {}
 
   void Add(const Node& node, bool shown) {
     Pictures& pictures = shown ? shown_ : hidden_;
@@ -35,6 +36,7 @@ class Forecast {
     std::set<std::string_view> listed;
     double area = 0;
     for (const Pictures* pictures : {&shown_, &hidden_}) {
+      if (pictures == &hidden_ && !hidden_too_) break;
       for (const Picture* picture : *pictures) {
         if (!picture || !listed.insert(picture->file).second) continue;
         const double more = picture->bounds.w * picture->bounds.h;
@@ -60,15 +62,16 @@ class Forecast {
   }
 
   const World& world_;
+  bool hidden_too_;
   Pictures shown_;
   Pictures hidden_;
 };
 
 }  // namespace
 
-void PreloadPictures(Engine& engine, const std::string& object) {
+void PreloadPictures(Engine& engine, const std::string& object, Hidden hidden) {
   const World& world = engine.scene.world();
-  Forecast forecast(world);
+  Forecast forecast(world, hidden);
   if (const Node* node = world.Find(object)) forecast.Add(*node, true);
   engine.display.Preload(forecast.Files());
 }

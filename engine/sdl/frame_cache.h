@@ -30,17 +30,29 @@ class FrameCache {
   // Holds on to a thing until that many ticks have passed. False if there is none.
   bool Reserve(const std::string& key, int64_t ticks) {
     const auto found = entries_.find(key);
-    if (found != entries_.end()) found->second.reserved_until = now_ + ticks;
-    return found != entries_.end();
+    if (found == entries_.end()) return false;
+    found->second.reserved_until = now_ + ticks;
+    found->second.let_go_after = kHeld;
+    return true;
   }
   void SetTime(int64_t tick) { now_ = tick; }
 
-  void DropUnlessShown(const std::string& key) {
+  // Drops a thing that nobody needs any more: at once, or if the latest frame drew it, as soon as
+  // a frame leaves it out. One that a later frame still draws is shown by something else as well,
+  // and stays.
+  void LetGo(const std::string& key) {
     const auto found = entries_.find(key);
-    if (found != entries_.end() && found->second.last_frame != frame_) Drop(found);
+    if (found == entries_.end()) return;
+    if (found->second.last_frame != frame_) {
+      Drop(found);
+      return;
+    }
+    found->second.let_go_after = frame_;
+    ++let_go_;
   }
 
   void NextFrame() {
+    if (let_go_ > 0) DropLetGo();
     while (bytes_ > budget_) {
       const auto worst = std::ranges::max_element(
           entries_, {}, [this](const auto& entry) { return Waste(entry.second); });
@@ -58,17 +70,35 @@ class FrameCache {
     size_t bytes;
     int64_t last_frame;
     int64_t reserved_until = 0;
+    int64_t let_go_after = kHeld;  // the frame after which LetGo was called
   };
+  static constexpr int64_t kHeld = -1;
   using Entries = std::unordered_map<std::string, Entry>;
+
+  // Those that a frame has left out since they were let go.
+  void DropLetGo() {
+    let_go_ = 0;
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+      Entry& held = entry->second;
+      const bool waits = held.let_go_after == frame_;
+      if (held.let_go_after == kHeld || waits || held.last_frame == frame_) {
+        if (!waits) held.let_go_after = kHeld;
+        let_go_ += waits;
+        ++entry;
+      } else {
+        entry = Drop(entry);
+      }
+    }
+  }
 
   // One stale backdrop goes before the many small pictures of the HUD.
   size_t Waste(const Entry& entry) const {
     return entry.reserved_until > now_ ? 0 : entry.bytes * (frame_ - entry.last_frame);
   }
 
-  void Drop(typename Entries::iterator entry) {
+  typename Entries::iterator Drop(typename Entries::iterator entry) {
     bytes_ -= entry->second.bytes;
-    entries_.erase(entry);
+    return entries_.erase(entry);
   }
 
   Entries entries_;
@@ -76,6 +106,7 @@ class FrameCache {
   size_t bytes_ = 0;
   int64_t frame_ = 0;
   int64_t now_ = 0;
+  size_t let_go_ = 0;  // entries that wait for a frame to tell whether they are still shown
 };
 
 }  // namespace ashenveil

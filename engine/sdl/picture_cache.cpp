@@ -1,11 +1,24 @@
 #include "engine/sdl/picture_cache.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <ranges>
 
 namespace ashenveil {
 namespace {
 
 constexpr int kReservedTicks = 70;  // a video looks one second ahead
+// Small pictures and the smaller sizes of large ones lie on the heap, whose holes stay in memory
+// until it is trimmed. Trimming takes a moment, so it waits until this much has gone.
+constexpr size_t kReleasedBeforeTrim = 2 << 20;
+
+void TrimHeap() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -46,7 +59,9 @@ void PictureCache::Preload(const std::vector<std::string>& files) {
 }
 
 void PictureCache::Unload(const std::vector<std::string>& files) {
-  for (const std::string& file : files) cache_.DropUnlessShown(file);
+  const size_t before = cache_.bytes();
+  for (const std::string& file : files) cache_.LetGo(file);
+  released_ += before - cache_.bytes();
 }
 
 bool PictureCache::IsLoading() {
@@ -69,7 +84,14 @@ Mipmap* PictureCache::NextPreloaded(std::string* file) {
 
 void PictureCache::NextFrame() {
   KeepPreloaded();
+  // A frame after the pictures went, so that the graphics driver has let go of them too.
+  if (released_ >= kReleasedBeforeTrim) {
+    TrimHeap();
+    released_ = 0;
+  }
+  const size_t before = cache_.bytes();
   cache_.NextFrame();
+  released_ += before - cache_.bytes();
 }
 
 Mipmap PictureCache::Decode(const std::string& file) const {

@@ -31,6 +31,7 @@ class PictureCache {
   // Decodes on another thread, in order and before what was asked for earlier. The pictures then
   // stay for a moment, whatever the budget.
   void Preload(const std::vector<std::string>& files);
+  // Those that are not needed any more go at once, or once a frame leaves them out.
   void Unload(const std::vector<std::string>& files);
 
   bool IsLoading();
@@ -53,6 +54,7 @@ class PictureCache {
   Trace& trace_;
   FrameCache<Mipmap> cache_;
   std::deque<std::string> fresh_;  // for NextPreloaded
+  size_t released_ = 0;            // bytes dropped since the heap was last trimmed
 
   std::mutex mutex_;  // guards the three members below it
   std::deque<std::string> wanted_;

@@ -137,12 +137,7 @@ void Window::Resize(Vec size) {
   SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
-void Window::Unload(const std::vector<std::string>& files) {
-  renderer_.pictures().Unload(files);
-#ifdef __GLIBC__
-  malloc_trim(0);  // a place's small pictures leave holes all over the heap
-#endif
-}
+void Window::Unload(const std::vector<std::string>& files) { renderer_.pictures().Unload(files); }
 
 Vec Window::ScreenSize() const {
   int width = 0;

@@ -14,7 +14,9 @@ using SdlRenderer = Handle<SDL_Renderer, SDL_DestroyRenderer>;
 using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
 
 constexpr Vec kBackdropSize{2049, 1152};  // of the wide field, as the bake paints it
-constexpr int kKeptBackdrops = 3;         // a room, a shot of a video over it, and the next
+// Spare ones are kept for the next room, but not beyond two in all: one more would stay in memory
+// through every room switch, when the old room and the new one are both there already.
+constexpr int kKeptBackdrops = 2;
 
 SDL_BlendMode Blending(SDL_BlendFactor of_new, SDL_BlendFactor of_old) {
   return SDL_ComposeCustomBlendMode(of_new, of_old, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
@@ -101,6 +103,9 @@ class GpuCanvas : public Canvas {
     const bool is_backdrop = bitmap.Size() == kBackdropSize;
     const auto spare = std::ranges::find_if(backdrops_, IsSpare);
     if (is_backdrop && spare != backdrops_.end()) return *spare;
+    // A place without a backdrop of that size has a large picture in its stead, and the spare
+    // makes way for it.
+    if (bitmap.IsBackdrop()) std::erase_if(backdrops_, IsSpare);
     std::shared_ptr<SDL_Texture> texture =
         Texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                   SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));

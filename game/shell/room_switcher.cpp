@@ -25,7 +25,8 @@ void RoomSwitcher::Switch(const std::string& room) {
   next_ = room;
   switching_ = true;
   inventory_hidden_ = false;
-  PreloadPictures(engine, room);
+  // What it hides for now waits until the room that fades out has let go of its pictures.
+  PreloadPictures(engine, room, Hidden::kLater);
   scene[BLACK_NAME].AttachTo(kx_level_internal).SetActive(true).Show().SetAlp(0);
   if (current_.empty()) return ChangeRoom();
 

@@ -359,5 +359,37 @@ TEST_F(RendererTest, TheCacheKeepsToItsBudgetButHoldsWhatIsOnScreen) {
   EXPECT_EQ(cache.bytes(), kPictureBytes);
 }
 
+// A room that is left was drawn under the black until the moment it went.
+TEST_F(RendererTest, APictureLetGoOnScreenGoesWithTheFirstFrameThatLeavesItOut) {
+  constexpr size_t kPictureBytes = 8 * 8 * sizeof(Pixel);
+  PictureCache cache(files, trace, 100 * kPictureBytes);
+  const std::string room = AddPicture("room", {kWhite}, 8)->file;
+  const std::string lamp = AddPicture("lamp", {kWhite}, 8)->file;  // the next room shows it too
+  cache.Get(room);
+  cache.Get(lamp);
+  cache.NextFrame();
+  cache.Get(room);
+  cache.Get(lamp);
+  cache.Unload({room, lamp});
+  EXPECT_EQ(cache.bytes(), 2 * kPictureBytes) << "both are still on screen";
+
+  cache.NextFrame();
+  cache.Get(lamp);
+  cache.NextFrame();
+  EXPECT_EQ(cache.bytes(), kPictureBytes) << "the room was left out";
+  cache.NextFrame();
+  cache.NextFrame();
+  EXPECT_EQ(cache.bytes(), kPictureBytes) << "the lamp is the next room's now, within the budget";
+
+  cache.Get(lamp);
+  cache.Unload({lamp});
+  cache.Preload({lamp});
+  cache.NextFrame();
+  cache.NextFrame();
+  EXPECT_EQ(cache.bytes(), kPictureBytes) << "asked for again";
+  cache.Unload({lamp});
+  EXPECT_EQ(cache.bytes(), 0);
+}
+
 }  // namespace
 }  // namespace ashenveil

@@ -18,6 +18,7 @@ constexpr char kFallSite[] = "vid_breakage_gordonfall_static";
 constexpr char kPeople[] = "obj_breakage_people";
 constexpr double kBreath = 0.5;     // seconds between one part of the finale and the next
 constexpr double kLastWords = 2.5;  // to read the last remark, which the film takes away
+constexpr double kFilmCovers = 1;   // by then the video dialog has faded in over the whole ledge
 
 // Whom the ember wakes. The number is in the names of the ending's window, video and sounds.
 enum class Ending { kOlivia = 1, kAda = 2 };
@@ -160,6 +161,12 @@ class Breakage : public Location {
     const std::string film = "outro3_" + NumberOf(ending_);
     session.sounds.SoundVoice("aud_" + film + "_voc");
     Film(film).Run(session, next);
+    // Nothing of the ledge shows again, so it lets go of its pictures once the film hides it,
+    // rather than hold them under the whole film beside the film's own.
+    Steps()
+        .Wait(kFilmCovers)
+        .Do(Disable(name()), [this] { engine.display.Unload(scene.PictureFiles(name())); })
+        .Run(session);
   }
 
   void RollCredits() {
