@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "built_from.h"
 #include "tests/monkey/replay_visit.h"
 #include "tests/monkey/visit.h"
 
@@ -40,7 +41,9 @@ void Count(AnyVisit& visit, int number, const std::vector<std::string>& faults,
   tally.inputs += std::max<int64_t>(visit.monkey().inputs(), 1);
   tally.presses += visit.monkey().presses();
   fmt::print("visit {} at {}: {} inputs\n", number, visit.start(), visit.monkey().inputs());
-  for (const std::string& fault : faults) fmt::print("FAILED visit {}: {}\n", number, fault);
+  for (const std::string& fault : faults) {
+    fmt::print("FAILED visit {} of {}: {}\n", number, kBuiltFrom, fault);
+  }
   tally.failures += !faults.empty();
   if (!shot.empty()) visit.game().Try("shot " + shot);
 }
@@ -63,8 +66,9 @@ bool Run(const Request& request) {
     if (request.every_point && visit.start().empty()) break;  // past the end of the story
     Count(visit, number, faults, request.shot, tally);
   }
-  fmt::print("{} inputs, {} of them presses; {} of {} visits failed\n", tally.inputs, tally.presses,
-             tally.failures, tally.visits);
+  // A failure that does not come again may have been in other code: the line says which.
+  fmt::print("{} inputs, {} of them presses; {} of {} visits failed, built from {}\n", tally.inputs,
+             tally.presses, tally.failures, tally.visits, kBuiltFrom);
   return tally.failures == 0 && !testing::UnitTest::GetInstance()->Failed();
 }
 
