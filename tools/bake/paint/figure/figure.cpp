@@ -115,17 +115,27 @@ Pose PoseOf(const Stroke& stroke) {
 }
 
 const Mood& MoodOf(const Stroke& stroke, const Source& looks) {
+  // smile, worry, wide, gasping, then frown, lid, squint, smirk, teeth.
+  static const Mood kCalm{0.45, 0.1, 1};
+  static const Mood kHappy{1.25, 0.2, 0.92, false, -0.3, 0, 0.75, 0, 0.8};
+  static const Mood kSad{-0.85, 1.35, 0.85, false, 0, 0.45, 0.1};
+  static const Mood kWorried{-0.4, 1.05, 1.05, false, 0, 0, 0.15};
+  static const Mood kStern{-0.35, -0.6, 0.92, false, 0.55, 0.3};
+  static const Mood kAngry{-0.85, -1.3, 0.92, false, 1, 0.1, 0.35};
+  static const Mood kAfraid{-0.8, 1.6, 1.4, true, -0.6};
+  static const Mood kSurprised{-0.1, 0.5, 1.35, true, -1.1};
+  static const Mood kAsleep{0.2, 0.3, 0};
+  static const Mood kFurious{-1.1, -1.9, 1.05, true, 1.3, 0, 0.3, 0, 1};
+  static const Mood kSly{0.75, -0.5, 0.82, false, 0.25, 0.5, 0.35, 1};
+  static const Mood kNeutral{0.3, 0, 1};
+  static const Mood kSmile{1.05, 0.2, 0.95, false, -0.15, 0, 0.45};
   static const Library::Shelf<Mood> kMoods{
-      {"calm", {0.45, 0.1, 1}},           {"happy", {1.1, 0.25, 0.92}},
-      {"sad", {-0.6, 1, 0.85}},           {"worried", {-0.2, 0.8, 1.05}},
-      {"stern", {-0.2, -0.5, 0.9}},       {"angry", {-0.7, -1.2, 0.85}},
-      {"afraid", {-0.8, 1.5, 1.35, true}}, {"surprised", {-0.2, 0.4, 1.25, true}},
-      {"asleep", {0.2, 0.3, 0}},          {"furious", {-1.1, -1.9, 1, true}},
-      {"sly", {0.6, -0.6, 0.75}},
+      {"calm", kCalm},       {"happy", kHappy},   {"sad", kSad},         {"worried", kWorried},
+      {"stern", kStern},     {"angry", kAngry},   {"afraid", kAfraid},   {"surprised", kSurprised},
+      {"asleep", kAsleep},   {"furious", kFurious}, {"sly", kSly},
       // The plain words for the same faces.
-      {"neutral", {0.3, 0, 1}},           {"smile", {1.1, 0.25, 0.92}},
-      {"worry", {-0.2, 0.8, 1.05}},       {"fear", {-0.8, 1.5, 1.35, true}},
-      {"anger", {-0.7, -1.2, 0.85}},      {"surprise", {-0.2, 0.4, 1.25, true}}};
+      {"neutral", kNeutral}, {"smile", kSmile},   {"worry", kWorried},   {"fear", kAfraid},
+      {"anger", kAngry},     {"surprise", kSurprised}};
   return Pick(kMoods, stroke, "mood", looks["mood"].Text("calm"));
 }
 // clang-format on

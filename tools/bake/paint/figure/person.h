@@ -9,6 +9,11 @@ struct Mood {
   double worry;  // lifts the brows' inner ends; negative knits them
   double wide;   // how far the eyes are open, 1 at rest
   bool gasping = false;
+  double frown = 0;   // draws the brows down over the eyes; negative raises them high
+  double lid = 0;     // how far the upper lids hang over the irises, up to 1
+  double squint = 0;  // how far the cheeks push the lower lids up, up to 1
+  double smirk = 0;   // lifts the corner of the mouth on the figure's left and drops the other
+  double teeth = 0;   // parts the lips on the teeth: a grin when smiling, else clenched
 };
 
 // What a hand does at the end of its forearm.
