@@ -95,8 +95,9 @@ void OpenEye(const Person& person, double side) {
     Points shade = Curve(hung);
     for (const Vec point : Curve({hung.back(), {2.5, -30}, {-3.5, -30}, hung.front()}))
       shade.push_back(point);
-    canvas.Layered({.opacity = 0.35, .blur = 1.2},
-                   [&] { canvas.Fill(Polygon(shade).Moved({0, 1.4}), Tone(iris, -0.8)); });
+    canvas.Layered({.opacity = 0.35, .blur = 1.2}, [&] {
+      canvas.Fill(Polygon(shade).Moved({0, 1.4}), Tone(iris, -0.8));
+    });
     if (drop > 0) canvas.Fill(Polygon(shade), Flushed(person.skin, 0.25));
   });
   canvas.Line(eye, 0.5, Flushed(person.skin, 0.9));
@@ -209,7 +210,8 @@ void Mouth(const Person& person) {
                       Hex(0x8a6a64));
         }
         // The tongue lies low in an open grin.
-        if (grin) canvas.Fill(Ellipse({0, middle + gap + 0.6}, {wide * 0.45, gap * 0.35}), Hex(0xb05058));
+        if (grin)
+          canvas.Fill(Ellipse({0, middle + gap + 0.6}, {wide * 0.45, gap * 0.35}), Hex(0xb05058));
       });
     }
     canvas.Fill(Polygon(Curve({other,
@@ -226,7 +228,8 @@ void Mouth(const Person& person) {
     if (smile > 0.8) {
       for (const double side : {-1, 1}) {
         const Vec end = side > 0 ? corner : other;
-        Pen(canvas, {end + Vec{side * 0.2, -2.2}, end + Vec{side * 1.6, 0}, end + Vec{side * 0.6, 2.2}},
+        Pen(canvas,
+            {end + Vec{side * 0.2, -2.2}, end + Vec{side * 1.6, 0}, end + Vec{side * 0.6, 2.2}},
             0.8, Flushed(person.skin, 0.9).Faded(0.45));
       }
     }
@@ -240,7 +243,7 @@ void Lines(const Person& person) {
   const Rgba skin_crease = Flushed(person.skin, 0.75);
   // A broad smile or a snarl folds the cheeks beside the nose at any age.
   const double fold = std::max(person.age * 0.8, 0.3 * std::max(mood.smile - 0.6, 0.0) +
-                                                      0.14 * std::max(mood.frown - 0.4, 0.0));
+                                                     0.14 * std::max(mood.frown - 0.4, 0.0));
   const Rgba crease = skin_crease.Faded(fold);
   const double middle = Middle(person);
   const double narrow = Narrow(person);
@@ -252,8 +255,9 @@ void Lines(const Person& person) {
         crease);
   }
   // Worry and surprise furrow the brow.
-  const double furrow = std::max(person.age * 0.8, std::clamp((mood.worry - 0.9) * 0.7, 0.0, 0.4) +
-                                                       std::clamp((-mood.frown - 0.3) * 0.45, 0.0, 0.4));
+  const double furrow =
+      std::max(person.age * 0.8, std::clamp((mood.worry - 0.9) * 0.7, 0.0, 0.4) +
+                                     std::clamp((-mood.frown - 0.3) * 0.45, 0.0, 0.4));
   const double arch = std::clamp(mood.worry - 0.9, 0.0, 1.0) * 2;
   for (const double y : {-21, -26}) {
     Pen(canvas,

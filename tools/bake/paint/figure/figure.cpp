@@ -21,8 +21,9 @@ struct Arm {
 };
 
 struct Pose {
-  Arm left{9, -9};
-  Arm right{9, -9};
+  // Hanging at rest, the arms bend a little at the elbows and the hands come in to the thighs.
+  Arm left{7, -13};
+  Arm right{10, -6};
   double head = 0;
   double stride = 0;
   Hand hand_left = Hand::kOpen;
@@ -168,7 +169,7 @@ struct Limb {
 };
 
 void AddArm(std::vector<Limb>& limbs, const Person& person, double side, Arm arm, Hand hand,
-            bool behind) {
+            bool behind, const Transform& tip) {
   const std::string name = side < 0 ? "left" : "right";
   const Vec scale{side * Mix(1, person.build, 0.7), person.stature};
   const Transform upper = Transform::Of({}, Radians(side * arm.shoulder), scale);
@@ -178,8 +179,8 @@ void AddArm(std::vector<Limb>& limbs, const Person& person, double side, Arm arm
   const Turn& turn = person.body;
   const double across = std::abs(turn.across);
   const double spread = 0.15 + 0.85 * turn.width;
-  const Vec shoulder{(side * kShoulder.x * spread + 4 * turn.across) * person.build,
-                     kShoulder.y * person.stature};
+  const Vec shoulder = tip({(side * kShoulder.x * spread + 4 * turn.across) * person.build,
+                            kShoulder.y * person.stature});
   const bool turned = across > 0.3;
   const bool far = turned && side == turn.side;
   const double upper_z = turned && !far ? 1 : -1;
@@ -197,10 +198,19 @@ std::vector<Limb> Skeleton(const Person& person) {
   const Pose pose = PoseOf(person.stroke);
   const Turn& turn = person.body;
   const double across = std::abs(turn.across);
-  const Transform frame{.xx = person.build * (0.62 + 0.38 * turn.width), .yy = person.stature};
+  // At rest the weight sits on the leg on the figure's right: the torso tips about the hips so
+  // that the neck comes over that foot and the shoulder above it drops, the other hip sinks and
+  // its knee eases forward, and the head tips back a little towards level.
+  const double sway = pose.stride == 0 ? pose.rest / 4 : 0;
+  const Vec pelvis{0, kHip.y * person.stature};
+  const Transform tip = Transform::Of(pelvis, Radians(2.6 * sway), {1, 1}) *
+                        Transform{.dx = -pelvis.x, .dy = -pelvis.y};
+  const Transform upright{.xx = person.build * (0.62 + 0.38 * turn.width), .yy = person.stature};
+  const Transform frame = tip * upright;
   const double head_size = Mix(0.98, person.stature, 0.3);
-  const Transform head = Transform::Of({}, Radians(pose.head), {head_size, head_size}) *
-                         Transform{.dy = kFaceFromNeck.y};
+  const Transform head =
+      Transform::Of({}, Radians(pose.head - 1.8 * sway), {head_size, head_size}) *
+      Transform{.dy = kFaceFromNeck.y};
   const Vec neck =
       frame(kNeck) + Vec{5 * turn.across, person.looks["stoop"].Number(0) + 2 * across};
   std::vector<Limb> limbs{{"body", "", {}, 0, frame, PaintBody, "body_marks"},
@@ -212,13 +222,17 @@ std::vector<Limb> Skeleton(const Person& person) {
     // Turned, or striding, both feet point the way the figure goes.
     const bool ahead = pose.stride > 0 || across > 0.05;
     const Vec scale{person.build * (ahead ? turn.side : side), person.stature};
-    const Vec hip{side * kHip.x * (0.35 + 0.65 * turn.width), kHip.y};
+    const bool free = side > 0 && pose.stride == 0;
+    const Vec hip{side * kHip.x * (0.35 + 0.65 * turn.width), kHip.y + (free ? 3 * sway : 0)};
     const double z = across > 0.05 && side == turn.side ? -2.2 : -2;
-    const double rest = pose.stride == 0 && side > 0 ? pose.rest : 0;
-    limbs.push_back({side < 0 ? "leg_left" : "leg_right", "body", frame(hip), z,
-                     Transform::Of({}, Radians(side * pose.stride + rest), scale), PaintLeg});
+    const double rest = free ? pose.rest : 0;
+    // The free knee bends towards the other one, or forward in a figure that is turned.
+    const double knee = free ? sway * (ahead ? 1 : -1) : 0;
+    limbs.push_back({side < 0 ? "leg_left" : "leg_right", "body", upright(hip), z,
+                     Transform::Of({}, Radians(side * pose.stride + rest), scale),
+                     [knee](const Person& p) { PaintLeg(p, knee); }});
     AddArm(limbs, person, side, side < 0 ? pose.left : pose.right,
-           side < 0 ? pose.hand_left : pose.hand_right, pose.behind);
+           side < 0 ? pose.hand_left : pose.hand_right, pose.behind, tip);
   }
   return limbs;
 }
@@ -237,10 +251,14 @@ Vec JointOf(const std::vector<Limb>& limbs, const Limb& limb) {
 void PaintLimb(const Person& person, const Limb& limb) {
   Stroke& stroke = person.stroke;
   Canvas& canvas = stroke.canvas;
+  person.held = nullptr;
   if (limb.name == "hand_right" && stroke["holds"]) {
+    // Held things are not turned with the hand: they are painted about the palm, upright.
     const Vec palm = limb.lie({0, kForearmLength});
-    canvas.Transformed({.dx = palm.x, .dy = palm.y},
-                       [&] { PaintArt(stroke.easel, stroke["holds"]); });
+    const Transform upright = limb.lie.Inverse() * Transform{.dx = palm.x, .dy = palm.y};
+    person.held = [&stroke, upright] {
+      stroke.canvas.Transformed(upright, [&] { PaintArt(stroke.easel, stroke["holds"]); });
+    };
   }
   // The key light is high on the figure's left; find where that lies for the turned limb.
   const Transform undo = limb.lie.Inverse();

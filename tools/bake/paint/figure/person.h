@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "tools/bake/paint/stroke.h"
 
 namespace ashenveil::bake {
@@ -60,6 +62,9 @@ struct Person {
   // being painted is drawn in; each limb sets it before it paints.
   mutable Vec light{-0.75, -0.66};
   mutable Vec lit_side{-1, 0};  // the same for the light that comes level from the left
+  // Paints what the hand being painted holds, in that hand's coordinates; empty when it holds
+  // nothing.
+  mutable std::function<void()> held;
 };
 
 // Rounds a painted shape of `base` colour: a lit edge towards the light, a core shadow along the
@@ -74,8 +79,9 @@ void PaintOpenMouth(const Person& person);
 
 // On an adult frame of middling build, standing on the origin.
 void PaintBody(const Person& person);
-// Each hangs straight down from its joint.
-void PaintLeg(const Person& person);
+// Each hangs straight down from its joint. `knee` bends it, positive to +x: forward for a
+// turned figure, outward for one front on.
+void PaintLeg(const Person& person, double knee = 0);
 void PaintUpperArm(const Person& person);
 // `bend` is the elbow's angle, positive when the forearm swings outwards.
 void PaintForearm(const Person& person, Hand hand, double bend);
