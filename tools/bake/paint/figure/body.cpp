@@ -102,7 +102,12 @@ void PaintBody(const Person& person) {
   // that the head sits on it rather than on the collar.
   const double neck = person.feminine ? 14 : 18;
   const double flare = person.looks["flare"].Number(person.feminine ? 88 : waist + 14);
-  (person.feminine ? Skirts : CoatTails)(person, waist, hem, flare);
+  // Skirts and tails hang plumb from a tipped waist, and trail behind a stride.
+  const double trail = std::abs(person.body.across) > 0.3 ? -0.005 * person.stride : 0;
+  const Transform hang = Transform::Of({0, kWaist}, Radians(-person.lean), {1, 1}) *
+                         Transform{.xy = trail, .dx = -trail * kWaist, .dy = -kWaist};
+  canvas.Transformed(hang,
+                     [&] { (person.feminine ? Skirts : CoatTails)(person, waist, hem, flare); });
   // The shoulders slope down from the neck over the collarbones to round deltoids.
   const Points side = Curve({{neck + 1, -413},
                              {34, -405},

@@ -116,20 +116,20 @@ Pose PoseOf(const Stroke& stroke) {
 }
 
 const Mood& MoodOf(const Stroke& stroke, const Source& looks) {
-  // smile, worry, wide, gasping, then frown, lid, squint, smirk, teeth.
+  // smile, worry, wide, gasping, then frown, lid, squint, smirk, teeth, tilt.
   static const Mood kCalm{0.45, 0.1, 1};
-  static const Mood kHappy{1.25, 0.2, 0.92, false, -0.3, 0, 0.75, 0, 0.8};
-  static const Mood kSad{-0.85, 1.35, 0.85, false, 0, 0.45, 0.1};
-  static const Mood kWorried{-0.4, 1.05, 1.05, false, 0, 0, 0.15};
+  static const Mood kHappy{1.25, 0.2, 0.92, false, -0.3, 0, 0.75, 0, 0.8, 3};
+  static const Mood kSad{-0.85, 1.35, 0.85, false, 0, 0.45, 0.1, 0, 0, 6};
+  static const Mood kWorried{-0.4, 1.05, 1.05, false, 0, 0, 0.15, 0, 0, 3};
   static const Mood kStern{-0.35, -0.6, 0.92, false, 0.55, 0.3};
   static const Mood kAngry{-0.85, -1.3, 0.92, false, 1, 0.1, 0.35};
-  static const Mood kAfraid{-0.8, 1.6, 1.4, true, -0.6};
+  static const Mood kAfraid{-0.8, 1.6, 1.4, true, -0.6, 0, 0, 0, 0, -3};
   static const Mood kSurprised{-0.1, 0.5, 1.35, true, -1.1};
   static const Mood kAsleep{0.2, 0.3, 0};
   static const Mood kFurious{-1.1, -1.9, 1.05, true, 1.3, 0, 0.3, 0, 1};
-  static const Mood kSly{0.75, -0.5, 0.82, false, 0.25, 0.5, 0.35, 1};
+  static const Mood kSly{0.75, -0.5, 0.82, false, 0.25, 0.5, 0.35, 1, 0, -5};
   static const Mood kNeutral{0.3, 0, 1};
-  static const Mood kSmile{1.05, 0.2, 0.95, false, -0.15, 0, 0.45};
+  static const Mood kSmile{1.05, 0.2, 0.95, false, -0.15, 0, 0.45, 0, 0, 2};
   static const Library::Shelf<Mood> kMoods{
       {"calm", kCalm},       {"happy", kHappy},   {"sad", kSad},         {"worried", kWorried},
       {"stern", kStern},     {"angry", kAngry},   {"afraid", kAfraid},   {"surprised", kSurprised},
@@ -202,15 +202,17 @@ std::vector<Limb> Skeleton(const Person& person) {
   // that the neck comes over that foot and the shoulder above it drops, the other hip sinks and
   // its knee eases forward, and the head tips back a little towards level.
   const double sway = pose.stride == 0 ? pose.rest / 4 : 0;
+  person.lean = 2.6 * sway;
+  person.stride = pose.stride;
   const Vec pelvis{0, kHip.y * person.stature};
-  const Transform tip = Transform::Of(pelvis, Radians(2.6 * sway), {1, 1}) *
+  const Transform tip = Transform::Of(pelvis, Radians(person.lean), {1, 1}) *
                         Transform{.dx = -pelvis.x, .dy = -pelvis.y};
   const Transform upright{.xx = person.build * (0.62 + 0.38 * turn.width), .yy = person.stature};
   const Transform frame = tip * upright;
   const double head_size = Mix(0.98, person.stature, 0.3);
-  const Transform head =
-      Transform::Of({}, Radians(pose.head - 1.8 * sway), {head_size, head_size}) *
-      Transform{.dy = kFaceFromNeck.y};
+  const Transform head = Transform::Of({}, Radians(pose.head + person.mood.tilt - 1.8 * sway),
+                                       {head_size, head_size}) *
+                         Transform{.dy = kFaceFromNeck.y};
   const Vec neck =
       frame(kNeck) + Vec{5 * turn.across, person.looks["stoop"].Number(0) + 2 * across};
   std::vector<Limb> limbs{{"body", "", {}, 0, frame, PaintBody, "body_marks"},

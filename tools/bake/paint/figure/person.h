@@ -16,6 +16,7 @@ struct Mood {
   double squint = 0;  // how far the cheeks push the lower lids up, up to 1
   double smirk = 0;   // lifts the corner of the mouth on the figure's left and drops the other
   double teeth = 0;   // parts the lips on the teeth: a grin when smiling, else clenched
+  double tilt = 0;    // degrees that the head tips with the mood
 };
 
 // What a hand does at the end of its forearm.
@@ -65,6 +66,9 @@ struct Person {
   // Paints what the hand being painted holds, in that hand's coordinates; empty when it holds
   // nothing.
   mutable std::function<void()> held;
+  // Degrees that the torso is tipped over the leg that bears the weight, and the stride's.
+  mutable double lean = 0;
+  mutable double stride = 0;
 };
 
 // Rounds a painted shape of `base` colour: a lit edge towards the light, a core shadow along the
