@@ -174,6 +174,18 @@ TEST_F(PainterTest, ABoundFiguresWristsAreTiedBehindItsBack) {
   }
 }
 
+TEST_F(PainterTest, EveryMoodPaintsAFaceOfItsOwn) {
+  std::vector<std::pair<std::string, Image>> faces;
+  for (const char* mood : {"calm", "neutral", "happy", "smile", "sad", "worried", "stern", "angry",
+                           "afraid", "surprised", "asleep", "furious", "sly"}) {
+    const Image face =
+        painter.Paint(Art(fmt::format("portrait: {{who: olivia, size: 120, mood: {}}}", mood)));
+    for (const auto& [other, seen] : faces)
+      EXPECT_FALSE(face.pixels == seen.pixels) << mood << " looks just like " << other;
+    faces.emplace_back(mood, face);
+  }
+}
+
 TEST_F(PainterTest, AHandClosesItsFingersOverWhatItHolds) {
   // A red disc about the palm of an arm that hangs straight: it covers the palm and the wrist,
   // and the fingers curl over it.
