@@ -72,8 +72,10 @@ void OpenEye(const Person& person, double side) {
   const Path eye = Polygon(rim);
   const Rgba iris = person.MaterialAt("eyes", {Hex(0x6a4424)}).color;
   const Rgba crease = Flushed(person.skin, 0.8);
-  // Both eyes look the way the face turns.
-  const Vec pupil{side * (0.6 + 1.6 * person.head.across), -0.5};
+  // Both eyes look the way the face turns, and where the mood casts them; wide with fright, the
+  // irises shrink in the whites.
+  const Vec pupil{side * (0.6 + 1.6 * person.head.across + mood.gaze.x), -0.5 + mood.gaze.y};
+  const double iris_size = mood.wide > 1.3 ? 0.86 : 1;
   // The fold of the upper lid above the lashes gives the eye its depth.
   Pen(canvas, {{-6.5, -1}, {-3, -lift - 1.6}, {3, -lift - 1.8}, {8.5, -1.8}}, 0.8,
       crease.Faded(0.45));
@@ -87,9 +89,9 @@ void OpenEye(const Person& person, double side) {
                     {2.5, -lift * 0.92 + drop * (1 + slant)},
                     {8.2, drop * 0.25}};
   canvas.Clipped(eye, [&] {
-    canvas.Fill(Circle(pupil, 4.5), Tone(iris, -0.75));
-    WashDown(canvas, Circle(pupil, 3.8), {Tone(iris, -0.7), iris, Tone(iris, 0.6)});
-    canvas.Fill(Circle(pupil, 2), kInk);
+    canvas.Fill(Circle(pupil, 4.5 * iris_size), Tone(iris, -0.75));
+    WashDown(canvas, Circle(pupil, 3.8 * iris_size), {Tone(iris, -0.7), iris, Tone(iris, 0.6)});
+    canvas.Fill(Circle(pupil, 2 * iris_size), kInk);
     canvas.Fill(Circle(pupil + Vec{-1.6 * side, -1.4}, 1.15), Hex(0xffffff));
     // The lid's own shadow falls on the white and the iris just below it.
     Points shade = Curve(hung);
@@ -242,7 +244,7 @@ void Lines(const Person& person) {
   const Mood& mood = person.mood;
   const Rgba skin_crease = Flushed(person.skin, 0.75);
   // A broad smile or a snarl folds the cheeks beside the nose at any age.
-  const double fold = std::max(person.age * 0.8, 0.3 * std::max(mood.smile - 0.6, 0.0) +
+  const double fold = std::max(person.age * 0.8, 0.18 * std::max(mood.smile - 0.6, 0.0) +
                                                      0.14 * std::max(mood.frown - 0.4, 0.0));
   const Rgba crease = skin_crease.Faded(fold);
   const double middle = Middle(person);

@@ -116,10 +116,10 @@ Pose PoseOf(const Stroke& stroke) {
 }
 
 const Mood& MoodOf(const Stroke& stroke, const Source& looks) {
-  // smile, worry, wide, gasping, then frown, lid, squint, smirk, teeth, tilt.
+  // smile, worry, wide, gasping, then frown, lid, squint, smirk, teeth, tilt, gaze.
   static const Mood kCalm{0.45, 0.1, 1};
   static const Mood kHappy{1.25, 0.2, 0.92, false, -0.3, 0, 0.75, 0, 0.8, 3};
-  static const Mood kSad{-0.85, 1.35, 0.85, false, 0, 0.45, 0.1, 0, 0, 6};
+  static const Mood kSad{-0.85, 1.35, 0.85, false, 0, 0.45, 0.1, 0, 0, 6, {0, 1.3}};
   static const Mood kWorried{-0.4, 1.05, 1.05, false, 0, 0, 0.15, 0, 0, 3};
   static const Mood kStern{-0.35, -0.6, 0.92, false, 0.55, 0.3};
   static const Mood kAngry{-0.85, -1.3, 0.92, false, 1, 0.1, 0.35};
@@ -127,7 +127,7 @@ const Mood& MoodOf(const Stroke& stroke, const Source& looks) {
   static const Mood kSurprised{-0.1, 0.5, 1.35, true, -1.1};
   static const Mood kAsleep{0.2, 0.3, 0};
   static const Mood kFurious{-1.1, -1.9, 1.05, true, 1.3, 0, 0.3, 0, 1};
-  static const Mood kSly{0.75, -0.5, 0.82, false, 0.25, 0.5, 0.35, 1, 0, -5};
+  static const Mood kSly{0.75, -0.5, 0.82, false, 0.25, 0.5, 0.35, 1, 0, -5, {1.6, 0}};
   static const Mood kNeutral{0.3, 0, 1};
   static const Mood kSmile{1.05, 0.2, 0.95, false, -0.15, 0, 0.45, 0, 0, 2};
   static const Library::Shelf<Mood> kMoods{

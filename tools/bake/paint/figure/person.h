@@ -17,6 +17,7 @@ struct Mood {
   double smirk = 0;   // lifts the corner of the mouth on the figure's left and drops the other
   double teeth = 0;   // parts the lips on the teeth: a grin when smiling, else clenched
   double tilt = 0;    // degrees that the head tips with the mood
+  Vec gaze;           // where the eyes look, in units of the face: x to the right, y down
 };
 
 // What a hand does at the end of its forearm.
