@@ -210,14 +210,18 @@ std::vector<Limb> Skeleton(const Person& person) {
   const Transform upright{.xx = person.build * (0.62 + 0.38 * turn.width), .yy = person.stature};
   const Transform frame = tip * upright;
   const double head_size = Mix(0.98, person.stature, 0.3);
-  const Transform head = Transform::Of({}, Radians(pose.head + person.mood.tilt - 1.8 * sway),
-                                       {head_size, head_size}) *
+  const double head_tilt = pose.head + person.mood.tilt - 1.8 * sway;
+  const Transform head = Transform::Of({}, Radians(head_tilt), {head_size, head_size}) *
                          Transform{.dy = kFaceFromNeck.y};
+  // The hair hanging behind swings back from a tipped head, about the crown, to fall nearer plumb.
+  constexpr Vec kCrown{0, -40};
+  const Transform hanging = head * Transform::Of(kCrown, Radians(-0.55 * head_tilt), {1, 1}) *
+                            Transform{.dx = -kCrown.x, .dy = -kCrown.y};
   const Vec neck =
       frame(kNeck) + Vec{5 * turn.across, person.looks["stoop"].Number(0) + 2 * across};
   std::vector<Limb> limbs{{"body", "", {}, 0, frame, PaintBody, "body_marks"},
                           {"head", "body", neck, 2, head, PaintHead, "head_marks"},
-                          {"hair", "head", {}, person.from_behind ? 1.0 : -3.0, head, PaintHair},
+                          {"hair", "head", {}, person.from_behind ? 1.0 : -3.0, hanging, PaintHair},
                           {"eyes_shut", "head", {}, 3, head, PaintShutEyes, nullptr, false},
                           {"mouth_open", "head", {}, 3, head, PaintOpenMouth, nullptr, false}};
   for (const double side : {-1, 1}) {
