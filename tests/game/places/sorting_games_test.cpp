@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/levels/level/mg_aftermuseum/rotor_board.h"
 #include "game/levels/level/mg_clockmg/clock_board.h"
 #include "game/levels/level/mg_hunterpuzzle/tile_board.h"
@@ -48,6 +51,25 @@ TEST(TileBoard, OnlyTilesThatShareAnEdgeAreNeighbours) {
   EXPECT_EQ(pairs, 31);
   EXPECT_TRUE(TileBoard::ShareEdge(10, 18));
   EXPECT_FALSE(TileBoard::ShareEdge(1, 10));  // they touch at a corner
+}
+
+// A nest's lamp says whether its own bird sits in it: the start board has two at home, and knob B
+// brings the sparrow home as well.
+TEST(BirdDoor, LampsBurnOverTheNestsWhoseBirdsAreHome) {
+  TestGame game;
+  game.Run("jump level win_aftermuseum\n click gmg_smallhall_aftermuseum\n settle");
+  const auto lit = [&game] {
+    std::vector<int> nests;
+    for (int nest = 1; nest <= RotorBoard::kCells; ++nest) {
+      const double alp = game.scene()["spr_aftermuseum_lamp_" + std::to_string(nest)].alp();
+      EXPECT_TRUE(alp == 0 || alp == 1) << nest << ": " << alp;
+      if (alp == 1) nests.push_back(nest);
+    }
+    return nests;
+  };
+  EXPECT_EQ(lit(), (std::vector<int>{2, 8}));
+  game.Run("click spr_aftermuseum_button_2\n settle");
+  EXPECT_EQ(lit(), (std::vector<int>{2, 5, 8}));
 }
 
 // An older build could save the win without the door, which the game now marks with it.

@@ -27,6 +27,7 @@ class RotorView : public BoardPuzzle<RotorBoard> {
   Obj Button(int button) const { return Own("spr", "button", button + 1); }
   Obj KnobLight(int button) const { return Own("spr", std::to_string(button + 1) + "_light"); }
   Obj RingLight(int button) const { return Own("spr", std::to_string(button + 1) + "_light2"); }
+  Obj Lamp(int cell) const { return Own("spr", "lamp", cell + 1); }
 
   void Build() override {
     for (const std::string& cell : Own("obj", "root").children()) {
@@ -41,6 +42,14 @@ class RotorView : public BoardPuzzle<RotorBoard> {
 
   void ShowBoard() override {
     for (int cell = 0; cell < RotorBoard::kCells; ++cell) IconIn(cell).SetPos(places_[cell]);
+    ShowLamps(0);
+  }
+
+  // A nest's lamp burns while its own bird sits in it, fading as the birds fly.
+  void ShowLamps(double seconds) {
+    for (int cell = 0; cell < RotorBoard::kCells; ++cell) {
+      Lamp(cell).FadeTo(board.Home(cell) ? 1 : 0, seconds, Ease::kSmooth);
+    }
   }
 
   void Hover(int button, bool over) {
@@ -55,6 +64,7 @@ class RotorView : public BoardPuzzle<RotorBoard> {
     Button(button).TurnTo(Button(button).ang() - step, kFlyTime, Ease::kSmooth);
     board.Turn(button);
     FlyInto(ring);
+    ShowLamps(kFlyTime);
     CommitAfter(kFlyTime);
   }
 
@@ -69,6 +79,7 @@ class RotorView : public BoardPuzzle<RotorBoard> {
   void Rearrange(const RotorBoard& layout) {
     board = layout;
     FlyInto(RotorBoard::Icons::InOrder().entries);
+    ShowLamps(kFlyTime);
   }
 
   void Celebrate() override {

@@ -17,6 +17,7 @@ struct RotorBoard {
   static std::span<const int> Ring(int button);  // its cells, in the order of its turn
   void Turn(int button);
 
+  bool Home(int cell) const { return icons[cell] == cell; }  // its own icon is in it
   bool Solved() const { return icons.Sorted(); }
   Value ToValue() const { return icons.ToValue(); }
   static std::optional<RotorBoard> FromValue(const Value& saved);
