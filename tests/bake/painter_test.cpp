@@ -9,6 +9,7 @@
 
 #include "tests/engine/temporary_folder.h"
 #include "tools/bake/paint/brushes/brushes.h"
+#include "tools/bake/paint/effects.h"
 
 namespace ashenveil::bake {
 namespace {
@@ -103,13 +104,33 @@ TEST_F(PainterTest, PaintsTheSameOnEveryThread) {
 }
 
 TEST_F(PainterTest, DuskSparesWhatALampLights) {
-  const Image image = painter.Paint(
-      Art("[fill: {box: [0, 0, 400, 100], color: grey}, light: {at: [50, 50], radius: 60},"
-          " dusk: {vignette: 0}]"),
-      Rect{0, 0, 400, 100});
-  EXPECT_TRUE(image.Opaque());
-  // The first point lies beyond the light's own halo, so only the pool can brighten it.
-  EXPECT_GT(ColorAt(image, {105, 50}).r, ColorAt(image, {350, 50}).r * 1.1);
+  const auto paint = [&](const char* lamp) {
+    return painter.Paint(
+        Art(fmt::format("[fill: {{box: [0, 0, 400, 100], color: grey}}, {} dusk: {{vignette: 0}}]",
+                        lamp)),
+        Rect{0, 0, 400, 100});
+  };
+  const Image lit = paint("light: {at: [50, 50], radius: 60},");
+  const Image unlit = paint("");
+  EXPECT_TRUE(lit.Opaque());
+  // The point lies beyond the light's own halo, so only the pool can brighten it.
+  EXPECT_GT(ColorAt(lit, {105, 50}).r, ColorAt(unlit, {105, 50}).r * 1.1);
+}
+
+TEST_F(PainterTest, DuskFallsAwayFromTheStrongestOfItsLightsOrElseTheUpperLeft) {
+  const std::pair<const char*, bool> cases[] = {
+      {"", true},
+      {"lights: [{at: [390, 50], radius: 8}, {at: [10, 50], radius: 4, strength: 0.5}]", false}};
+  for (const auto& [lights, left_brighter] : cases) {
+    SCOPED_TRACE(lights);
+    const Image image = painter.Paint(
+        Art(fmt::format("[fill: {{box: [0, 0, 400, 100], color: grey}}, dusk: {{vignette: 0, {}}}]",
+                        lights)),
+        Rect{0, 0, 400, 100});
+    const double left = ColorAt(image, {100, 50}).Brightness();
+    const double right = ColorAt(image, {300, 50}).Brightness();
+    EXPECT_GT(left_brighter ? left - right : right - left, 0.03);
+  }
 }
 
 TEST_F(PainterTest, APropIsSolidButKeepsTheHoleOfAKey) {
@@ -262,6 +283,58 @@ TEST_F(PainterTest, AContactShadowDarkensTheFootOfAThingAndNothingAboveIt) {
   for (const Vec at : {Vec{74, 70}, Vec{100, 185}, Vec{40, 160}}) {
     EXPECT_NEAR(ColorAt(resting, at).Brightness(), ColorAt(bare, at).Brightness(), 0.02) << at.x;
   }
+}
+
+TEST_F(PainterTest, AStandingSolidShadesWhatLiesBelowItButNeverTheClearAroundIt) {
+  static constexpr char kBlock[] = "shape: {{box: [80, 60, 40, 80], material: red{}}}";
+  const auto on_grey = [&](const char* finish) {
+    return painter.Paint(Art(fmt::format("[fill: {{box: [0, 0, 200, 200], color: '#c0c0c0'}}, {}]",
+                                         fmt::format(kBlock, finish))),
+                         Rect{0, 0, 200, 200});
+  };
+  const Image bare =
+      painter.Paint(Art("fill: {box: [0, 0, 200, 200], color: '#c0c0c0'}"), Rect{0, 0, 200, 200});
+  const auto darkening = [&](const Image& image, Vec at) {
+    return ColorAt(bare, at).Brightness() - ColorAt(image, at).Brightness();
+  };
+  const Image standing = on_grey("");
+  const Vec right_side{122, 110};
+  const Vec left_side{78, 90};
+  EXPECT_GT(darkening(standing, right_side), 0.04);
+  EXPECT_GT(darkening(standing, right_side), darkening(standing, left_side) + 0.02);
+  EXPECT_NEAR(darkening(standing, {160, 40}), 0, 0.01);
+  // Flat paint and a hollow lie in the surface.
+  for (const char* finish : {", relief: 0, bulge: 0", ", relief: -1, bulge: 0"}) {
+    EXPECT_NEAR(darkening(on_grey(finish), right_side), 0, 0.01) << finish;
+  }
+  // Alone, it shades nothing, so a picture and the hit area taken from it keep their size.
+  ExpectNear(painter.Paint(Art(fmt::format(kBlock, ", ink: 0"))).bounds, {80, 60, 40, 80}, 1);
+}
+
+TEST(OutlineTest, FadesOnALitEdgeAndOnASeamButNotOnAThingPaintedAlone) {
+  constexpr int kSide = 40;
+  const Rgba body = Hex(0x8a5a33);
+  Plane square(kSide, kSide);
+  for (int y = 10; y < 30; ++y) {
+    for (int x = 10; x < 30; ++x) square.At(x, y) = 1;
+  }
+  const auto ink_over = [&](std::optional<Rgba> below) {
+    Image under = BlankImage({0, 0, kSide, kSide});
+    if (below) std::ranges::fill(under.pixels, Pack(*below));
+    Image image = BlankImage({0, 0, kSide, kSide});
+    AddOutline(image, square, 2, body, under);
+    // How strong the line is just outside the upper left corner and beside the right side.
+    return std::pair{image.pixels[9 * kSide + 9] >> kAlphaShift,
+                     image.pixels[20 * kSide + 30] >> kAlphaShift};
+  };
+  const auto [alone_lit, alone_dark] = ink_over(std::nullopt);
+  const auto [edge_lit, edge_dark] = ink_over(Hex(0x3868b4));
+  const auto [seam_lit, seam_dark] = ink_over(Tone(body, -0.2));
+  EXPECT_GT(alone_dark, 200u);
+  EXPECT_GE(alone_lit + 20, alone_dark);
+  EXPECT_LT(edge_lit + 40, edge_dark);
+  EXPECT_NEAR(edge_dark, alone_dark, 5);
+  EXPECT_LT(seam_dark + 40, edge_dark);
 }
 
 }  // namespace

@@ -45,6 +45,19 @@ Image Covered(Rect window, const Plane& mask, Painter color_at) {
   return image;
 }
 
+// The box of the pixels that a mask covers more than half.
+Rect SolidExtent(const Plane& mask) {
+  Rect extent;
+  for (int y = 0; y < mask.height; ++y) {
+    int left = 0;
+    int right = mask.width;
+    while (left < right && mask.At(left, y) < 0.5f) ++left;
+    while (left < right && mask.At(right - 1, y) < 0.5f) --right;
+    if (left < right) extent = Union(extent, {1.0 * left, 1.0 * y, 1.0 * (right - left), 1});
+  }
+  return extent;
+}
+
 }  // namespace
 
 struct Canvas::Sheet {
@@ -165,15 +178,52 @@ void Canvas::Shade(const Path& path, const Shader& shader) {
 }
 
 void Canvas::Solid(const Path& path, const Material& material, const Finish& finish) {
-  const double ink = InkPixels(finish.ink);
-  const Rect window = Claim(path, ink * 1.5 + Relief::Margin(path, *this, finish));
+  const double ink = OutlinePixels(finish.ink);
+  // What is flat paint or a hollow lies in a surface and shades nothing round it.
+  const bool stands = modelling_.surroundings && (finish.relief > 0 || finish.bulge > 0);
+  const Rect extent = path.Mapped(to_pixels_).Bounds();
+  const Rect window = Claim(path, std::max(ink * 1.5 + Relief::Margin(path, *this, finish),
+                                           stands ? OcclusionMargin(extent) : 0.0));
   if (window.Empty()) return;
   const Plane mask = Mask(path, window);
   const Relief relief(mask, mask, window, path, *this, finish);
-  Image image =
-      Covered(window, mask, [&](int x, int y) { return ColorAt(material, relief.At(x, y)); });
-  if (ink > 0) AddOutline(image, mask, ink, InkFor(material.color));
+  Image image = Covered(
+      window, mask, [&](int x, int y) { return ColorAt(material, relief.At(x, y), modelling_); });
+  if (ink > 0) AddOutline(image, mask, ink, material.color, Below(window));
+  if (stands) Occlude(mask, window, extent);
   Lay(image);
+}
+
+namespace {
+
+constexpr double kOcclusion = 0.5;  // at its strongest
+constexpr Vec kAwayFromLight{0.4, 0.7};
+
+double OcclusionRadius(Rect extent, double base_scale) {
+  return std::clamp(std::min(extent.w, extent.h) * 0.13, 1.2, 9 * base_scale);
+}
+
+}  // namespace
+
+double Canvas::OcclusionMargin(Rect extent) const {
+  const double radius = OcclusionRadius(extent, base_scale_);
+  return radius * (2 + kAwayFromLight.Length()) + 1;
+}
+
+void Canvas::Occlude(const Plane& mask, Rect window, Rect extent) {
+  if (measuring() || !modelling_.surroundings) return;
+  const double radius = OcclusionRadius(extent, base_scale_);
+  const Plane spread = mask.Blurred(radius);
+  const int dx = static_cast<int>(std::lround(kAwayFromLight.x * radius));
+  const int dy = static_cast<int>(std::lround(kAwayFromLight.y * radius));
+  Image halo = BlankImage(window);
+  for (int y = std::max(dy, 0); y < halo.height; ++y) {
+    for (int x = std::max(dx, 0); x < halo.width; ++x) {
+      const float cover = spread.At(x - dx, y - dy);
+      if (cover > 0.004f) halo.pixels[y * halo.width + x] = Pack(kShadow.Faded(kOcclusion * cover));
+    }
+  }
+  Lay(halo, Blend::kAtop);
 }
 
 void Canvas::Soft(Vec centre, Vec radii, Rgba color, Blend blend) {
@@ -194,6 +244,12 @@ void Canvas::Transformed(const Transform& transform, const Work& work) {
   to_pixels_ = outer;
 }
 
+void Canvas::Modelled(const Modelling& modelling, const Work& work) {
+  const Modelling outer = std::exchange(modelling_, modelling);
+  work();
+  modelling_ = outer;
+}
+
 void Canvas::Clipped(const Path& path, const Work& work) {
   if (measuring()) {
     const Rect before = std::exchange(measured_, {});
@@ -209,6 +265,13 @@ void Canvas::Clipped(const Path& path, const Work& work) {
 }
 
 void Canvas::Layered(const Effects& effects, const Work& work) {
+  const double outer_ink = ink_scale_;
+  ink_scale_ *= 1 - 0.6 * effects.haze.a;
+  Layer(effects, work);
+  ink_scale_ = outer_ink;
+}
+
+void Canvas::Layer(const Effects& effects, const Work& work) {
   std::unique_ptr<Sheet> below = std::move(sheet_);
   const Rect before = std::exchange(measured_, {});
   work();
@@ -231,6 +294,12 @@ void Canvas::Layered(const Effects& effects, const Work& work) {
   if (effects.toward) {
     Recede(layer->image, vanish, vanish.x > covered.Centre().x ? covered.x : Right(covered));
   }
+  // A loose thing shades what it rests against all round, as a solid painted straight onto it
+  // does; painted on a layer of its own, its solids had nothing below them to shade.
+  if (effects.contact > 0 && effects.blend == Blend::kOver) {
+    const Plane cover = ChannelOf(layer->image, kAlphaShift);
+    Occlude(cover, window, SolidExtent(cover));
+  }
   ApplyEffects(layer->image, effects, base_scale_);
   Lay(layer->image, effects.blend, effects.opacity);
 }
@@ -244,6 +313,24 @@ void Canvas::Lay(const Image& image, Blend blend, double opacity) {
   cairo_paint_with_alpha(cairo, opacity);
   cairo_restore(cairo);
   cairo_surface_destroy(surface);
+}
+
+Image Canvas::Below(Rect window) const {
+  Image below = BlankImage(window);
+  if (measuring() || !modelling_.surroundings) return below;
+  cairo_surface_flush(sheet_->surface);
+  const Image& sheet = sheet_->image;
+  const Rect shared = Overlap(window, sheet.bounds);
+  if (shared.Empty()) return below;
+  for (int y = 0; y < shared.h; ++y) {
+    const int from_x = static_cast<int>(shared.x - sheet.bounds.x);
+    const int from_y = static_cast<int>(shared.y - sheet.bounds.y) + y;
+    const int to_x = static_cast<int>(shared.x - window.x);
+    const int to_y = static_cast<int>(shared.y - window.y) + y;
+    std::copy_n(&sheet.pixels[static_cast<size_t>(from_y) * sheet.width + from_x],
+                static_cast<size_t>(shared.w), &below.pixels[to_y * below.width + to_x]);
+  }
+  return below;
 }
 
 void Canvas::Rework(const std::function<void(Image&)>& change) {

@@ -74,6 +74,9 @@ class Canvas {
   void Soft(Vec centre, Vec radii, Rgba color, Blend blend = Blend::kOver);
 
   void Transformed(const Transform& transform, const Work& work);
+  // Paints `work` with solids modelled so.
+  void Modelled(const Modelling& modelling, const Work& work);
+  const Modelling& modelling() const { return modelling_; }
   void Clipped(const Path& path, const Work& work);
   // Calls `work` twice, first to measure it, so it must paint the same both times.
   void Layered(const Effects& effects, const Work& work);
@@ -85,10 +88,19 @@ class Canvas {
   double PixelsPerUnit() const;
   // Ink thins on what is drawn small, but more slowly than the thing itself shrinks.
   double InkPixels(double width) const;
+  // The outline's width: ink thins further on what the air hazes, far off.
+  double OutlinePixels(double width) const { return InkPixels(width) * ink_scale_; }
+  // What is painted already in the window, clear where nothing is or beyond the canvas.
+  Image Below(Rect window) const;
   // The pixels that a path and a margin of pixels round it touch; empty when there is nothing to
   // paint. It reaches a little past the canvas, so that the canvas's edge is not taken for its own.
   Rect Claim(const Path& path, double margin);
   Plane Mask(const Path& path, Rect window) const;
+  // The pixels round a solid thing of `extent` (in pixels) that its occlusion reaches.
+  double OcclusionMargin(Rect extent) const;
+  // Shades what is painted already round a solid thing's mask, most on the side turned from the
+  // light, and nothing where nothing is painted yet.
+  void Occlude(const Plane& mask, Rect window, Rect extent);
   // Both take an image whose bounds are in pixels.
   void Lay(const Image& image, Blend blend = Blend::kOver, double opacity = 1);
   void Rework(const std::function<void(Image&)>& change);
@@ -96,9 +108,13 @@ class Canvas {
  private:
   struct Sheet;
 
+  void Layer(const Effects& effects, const Work& work);
+
   std::unique_ptr<Sheet> sheet_;
   Transform to_pixels_;
   double base_scale_;
+  double ink_scale_ = 1;
+  Modelling modelling_;
   Rect measured_;
 };
 

@@ -6,7 +6,7 @@
 namespace ashenveil::bake {
 namespace {
 
-constexpr double kContactReach = 12;  // units
+constexpr double kContactReach = 22;  // units, with the shade that a loose thing casts all round
 
 uint32_t Over(uint32_t front, uint32_t back) {
   const uint32_t rest = 255 - (front >> kAlphaShift);
@@ -123,13 +123,47 @@ Plane ChannelOf(const Image& image, int shift) {
   return plane;
 }
 
-void AddOutline(Image& image, const Plane& mask, double pixels, Rgba ink) {
+namespace {
+
+// Whether a painted pixel is of about the colour `body` in light or in shade.
+bool Alike(uint32_t pixel, Rgba body) {
+  if (pixel >> kAlphaShift < 200) return false;
+  const Rgba seen = Unpack(pixel);
+  const double seen_sum = seen.r + seen.g + seen.b + 0.05;
+  const double body_sum = body.r + body.g + body.b + 0.05;
+  const double ratio = seen_sum / body_sum;
+  if (ratio < 0.4 || ratio > 1.9) return false;
+  const double hue = std::abs(seen.r / seen_sum - body.r / body_sum) +
+                     std::abs(seen.g / seen_sum - body.g / body_sum) +
+                     std::abs(seen.b / seen_sum - body.b / body_sum);
+  return hue < 0.09;
+}
+
+}  // namespace
+
+void AddOutline(Image& image, const Plane& mask, double pixels, Rgba body, const Image& below) {
+  const Rgba ink = InkFor(body);
   const Plane near = mask.Spread(pixels * 0.8);
+  // Which way the thing lies from each pixel of its outline: the line fades on its lit edge, at
+  // the upper left, where a painter lets the light eat into it. Only over paint, though: a thing
+  // painted alone, to be laid on a scene later, keeps the whole line that picks it out there.
+  const Plane soft = mask.Blurred(std::max(pixels * 0.7, 1.0));
   Plane line = near;
   for (int y = 1; y < mask.height; ++y) {
     for (int x = 1; x < mask.width; ++x) {
+      if (mask.At(x, y) >= 1) {
+        line.At(x, y) = 0;
+        continue;
+      }
       const double heavier = near.At(x - 1, y - 1) * std::min(pixels * 0.4, 1.0);
-      line.At(x, y) = mask.At(x, y) < 1 ? std::max<float>(near.At(x, y), heavier) : 0;
+      const Vec inward = soft.Slope(x, y);
+      const double steep = inward.Length();
+      const double lit = steep > 1e-4 ? (inward.x * 0.62 + inward.y * 0.78) / steep : 0;
+      const uint32_t under = below.pixels[y * below.width + x];
+      const double seam = Alike(under, body) ? 0.6 : 1;
+      const double eaten = (under >> kAlphaShift) / 255.0 * 0.45 * Ease(0.2, 0.9, lit);
+      line.At(x, y) =
+          static_cast<float>(std::max<double>(near.At(x, y), heavier) * seam * (1 - eaten));
     }
   }
   PaintBehind(image, line, {}, {ink.r, ink.g, ink.b, std::sqrt(ink.a)});

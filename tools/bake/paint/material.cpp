@@ -24,7 +24,8 @@ double TextureTone(Texture texture, Vec at) {
   const auto [x, y] = at;
   switch (texture) {
     case Texture::kPaint:
-      return 0.045 * Dabs(Clouds(x / 30, y / 17)) + 0.04 * Noise(x / 5, y / 1.6);
+      return 0.06 * Dabs(Clouds(x / 30, y / 17)) + 0.05 * Noise(x / 5, y / 1.6) +
+             0.035 * Clouds(x / 11, y / 9);
     case Texture::kGrain: {
       const double flow = y + 7 * Noise(x / 90, y / 34);
       return 0.17 * Clouds(x / 150, flow / 12) + 0.08 * Noise(x / 30, flow / 1.4) -
@@ -36,16 +37,18 @@ double TextureTone(Texture texture, Vec at) {
     }
     case Texture::kStone: {
       const double patches = Clouds(x / 34, y / 26);
-      return 0.07 * Dabs(patches) + 0.1 * patches + 0.09 * Clouds(x / 7, y / 6) -
-             0.2 * Ease(0.6, 0.8, Noise(x / 3.1, y / 2.7));
+      return 0.08 * Dabs(patches) + 0.12 * patches + 0.11 * Clouds(x / 7, y / 6) -
+             0.24 * Ease(0.6, 0.8, Noise(x / 3.1, y / 2.7)) -
+             0.12 * Ease(0.55, 0.75, Noise(x / 9, y / 8));
     }
     case Texture::kMarble:
       return 0.08 * Clouds(x / 50, y / 40) - 0.2 * Vein(Clouds((x + y) / 150, (y - x) / 70), 0.06);
     case Texture::kMetal: return 0.11 * Clouds(x / 17, y / 14) + 0.04 * Noise(x / 12, y / 0.9);
     case Texture::kGem: return Facets(at);
-    case Texture::kPaper: return 0.05 * Clouds(x / 70, y / 60) + 0.025 * Clouds(x / 6, y / 4);
+    case Texture::kPaper: return 0.06 * Clouds(x / 70, y / 60) + 0.035 * Clouds(x / 6, y / 4);
     case Texture::kWeave:
-      return 0.13 * Noise(x / 70, y / 16) + 0.06 * (Noise(x / 7, y) + Noise(x, y / 7));
+      return 0.13 * Noise(x / 70, y / 16) + 0.08 * (Noise(x / 7, y) + Noise(x, y / 7)) +
+             0.05 * Clouds(x / 25, y / 20);
     case Texture::kTwist:
       return 0.25 - 0.7 * Vein(std::sin((x + y * 0.8) * 0.55), 0.7) + 0.1 * Noise(x, y / 3);
     case Texture::kFur:
@@ -63,7 +66,7 @@ double TextureTone(Texture texture, Vec at) {
   return 0;
 }
 
-Rgba ColorAt(const Material& material, const SurfacePoint& point) {
+Rgba ColorAt(const Material& material, const SurfacePoint& point, const Modelling& modelling) {
   const double texture = TextureTone(material.texture, point.at);
   if (material.texture == Texture::kFlame) {
     return Tone(material.color, point.depth * 1.7 - 0.25 + texture);
@@ -71,7 +74,9 @@ Rgba ColorAt(const Material& material, const SurfacePoint& point) {
   const Vec facing = point.facing;
   const double lit = -(facing.x * 0.62 + facing.y * 0.78);
   const double steep = facing.x * facing.x + facing.y * facing.y;
-  double tone = texture + 0.17 * point.sweep + 0.56 * lit - 0.14 * steep;
+  // The key light falls across the whole thing as well as on its edges: the side turned from it
+  // sinks into shade, so that no two things stand side by side equally lit.
+  double tone = texture + modelling.across * point.sweep + 0.56 * lit - 0.14 * steep;
   if (material.texture == Texture::kMetal) {
     tone += material.shine * (0.27 * std::sin(point.sweep * 4.5 + lit * 4) + 0.2 * lit);
   }
@@ -81,6 +86,10 @@ Rgba ColorAt(const Material& material, const SurfacePoint& point) {
   const Vec off = facing - Vec{-0.36, -0.45};
   const double glint = material.shine * Ease(0.075, 0.0, off.x * off.x + off.y * off.y);
   Rgba color = Mix(Tone(material.color, tone), kGleam, glint * 0.7);
+  // The edge that catches the light warms, as under a lamp.
+  const double edge_lit = Ease(0.12, 0.7, lit) * (1 - 0.5 * Unit(point.depth));
+  color = Mix(color, Rgba{color.r * 1.1 + 0.05, color.g * 1.02 + 0.02, color.b * 0.86, color.a},
+              modelling.warm_edge * edge_lit);
   color.a = Mix(color.a, 1, Unit(steep * 0.7));
   return color;
 }

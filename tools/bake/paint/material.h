@@ -41,8 +41,18 @@ struct SurfacePoint {
   double depth;  // from 0 at its edge to 1 well inside
 };
 
+// How strongly the key light models a whole thing, beyond its edges.
+struct Modelling {
+  double across = 0.3;       // the fall of light from its lit corner to the opposite one
+  double warm_edge = 0.5;    // how far its lit edge warms
+  bool surroundings = true;  // it shades what it lies on, and its outline gives way to it
+};
+
+// People have a light of their own, laid on by their rig.
+inline constexpr Modelling kPersonModelling{.across = 0.17, .warm_edge = 0, .surroundings = false};
+
 // How much lighter or darker the texture is at a point.
 double TextureTone(Texture texture, Vec at);
-Rgba ColorAt(const Material& material, const SurfacePoint& point);
+Rgba ColorAt(const Material& material, const SurfacePoint& point, const Modelling& modelling = {});
 
 }  // namespace ashenveil::bake

@@ -51,7 +51,9 @@ constexpr Rgba Tone(Rgba c, double tone) {
   return tone <= 1 ? Mix(c, lit, tone) : Mix(lit, {1, 1, 0.95, c.a}, Unit(tone - 1));
 }
 
-constexpr Rgba InkFor(Rgba c) { return Mix(Tone(c, -1), kInk.Faded(c.a), 0.55); }
+// An outline is a deep shade of the colour it rings, not black: it holds the thing's shape without
+// cutting it out of the picture like a paper sticker.
+constexpr Rgba InkFor(Rgba c) { return Mix(Tone(c, -0.8), kInk.Faded(c.a), 0.3); }
 
 // To and from a premultiplied ARGB pixel.
 constexpr uint32_t Pack(Rgba c) {

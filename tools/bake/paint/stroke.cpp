@@ -134,7 +134,13 @@ void PaintStroke(Easel& easel, const Source& source) {
   const uint64_t seed = HashOf((keys["seed"] ? keys["seed"] : keys).Canonical());
   const auto paint = [&] {
     Stroke stroke(easel, keys, seed);
-    easel.canvas.Transformed(PlacementOf(keys), [&] { brush.paint(stroke); });
+    easel.canvas.Transformed(PlacementOf(keys), [&] {
+      if (brush.name == "figure" || brush.name == "portrait") {
+        easel.canvas.Modelled(kPersonModelling, [&] { brush.paint(stroke); });
+      } else {
+        brush.paint(stroke);
+      }
+    });
   };
   const Effects effects = EffectsOf(Stroke(easel, keys, seed));
   if (effects.Any() || keys["alone"].Flag(false)) {

@@ -138,19 +138,35 @@ LightMap BloomOf(const Image& image, double pixels) {
   return bloom;
 }
 
+// How much the key light lifts a picture at a point, from a little above 1 beside it to a little
+// below at the far side: a broad fall of light across walls, floors and skies.
+double KeyFalloff(Vec key, Rect picture, Vec at) {
+  const double reach = std::hypot(picture.w, picture.h);
+  return 1.1 - 0.3 * Ease(0.05, 0.95, (at - key).Length() / reach);
+}
+
 void Dusk(Stroke& stroke) {
   const Source lights = stroke["lights"];
+  std::optional<Vec> key;
+  double key_weight = 0;
   for (const Source& light : lights.Items()) {
     light.AllowOnly({"at", "radius", "color", "strength"});
     const Rgba color = Stroke(stroke.easel, light, 0).ColorAt("color", kLamplight);
-    stroke.AddLamp(light["at"].Point(), light["radius"].Number(300) * 1.5,
-                   color.Faded(light["strength"].Number(1)));
+    const double strength = light["strength"].Number(1);
+    const double radius = light["radius"].Number(300);
+    stroke.AddLamp(light["at"].Point(), radius * 1.5, color.Faded(strength));
+    if (strength * radius > key_weight) {
+      key_weight = strength * radius;
+      key = stroke.canvas.to_pixels()(light["at"].Point());
+    }
   }
   const Rgba ambient =
       Mix(Rgba{1, 1, 1}, stroke.ColorAt("color", Hex(0x44508c)), stroke["strength"].Number(0.42));
   const Rgba edges = kShadow.Faded(stroke["vignette"].Number(0.55));
   const double scale = stroke.canvas.PixelsPerUnit();
   stroke.canvas.Rework([&](Image& image) {
+    const Rect picture = image.bounds;
+    const Vec key_at = key.value_or(Vec{picture.x, picture.y});
     const LightMap pools = PoolsOfLight(image, stroke.easel.lamps);
     const LightMap bloom = BloomOf(image, 16 * scale);
     Repaint(image, [&](Rgba old, int x, int y) {
@@ -159,9 +175,10 @@ void Dusk(Stroke& stroke) {
       const double shining = Ease(0.68, 0.95, old.Brightness());
       const Vec slant = Vec{x + y * 0.6, y - x * 0.6} / scale;
       const double brushwork =
-          1 + 0.06 * Clouds(slant.x / 46, slant.y / 15) + 0.035 * Noise(slant.x / 5, slant.y / 1.3);
+          1 + 0.08 * Clouds(slant.x / 46, slant.y / 15) + 0.05 * Noise(slant.x / 5, slant.y / 1.3);
+      const double falloff = KeyFalloff(key_at, picture, {picture.x + x, picture.y + y});
       const auto lit = [&](double paint, double dark, double lamp, double glow) {
-        const double light = Mix(dark + lamp / (0.75 + pool.Brightness()), 1, shining);
+        const double light = Mix(dark * falloff + lamp / (0.75 + pool.Brightness()), 1, shining);
         const double value = paint * light * brushwork;
         return value + glow * (1 - Unit(value));
       };

@@ -53,9 +53,12 @@ void Prop(Stroke& stroke) {
   // A wide hole in a metal thing is nearly always a real one: a key's bow, a ring, a handle.
   const bool solid = stroke["solid"].Flag(accent || main.texture != Texture::kMetal);
   const Finish finish = FinishOf(stroke, {.relief = 0.6, .bulge = 0.9});
-  const double ink = canvas.InkPixels(finish.ink) * std::min(1.0, 0.5 + size.x / 160);
+  const double ink = canvas.OutlinePixels(finish.ink) * std::min(1.0, 0.5 + size.x / 160);
   const double crease = kWidestCrease / 2 * size.x / kIconSide * canvas.PixelsPerUnit();
-  const Rect window = canvas.Claim(icon, ink + crease + Relief::Margin(icon, canvas, finish));
+  const Rect extent = icon.Mapped(canvas.to_pixels()).Bounds();
+  const Rect window =
+      canvas.Claim(icon, std::max(ink + crease + Relief::Margin(icon, canvas, finish),
+                                  canvas.OcclusionMargin(extent)));
   if (window.Empty()) return;
 
   const Plane face = canvas.Mask(icon, window);
@@ -74,17 +77,18 @@ void Prop(Stroke& stroke) {
       if (body.At(x, y) < 0.004) continue;
       const Material material = MaterialAt(parts, main, x, y);
       const SurfacePoint point = relief.At(x, y);
-      Rgba color = ColorAt(material, point);
+      Rgba color = ColorAt(material, point, canvas.modelling());
       if (face.At(x, y) < 1) {
         const double sunk = Ease(0, 0.45, beside_face.At(x, y));
-        const Rgba gap =
-            accent ? Tone(ColorAt(*accent, point), -0.3 * sunk) : Tone(color, -0.36 - 0.36 * sunk);
+        const Rgba gap = accent ? Tone(ColorAt(*accent, point, canvas.modelling()), -0.3 * sunk)
+                                : Tone(color, -0.36 - 0.36 * sunk);
         color = Mix(gap, color, face.At(x, y));
       }
       image.pixels[y * image.width + x] = Pack(color.Faded(body.At(x, y)));
     }
   }
-  if (ink > 0) AddOutline(image, body, ink, InkFor(main.color));
+  if (ink > 0) AddOutline(image, body, ink, main.color, canvas.Below(window));
+  canvas.Occlude(body, window, extent);
   canvas.Lay(image);
 }
 
