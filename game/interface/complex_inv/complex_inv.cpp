@@ -31,6 +31,7 @@ constexpr double SKIP_MOUSE_OVER_ANIM_TIME = 0.5;
 constexpr Rect kCrop = Rect::Around({}, {kWideWidth, kFieldHeight});
 constexpr Vec kFrameCorner{114, 114};
 constexpr Vec kFrameBorder{32, 32};
+constexpr double kButtonOut = 20;
 
 }  // namespace
 
@@ -108,6 +109,14 @@ Vec ComplexInv::SlotPoint() const {
   const auto* bar = session.interface.Find<Inventory>();
   const std::optional<Vec> slot = bar ? bar->SlotOf("inv_" + ItemWord()) : std::nullopt;
   return skin().ToLocal({slot.value_or(kFieldCentre).x, kFieldHeight});
+}
+
+Rect ComplexInv::Footprint() const {
+  if (state_ == State::kHidden || state_ == State::kHiding) return {};
+  const Rect frame =
+      Rect::Around(skin().ScreenPos(), scene[current_object_].DrawBounds().Size() + kFrameBorder);
+  // The close button's rim stands out beyond the frame's top right corner.
+  return {frame.x, frame.y - kButtonOut, frame.w + kButtonOut, frame.h + kButtonOut};
 }
 
 void ComplexInv::FitFrame() {

@@ -20,6 +20,9 @@ class ComplexInv : public Widget {
 
   const std::string& GetCurrentName() const { return current_object_; }  // also while it moves
   bool IsOnScreen() const { return state_ == State::kShown || state_ == State::kLastCalls; }
+  // What its frame and close button cover once it has grown, from the moment it starts to; empty
+  // while it is put away. Whatever shows meanwhile keeps out of it.
+  Rect Footprint() const;
 
   // For a content that reaches beyond the screen. The item is named without a prefix: "suitcase".
   void DisableCropRect(const std::string& item) { disabled_crops_.insert(item); }

@@ -2,7 +2,9 @@
 
 #include <utility>
 
-#include "game/rules/flashbacks.h"
+#include "game/interface/complex_inv/complex_inv.h"
+#include "game/interface/frame_subroom/close_up_frame.h"
+#include "game/interface/overlay_place.h"
 #include "game/rules/sounds.h"
 #include "game/shell/navigation.h"
 #include "game/shell/news.h"
@@ -13,13 +15,22 @@ namespace {
 constexpr char kPanel[] = "obj_int_dialog_task";
 constexpr char kDescription[] = "txt_int_dialog_task_description";
 constexpr char kStayTimer[] = "tmr_int_dialog_task_showing_timer";
-constexpr char kBoardSpot[] = "obj_int_dialog_task_board_spot";
 constexpr char kHomeSpot[] = "obj_int_dialog_task_home_spot";
 
-constexpr double SHOW_ANIM_TIME = 2;
-constexpr double SHOWED_TIME = 3;  // of the typing, and again of the stay after it
+// The note's box about its origin, the middle of its left edge.
+constexpr Rect kNoteBox{0, -56, 346, 112};
+// Above the bar, which it never covers.
+constexpr double kPlayBottom = 650;
+constexpr double kGap = 10;
+// Smaller than that, the words would be hard to read.
+constexpr double kSmallest = 0.7;
+// How often the note looks whether a dialog or the map has come or gone.
+constexpr double kWaitCheck = 0.25;
+
+// Quick enough that a glance never catches it half there, and the words are whole from the start.
+constexpr double SHOW_ANIM_TIME = 0.35;
+constexpr double SHOWED_TIME = 6;
 constexpr double HIDE_ANIM_TIME = 0.5;
-constexpr double kTextFadeTime = 0.5;
 
 std::string HeaderKey(TaskState state) {
   const std::string prefix = "str_dialog_task_header_";
@@ -33,43 +44,116 @@ void DialogTask::Init() {
   scene[kPanel].OnDown([this] { Hide(); });
   Subscribe(Event_Level_Pause,
             [this](const Value& params) { root().SetActive(!params["pause"].AsBool()); });
-  session.news.room_entered.Listen([this](const std::string& room) { Place(room); });
-  session.news.subroom_changed.Listen([this](const std::string&) { Place(room_); });
+  session.news.room_entered.Listen([this](const std::string& room) {
+    room_ = room;
+    if (phase_ != Phase::kWaiting) Replace();
+  });
+  // A note that waited comes once the new room is in sight.
+  session.news.room_shown.Listen([this](const std::string&) { Replace(); });
+  session.news.subroom_changed.Listen([this](const std::string&) {
+    close_up_ = {};
+    Replace();
+  });
+  session.news.subroom_flying_in.Listen(
+      [this](const std::string&, Vec size, const CloseUpFlight& flight) {
+        const Vec rest = flight.pos.empty() ? kFieldCentre : flight.pos.back().value;
+        close_up_ = CloseUpFrame::Footprint(size, rest);
+        Replace();
+      });
 }
 
-void DialogTask::WideScreenUpdate() { Place(room_); }
+void DialogTask::Replace() {
+  if (phase_ == Phase::kWaiting) return PutUp();
+  if (phase_ == Phase::kHidden || phase_ == Phase::kHiding || Place()) return;
+  // It comes back once there is room again.
+  scene[kStayTimer].StopTimer();
+  scene[kPanel].StopAnimations();
+  Wait();
+}
 
-void DialogTask::Place(const std::string& room) {
-  room_ = room;
-  // A puzzle of a location is played in a close-up.
-  const bool over_board =
-      room.starts_with("ho_") || room.starts_with("mg_") || session.navigation.IsInSubRoom();
-  Vec spot = scene[over_board ? kBoardSpot : kHomeSpot].pos();
-  // Either way it keeps its distance from the right edge.
-  spot.x += engine.display.SideMargin();
-  scene[kPanel].SetPos(spot);
+void DialogTask::Wait() {
+  phase_ = Phase::kWaiting;
+  scene[kPanel].SetInput(false).SetAlp(0);
+  Watch();
+}
+
+// Rooms and close-ups tell when they change; a dialog or the map is watched for.
+void DialogTask::Watch() {
+  root().After(kWaitCheck, [this, round = ++watch_round_] {
+    if (round != watch_round_) return;
+    if (phase_ == Phase::kWaiting) return PutUp();
+    if (phase_ == Phase::kArriving || phase_ == Phase::kShown) Replace();
+    if (phase_ == Phase::kArriving || phase_ == Phase::kShown) Watch();
+  });
+}
+
+void DialogTask::WideScreenUpdate() {
+  if (phase_ != Phase::kHidden && phase_ != Phase::kWaiting) Place();
+}
+
+bool DialogTask::Place() {
+  if (room_.starts_with("ho_") || room_.starts_with("mg_")) return false;
+  // A talk, a tip, a window or the map is read first.
+  if (session.interface.AnyDialogUp() || session.interface.is_in_map()) return false;
+  // Until the close-up has set out, it is not known where it will rest.
+  if (session.navigation.IsInSubRoom() && close_up_.Empty()) return false;
+
+  const double margin = engine.display.SideMargin();
+  Vec home = scene[kHomeSpot].pos();
+  home.x += margin;  // it keeps its distance from the right edge
+  std::vector<OverlayArea> areas{{{home.x, home.y + kNoteBox.y, kNoteBox.w, kNoteBox.h}}};
+  std::vector<Rect> keep_clear;
+  // A complex item opens like a close-up, over one or over the room.
+  Rect view = session.navigation.IsInSubRoom() ? close_up_ : Rect{};
+  if (const auto* complex = session.interface.Find<ComplexInv>()) {
+    view = Joined(view, complex->Footprint());
+  }
+  if (!view.Empty()) {
+    keep_clear.push_back(Grown(view, kGap / 2));
+    const Rect play{-margin, 0, kFieldWidth + 2 * margin, kPlayBottom};
+    for (const OverlayArea& area : AreasAround(view, play, kGap)) areas.push_back(area);
+  }
+  const auto fit = FitOverlay(kNoteBox.Size(), areas, keep_clear, kSmallest);
+  if (!fit) return false;
+  scene[kPanel].SetPos({fit->box.x, fit->box.y + fit->box.h / 2}).SetScale(fit->scale);
+  return true;
+}
+
+Rect DialogTask::Box() const {
+  if (phase_ == Phase::kHidden || phase_ == Phase::kWaiting) return {};
+  const Obj panel = scene[kPanel];
+  const Vec corner = panel.ToScreen({kNoteBox.x, kNoteBox.y});
+  const Vec far = panel.ToScreen({kNoteBox.x + kNoteBox.w, kNoteBox.y + kNoteBox.h});
+  return {corner.x, corner.y, far.x - corner.x, far.y - corner.y};
 }
 
 void DialogTask::Show(const std::string& task, TaskState state, Callback func_end) {
-  Place(room_);
-  phase_ = Phase::kTyping;
+  task_ = task;
+  state_ = state;
   func_end_ = std::move(func_end);
-  session.sounds.SoundSfx("reserved/aud_global_task");
-  scene["txt_int_dialog_task_header"].SetText(HeaderKey(state));
-  scene[kDescription].SetAlp(0).FadeTo(1, kTextFadeTime);
-  scene[kPanel].SetInput(true).FadeTo(1, SHOW_ANIM_TIME, Ease::kSmooth);
-  session.flashbacks.PrintText(kDescription, "str_dialog_task_" + task, SHOWED_TIME,
-                               [this] { FinishTyping(); });
+  PutUp();
 }
 
-void DialogTask::FinishTyping() {
-  if (phase_ != Phase::kTyping) return;  // it was sent away meanwhile
+void DialogTask::PutUp() {
+  scene[kStayTimer].StopTimer();
+  if (!Place()) return Wait();
+  phase_ = Phase::kArriving;
+  Watch();
+  session.sounds.SoundSfx("reserved/aud_global_task");
+  scene["txt_int_dialog_task_header"].SetText(HeaderKey(state_));
+  scene[kDescription].SetText("str_dialog_task_" + task_);
+  scene[kPanel].SetInput(true).FadeTo(1, SHOW_ANIM_TIME, Ease::kSmooth,
+                                      [this] { FinishArriving(); });
+}
+
+void DialogTask::FinishArriving() {
   phase_ = Phase::kShown;
   scene[kStayTimer].StartTimer(SHOWED_TIME, [this] { Hide(); });
 }
 
 void DialogTask::Hide() {
-  if (IsHidden()) return;
+  if (IsHidden() || phase_ == Phase::kHiding) return;
+  if (phase_ == Phase::kWaiting) return FinishHiding();
   phase_ = Phase::kHiding;
   scene[kStayTimer].StopTimer();
   scene[kPanel].SetInput(false).FadeTo(0, HIDE_ANIM_TIME, Ease::kSmooth,

@@ -6,7 +6,7 @@
 
 namespace ashenveil {
 
-// The note on which a task is written out. It leaves by itself, or at a click.
+// The note on which a task is written. It leaves by itself, or at a click.
 class DialogTask : public Widget {
  public:
   explicit DialogTask(Session& owner) : Widget(owner, "dialog_task") {}
@@ -14,22 +14,35 @@ class DialogTask : public Widget {
   void Show(const std::string& task, TaskState state, Callback func_end);  // ends once it is gone
   void Hide();
 
-  // Neither holds while it is being written or is fading out.
+  // Neither holds while it waits for room, comes in or is fading out.
   bool IsShown() const { return phase_ == Phase::kShown; }
   bool IsHidden() const { return phase_ == Phase::kHidden; }
+  // Where it lies while it is in sight, for other overlays to keep off; empty otherwise.
+  Rect Box() const;
 
  private:
-  enum class Phase { kHidden, kTyping, kShown, kHiding };
+  enum class Phase { kHidden, kWaiting, kArriving, kShown, kHiding };
 
   void WideScreenUpdate() override;
-  // Beside the task button, or, over a board or a close-up, in the top corner above the play.
-  void Place(const std::string& room);
-  void FinishTyping();
+  // Beside the task button; with a close-up or a complex item open, wherever it covers neither its
+  // frame nor its close button, as small as it must be. False when there is no such place, or while
+  // a hidden-object scene or a mini-game fills the screen, or a dialog or the map is up: the note
+  // then waits.
+  bool Place();
+  void Replace();
+  void Wait();
+  void Watch();
+  void PutUp();
+  void FinishArriving();
   void FinishHiding();
 
   Phase phase_ = Phase::kHidden;
+  std::string task_;
+  TaskState state_ = TaskState::kCurrentTask;
   Callback func_end_;
-  std::string room_;  // the one that it was placed for
+  std::string room_;     // the one on its way, or on screen
+  Rect close_up_;        // what the open close-up covers; empty until it flies in
+  int watch_round_ = 0;  // only the latest look counts
 };
 
 }  // namespace ashenveil

@@ -10,6 +10,8 @@ namespace {
 
 constexpr Vec kCorner{114, 114};
 constexpr Vec kBorder{40, 40};
+// How far the close button's rim stands out beyond the frame's top right corner.
+constexpr double kButtonOut = 16;
 
 }  // namespace
 
@@ -21,7 +23,14 @@ void CloseUpFrame::Init() {
   }
 }
 
+Rect CloseUpFrame::Footprint(Vec size, Vec rest) {
+  const Rect frame = Rect::Around(rest, size + kBorder);
+  return {frame.x, frame.y - kButtonOut, frame.w + kButtonOut, frame.h + kButtonOut};
+}
+
 void CloseUpFrame::Construct(Vec size) {
+  size_ = size;
+  footprint_ = Footprint(size_, rest_);
   const Vec half = size / 2;
   Margin("top").SetY(-half.y).SetInputRect(Rect{-half.x, -kFieldHeight, size.x, kFieldHeight});
   Margin("bot").SetY(half.y).SetInputRect(Rect{-half.x, 0, size.x, kFieldHeight});
@@ -31,11 +40,16 @@ void CloseUpFrame::Construct(Vec size) {
 }
 
 void CloseUpFrame::Show(const CloseUpFlight& flight) {
+  rest_ = flight.pos.empty() ? kFieldCentre : flight.pos.back().value;
+  footprint_ = Footprint(size_, rest_);
   root().SetInput(false);
   Fly(flight, BeginShow());
 }
 
-void CloseUpFrame::Hide(const CloseUpFlight& flight) { Fly(flight, BeginHide()); }
+void CloseUpFrame::Hide(const CloseUpFlight& flight) {
+  footprint_ = {};
+  Fly(flight, BeginHide());
+}
 
 void CloseUpFrame::Fly(const CloseUpFlight& flight, Callback end) {
   root().Animate(Channel::kAlp, flight.alp, std::move(end));

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/interface/interface.h"
+#include "game/interface/popup/popup.h"
 #include "game/rules/animations.h"
 #include "game/rules/cursors.h"
 #include "game/rules/gates.h"
@@ -19,6 +21,9 @@ constexpr char kPressTimer[] = "tmr_map_port_click";
 constexpr char kTurnTimer[] = "tmr_map_turn";
 constexpr char kMagnifier[] = "anm_map_impl_anm_map_magnifer";
 constexpr char kMagnified[] = "spr_map_impl_magnifer";
+// The lens's frame, and how large it grows over a card: map.yaml.
+constexpr Vec kLensFrame{344, 264};
+constexpr double kLensScale = 0.66;
 
 constexpr double SHOW_ANIM_TIME = 0.3;
 constexpr double HIDE_ANIM_TIME = 0.3;
@@ -164,9 +169,17 @@ void Map::Press(const MapCard& card) {
     FadeGlow(scene[kMagnified], false);
     FadeGlow(glow, false);
   });
-  if (!NameKeyOf(session, card.room_name).empty()) session.gates.PopupShow(card.key);
   scene[kMagnified].SetRes(MinibackOf(session, card.room_name));
   scene[kMagnifier].SetPos(card.picture.PosIn(skin().name()));
+  // The name stands clear of the lens that grows over the card.
+  auto* popup = session.interface.Find<Popup>();
+  if (popup && !NameKeyOf(session, card.room_name).empty()) {
+    const Obj lens = scene[kMagnifier];
+    const Vec corner = lens.ToScreen(kLensFrame * (-kLensScale / 2));
+    const Vec far = lens.ToScreen(kLensFrame * (kLensScale / 2));
+    popup->Show("pop_" + card.key, {},
+                Rect{corner.x, corner.y, far.x - corner.x, far.y - corner.y});
+  }
   PlayMagnifier("magnifer1");
   FadeGlow(scene[kMagnified], true);
   FadeGlow(card.highlight, true);

@@ -81,11 +81,13 @@ void NotificationPanel::Show(const Notification& data, const std::string& kind) 
 }
 
 // While the player searches a scene, plays a mini-game or looks into a close-up (where the puzzles
-// of a location are), or a dialog or a tip is up, a notification would lie over what they read.
+// of a location are), or a dialog, a tip or the map is up, a notification would lie over what they
+// read.
 bool NotificationPanel::InTheWay() const {
   const std::string& room = session.room.GetCurrent();
   if (room.starts_with("ho_") || room.starts_with("mg_")) return true;
-  return session.navigation.IsInSubRoom() || session.interface.AnyDialogUp();
+  return session.navigation.IsInSubRoom() || session.interface.AnyDialogUp() ||
+         session.interface.is_in_map();
 }
 
 void NotificationPanel::ShowNext() {

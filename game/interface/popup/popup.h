@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/interface/widget.h"
@@ -16,15 +17,19 @@ class Popup : public Widget {
   explicit Popup(Session& owner) : Widget(owner, "popup") {}
   void Init() override;
 
-  // After a moment; at once when the first parameter is "fast".
-  void Show(const std::string& key, const TextParams& params);
+  // After a moment; at once when the first parameter is "fast". It names what the pointer is on,
+  // or what lies in `named` when that is given.
+  void Show(const std::string& key, const TextParams& params, std::optional<Rect> named = {});
   void Hide();
 
   // Where a label of that size goes, to be clear of the point and on the screen.
   static Vec PlaceBeside(Vec point, Vec size, double side_margin);
+  // Where it goes to leave the whole of what it names in sight as well: above it, or else below,
+  // to the right or to the left, not far from the pointer. Beside the point when none will do.
+  static Vec PlaceClearOf(Rect named, Vec point, Vec size, double side_margin);
 
  private:
-  void PutUp(const std::string& key, const TextParams& params);
+  void PutUp(const std::string& key, const TextParams& params, Vec start, Rect named);
 
   bool hidden_ = true;
 };

@@ -32,11 +32,21 @@ class TutorialBox : public DialogWidget {
 
  private:
   void PutUp(const Tip& tip);
-  void LayOutBox(const Tip& tip);
+  void LayOutBox(const Tip& tip, Rect close_up);
+  // Once a close-up sets out, a tip that is up moves out of its way.
+  void Relayout(Rect close_up);
+  // Text across the box and the buttons in a row beneath it; or, to stand beside a close-up,
+  // narrower and taller, with the buttons one above another.
+  void Shape(bool narrow);
   void ArrowShow(const TutorialArrow& arrow);
   void MouseDown(const std::string& button_id);
 
   std::vector<std::string> arrows_;
+  // Where the box was put, and how small: away from where the tip asked, over an open close-up.
+  Tip tip_;  // the one up
+  Vec asked_;
+  Vec placed_;
+  double scale_ = 1;
 };
 
 }  // namespace ashenveil

@@ -63,6 +63,19 @@ TEST_F(AchievementsTest, AnnouncementsWaitUntilTheSceneIsLeft) {
   EXPECT_EQ(text.props().text, "str_achievement_ho_more_10min");
 }
 
+TEST_F(AchievementsTest, AnAnnouncementWaitsForTheMapToClose) {
+  const Obj panel = game.scene()["int_panel_notification"];
+  game.session().interface.ButtonMapUnLock();
+  game.Run("click 67,678\n wait 1");
+  ASSERT_TRUE(game.session().interface.is_in_map());
+  achievements().GetAchievement("ho_less_1min");
+  Wait(3);
+  EXPECT_FALSE(panel.visible());
+  game.Run("click obj_map_btn_close");
+  Wait(1);
+  EXPECT_TRUE(panel.visible());
+}
+
 TEST_F(AchievementsTest, SpeedWindowsRunFromTheirFirstFind) {
   Search("attic");
   for (const double pause : {1.0, 2.1, 1.0, 1.7}) {

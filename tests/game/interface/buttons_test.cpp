@@ -189,23 +189,50 @@ TEST_F(ButtonsTest, EventsStartAndEndTasks) {
   EXPECT_EQ(note.alp(), 0);
 }
 
-// Beside the task button the note would lie over a close-up's corner or a mini-game's board.
-TEST_F(ButtonsTest, TheTaskNoteKeepsClearOfCloseUpsAndBoards) {
+// Beside the task button the note would lie over a close-up's frame. On a narrow screen there is
+// no room beside the close-up, so it waits for it to shut; over a mini-game it waits as well.
+TEST_F(ButtonsTest, TheTaskNoteWaitsForRoomBesideCloseUpsAndBoards) {
   const Obj note = game.scene()["obj_int_dialog_task"];
   const Vec home = note.pos();
   game.Run("click gzz_yard_chest\n settle");
   hud().SetTask("leveltask_1");
-  game.Run("wait 2.5");
-  for (const Vec corner : {Vec{0, -56}, Vec{346, -56}, Vec{0, 56}, Vec{346, 56}}) {
-    EXPECT_FALSE(game.scene()["zz_chest"].Covers(note.ToScreen(corner)));
-  }
+  game.Run("wait 1");
+  EXPECT_EQ(note.alp(), 0);
+  EXPECT_NE(game.scene().PickAt(note.ScreenCentre()), note.name());
 
   game.Run("click obj_int_frame_subroom_button\n settle");
   EXPECT_EQ(note.pos(), home);
+  EXPECT_EQ(note.alp(), 1);
+  EXPECT_EQ(game.scene()["txt_int_dialog_task_description"].ShownText(),
+            game.engine().strings.Get("str_dialog_task_leveltask_1"));
+  game.Run("wait 7");
+  EXPECT_EQ(note.alp(), 0);
+
   Enter(game, "mg_one");
-  EXPECT_NE(note.pos(), home);
+  hud().SetTask("leveltask_2");
+  game.Run("wait 1");
+  EXPECT_EQ(note.alp(), 0);
   Enter(game, "rm_yard");
   EXPECT_EQ(note.pos(), home);
+  EXPECT_EQ(note.alp(), 1);
+  game.Run("wait 7");
+
+  // Nor does it lie over a dialog that is being read.
+  hud().DialogShow("str_dialog_task_leveltask_3");
+  game.Run("settle");
+  hud().SetTask("leveltask_1");
+  game.Run("wait 1");
+  EXPECT_EQ(note.alp(), 0);
+  game.Run("click 20,400\n wait 1");
+  EXPECT_EQ(note.alp(), 1);
+
+  // Nor over the map, when that is opened after it.
+  hud().ButtonMapUnLock();
+  game.Run("click 67,678\n wait 1");
+  ASSERT_TRUE(hud().is_in_map());
+  EXPECT_EQ(note.alp(), 0);
+  game.Run("click obj_map_btn_close\n settle");
+  EXPECT_EQ(note.alp(), 1);
 }
 
 TEST_F(ButtonsTest, ANoteSentAwayWhileTypingDoesNotSwallowTheNextTask) {

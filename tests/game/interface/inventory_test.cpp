@@ -229,5 +229,23 @@ TEST_F(Purse, ClosingItWithOnlyPickUpsLeftHandsThemOver) {
   game.Run("click grm_shed_yard");  // nothing is left in the way
 }
 
+// Beside the task button the note would lie over the purse's frame; it finds room above it.
+TEST_F(Purse, ANewTaskKeepsOffTheOpenPurse) {
+  const Obj note = At("obj_int_dialog_task");
+  const Vec home = note.pos();
+  game.Run("click inv_purse\n settle");
+  hud().SetTask("leveltask_1");
+  game.Run("wait 1");
+  ASSERT_EQ(note.alp(), 1);
+  for (const Vec corner : {Vec{0, -56}, Vec{346, -56}, Vec{0, 56}, Vec{346, 56}, Vec{173, 56}}) {
+    const Vec at = note.ToScreen(corner);
+    EXPECT_FALSE(At("inv_complex_purse").Covers(at)) << at.x << "," << at.y;
+    EXPECT_FALSE(At("btn_int_complex_inv_impl_close").Covers(at)) << at.x << "," << at.y;
+  }
+  EXPECT_LT(note.ToScreen({0, 56}).y, At("inv_complex_purse").ScreenPos().y - 230);
+  game.Run("click btn_int_complex_inv_impl_close\n settle");
+  EXPECT_EQ(note.pos(), home);
+}
+
 }  // namespace
 }  // namespace ashenveil

@@ -130,6 +130,25 @@ TEST(PopupTest, StaysOnScreenAndClearOfThePointer) {
   }
 }
 
+// A name stands off the whole of what it names, and one for an item carried away before it comes
+// does not come at all, rather than over the play.
+TEST_F(OverlayTest, ANameLeavesWhatItNamesInSightAndStaysOutOfADrag) {
+  const Obj popup = Get("int_popup");
+  const double coin_top = 520 - 25;
+  game.Run("move 520,520");
+  hud().PopupShow("str_dialog_task_leveltask_1");
+  game.Run("wait 0.8");
+  ASSERT_EQ(popup.alp(), 1);
+  const double label_height = Get("txt_int_popup").DrawBounds().h + Popup::kBorder.y;
+  EXPECT_LE(popup.ScreenPos().y + label_height / 2, coin_top);
+
+  hud().PopupHide();
+  game.Run("wait 0.5");
+  hud().PopupShow("str_dialog_task_leveltask_1");
+  game.Run("move 150,150\n wait 0.8");
+  EXPECT_EQ(popup.alp(), 0);
+}
+
 TEST_F(OverlayTest, InformationStacksItsOwnPicturesAndClosesAtAnyClick) {
   for (const char* name : {"spr_first", "spr_second"}) {
     AddBlock(game.session(), name, "", Rect::Around({}, {60, 60}), {});

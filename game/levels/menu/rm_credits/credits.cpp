@@ -27,14 +27,17 @@ constexpr std::array<Track, 3> kTracks{
     {{"aud_danger1_mus", 52}, {"aud_dramatic2_mus", 72}, {"aud_track2_mus_env", 96}}};
 constexpr char kMusicTimer[] = "tmr_credits_music";
 
-constexpr double kTimePerLine = 1;
-constexpr double kShortestScreen = 4;
+constexpr double kTimePerLine = 0.6;
+constexpr double kShortestScreen = 6;
 constexpr double kSlowFade = 1;
+// A page turns quickly, so that the frame is seldom caught half empty.
+constexpr double kPageOut = 0.4;
+constexpr double kPageIn = 0.4;
 constexpr double kQuickFade = 0.5;
 constexpr double kRoomFade = 2;
 constexpr double kQuitAppears = 2;
 constexpr double kQuitLeaves = 0.8;
-constexpr int kSecondTitleScreen = 8;
+constexpr int kSecondTitleScreen = 6;
 
 class Credits : public MenuRoom {
  public:
@@ -102,30 +105,37 @@ class Credits : public MenuRoom {
                               [this, track] { PlayTrack((track + 1) % kTracks.size()); });
   }
 
+  // Of every line on the page.
   double ReadingTime(int screen) const {
-    const std::string text = scene["txt_credits_" + std::to_string(screen) + "_1"].ShownText();
-    return static_cast<double>(std::ranges::count(text, '\n') + 1) * kTimePerLine;
+    double lines = 0;
+    for (const std::string& part : ScreenAt(screen).children()) {
+      const std::string text = scene[part].ShownText();
+      if (!text.empty()) lines += static_cast<double>(std::ranges::count(text, '\n') + 1);
+    }
+    return std::max(lines * kTimePerLine, kShortestScreen);
   }
 
   void ShowFirstScreen() {
     screen_ = 1;
     Title(1).FadeTo(1, kSlowFade);
-    ScreenAt(1).Animate(Channel::kAlp,
-                        {{kSlowFade, Ease::kLinear, 1}, {ReadingTime(1), Ease::kLinear, 1}},
-                        [this] { ShowNextScreen(); });
+    ScreenAt(1).Animate(
+        Channel::kAlp,
+        {{kSlowFade, Ease::kLinear, 1}, {kSlowFade + ReadingTime(1), Ease::kLinear, 1}},
+        [this] { ShowNextScreen(); });
   }
 
   void ShowNextScreen() {
-    ScreenAt(screen_).FadeTo(0, kSlowFade);
     if (screen_ == screen_count_) {
       scene[name()].FadeTo(0, kRoomFade, Ease::kLinear, [this] { Exit(); });
       return;
     }
+    ScreenAt(screen_).FadeTo(0, kPageOut);
     ++screen_;
+    const double shown = kPageOut + kPageIn;
     ScreenAt(screen_).Animate(Channel::kAlp,
-                              {{kSlowFade, Ease::kLinear, 0},
-                               {kSlowFade + kQuickFade, Ease::kLinear, 1},
-                               {std::max(ReadingTime(screen_), kShortestScreen), Ease::kLinear, 1}},
+                              {{kPageOut, Ease::kLinear, 0},
+                               {shown, Ease::kLinear, 1},
+                               {shown + ReadingTime(screen_), Ease::kLinear, 1}},
                               [this] { ShowNextScreen(); });
     if (screen_ == kSecondTitleScreen) {
       Title(1).FadeTo(0, kQuickFade);
