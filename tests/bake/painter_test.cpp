@@ -195,6 +195,35 @@ TEST_F(PainterTest, ABoundFiguresWristsAreTiedBehindItsBack) {
   }
 }
 
+TEST_F(PainterTest, EveryMoodPaintsAFaceOfItsOwn) {
+  std::vector<std::pair<std::string, Image>> faces;
+  for (const char* mood : {"calm", "neutral", "happy", "smile", "sad", "worried", "stern", "angry",
+                           "afraid", "surprised", "asleep", "furious", "sly"}) {
+    const Image face =
+        painter.Paint(Art(fmt::format("portrait: {{who: olivia, size: 120, mood: {}}}", mood)));
+    for (const auto& [other, seen] : faces)
+      EXPECT_FALSE(face.pixels == seen.pixels) << mood << " looks just like " << other;
+    faces.emplace_back(mood, face);
+  }
+}
+
+TEST_F(PainterTest, AHandClosesItsFingersOverWhatItHolds) {
+  // A red disc about the palm of an arm that hangs straight: it covers the palm and the wrist,
+  // and the fingers curl over it.
+  const Source keys = Art(
+      "{who: eric, arms: {right: [0, 0]}, holds: [shape: {circle: [0, 0, 30], material: red}]}");
+  std::map<std::string, Vec> joints{{"", {}}};
+  for (const FigurePart& part : painter.Figure(keys))
+    joints[part.name] = joints.at(part.parent) + part.joint;
+  const Image image = painter.Paint(keys.MakeMap({{"figure", keys}}));
+  const auto red = [&](Vec at) {
+    const Rgba color = ColorAt(image, joints.at("hand_right") + at);
+    return color.r > color.g * 2 && color.r > color.b * 2;
+  };
+  EXPECT_TRUE(red({0, 80})) << "the palm lies under what it holds";
+  EXPECT_FALSE(red({-1, 99})) << "the fingers lie over it";
+}
+
 TEST_F(PainterTest, AFiguresEdgeCatchesTheLightOfItsScene) {
   // The rim is on the side turned from the key light, which is high on the figure's left.
   const Image warm = painter.Paint(Art("figure: {who: eric, rim: \"#ff0000\"}"));

@@ -143,7 +143,7 @@ double StepReader::ReadSteps(const Source& steps, double start) {
 }
 
 void AddBlinks(const Rig& rig, Timeline& timeline, double seconds) {
-  constexpr double kFirst = 0.9;
+  constexpr double kFirst = 1.5;  // after a new line has been read, not as it starts
   constexpr double kInterval = 3.1;
   constexpr double kLids = 0.04;
   constexpr double kShut = 0.13;

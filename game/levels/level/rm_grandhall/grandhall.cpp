@@ -10,6 +10,7 @@ namespace {
 constexpr char kDoor[] = "anm_grandhall_anim_grandhall_open_door";
 constexpr char kHatch[] = "anm_tosmallhall_anim_door";
 constexpr char kEricLured[] = "use_oliviastatuewithbells";
+constexpr double kNewFace = 0.4;  // seconds in which a speaker's face changes
 
 }  // namespace
 
@@ -68,7 +69,9 @@ class GrandHall : public Location {
     Talk({.name = "oliviastatue2",
           .phrases = 3,
           .voices = {"aud_olivia_3_voc", "aud_olivia_4_voc"},
-          .cues = {{1, Bbt("after_oliviastatue2")}}})
+          .cues = {{1, Bbt("after_oliviastatue2")},
+                   {2, CrossFade("anm_grandhall_oliviastatue2", "anm_grandhall_oliviastatue2_sly",
+                                 kNewFace)}}})
         .ByCodeOnly()
         .Unlocks(Enable("gfx_atmuseum_oliviastatuewithbells_zone"));
 

@@ -28,6 +28,7 @@ constexpr double kFade = 0.5;
 constexpr double kCloseUpLeaves = 0.5;
 constexpr double kShadowAlpha = 0.5;
 constexpr double kShadowFade = 0.3;
+constexpr double kNewFace = 0.4;  // seconds in which a speaker's face changes
 constexpr double kFlyingSketchLayer = 6;
 constexpr double kLaidSketchLayer = 5;
 
@@ -164,11 +165,17 @@ class InMill : public Location {
            {.text_id = "str_outro1_2", .show = 5.1, .hide = 8}});
       session.sounds.SoundVid("aud_outro1");
     };
-    Talk({.name = "tristan1",
-          .phrases = 4,
-          .figure = kTristan,
-          .voices = {"aud_tristan_1_voc", "aud_tristan_2_voc", "aud_tristan_3_voc"},
-          .cues = Talking("anm_inmill_tristan1", 3)})
+    Talk(
+        {.name = "tristan1",
+         .phrases = 4,
+         .figure = kTristan,
+         .voices = {"aud_tristan_1_voc", "aud_tristan_2_voc", "aud_tristan_3_voc"},
+         .cues = {{1, StartClip("anm_inmill_tristan1", "talk")},
+                  {2, All(CrossFade("anm_inmill_tristan1", "anm_inmill_tristan1_worried", kNewFace),
+                          StartClip("anm_inmill_tristan1_worried", "talk"))},
+                  {3, All(CrossFade("anm_inmill_tristan1_worried", "anm_inmill_tristan1_afraid",
+                                    kNewFace),
+                          StartClip("anm_inmill_tristan1_afraid", "talk"))}}})
         .Runs(Steps().Do(start_soundtrack, Voice("aud_outro1_voc")).Cutscene("vid_inmill_outro1"))
         .Completes({"clk_outro1", "win_secretdoor"})
         .Leaves(Delete(kArrival, "spr_inmill_olivia_loc"), Show(kTristan, kBrokenStatue),
@@ -179,14 +186,16 @@ class InMill : public Location {
 
   void DescribeParcel() {
     constexpr char kSpeaker[] = "anm_inmill_tristan2";
+    constexpr char kResolved[] = "anm_inmill_tristan2_stern";
     const auto change_figure = [this] { session.dialogue.dialog_character_loc = kGrievingTristan; };
     Talk({.name = "tristan2",
           .phrases = 3,
           .figure = kTristan,
           .voices = {"aud_tristan_4_voc", "aud_tristan_5_voc", "aud_tristan_5_voc"},
           .cues = {{1, StartClip(kSpeaker, "talk")},
-                   {2, All(Sfx("reserved/aud_get_to_us"), StartClip(kSpeaker, "give_pack"))},
-                   {3, StartClip(kSpeaker, "hand_down")}},
+                   {2, All(Sfx("reserved/aud_get_to_us"), CrossFade(kSpeaker, kResolved, kNewFace),
+                           StartClip(kResolved, "give_pack"))},
+                   {3, StartClip(kResolved, "hand_down")}},
           .gift = "get_package",
           .gift_line = 3})
         .Runs(Steps().Do(change_figure))

@@ -37,12 +37,15 @@ class Mansion : public Location {
 
   void DescribeRobert() {
     const Effect offer = Sfx("reserved/aud_get_to_us");
+    // Seconds in which his face changes between two speeches.
+    constexpr double kNewFace = 0.4;
     Talk({.name = "robert1",
           .phrases = 4,
           .figure = kRobert,
           .voices = {"aud_robert_1_voc", "aud_robert_2_voc", "aud_robert_3_voc"},
-          .cues = {{3, All(offer, StartClip("anm_mansion_robert1", "give_medalion"))},
-                   {4, StartClip("anm_mansion_robert1", "hand_back")}},
+          .cues = {{2, CrossFade("anm_mansion_robert1", "anm_mansion_robert1_sad", kNewFace)},
+                   {3, All(offer, StartClip("anm_mansion_robert1_sad", "give_medalion"))},
+                   {4, StartClip("anm_mansion_robert1_sad", "hand_back")}},
           .gift = "get_ericmedalion",
           .gift_line = 4})
         .Unlocks(Enable("spr_mansion_ericmedalion", "gfx_mansion_ericbagletters_zone",
@@ -56,8 +59,10 @@ class Mansion : public Location {
           .phrases = 3,
           .figure = kRobert,
           .voices = {"aud_robert_4_voc", "aud_robert_5_voc"},
-          .cues = {{2, All(offer, StartClip("anm_mansion_robert2", "give_sign"))},
-                   {3, StartClip("anm_mansion_robert2", "hand_back")}},
+          .cues = {{2, All(offer,
+                           CrossFade("anm_mansion_robert2", "anm_mansion_robert2_sad", kNewFace),
+                           StartClip("anm_mansion_robert2_sad", "give_sign"))},
+                   {3, StartClip("anm_mansion_robert2_sad", "hand_back")}},
           .gift = "get_statuesign",
           .gift_line = 3})
         .ByCodeOnly()

@@ -57,14 +57,16 @@ class SmallHall : public Location {
 
   void DescribeTristan() {
     constexpr char kSpeaker[] = "anm_smallhall_tristan3";
+    constexpr char kWorried[] = "anm_smallhall_tristan3_worried";
+    constexpr double kNewFace = 0.4;  // seconds in which his face changes
     Talk({.name = "tristan3",
           .phrases = 4,
           .figure = kTristan,
           .voices = {"aud_tristan_6_voc", "aud_tristan_7_voc", "aud_tristan_8_voc"},
           .cues = {{1, StartClip(kSpeaker, "talk")},
-                   {2, StartClip(kSpeaker, "talk")},
-                   {3, StartClip(kSpeaker, "collect1")},
-                   {4, StartClip(kSpeaker, "collect1_end")}},
+                   {2, All(CrossFade(kSpeaker, kWorried, kNewFace), StartClip(kWorried, "talk"))},
+                   {3, StartClip(kWorried, "collect1")},
+                   {4, StartClip(kWorried, "collect1_end")}},
           .gift = "get_monogramt",
           .gift_line = 4})
         .ByCodeOnly()

@@ -102,7 +102,12 @@ void PaintBody(const Person& person) {
   // that the head sits on it rather than on the collar.
   const double neck = person.feminine ? 14 : 18;
   const double flare = person.looks["flare"].Number(person.feminine ? 88 : waist + 14);
-  (person.feminine ? Skirts : CoatTails)(person, waist, hem, flare);
+  // Skirts and tails hang plumb from a tipped waist, and trail behind a stride.
+  const double trail = std::abs(person.body.across) > 0.3 ? -0.005 * person.stride : 0;
+  const Transform hang = Transform::Of({0, kWaist}, Radians(-person.lean), {1, 1}) *
+                         Transform{.xy = trail, .dx = -trail * kWaist, .dy = -kWaist};
+  canvas.Transformed(hang,
+                     [&] { (person.feminine ? Skirts : CoatTails)(person, waist, hem, flare); });
   // The shoulders slope down from the neck over the collarbones to round deltoids.
   const Points side = Curve({{neck + 1, -413},
                              {34, -405},
@@ -145,19 +150,30 @@ void PaintBody(const Person& person) {
   });
 }
 
-void PaintLeg(const Person& person) {
+void PaintLeg(const Person& person, double knee) {
   Canvas& canvas = person.stroke.canvas;
   const double girth = person.feminine ? 0.72 : 1;
   canvas.Transformed({.xx = girth}, [&] {
-    const Path trouser = Rod(Curve({{0, 0}, {2, 105}, {1, 205}}), 42, 24);
+    const Path trouser = Rod(
+        Curve({{0, 0}, {2 + 7 * knee, 100}, {1 + 7.5 * knee, 118}, {1 - 2 * knee, 205}}), 42, 24);
     const Material legs = Garment(person, "legs", {Hex(0x38343c)});
     canvas.Solid(trouser, legs, kCloth);
     Model(person, trouser, legs.color, 9);
     // Round in section: a shaded side, and the cloth creased where it breaks over the knee.
     canvas.Clipped(trouser, [&] {
       canvas.Soft({12, 110}, {9, 110}, Tone(legs.color, -0.8).Faded(0.3));
-      canvas.Line(Polyline(Curve({{-8, 104}, {0, 109}, {7, 106}})), 0.9,
-                  Tone(legs.color, -0.7).Faded(0.5));
+      canvas.Line(Polyline(Curve({{-8 + 7 * knee, 104}, {7 * knee, 109}, {7 + 7 * knee, 106}})),
+                  0.9, Tone(legs.color, -0.7).Faded(0.5 + 0.3 * std::abs(knee)));
+      // A bent knee creases the cloth behind it.
+      if (knee != 0) {
+        const double back = knee > 0 ? -1 : 1;
+        for (const double y : {112.0, 121.0}) {
+          canvas.Line(Polyline(Curve({{back * 12 + 7 * knee, y - 4},
+                                      {back * 5 + 7 * knee, y},
+                                      {back * 1 + 7 * knee, y - 1}})),
+                      0.9, Tone(legs.color, -0.75).Faded(0.45 * std::abs(knee)));
+        }
+      }
     });
     const Material leather =
         person.MaterialAt("boots", person.stroke.Named("leather").Toned(-0.45));
@@ -190,10 +206,14 @@ void PaintUpperArm(const Person& person) {
 
 namespace {
 
-// The wrist runs down to y 76 and the palm is at y 90; the thumb lies towards -x.
+// The wrist runs down to y 76 and the palm is at y 90; the thumb lies towards -x. The fingers of
+// a closed hand are apart from the palm and thumb, so that what it holds passes between them.
 struct HandShape {
   Path skin;
+  Path fingers;
   std::vector<Points> creases;
+  std::vector<Points> finger_creases;
+  std::vector<Vec> knuckles;
 };
 
 HandShape ShapeOf(Hand hand) {
@@ -201,32 +221,33 @@ HandShape ShapeOf(Hand hand) {
   Path& skin = shape.skin;
   switch (hand) {
     case Hand::kOpen:
+      // Relaxed, the fingers curve a little towards the palm.
       skin.Add(Rod({{0, 80}, {0, 90}}, 17, 20))
           .Add(Rod(Curve({{-5, 80}, {-12, 89}, {-13.5, 98}}), 8, 5));
       for (int i = 0; i < 4; ++i) {
         const double x = i * 4.8 - 7;
-        skin.Add(
-            Rod(Curve({{x, 92}, {x * 1.1, 101}, {x * 0.9 - 1.5, 110 - std::abs(i - 1.2) * 2.2}}),
-                5.6, 4.4));
+        skin.Add(Rod(
+            Curve({{x, 92}, {x * 1.1 + 0.6, 101}, {x * 0.9 + 1.2, 109 - std::abs(i - 1.2) * 2.2}}),
+            5.6, 4.4));
       }
-      shape.creases = {
-          {{-4.8, 97}, {-5.6, 106}}, {{0.2, 97}, {-0.6, 106}}, {{5.0, 97}, {4.2, 106}}};
+      shape.creases = {{{-4.6, 98}, {-4.6, 105}}, {{0.4, 98}, {0.6, 105}}, {{5.0, 98}, {5.4, 104}}};
       break;
     case Hand::kGrip: {
       // Curled round something as thick as a rope: fingers longer than a fist's, bent at their
       // middle joints, and the thumb apart from them, so that the hold has a hollow.
       skin.Add(Rod({{0, 78}, {0, 88}}, 17, 21));
+      shape.fingers.Add(Rod(Curve({{-8.5, 80}, {-14.5, 88}, {-15, 98}}), 7.5, 4.8));
       for (int i = 0; i < 4; ++i) {
         const double x = i * 5 - 7.5;
         const double tip = 104 - std::abs(i - 1.5) * 2;
-        skin.Add(Rod(Curve({{x, 86}, {x + 1, 96}, {x - 0.8, tip}}), 6.2, 5))
-            .Add(Circle({x - 0.8, tip}, 2.5));
-        shape.creases.push_back({{x - 2, 96}, {x + 2.4, 96.6}});
+        shape.fingers.Add(Rod(Curve({{x, 85}, {x + 1, 95}, {x - 0.8, tip}}), 6.4, 5.2))
+            .Add(Circle({x - 0.8, tip}, 2.6));
+        shape.finger_creases.push_back({{x - 1.4, 95.6}, {x + 0.2, 96.6}, {x + 1.8, 95.8}});
+        shape.knuckles.push_back({x, 87.5});
       }
-      skin.Add(Rod(Curve({{-8.5, 80}, {-14.5, 88}, {-15, 98}}), 7.5, 4.8));
       for (int i = 0; i < 3; ++i) {
         const double x = i * 5 - 5;
-        shape.creases.push_back({{x, 89}, {x + 0.4, 101}});
+        shape.finger_creases.push_back({{x + 0.3, 90}, {x + 0.5, 97}, {x - 0.2, 102}});
       }
       break;
     }
@@ -236,17 +257,20 @@ HandShape ShapeOf(Hand hand) {
       // folded across them.
       const double reach = hand == Hand::kHip ? 0.75 : 1;
       skin.Add(Rod({{0, 78}, {0, 88}}, 17, 21));
+      Path& fingers = hand == Hand::kFist ? shape.fingers : skin;
       for (int i = 0; i < 4; ++i) {
         const double x = i * 5 - 7.5;
-        skin.Add(Rod({{x, 86}, {x, 86 + 11 * reach}}, 6.2, 6.2))
+        fingers.Add(Rod({{x, 86}, {x, 86 + 11 * reach}}, 6.2, 6.2))
             .Add(Circle({x, 86 + 11 * reach}, 3.1));
+        shape.knuckles.push_back({x, 87});
       }
-      skin.Add(Rod(Curve({{-8.5, 81}, {-10.5, 89}, {-4, 94 * reach}}), 7.5, 5.5));
+      fingers.Add(Rod(Curve({{-8.5, 81}, {-10.5, 89}, {-4, 94 * reach}}), 7.5, 5.5));
+      auto& creases = hand == Hand::kFist ? shape.finger_creases : shape.creases;
       for (int i = 0; i < 3; ++i) {
         const double x = i * 5 - 5;
-        shape.creases.push_back({{x, 90}, {x, 86 + 13 * reach}});
+        creases.push_back({{x, 90}, {x, 86 + 13 * reach}});
       }
-      shape.creases.push_back({{-10, 86}, {-8, 92 * reach}, {-2.5, 95 * reach}});
+      creases.push_back({{-10, 86}, {-8, 92 * reach}, {-2.5, 95 * reach}});
       break;
     }
     case Hand::kPoint:
@@ -271,8 +295,11 @@ void PaintForearm(const Person& person, Hand held, double bend) {
   Path hand = cuff < 30 ? Rod(Curve({{0, cuff}, {0.8, 38}, {0, 76}}), 24, 13.5)
                         : Rod({{0, cuff}, {0, 76}}, 15, 13);
   hand.Add(shape.skin);
+  const Rgba skin = person.MaterialAt("gloves", {person.skin}).color;
+  const bool closed = !shape.fingers.contours.empty();
+  // What the hand holds lies on the palm, under the fingers that close round it.
+  if (!closed && person.held) person.held();
   canvas.Transformed({.xx = girth}, [&] {
-    const Rgba skin = person.MaterialAt("gloves", {person.skin}).color;
     Bare(person, hand, skin);
     for (const Points& crease : shape.creases)
       canvas.Line(Polyline(crease), 0.7, Flushed(skin, 0.9));
@@ -305,6 +332,18 @@ void PaintForearm(const Person& person, Hand held, double bend) {
     });
     canvas.Solid(BoxPath({-11.5, cuff - 6, 23, 12}, 3), Garment(person, "cuffs", cloth.Toned(-0.2)),
                  kCloth);
+  });
+  if (!closed) return;
+  if (person.held) person.held();
+  canvas.Transformed({.xx = girth}, [&] {
+    // The palm's shadow under the curled fingers, so that they stand off what they hold.
+    canvas.Layered({.opacity = 0.35, .blur = 2}, [&] {
+      canvas.Fill(shape.fingers.Moved({1.2, 1.6}), Flushed(skin, 1));
+    });
+    Bare(person, shape.fingers, skin);
+    for (const Points& crease : shape.finger_creases)
+      canvas.Line(Polyline(Curve(crease)), 0.7, Flushed(skin, 0.9));
+    for (const Vec knuckle : shape.knuckles) canvas.Soft(knuckle, {2.2, 1.6}, kGleam.Faded(0.35));
   });
 }
 

@@ -60,46 +60,92 @@ void ShutEye(const Person& person) {
 
 void OpenEye(const Person& person, double side) {
   Canvas& canvas = person.stroke.canvas;
-  const double lift = person.mood.wide * (person.feminine ? 5.4 : 4.5);
+  const Mood& mood = person.mood;
+  const double lift = mood.wide * (person.feminine ? 5.4 : 4.5);
   const Points lid{
-      {-7.5, 1.6}, {-3.5, -lift * 0.8 - person.mood.worry * 0.5}, {2.5, -lift * 0.92}, {8.2, 0}};
+      {-7.5, 1.6}, {-3.5, -lift * 0.8 - mood.worry * 0.5}, {2.5, -lift * 0.92}, {8.2, 0}};
+  // Cheeks raised by a smile or a scowl push the lower lid up towards a crescent.
+  const double low = 3.9 - mood.squint * 2.4;
   Points rim = Curve(lid);
-  for (const Vec point : Curve({lid.back(), {3, 3.9}, {-3, 3.8}, lid.front()}))
+  for (const Vec point : Curve({lid.back(), {3, low}, {-3, low - 0.1}, lid.front()}))
     rim.push_back(point);
   const Path eye = Polygon(rim);
   const Rgba iris = person.MaterialAt("eyes", {Hex(0x6a4424)}).color;
-  // Both eyes look the way the face turns.
-  const Vec pupil{side * (0.6 + 1.6 * person.head.across), -0.5};
+  const Rgba crease = Flushed(person.skin, 0.8);
+  // Both eyes look the way the face turns, and where the mood casts them; wide with fright, the
+  // irises shrink in the whites.
+  const Vec pupil{side * (0.6 + 1.6 * person.head.across + mood.gaze.x), -0.5 + mood.gaze.y};
+  const double iris_size = mood.wide > 1.3 ? 0.86 : 1;
+  // The fold of the upper lid above the lashes gives the eye its depth.
+  Pen(canvas, {{-6.5, -1}, {-3, -lift - 1.6}, {3, -lift - 1.8}, {8.5, -1.8}}, 0.8,
+      crease.Faded(0.45));
   WashDown(canvas, eye, {Hex(0xb8a8ac), Hex(0xf8f2ea), Hex(0xf8f2ea)});
+  // A heavy lid hangs over the top of the iris: weary, sad or sly. Sadness droops it at the
+  // outer corner, slyness at the inner one.
+  const double drop = mood.lid * (lift + 2.5);
+  const double slant = std::clamp(mood.worry, -1.0, 1.0) * 0.35;
+  const Points hung{{-7.5, 1.6},
+                    {-3.5, -lift * 0.8 - mood.worry * 0.5 + drop * (1 - slant)},
+                    {2.5, -lift * 0.92 + drop * (1 + slant)},
+                    {8.2, drop * 0.25}};
   canvas.Clipped(eye, [&] {
-    canvas.Fill(Circle(pupil, 4.5), Tone(iris, -0.75));
-    WashDown(canvas, Circle(pupil, 3.8), {Tone(iris, -0.7), iris, Tone(iris, 0.6)});
-    canvas.Fill(Circle(pupil, 2), kInk);
+    canvas.Fill(Circle(pupil, 4.5 * iris_size), Tone(iris, -0.75));
+    WashDown(canvas, Circle(pupil, 3.8 * iris_size), {Tone(iris, -0.7), iris, Tone(iris, 0.6)});
+    canvas.Fill(Circle(pupil, 2 * iris_size), kInk);
     canvas.Fill(Circle(pupil + Vec{-1.6 * side, -1.4}, 1.15), Hex(0xffffff));
+    // The lid's own shadow falls on the white and the iris just below it.
+    Points shade = Curve(hung);
+    for (const Vec point : Curve({hung.back(), {2.5, -30}, {-3.5, -30}, hung.front()}))
+      shade.push_back(point);
+    canvas.Layered({.opacity = 0.35, .blur = 1.2}, [&] {
+      canvas.Fill(Polygon(shade).Moved({0, 1.4}), Tone(iris, -0.8));
+    });
+    if (drop > 0) canvas.Fill(Polygon(shade), Flushed(person.skin, 0.25));
   });
   canvas.Line(eye, 0.5, Flushed(person.skin, 0.9));
-  Pen(canvas, lid, person.feminine ? 2 : 1.5, kLash);
+  Pen(canvas, drop > 0 ? hung : lid, person.feminine ? 2 : 1.5, kLash);
+  const double flick = drop * 0.25;
   if (person.feminine)
-    canvas.Fill(Rod({{5.5, -lift * 0.58}, {8, -1.2}, {11, -3}}, 1.8, 0.3), kLash);
+    canvas.Fill(Rod({{5.5, -lift * 0.58 + flick}, {8, -1.2 + flick}, {11, -3 + flick}}, 1.8, 0.3),
+                kLash);
+  // The bag under the eye bunches up as the cheek rises.
+  if (mood.squint > 0) {
+    Pen(canvas, {{-5.5, low + 2.4}, {0.5, low + 3.6}, {7, low + 1.4}}, 0.9,
+        crease.Faded(0.4 * mood.squint));
+  }
 }
 
 void Eyes(const Person& person) {
   Canvas& canvas = person.stroke.canvas;
+  const Mood& mood = person.mood;
   const Rgba crease = Flushed(person.skin, 0.8);
+  const Rgba hairline = Tone(person.hair.color, -0.35);
   AtEachEye(person, [&](double side) {
     canvas.Soft({-0.5, -2}, {14, 11}, crease.Faded(0.3 + person.looks["weary"].Number(0)));
-    person.mood.wide > 0 ? OpenEye(person, side) : ShutEye(person);
-    const double worry = person.mood.worry;
-    const double brow = -11.5 - 2.5 * std::max(person.mood.wide - 1, 0.0);
-    Pen(canvas,
-        {{-8.5, brow + 1 - worry * 3.2},
-         {-3, brow - 1 - worry * 1.2},
-         {4, brow - 1.4 + worry * 0.6},
-         {10.5, brow + 2 + worry}},
-        person.feminine ? 1.8 : 3.3, Tone(person.hair.color, -0.35));
+    mood.wide > 0 ? OpenEye(person, side) : ShutEye(person);
+    const double worry = mood.worry;
+    // A frown draws the brows down and in; surprise lifts them clear of the lids.
+    const double brow = -11.5 - 2.5 * std::max(mood.wide - 1, 0.0) + 2.4 * mood.frown;
+    const double knit = std::max(mood.frown, 0.0);
+    const Points arch{{-8.5 + knit, brow + 1 - worry * 3.2 + knit * 1.4},
+                      {-3, brow - 1 - worry * 1.2},
+                      {4, brow - 1.4 + worry * 0.6 - knit * 0.4},
+                      {10.5, brow + 2 + worry - knit * 0.6}};
+    Pen(canvas, arch, person.feminine ? 2.3 : 3.5, hairline);
     Pen(canvas, {{-5, 6.5}, {1, 8.2}, {7.5, 5.5}}, 0.8, crease.Faded(person.age));
-    Pen(canvas, {{10, 1.5}, {12, 2.4}, {14, 4}}, 0.7, crease.Faded(person.age));
+    Pen(canvas, {{10, 1.5}, {12, 2.4}, {14, 4}}, 0.7,
+        crease.Faded(std::max(person.age, 0.25 * mood.squint)));
   });
+  // Knitted brows gather two short creases above the nose.
+  if (mood.frown > 0.3 && mood.wide > 0) {
+    const double x = Middle(person);
+    const double deep = std::min(0.6, mood.frown - 0.2);
+    for (const double side : {-1, 1}) {
+      Pen(canvas,
+          {{x + side * 3.2, -12 + 2.4 * mood.frown}, {x + side * 2.2, -8}, {x + side * 2.6, -4}},
+          0.9, crease.Faded(deep));
+    }
+  }
 }
 
 void Nose(const Person& person) {
@@ -123,41 +169,104 @@ Rgba LipColor(const Person& person) {
 
 void Mouth(const Person& person) {
   Canvas& canvas = person.stroke.canvas;
-  const double smile = person.mood.smile;
-  const Vec corner{7.6 + std::max(smile, 0.0) * 2, -smile * 2.2};
-  const Vec other{-corner.x, corner.y};
-  const double middle = smile * 0.9;
+  const Mood& mood = person.mood;
+  const double smile = mood.smile;
+  const double wide = 7.6 + std::max(smile, 0.0) * 2;
+  // A smirk lifts the corner on the figure's left and pulls the other in and down.
+  const Vec corner{wide, -smile * 2.2 - mood.smirk * 2.4};
+  const Vec other{-wide + mood.smirk * 1.6, -smile * 2.2 + mood.smirk * 1.6};
+  const double middle = smile * 0.9 - mood.smirk * 0.4;
+  // Parted lips: an open grin, or teeth set hard in anger.
+  const bool grin = smile > 0.5;
+  const double gap = mood.teeth * (grin ? 4.4 : 2.6);
+  // Anger presses the lips thin.
+  const double full = 1 - 0.45 * std::clamp(mood.frown, 0.0, 1.0) * (smile < 0 ? 1 : 0);
   const Rgba lip = LipColor(person);
   const Vec at = MouthAt(person);
   canvas.Transformed({.xx = Narrow(person), .dx = at.x, .dy = at.y}, [&] {
-    canvas.Soft({0.5, 7}, {7, 2.6}, Flushed(person.skin, 0.7).Faded(0.4));
-    canvas.Fill(
-        Polygon(Curve({other, {-3.4, middle + 3}, {3.4, middle + 3}, corner, {0, middle - 1}})),
-        Tone(lip, 0.12));
+    canvas.Soft({0.5, 7 + gap}, {7, 2.6}, Flushed(person.skin, 0.7).Faded(0.4));
+    // A sad or angry mouth pushes the chin up into a little knot below the lower lip.
+    if (smile < -0.6) canvas.Soft({0, 9.5 + gap}, {5, 2}, Flushed(person.skin, 0.8).Faded(0.3));
     canvas.Fill(Polygon(Curve({other,
-                               {-2.4, middle - 2.2},
-                               {0, middle - 1.6},
-                               {2.4, middle - 2.2},
+                               {-3.4, middle + 3 * full + gap},
+                               {3.4, middle + 3 * full + gap},
+                               corner,
+                               {0, middle - 1 + gap}})),
+                Tone(lip, 0.12));
+    if (gap > 0) {
+      Points opening = Curve({other, {-3, middle - 0.4}, {3, middle - 0.4}, corner});
+      const Points under = Curve({corner * 0.96,
+                                  {3.6, middle + gap * (grin ? 1 : 0.8)},
+                                  {-3.6, middle + gap * (grin ? 1 : 0.8)},
+                                  other * 0.96});
+      opening.insert(opening.end(), under.begin(), under.end());
+      const Path mouth = Polygon(opening);
+      canvas.Fill(mouth, Hex(0x48141c));
+      canvas.Clipped(mouth, [&] {
+        const Rgba tooth = Hex(0xf2eadc);
+        if (grin) {
+          canvas.Fill(Ellipse({0, middle - 0.6}, {wide * 0.9, gap * 0.72}), tooth);
+        } else {
+          canvas.Fill(BoxPath({-wide, middle - 2, wide * 2, gap + 4}), tooth);
+          canvas.Line(Polyline(Curve({other, {0, middle + gap * 0.45}, corner})), 0.7,
+                      Hex(0x8a6a64));
+        }
+        // The tongue lies low in an open grin.
+        if (grin)
+          canvas.Fill(Ellipse({0, middle + gap + 0.6}, {wide * 0.45, gap * 0.35}), Hex(0xb05058));
+      });
+    }
+    canvas.Fill(Polygon(Curve({other,
+                               {-2.4, middle - 2.2 * full},
+                               {0, middle - 1.6 * full},
+                               {2.4, middle - 2.2 * full},
                                corner,
                                {0, middle}})),
                 lip);
-    Pen(canvas, {other * 1.08, {-3, middle}, {3, middle}, corner * 1.08}, 1.2, Tone(lip, -0.65));
-    canvas.Soft({-1, middle + 1.9}, {3, 1}, kGleam.Faded(0.4));
+    if (gap <= 0) {
+      Pen(canvas, {other * 1.08, {-3, middle}, {3, middle}, corner * 1.08}, 1.2, Tone(lip, -0.65));
+    }
+    // A broad smile tucks its corners into the cheeks.
+    if (smile > 0.8) {
+      for (const double side : {-1, 1}) {
+        const Vec end = side > 0 ? corner : other;
+        Pen(canvas,
+            {end + Vec{side * 0.2, -2.2}, end + Vec{side * 1.6, 0}, end + Vec{side * 0.6, 2.2}},
+            0.8, Flushed(person.skin, 0.9).Faded(0.45));
+      }
+    }
+    canvas.Soft({-1, middle + 1.9 + gap}, {3, 1}, kGleam.Faded(0.4));
   });
 }
 
 void Lines(const Person& person) {
   Canvas& canvas = person.stroke.canvas;
-  const Rgba crease = Flushed(person.skin, 0.75).Faded(person.age * 0.8);
+  const Mood& mood = person.mood;
+  const Rgba skin_crease = Flushed(person.skin, 0.75);
+  // A broad smile or a snarl folds the cheeks beside the nose at any age.
+  const double fold = std::max(person.age * 0.8, 0.18 * std::max(mood.smile - 0.6, 0.0) +
+                                                     0.14 * std::max(mood.frown - 0.4, 0.0));
+  const Rgba crease = skin_crease.Faded(fold);
   const double middle = Middle(person);
   const double narrow = Narrow(person);
+  const double out = std::max(mood.smile, 0.0) * 1.5;
   for (const double side : {-1, 1}) {
     const double w = side * narrow;
-    Pen(canvas, {{middle + w * 8.5, 18}, {middle + w * 13, 24}, {middle + w * 14, 31}}, 1, crease);
+    Pen(canvas,
+        {{middle + w * 8.5, 18}, {middle + w * (13 + out), 24}, {middle + w * (14 + out), 31}}, 1,
+        crease);
   }
+  // Worry and surprise furrow the brow.
+  const double furrow =
+      std::max(person.age * 0.8, std::clamp((mood.worry - 0.9) * 0.7, 0.0, 0.4) +
+                                     std::clamp((-mood.frown - 0.3) * 0.45, 0.0, 0.4));
+  const double arch = std::clamp(mood.worry - 0.9, 0.0, 1.0) * 2;
   for (const double y : {-21, -26}) {
-    Pen(canvas, {{middle - 15.5 * narrow, y + 1}, {middle, y - 1}, {middle + 14.5 * narrow, y + 1}},
-        0.8, crease);
+    Pen(canvas,
+        {{middle - 15.5 * narrow, y + 1 + arch},
+         {middle, y - 1},
+         {middle + 14.5 * narrow, y + 1 + arch}},
+        0.8, skin_crease.Faded(furrow));
   }
 }
 
@@ -249,10 +358,15 @@ void PaintHead(const Person& person) {
                  {.relief = 0.3, .bulge = 0.8, .grain = kPi / 2});
     return person.PaintOwn("on_head");
   }
+  // A smile lifts the cheeks into round, lit apples; fury floods them red.
+  const Mood& mood = person.mood;
+  const double lifted = std::clamp(mood.squint, 0.0, 1.0) * std::clamp(mood.smile, 0.0, 1.0);
+  const double flush = person.looks["blush"].Number(0.3) + 0.12 * std::max(mood.frown - 0.7, 0.0);
   canvas.Clipped(face, [&] {
     for (const double side : {-1, 1}) {
-      canvas.Soft({Middle(person) + side * 20 * turn.width, 17}, {14, 11},
-                  Hex(0xe05c58, person.looks["blush"].Number(0.3)));
+      const double x = Middle(person) + side * 20 * turn.width;
+      canvas.Soft({x, 17 - 3 * lifted}, {14, 11 - 1.5 * lifted}, Hex(0xe05c58, flush));
+      if (lifted > 0) canvas.Soft({x - 2, 12}, {6, 4}, kGleam.Faded(0.22 * lifted));
     }
   });
   Lines(person);
@@ -288,16 +402,35 @@ void PaintShutEyes(const Person& person) {
 void PaintOpenMouth(const Person& person) {
   if (person.from_behind) return;
   Canvas& canvas = person.stroke.canvas;
-  const double smile = person.mood.smile;
-  const double half = 7.4 + smile * 1.8;
+  const Mood& mood = person.mood;
+  const double smile = mood.smile;
+  // Surprise rounds the mouth into an O; fear stretches it wide with the corners pulled down;
+  // fury bares both rows of teeth. A word in passing opens it less than a gasp.
+  const double round = mood.gasping ? std::clamp(-mood.frown - 0.5, 0.0, 1.0) : 0;
+  const double open = mood.gasping ? 1 : 0.65;
+  const bool bared = mood.teeth > 0.9;
+  const double half =
+      (7.4 + smile * 1.8 + (mood.worry > 1.2 ? 1.6 : 0) + (bared ? 3.2 : 0)) * (1 - 0.38 * round);
+  const double corner = -smile * 1.6 + (mood.worry > 1.2 ? 1.8 : 0) - mood.smirk * 1.5;
+  const double depth = (3 + 3 * open) * (1 + 0.4 * round);
   const Vec at = MouthAt(person);
-  const Path mouth = Blob({{-half, -smile * 1.6}, {0, -1.4}, {half, -smile * 1.6}, {4, 5}, {-4, 5}})
+  const Path mouth = Blob({{-half, corner + mood.smirk * 2.5},
+                           {-half * 0.45, -1.4 - round * 1.5},
+                           {half * 0.45, -1.4 - round * 1.5},
+                           {half, corner},
+                           {half * 0.5, depth},
+                           {-half * 0.5, depth}})
                          .Mapped({.xx = Narrow(person), .dx = at.x, .dy = at.y});
   canvas.Line(mouth, 2.6, LipColor(person));
   canvas.Fill(mouth, Hex(0x48141c));
   canvas.Clipped(mouth, [&] {
-    canvas.Fill(Ellipse(at + Vec{0, -1.6}, {6.5 * Narrow(person), 2.6}), Hex(0xf4ece0));
-    canvas.Fill(Ellipse(at + Vec{0, 6}, {4.5 * Narrow(person), 2.6}), Hex(0xc05860));
+    const Rgba tooth = Hex(0xf4ece0);
+    canvas.Fill(Ellipse(at + Vec{0, -1.6 - round}, {half * 0.85 * Narrow(person), 2.6}), tooth);
+    if (bared) {
+      canvas.Fill(Ellipse(at + Vec{0, depth + 0.6}, {half * 0.8 * Narrow(person), 2.4}), tooth);
+    } else {
+      canvas.Fill(Ellipse(at + Vec{0, depth}, {4.5 * Narrow(person), 2.6}), Hex(0xc05860));
+    }
   });
 }
 

@@ -21,8 +21,9 @@ struct Arm {
 };
 
 struct Pose {
-  Arm left{9, -9};
-  Arm right{9, -9};
+  // Hanging at rest, the arms bend a little at the elbows and the hands come in to the thighs.
+  Arm left{7, -13};
+  Arm right{10, -6};
   double head = 0;
   double stride = 0;
   Hand hand_left = Hand::kOpen;
@@ -115,17 +116,27 @@ Pose PoseOf(const Stroke& stroke) {
 }
 
 const Mood& MoodOf(const Stroke& stroke, const Source& looks) {
+  // smile, worry, wide, gasping, then frown, lid, squint, smirk, teeth, tilt, gaze.
+  static const Mood kCalm{0.45, 0.1, 1};
+  static const Mood kHappy{1.25, 0.2, 0.92, false, -0.3, 0, 0.75, 0, 0.8, 3};
+  static const Mood kSad{-0.85, 1.35, 0.85, false, 0, 0.45, 0.1, 0, 0, 6, {0, 1.3}};
+  static const Mood kWorried{-0.4, 1.05, 1.05, false, 0, 0, 0.15, 0, 0, 3};
+  static const Mood kStern{-0.35, -0.6, 0.92, false, 0.55, 0.3};
+  static const Mood kAngry{-0.85, -1.3, 0.92, false, 1, 0.1, 0.35};
+  static const Mood kAfraid{-0.8, 1.6, 1.4, true, -0.6, 0, 0, 0, 0, -3};
+  static const Mood kSurprised{-0.1, 0.5, 1.35, true, -1.1};
+  static const Mood kAsleep{0.2, 0.3, 0};
+  static const Mood kFurious{-1.1, -1.9, 1.05, true, 1.3, 0, 0.3, 0, 1};
+  static const Mood kSly{0.75, -0.5, 0.82, false, 0.25, 0.5, 0.35, 1, 0, -5, {1.6, 0}};
+  static const Mood kNeutral{0.3, 0, 1};
+  static const Mood kSmile{1.05, 0.2, 0.95, false, -0.15, 0, 0.45, 0, 0, 2};
   static const Library::Shelf<Mood> kMoods{
-      {"calm", {0.45, 0.1, 1}},           {"happy", {1.1, 0.25, 0.92}},
-      {"sad", {-0.6, 1, 0.85}},           {"worried", {-0.2, 0.8, 1.05}},
-      {"stern", {-0.2, -0.5, 0.9}},       {"angry", {-0.7, -1.2, 0.85}},
-      {"afraid", {-0.8, 1.5, 1.35, true}}, {"surprised", {-0.2, 0.4, 1.25, true}},
-      {"asleep", {0.2, 0.3, 0}},          {"furious", {-1.1, -1.9, 1, true}},
-      {"sly", {0.6, -0.6, 0.75}},
+      {"calm", kCalm},       {"happy", kHappy},   {"sad", kSad},         {"worried", kWorried},
+      {"stern", kStern},     {"angry", kAngry},   {"afraid", kAfraid},   {"surprised", kSurprised},
+      {"asleep", kAsleep},   {"furious", kFurious}, {"sly", kSly},
       // The plain words for the same faces.
-      {"neutral", {0.3, 0, 1}},           {"smile", {1.1, 0.25, 0.92}},
-      {"worry", {-0.2, 0.8, 1.05}},       {"fear", {-0.8, 1.5, 1.35, true}},
-      {"anger", {-0.7, -1.2, 0.85}},      {"surprise", {-0.2, 0.4, 1.25, true}}};
+      {"neutral", kNeutral}, {"smile", kSmile},   {"worry", kWorried},   {"fear", kAfraid},
+      {"anger", kAngry},     {"surprise", kSurprised}};
   return Pick(kMoods, stroke, "mood", looks["mood"].Text("calm"));
 }
 // clang-format on
@@ -158,7 +169,7 @@ struct Limb {
 };
 
 void AddArm(std::vector<Limb>& limbs, const Person& person, double side, Arm arm, Hand hand,
-            bool behind) {
+            bool behind, const Transform& tip) {
   const std::string name = side < 0 ? "left" : "right";
   const Vec scale{side * Mix(1, person.build, 0.7), person.stature};
   const Transform upper = Transform::Of({}, Radians(side * arm.shoulder), scale);
@@ -168,8 +179,8 @@ void AddArm(std::vector<Limb>& limbs, const Person& person, double side, Arm arm
   const Turn& turn = person.body;
   const double across = std::abs(turn.across);
   const double spread = 0.15 + 0.85 * turn.width;
-  const Vec shoulder{(side * kShoulder.x * spread + 4 * turn.across) * person.build,
-                     kShoulder.y * person.stature};
+  const Vec shoulder = tip({(side * kShoulder.x * spread + 4 * turn.across) * person.build,
+                            kShoulder.y * person.stature});
   const bool turned = across > 0.3;
   const bool far = turned && side == turn.side;
   const double upper_z = turned && !far ? 1 : -1;
@@ -187,28 +198,47 @@ std::vector<Limb> Skeleton(const Person& person) {
   const Pose pose = PoseOf(person.stroke);
   const Turn& turn = person.body;
   const double across = std::abs(turn.across);
-  const Transform frame{.xx = person.build * (0.62 + 0.38 * turn.width), .yy = person.stature};
+  // At rest the weight sits on the leg on the figure's right: the torso tips about the hips so
+  // that the neck comes over that foot and the shoulder above it drops, the other hip sinks and
+  // its knee eases forward, and the head tips back a little towards level.
+  const double sway = pose.stride == 0 ? pose.rest / 4 : 0;
+  person.lean = 2.6 * sway;
+  person.stride = pose.stride;
+  const Vec pelvis{0, kHip.y * person.stature};
+  const Transform tip = Transform::Of(pelvis, Radians(person.lean), {1, 1}) *
+                        Transform{.dx = -pelvis.x, .dy = -pelvis.y};
+  const Transform upright{.xx = person.build * (0.62 + 0.38 * turn.width), .yy = person.stature};
+  const Transform frame = tip * upright;
   const double head_size = Mix(0.98, person.stature, 0.3);
-  const Transform head = Transform::Of({}, Radians(pose.head), {head_size, head_size}) *
+  const double head_tilt = pose.head + person.mood.tilt - 1.8 * sway;
+  const Transform head = Transform::Of({}, Radians(head_tilt), {head_size, head_size}) *
                          Transform{.dy = kFaceFromNeck.y};
+  // The hair hanging behind swings back from a tipped head, about the crown, to fall nearer plumb.
+  constexpr Vec kCrown{0, -40};
+  const Transform hanging = head * Transform::Of(kCrown, Radians(-0.55 * head_tilt), {1, 1}) *
+                            Transform{.dx = -kCrown.x, .dy = -kCrown.y};
   const Vec neck =
       frame(kNeck) + Vec{5 * turn.across, person.looks["stoop"].Number(0) + 2 * across};
   std::vector<Limb> limbs{{"body", "", {}, 0, frame, PaintBody, "body_marks"},
                           {"head", "body", neck, 2, head, PaintHead, "head_marks"},
-                          {"hair", "head", {}, person.from_behind ? 1.0 : -3.0, head, PaintHair},
+                          {"hair", "head", {}, person.from_behind ? 1.0 : -3.0, hanging, PaintHair},
                           {"eyes_shut", "head", {}, 3, head, PaintShutEyes, nullptr, false},
                           {"mouth_open", "head", {}, 3, head, PaintOpenMouth, nullptr, false}};
   for (const double side : {-1, 1}) {
     // Turned, or striding, both feet point the way the figure goes.
     const bool ahead = pose.stride > 0 || across > 0.05;
     const Vec scale{person.build * (ahead ? turn.side : side), person.stature};
-    const Vec hip{side * kHip.x * (0.35 + 0.65 * turn.width), kHip.y};
+    const bool free = side > 0 && pose.stride == 0;
+    const Vec hip{side * kHip.x * (0.35 + 0.65 * turn.width), kHip.y + (free ? 3 * sway : 0)};
     const double z = across > 0.05 && side == turn.side ? -2.2 : -2;
-    const double rest = pose.stride == 0 && side > 0 ? pose.rest : 0;
-    limbs.push_back({side < 0 ? "leg_left" : "leg_right", "body", frame(hip), z,
-                     Transform::Of({}, Radians(side * pose.stride + rest), scale), PaintLeg});
+    const double rest = free ? pose.rest : 0;
+    // The free knee bends towards the other one, or forward in a figure that is turned.
+    const double knee = free ? sway * (ahead ? 1 : -1) : 0;
+    limbs.push_back({side < 0 ? "leg_left" : "leg_right", "body", upright(hip), z,
+                     Transform::Of({}, Radians(side * pose.stride + rest), scale),
+                     [knee](const Person& p) { PaintLeg(p, knee); }});
     AddArm(limbs, person, side, side < 0 ? pose.left : pose.right,
-           side < 0 ? pose.hand_left : pose.hand_right, pose.behind);
+           side < 0 ? pose.hand_left : pose.hand_right, pose.behind, tip);
   }
   return limbs;
 }
@@ -227,10 +257,14 @@ Vec JointOf(const std::vector<Limb>& limbs, const Limb& limb) {
 void PaintLimb(const Person& person, const Limb& limb) {
   Stroke& stroke = person.stroke;
   Canvas& canvas = stroke.canvas;
+  person.held = nullptr;
   if (limb.name == "hand_right" && stroke["holds"]) {
+    // Held things are not turned with the hand: they are painted about the palm, upright.
     const Vec palm = limb.lie({0, kForearmLength});
-    canvas.Transformed({.dx = palm.x, .dy = palm.y},
-                       [&] { PaintArt(stroke.easel, stroke["holds"]); });
+    const Transform upright = limb.lie.Inverse() * Transform{.dx = palm.x, .dy = palm.y};
+    person.held = [&stroke, upright] {
+      stroke.canvas.Transformed(upright, [&] { PaintArt(stroke.easel, stroke["holds"]); });
+    };
   }
   // The key light is high on the figure's left; find where that lies for the turned limb.
   const Transform undo = limb.lie.Inverse();

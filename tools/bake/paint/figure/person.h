@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "tools/bake/paint/stroke.h"
 
 namespace ashenveil::bake {
@@ -9,6 +11,13 @@ struct Mood {
   double worry;  // lifts the brows' inner ends; negative knits them
   double wide;   // how far the eyes are open, 1 at rest
   bool gasping = false;
+  double frown = 0;   // draws the brows down over the eyes; negative raises them high
+  double lid = 0;     // how far the upper lids hang over the irises, up to 1
+  double squint = 0;  // how far the cheeks push the lower lids up, up to 1
+  double smirk = 0;   // lifts the corner of the mouth on the figure's left and drops the other
+  double teeth = 0;   // parts the lips on the teeth: a grin when smiling, else clenched
+  double tilt = 0;    // degrees that the head tips with the mood
+  Vec gaze;           // where the eyes look, in units of the face: x to the right, y down
 };
 
 // What a hand does at the end of its forearm.
@@ -55,6 +64,12 @@ struct Person {
   // being painted is drawn in; each limb sets it before it paints.
   mutable Vec light{-0.75, -0.66};
   mutable Vec lit_side{-1, 0};  // the same for the light that comes level from the left
+  // Paints what the hand being painted holds, in that hand's coordinates; empty when it holds
+  // nothing.
+  mutable std::function<void()> held;
+  // Degrees that the torso is tipped over the leg that bears the weight, and the stride's.
+  mutable double lean = 0;
+  mutable double stride = 0;
 };
 
 // Rounds a painted shape of `base` colour: a lit edge towards the light, a core shadow along the
@@ -69,8 +84,9 @@ void PaintOpenMouth(const Person& person);
 
 // On an adult frame of middling build, standing on the origin.
 void PaintBody(const Person& person);
-// Each hangs straight down from its joint.
-void PaintLeg(const Person& person);
+// Each hangs straight down from its joint. `knee` bends it, positive to +x: forward for a
+// turned figure, outward for one front on.
+void PaintLeg(const Person& person, double knee = 0);
 void PaintUpperArm(const Person& person);
 // `bend` is the elbow's angle, positive when the forearm swings outwards.
 void PaintForearm(const Person& person, Hand hand, double bend);
