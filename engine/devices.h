@@ -93,6 +93,9 @@ class Display {
   // Pictures load when first drawn. These let a room switch decode ahead and free behind.
   virtual void Preload(const std::vector<std::string>& /*files*/) {}
   virtual void Unload(const std::vector<std::string>& /*files*/) {}
+  // Pictures that the screen shows again and again, such as the HUD's panels: once decoded, they
+  // stay, so that a panel coming back never waits for one.
+  virtual void Hold(const std::vector<std::string>& /*files*/) {}
 
  private:
   bool full_screen_ = false;

@@ -27,11 +27,12 @@ class FrameCache {
     return entries_.emplace(key, Entry{std::move(thing), bytes, frame_}).first->second.thing;
   }
 
-  // Holds on to a thing until that many ticks have passed. False if there is none.
+  // Holds on to a thing until that many ticks have passed, or longer if it was held so already.
+  // False if there is none.
   bool Reserve(const std::string& key, int64_t ticks) {
     const auto found = entries_.find(key);
     if (found == entries_.end()) return false;
-    found->second.reserved_until = now_ + ticks;
+    found->second.reserved_until = std::max(found->second.reserved_until, now_ + ticks);
     found->second.let_go_after = kHeld;
     return true;
   }

@@ -10,6 +10,7 @@ namespace ashenveil {
 namespace {
 
 constexpr int kReservedTicks = 70;  // a video looks one second ahead
+constexpr int64_t kForGood = int64_t{1} << 60;
 // Small pictures and the smaller sizes of large ones lie on the heap, whose holes stay in memory
 // until it is trimmed. Trimming takes a moment, so it waits until this much has gone.
 constexpr size_t kReleasedBeforeTrim = 2 << 20;
@@ -64,6 +65,13 @@ void PictureCache::Unload(const std::vector<std::string>& files) {
   released_ += before - cache_.bytes();
 }
 
+void PictureCache::Hold(const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    held_.insert(file);
+    cache_.Reserve(file, kForGood);
+  }
+}
+
 bool PictureCache::IsLoading() {
   const std::lock_guard lock(mutex_);
   return !wanted_.empty() || !decoding_.empty() || !preloaded_.empty() || !fresh_.empty();
@@ -102,7 +110,9 @@ Mipmap PictureCache::Decode(const std::string& file) const {
 Mipmap& PictureCache::Keep(const std::string& file, Mipmap mipmap) {
   if (mipmap.empty()) trace_.ErrorOnce("the picture " + file + " is missing or damaged");
   const size_t bytes = BytesOf(mipmap);
-  return cache_.Add(file, std::move(mipmap), bytes);
+  Mipmap& kept = cache_.Add(file, std::move(mipmap), bytes);
+  if (held_.contains(file)) cache_.Reserve(file, kForGood);
+  return kept;
 }
 
 void PictureCache::KeepPreloaded() {

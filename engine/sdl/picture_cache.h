@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +35,10 @@ class PictureCache {
   // Those that are not needed any more go at once, or once a frame leaves them out.
   void Unload(const std::vector<std::string>& files);
 
+  // Pictures that come back again and again, such as the HUD's panels, stay whatever the budget
+  // once decoded, so that none is decoded anew in the frame that shows it again.
+  void Hold(const std::vector<std::string>& files);
+
   bool IsLoading();
   // A picture that was preloaded and has not been handed out by this before; null when none waits.
   Mipmap* NextPreloaded(std::string* file = nullptr);
@@ -55,6 +60,7 @@ class PictureCache {
   FrameCache<Mipmap> cache_;
   std::deque<std::string> fresh_;  // for NextPreloaded
   size_t released_ = 0;            // bytes dropped since the heap was last trimmed
+  std::set<std::string> held_;
 
   std::mutex mutex_;  // guards the three members below it
   std::deque<std::string> wanted_;

@@ -31,6 +31,7 @@ class Window : public Display {
     renderer_.pictures().Preload(files);
   }
   void Unload(const std::vector<std::string>& files) override;
+  void Hold(const std::vector<std::string>& files) override { renderer_.pictures().Hold(files); }
 
   // Preloaded pictures are held for some ticks, whether or not those are drawn.
   void SetTime(int64_t tick) { renderer_.pictures().SetTime(tick); }

@@ -165,8 +165,22 @@ void Interface::Init() {
   AddOptionalActions();
 }
 
-void Interface::AddChapterWidgets() { AddAll(*this, kChapterWidgets); }
-void Interface::AddReplayWidgets() { AddAll(*this, kReplayWidgets); }
+// The bars along the bottom go and come back with every scene, close-up and mini-game; decoding one
+// of their wide backgrounds anew would hold up the frame that brings it back.
+void Interface::HoldPanels() {
+  for (const char* panel : {"spr_int_taskpanel", "spr_int_inventory", "spr_int_itempanel"}) {
+    engine.display.Hold(scene.PictureFiles(panel));
+  }
+}
+
+void Interface::AddChapterWidgets() {
+  AddAll(*this, kChapterWidgets);
+  HoldPanels();
+}
+void Interface::AddReplayWidgets() {
+  AddAll(*this, kReplayWidgets);
+  HoldPanels();
+}
 void Interface::AddMenuWidgets() { AddAll(*this, kMenuWidgets); }
 
 void Interface::WidgetAdd(WidgetId id, std::optional<double> layer) {

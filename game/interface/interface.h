@@ -207,6 +207,7 @@ class Interface : public Service,
   bool AnyDialogUp() const;
 
  private:
+  void HoldPanels();
   // Each of the four files makes its own widgets, giving null for any other id, and registers the
   // actions of its own operations.
   std::unique_ptr<Widget> MakeItemWidget(WidgetId id);
