@@ -359,6 +359,27 @@ TEST_F(RendererTest, TheCacheKeepsToItsBudgetButHoldsWhatIsOnScreen) {
   EXPECT_EQ(cache.bytes(), kPictureBytes);
 }
 
+// The HUD's panels are hidden for whole scenes; decoding one anew would hold up the frame it
+// returns in.
+TEST_F(RendererTest, HeldPicturesOutlastTheBudgetWhileOthersGo) {
+  constexpr size_t kPictureBytes = 8 * 8 * sizeof(Pixel);
+  PictureCache cache(files, trace, kPictureBytes);
+  const std::string early = AddPicture("early", {kWhite}, 8)->file;  // held before it is decoded
+  const std::string late = AddPicture("late", {kWhite}, 8)->file;    // held once it is there
+  const std::string room = AddPicture("room", {kWhite}, 8)->file;
+  cache.Hold({early});
+  for (const std::string& name : {early, late, room}) cache.Get(name);
+  cache.Hold({late});
+  cache.Preload({early, late});  // which holds them for a moment only, and must not cut the hold
+  cache.NextFrame();
+  cache.SetTime(100000);
+  for (int frame = 0; frame < 50; ++frame) cache.NextFrame();
+  EXPECT_EQ(cache.bytes(), 2 * kPictureBytes);
+  EXPECT_NE(cache.Find(early), nullptr);
+  EXPECT_NE(cache.Find(late), nullptr);
+  EXPECT_EQ(cache.Find(room), nullptr);
+}
+
 // A room that is left was drawn under the black until the moment it went.
 TEST_F(RendererTest, APictureLetGoOnScreenGoesWithTheFirstFrameThatLeavesItOut) {
   constexpr size_t kPictureBytes = 8 * 8 * sizeof(Pixel);
