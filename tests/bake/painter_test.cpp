@@ -10,6 +10,7 @@
 #include "tests/engine/temporary_folder.h"
 #include "tools/bake/paint/brushes/brushes.h"
 #include "tools/bake/paint/effects.h"
+#include "tools/bake/paint/lighting.h"
 
 namespace ashenveil::bake {
 namespace {
@@ -130,6 +131,42 @@ TEST_F(PainterTest, DuskFallsAwayFromTheStrongestOfItsLightsOrElseTheUpperLeft) 
     const double left = ColorAt(image, {100, 50}).Brightness();
     const double right = ColorAt(image, {300, 50}).Brightness();
     EXPECT_GT(left_brighter ? left - right : right - left, 0.03);
+  }
+}
+
+TEST_F(PainterTest, AThingTakesTheLightOfWhereItLiesInItsRoom) {
+  const Rect room{0, 0, 800, 400};
+  static constexpr char kRoom[] =
+      "[fill: {{box: [0, 0, 800, 400], color: grey}}, light: {{at: [100, 200], radius: 120}}, {}]";
+  EXPECT_FALSE(painter.SurveyLight(Art(fmt::format(kRoom, "")), room));
+  const std::optional<RoomLight> light =
+      painter.SurveyLight(Art(fmt::format(kRoom, "dusk: {vignette: 0}")), room);
+  ASSERT_TRUE(light);
+  EXPECT_EQ(light->key, Vec(0, 0));  // without lights of its own, the upper left corner
+
+  const Image alone = painter.Paint(Art("fill: {box: [-40, -40, 80, 80], color: grey}"));
+  const auto lit_at = [&](Vec at, Vec scale = {1, 1}) {
+    Image image = alone;
+    LightThing(image, *light, Transform::Of(at, 0, scale), 0.7);
+    return image;
+  };
+  const Rgba plain = ColorAt(alone, {0, 0});
+  const Rgba by_lamp = ColorAt(lit_at({100, 200}), {0, 0});
+  const Rgba in_dark = ColorAt(lit_at({700, 200}), {0, 0});
+  // Darker and cooler away from the lamp, warmer and brighter beside it; but never lost.
+  EXPECT_LT(in_dark.Brightness(), plain.Brightness() - 0.05);
+  EXPECT_GT(in_dark.Brightness(), plain.Brightness() * 0.55);
+  EXPECT_GT(in_dark.b - in_dark.r, plain.b - plain.r + 0.03);
+  EXPECT_GT(by_lamp.Brightness(), in_dark.Brightness() + 0.1);
+  EXPECT_GT(by_lamp.r - by_lamp.b, in_dark.r - in_dark.b + 0.1);
+
+  // The edge that faces the key light, up and to the left in the room, is lit and the far one
+  // deeper, whichever way the picture is turned.
+  for (const Vec scale : {Vec{1, 1}, Vec{-1, 1}, Vec{1, -1}}) {
+    SCOPED_TRACE(scale.x * 10 + scale.y);
+    const Image image = lit_at({400, 200}, scale);
+    const Vec near_key{-38 * scale.x, -38 * scale.y};
+    EXPECT_GT(ColorAt(image, near_key).Brightness(), ColorAt(image, -near_key).Brightness() + 0.1);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <utime.h>
 
 #include "tests/bake/scene_project.h"
+#include "tools/bake/paint/rgba.h"
 
 namespace ashenveil::bake {
 namespace {
@@ -170,6 +171,30 @@ zz_pit:
   EXPECT_FALSE(is_blue(bake_and_look("show: [spr_pit_coin]")));
   SaveImage({1, 1, {0xff00ff00}}, root_ / "game/levels/level/rm_yard/zz_pit.png");
   EXPECT_FALSE(is_blue(bake_and_look("")));
+}
+
+TEST_F(SceneObjects, ThingsTakeTheLightOfTheirPlaceButNotWhatGlowsNorAMiniGamesPieces) {
+  BakeYard(R"(
+rm_yard:
+  backdrop: &lit [fill: {box: [-171, 0, 1366, 768], color: grey}, light: {at: [100, 300]}, dusk: {}]
+  objects:
+    spr_yard_by_lamp: {at: [100, 300], art: &square [fill: {box: [-20, -20, 40, 40], color: grey}]}
+    spr_yard_holder: {at: [600, 0], objects: {spr_yard_far: {at: [400, 600], art: *square}}}
+    spr_yard_glow: {at: [1000, 600], additive: true, art: *square}
+mg_yard:
+  backdrop: *lit
+  objects: {spr_yard_piece: {at: [1000, 600], art: *square}}
+)");
+  const auto middle = [this](const std::string& name) {
+    const Image image = LoadImage(OutputPath(PictureOf(name).file), {});
+    return Unpack(image.pixels[image.width * (image.height / 2) + image.width / 2]);
+  };
+  const Rgba plain = middle("spr_yard_piece");
+  EXPECT_EQ(Pack(middle("spr_yard_glow")), Pack(plain));
+  const Rgba far = middle("spr_yard_far");
+  const Rgba by_lamp = middle("spr_yard_by_lamp");
+  EXPECT_LT(far.Brightness(), plain.Brightness() - 0.05);
+  EXPECT_GT(by_lamp.r - by_lamp.b, far.r - far.b + 0.1);
 }
 
 TEST_F(SceneObjects, TablesKeepTheirTypesAndTheGuideItsOrder) {

@@ -4,12 +4,15 @@
 
 #include "tools/bake/paint/figure/figure.h"
 #include "tools/bake/paint/fingerprint.h"
+#include "tools/bake/paint/lighting.h"
 #include "tools/bake/paint/stroke.h"
 
 namespace ashenveil::bake {
 namespace {
 
 constexpr double kLongestSide = 8192;  // pixels
+// Light changes slowly: a backdrop's lamps are found on a painting this coarse.
+constexpr double kSurveyDensity = 0.25;
 
 // Gathers all that a drawing calls for, each thing once.
 void Gather(const Library& library, const Source& art, std::set<std::string>& found) {
@@ -34,10 +37,12 @@ void Gather(const Library& library, const Source& art, std::set<std::string>& fo
   }
 }
 
-Image Render(const Library& library, const Source& art, Rect window, const Transform& to_pixels) {
+Image Render(const Library& library, const Source& art, Rect window, const Transform& to_pixels,
+             RoomLight* survey = nullptr) {
   if (window.w > kLongestSide || window.h > kLongestSide) art.Fail("this picture is too large");
   Canvas canvas(window, to_pixels);
   Easel easel{library, canvas};
+  easel.survey = survey;
   PaintArt(easel, art);
   Image picture;
   canvas.Rework([&picture](Image& image) { picture = image; });
@@ -93,14 +98,35 @@ std::string Painter::Recipe(const Source& art) const {
   return recipe;
 }
 
+namespace {
+
+struct Fit {
+  Rect window;
+  Transform to_pixels;
+};
+
+Fit FitTo(const Source& art, Rect canvas, double pixels_per_unit) {
+  if (canvas.Empty()) art.Fail("the canvas is empty");
+  const Rect window{0, 0, std::max(1.0, std::round(canvas.w * pixels_per_unit)),
+                    std::max(1.0, std::round(canvas.h * pixels_per_unit))};
+  return {window, Transform{.xx = window.w / canvas.w, .yy = window.h / canvas.h} *
+                      Transform{.dx = -canvas.x, .dy = -canvas.y}};
+}
+
+}  // namespace
+
+std::optional<RoomLight> Painter::SurveyLight(const Source& art, Rect canvas) const {
+  const Fit fit = FitTo(art, canvas, kSurveyDensity);
+  RoomLight light{.picture = canvas, .key = {canvas.x, canvas.y}};
+  Render(studio_->library, art, fit.window, fit.to_pixels, &light);
+  if (!light.found) return std::nullopt;
+  return light;
+}
+
 Image Painter::Paint(const Source& art, std::optional<Rect> canvas, double pixels_per_unit) const {
   const Library& library = studio_->library;
   if (canvas) {
-    if (canvas->Empty()) art.Fail("the canvas is empty");
-    const Rect window{0, 0, std::max(1.0, std::round(canvas->w * pixels_per_unit)),
-                      std::max(1.0, std::round(canvas->h * pixels_per_unit))};
-    const Transform fit = Transform{.xx = window.w / canvas->w, .yy = window.h / canvas->h} *
-                          Transform{.dx = -canvas->x, .dy = -canvas->y};
+    const auto [window, fit] = FitTo(art, *canvas, pixels_per_unit);
     Image image = Render(library, art, window, fit);
     image.bounds = *canvas;
     return image;

@@ -11,6 +11,8 @@
 
 namespace ashenveil::bake {
 
+struct RoomLight;
+
 // One picture of a character, for the clip machinery to move about its joint.
 struct FigurePart {
   std::string name;    // "body", "head", "eyes_shut", "mouth_open", "arm_right", "hand_right", ...
@@ -42,6 +44,10 @@ class Painter {
   // Paints exactly `canvas`, or, without one, all that the strokes cover, trimmed to the ink.
   Image Paint(const Source& art, std::optional<Rect> canvas = std::nullopt,
               double pixels_per_unit = kPixelsPerUnit) const;
+
+  // The light that the `dusk` of a backdrop on `canvas` casts, from a quick coarse painting of it;
+  // none when it has no dusk.
+  std::optional<RoomLight> SurveyLight(const Source& art, Rect canvas) const;
 
   // A character of media/characters, standing on the origin, about 520 units tall. `figure` takes
   // the keys of the `figure` brush: who, pose, mood, ...

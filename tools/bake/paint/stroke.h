@@ -5,16 +5,10 @@
 
 #include "tools/bake/paint/canvas.h"
 #include "tools/bake/paint/library.h"
+#include "tools/bake/paint/lighting.h"
 #include "tools/bake/paint/noise.h"
 
 namespace ashenveil::bake {
-
-// A source of light that has been painted, in pixels.
-struct Lamp {
-  Vec at;
-  double radius;
-  Rgba color;
-};
 
 // What the strokes of one picture share.
 struct Easel {
@@ -25,6 +19,7 @@ struct Easel {
   Source material = {};            // of strokes that name none
   std::vector<Source> swaps = {};  // materials that the enclosing strokes replace
   int depth = 0;
+  RoomLight* survey = nullptr;  // when set, `dusk` only notes its light here and paints nothing
 };
 
 // One use of a brush: its keys, its random numbers and the canvas, already moved to `at`.

@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "tools/bake/disk.h"
+#include "tools/bake/paint/lighting.h"
 #include "tools/bake/scene/snapshot.h"
 
 namespace ashenveil::bake {
@@ -53,6 +57,86 @@ void FillPinholes(Image& image) {
   for (uint32_t& pixel : image.pixels) pixel |= 0xFF000000;
 }
 
+// Part of the recipe of every thing lit by its place: count it up when things are lit otherwise.
+constexpr int kLightingVersion = 1;
+// How far a thing goes towards the light of the place that it lies in. Not all the way: a thing
+// sunk as deep as the dark round it would be hard to find.
+constexpr double kThingLight = 0.7;
+constexpr double kListedThingLight = 0.55;
+
+// Where a thing lies in a place with a dusk, and how that place is painted.
+struct PlaceLight {
+  std::string backdrop_key;
+  Source backdrop;
+  Rect canvas;
+  Transform to_place;
+  double strength = 0;
+};
+
+bool IsListedThing(const std::string& name) {
+  const std::string last = name.substr(name.rfind('_') + 1);
+  return last.size() == 3 && std::ranges::count(last, last.front()) == 3;
+}
+
+bool HasDusk(const Source& art) {
+  return std::ranges::any_of(art.Items(),
+                             [](const Source& stroke) { return stroke.IsMap() && stroke["dusk"]; });
+}
+
+// Sprites of a location, close-up, complex item or hidden-object scene take its light; not the
+// bar's items, nor the pieces of a mini-game, nor what glows or marks a way out.
+std::optional<PlaceLight> PlaceLightOf(const Workshop& shop, const std::string& name) {
+  if (!name.starts_with("spr_") || name.ends_with("_focus")) return std::nullopt;
+  const Stage::Actor* actor = shop.stage.Find(name, shop.folder.Level());
+  if (!actor || actor->object->props.additive) return std::nullopt;
+  std::vector<const Stage::Actor*> chain{actor};
+  const Stage::Actor* place = shop.stage.ParentOf(*actor);
+  for (; place && !IsPlace(place->object->name); place = shop.stage.ParentOf(*place)) {
+    if (place->object->props.additive || chain.size() > 32) return std::nullopt;
+    chain.push_back(place);
+  }
+  if (!place || place->object->name.starts_with("mg_")) return std::nullopt;
+  const Source backdrop = place->where["backdrop"];
+  const std::string& res = place->object->props.res;
+  if (!backdrop.IsList() || !HasDusk(backdrop) || !shop.pictures.Has(res)) return std::nullopt;
+  const std::optional<Rect> canvas = shop.pictures.Canvas(res);
+  if (!canvas) return std::nullopt;
+  Placement placed;
+  for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
+    placed = placed.Carry(Pose::Of((*link)->object->props));
+  }
+  placed = placed.Carry({.pos = actor->object->props.drawoff});
+  const bool listed = place->object->name.starts_with("ho_") && IsListedThing(name);
+  return PlaceLight{shop.pictures.Key(res), backdrop, *canvas, placed.transform,
+                    listed ? kListedThingLight : kThingLight};
+}
+
+std::string Describe(const PlaceLight& light) {
+  const Transform& t = light.to_place;
+  return fmt::format(" lit {} {} {} {} {} {} {} {} {}", kLightingVersion, light.backdrop_key,
+                     light.strength, t.xx, t.yx, t.xy, t.yy, t.dx, t.dy);
+}
+
+// Each backdrop's light is found once, however many things lie in it.
+const std::optional<RoomLight>& SurveyOf(const Painter& painter, const PlaceLight& place) {
+  struct Survey {
+    std::once_flag done;
+    std::optional<RoomLight> light;
+  };
+  static std::mutex mutex;
+  static std::map<std::string, std::unique_ptr<Survey>> surveys;
+  Survey* survey = nullptr;
+  {
+    const std::lock_guard lock(mutex);
+    std::unique_ptr<Survey>& found = surveys[place.backdrop_key];
+    if (!found) found = std::make_unique<Survey>();
+    survey = found.get();
+  }
+  std::call_once(survey->done,
+                 [&] { survey->light = painter.SurveyLight(place.backdrop, place.canvas); });
+  return survey->light;
+}
+
 }  // namespace
 
 KeyList PictureKeys(const Source& spec) {
@@ -86,12 +170,19 @@ std::string AddDrawing(const Workshop& shop, const std::string& name, const Sour
                        std::optional<Rect> canvas, double density) {
   const Painter& painter = shop.painter;
   const auto recipe = [=, &painter] {
-    return fmt::format("{} {} {}", Describe(canvas), density, painter.Recipe(art));
+    const std::optional<PlaceLight> light = PlaceLightOf(shop, name);
+    return fmt::format("{} {} {}{}", Describe(canvas), density, painter.Recipe(art),
+                       light ? Describe(*light) : "");
   };
   const auto paint = [=, &painter] {
     Image image = painter.Paint(art, canvas, density);
     if (image.pixels.empty()) art.Fail("these strokes paint nothing");
     if (canvas && canvas->w >= kCloseUpSize.x && canvas->h >= kCloseUpSize.y) FillPinholes(image);
+    if (const std::optional<PlaceLight> place = PlaceLightOf(shop, name)) {
+      if (const std::optional<RoomLight>& light = SurveyOf(painter, *place)) {
+        LightThing(image, *light, place->to_place, place->strength);
+      }
+    }
     return image;
   };
   std::string path = shop.folder.Resource(name);

@@ -138,16 +138,10 @@ LightMap BloomOf(const Image& image, double pixels) {
   return bloom;
 }
 
-// How much the key light lifts a picture at a point, from a little above 1 beside it to a little
-// below at the far side: a broad fall of light across walls, floors and skies.
-double KeyFalloff(Vec key, Rect picture, Vec at) {
-  const double reach = std::hypot(picture.w, picture.h);
-  return 1.1 - 0.3 * Ease(0.05, 0.95, (at - key).Length() / reach);
-}
-
 void Dusk(Stroke& stroke) {
   const Source lights = stroke["lights"];
   std::optional<Vec> key;
+  Rgba key_color = kLamplight;
   double key_weight = 0;
   for (const Source& light : lights.Items()) {
     light.AllowOnly({"at", "radius", "color", "strength"});
@@ -158,12 +152,26 @@ void Dusk(Stroke& stroke) {
     if (strength * radius > key_weight) {
       key_weight = strength * radius;
       key = stroke.canvas.to_pixels()(light["at"].Point());
+      key_color = color;
     }
   }
   const Rgba ambient =
       Mix(Rgba{1, 1, 1}, stroke.ColorAt("color", Hex(0x44508c)), stroke["strength"].Number(0.42));
   const Rgba edges = kShadow.Faded(stroke["vignette"].Number(0.55));
   const double scale = stroke.canvas.PixelsPerUnit();
+  if (RoomLight* survey = stroke.easel.survey) {
+    const Transform to_units = stroke.canvas.to_pixels().Inverse();
+    survey->found = true;
+    survey->ambient = ambient;
+    survey->edges = edges;
+    survey->key = key ? to_units(*key) : Vec{survey->picture.x, survey->picture.y};
+    survey->key_color = key_color;
+    survey->lamps.clear();
+    for (const Lamp& lamp : stroke.easel.lamps) {
+      survey->lamps.push_back({to_units(lamp.at), lamp.radius / scale, lamp.color});
+    }
+    return;
+  }
   stroke.canvas.Rework([&](Image& image) {
     const Rect picture = image.bounds;
     const Vec key_at = key.value_or(Vec{picture.x, picture.y});
