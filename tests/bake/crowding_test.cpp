@@ -174,6 +174,21 @@ TEST_F(Crowd, LooseThingsOfEveryKindOfPlaceRestOnContactShadowsButNotWhatHangs) 
   EXPECT_FALSE(contact("spr_nook_aaa", "art", 1));
   EXPECT_FALSE(contact("spr_nook_lid", "art", 0));
   EXPECT_FALSE(contact("spr_yard_aaa", "art", 0));
+  // High on a room's wall a thing casts its shadow on the wall, away from the key light, which
+  // without lights of the dusk's own is the upper left corner; not in the open air, nor elsewhere.
+  const Vec on_wall = keys("rm_yard", "backdrop", 8)["shadow"].Point();
+  EXPECT_GT(on_wall.x, 2);
+  EXPECT_GT(on_wall.y, 0.5);
+  EXPECT_TRUE(keys("rm_yard", "backdrop", 8)["seed"]);
+  for (const char* other : {"ho_nook", "zz_gate", "mg_lock"})
+    EXPECT_FALSE(keys(other, "backdrop", 8)["shadow"]) << other;
+  Write("game/levels/level/rm_yard/yard.yaml",
+        "rm_yard: {backdrop: [sky: {}, item: {name: coin, at: [800, 200], size: 60}]}");
+  Problems outdoors;
+  Bakery open_air(settings(), outdoors);
+  ASSERT_THAT(outdoors.errors(), IsEmpty());
+  const Source sky = open_air.stage.Find("rm_yard")->where["backdrop"];
+  EXPECT_FALSE(sky.Items().at(1).Entries().front().second["shadow"]);
 }
 
 // A pick-up outside the scenes lies on its patch as a child of its own, which the bar leaves

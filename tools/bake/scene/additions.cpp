@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "tools/bake/scene/each.h"
@@ -198,6 +199,54 @@ std::string ContactNameOf(const std::string& pickup) { return pickup + "_contact
 // Above this a location shows its walls and the distance; below it, the floor and the ground.
 constexpr double kWallLine = 400;
 
+// Where the key light of a backdrop stands: the strongest of its dusk's lights (strength by
+// radius), or else the upper left corner of `picture`.
+Vec KeyLightOf(const Source& backdrop, Rect picture) {
+  Vec key{picture.x, picture.y};
+  double strongest = 0;
+  for (const Source& stroke : backdrop.Items()) {
+    if (!stroke.IsMap() || !stroke["dusk"].IsMap()) continue;
+    for (const Source& light : stroke["dusk"]["lights"].Items()) {
+      const double weight = light["strength"].Number(1) * light["radius"].Number(300);
+      if (light["at"] && weight > strongest) {
+        strongest = weight;
+        key = light["at"].Point();
+      }
+    }
+  }
+  return key;
+}
+
+// A room, or a place with walls of its own, rather than the open air.
+bool IsIndoors(const Source& backdrop) {
+  return std::ranges::any_of(backdrop.Items(), [](const Source& stroke) {
+    return stroke.IsMap() && HasAny(stroke, {"room", "wall", "wallpaper", "planks"});
+  });
+}
+
+// Where a small thing hung on a wall lies, and how large it is: a prop or item by its `at`, a
+// picture frame by its box. Absent for anything else.
+std::optional<std::pair<Vec, double>> HungThing(const std::string& brush, const Source& keys) {
+  if ((brush == "prop" || brush == "item") && keys["at"]) {
+    return std::pair(keys["at"].Point(),
+                     keys["size"].Number(kItemSize) * keys["scale"].Size({1, 1}).x);
+  }
+  if (brush == "frame" && keys["box"]) {
+    const Rect box = keys["box"].Box();
+    return std::pair(box.Centre(), std::max(box.w, box.h));
+  }
+  return std::nullopt;
+}
+
+// The soft shadow that a thing on a wall casts on it, away from the key light, and a little
+// longer the larger the thing.
+Vec WallShadowOffset(Vec at, double size, Vec key) {
+  const Vec away = at - key;
+  const double length = away.Length();
+  const Vec way = length < 1 ? Vec{0.55, 0.85} : away / length;
+  return way * std::clamp(std::abs(size) * 0.07, 4.0, 10.0);
+}
+
 Source WithContactShadows(const std::string& name, const Source& spec, bool in_scene) {
   static const std::set<std::string, std::less<>> kLoose{"prop",  "item",   "use",   "jars",
                                                          "books", "barrel", "crate", "chest"};
@@ -215,6 +264,8 @@ Source WithContactShadows(const std::string& name, const Source& spec, bool in_s
   }
   const char* key = place ? "backdrop" : "art";
   if (!(place || listed) || !spec[key].IsList()) return spec;
+  const bool walls = room && IsIndoors(spec[key]);
+  const Vec key_light = KeyLightOf(spec[key], kWideField);
   std::vector<Source> strokes;
   bool hangs = false;
   for (const Source& stroke : spec[key].Items()) {
@@ -227,6 +278,9 @@ Source WithContactShadows(const std::string& name, const Source& spec, bool in_s
     // and what a location has high up hangs on its walls, or stands far off.
     const bool own_shadow = !in_scene && keys.IsMap() && keys["shadow"];
     const bool high = room && keys.IsMap() && keys["at"] && keys["at"].Point().y < kWallLine;
+    // A small thing on a room's wall casts its shadow on the wall, unless it says how it hangs.
+    const bool bare = walls && keys.IsMap() && !own_shadow && !keys["contact"] && !keys["haze"];
+    const auto hung = bare ? HungThing(brush, keys) : std::nullopt;
     if (kLoose.contains(brush) && keys.IsMap() && placed && !nail && !hangs && !own_shadow &&
         !high && !keys["contact"]) {
       // Outside the scenes each place was painted before its things had shadows: the keys, which
@@ -234,6 +288,11 @@ Source WithContactShadows(const std::string& name, const Source& spec, bool in_s
       const Source seeded = in_scene || keys["seed"] ? keys : keys.With("seed", keys);
       strokes.push_back(
           stroke.MakeMap({{brush, seeded.With("contact", stroke.MakeScalar("true"))}}));
+    } else if (hung && hung->first.y < kWallLine) {
+      const Vec offset = WallShadowOffset(hung->first, hung->second, key_light);
+      const Source shadow = Written(fmt::format("[{:.1f}, {:.1f}]", offset.x, offset.y), stroke);
+      strokes.push_back(stroke.MakeMap(
+          {{brush, (keys["seed"] ? keys : keys.With("seed", keys)).With("shadow", shadow)}}));
     } else {
       strokes.push_back(stroke);
     }
