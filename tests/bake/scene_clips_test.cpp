@@ -83,6 +83,61 @@ anm_pair:
   EXPECT_GT(palm("front").x, right.x) << "turned, the shoulders draw in";
 }
 
+TEST_F(SceneClips, AFiguresHandClosesOverWhatAPartPutsInIt) {
+  BakeYard(R"(
+anm_gift:
+  parts:
+    man: {figure: {who: robert, view: three_quarter_right}}
+    coin: {item: coin, size: 40, on_part: man.hand_right, at: [12, 110], turn: -60, alpha: 0}
+    other: {figure: {who: eric}}
+  clips:
+    give: [{man: give, coin: appear}]
+)");
+  const Rig& rig = RigOf("anm_gift");
+  const RigPart& grip = Named(rig.parts, "coin.grip");
+  EXPECT_GT(grip.z, Named(rig.parts, "coin").z) << "the fingers lie over the coin";
+  EXPECT_EQ(std::ranges::count_if(rig.parts,
+                                  [](const RigPart& part) { return part.name.ends_with(".grip"); }),
+            1)
+      << "an empty hand has no fingers of its own";
+  // However the hand moves, the fingers stay in it, and show only with what they hold.
+  for (const double seconds : {0.0, 0.4, 0.8}) {
+    SCOPED_TRACE(seconds);
+    const PartPose hand = PoseOf("anm_gift", "man.hand_right", "give", seconds);
+    const PartPose fingers = PoseOf("anm_gift", "coin.grip", "give", seconds);
+    for (const Vec point : {Vec{0, 0}, Vec{0, 100}, Vec{-10, 90}}) {
+      EXPECT_NEAR(fingers.transform(point).x, hand.transform(point).x, 1e-6);
+      EXPECT_NEAR(fingers.transform(point).y, hand.transform(point).y, 1e-6);
+    }
+    EXPECT_EQ(fingers.alpha, PoseOf("anm_gift", "coin", "give", seconds).alpha);
+  }
+  // The drawing is only the curled fingers: far smaller than the forearm and hand.
+  const Rect fingers = PictureOf("anm_gift.coin.grip").bounds;
+  const Rect forearm = PictureOf("anm_gift.man.hand_right").bounds;
+  EXPECT_LT(fingers.h, forearm.h * 0.4);
+  EXPECT_GT(fingers.y, forearm.y + forearm.h * 0.5);
+}
+
+TEST_F(SceneClips, AFigureBreathesAndTalksInLoopsThatCloseOnThemselves) {
+  BakeYard(R"(
+anm_man:
+  parts: {man: {figure: {who: robert}}}
+  clips:
+    breathe: [man: {do: breathe, for: 3.4}]
+    talk: [man: {do: talk, for: 3.2}]
+)");
+  for (const char* clip : {"breathe", "talk"}) {
+    SCOPED_TRACE(clip);
+    const double end = Seconds(Named(RigOf("anm_man").clips, clip));
+    const auto neck = [&](double seconds) {
+      return PoseOf("anm_man", "man.head", clip, seconds).transform(Vec{});
+    };
+    EXPECT_LT(neck(end * 0.4).y, neck(0).y - 1) << "the chest and shoulders rise";
+    EXPECT_NEAR(neck(end).x, neck(0).x, 1e-6);
+    EXPECT_NEAR(neck(end).y, neck(0).y, 1e-6);
+  }
+}
+
 TEST_F(SceneClips, ShotsCrossFadeAndTheCameraStaysInsideThePicture) {
   Write("game/strings.yaml", "sub_1: Hello");
   BakeYard(R"(

@@ -85,12 +85,15 @@ Beats Syllables() {
 
 std::vector<ReadyMove> MovesOfFigures() {
   return {
+    // A speaker leans a little into the words and draws breath between them.
     {"talk", 1.6, kRepeats, {
         {"mouth_open", Syllables()},
+        {"body", {{0.3, {}, 0.35, {1.002, 1.004}}, {0.75, {}, -0.15, {1.003, 1.008}}, {1}}},
         {"head", {{0.25, {0, 1}, 1.8}, {0.6, {}, -1.4}, {1}}}}},
+    // The chest and shoulders rise slowly and settle, and the whole figure sways on its feet.
     {"breathe", 3.4, kRepeats, {
-        {"body", {{0.45, {}, 0, {1.004, 1.009}}, {1}}},
-        {"head", {{0.5, {}, 0.9}, {1}}}}},
+        {"body", {{0.42, {}, -0.55, {1.005, 1.011}, 1, kOut}, {1, {}, 0, kSame, 1, kIn}}},
+        {"head", {{0.5, {}, 1.1}, {1}}}}},
     {"nod", 0.9, kRepeats, {
         {"head", {{0.12, {0, -1}}, {0.35, {0, 5}, -4}, {0.55}, {0.75, {0, 4}, -3}, {1}}}}},
     {"give", 0.8, kOnce, {

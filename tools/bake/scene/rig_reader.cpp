@@ -30,6 +30,12 @@ int PartReader::Add(RigPart part, const Source& where) {
 }
 
 void PartReader::ReadParts(const Source& parts, const Nest& nest) {
+  // A figure's hand that carries a part closes round it, so it must be known before the figure.
+  for (const auto& [name, spec] : parts.Entries()) {
+    if (spec.IsMap() && spec["on_part"] && spec["on_part"].IsScalar()) {
+      carried_.insert(nest.scope + spec["on_part"].Text());
+    }
+  }
   shop_.ForEach(parts.Entries(),
                 [&](const std::string& name, const Source& spec) { ReadPart(name, spec, nest); });
 }
@@ -52,10 +58,42 @@ int PartReader::ReadPart(const std::string& name, const Source& spec, const Nest
   part.additive = spec["additive"].Flag(false);
   shop_.ReadPose(spec).CopyTo(part);
 
+  const RigPart* carrier = spec["on_part"] && part.parent >= 0 ? &rig_.parts[part.parent] : nullptr;
+  const RigPart held = part;
   inner.parent = Add(std::move(part), spec);
+  if (carrier) AddGrip(rig_.parts[held.parent], inner.parent, spec, nest);
   if (spec["figure"]) ReadFigure(spec["figure"], inner);
   ReadParts(spec["parts"], inner);
   return inner.parent;
+}
+
+// The fingers and thumb of a figure's hand curl over what lies in it: a part of their own just in
+// front of the held thing, fading with it, and undoing its placing so that they stay in the hand.
+void PartReader::AddGrip(const RigPart& carrier, int held, const Source& where, const Nest& nest) {
+  const std::string name = carrier.name;  // the carrier moves as parts are added
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return;
+  const std::string hand = name.substr(dot + 1);
+  // The carrier is "<figure part>.<hand>", and the figure's joint is "<figure part>.figure".
+  const auto figure = figures_.find(name.substr(0, dot + 1));
+  if (figure == figures_.end() || (hand != "hand_left" && hand != "hand_right")) return;
+  const RigPart thing = rig_.parts[held];
+  // Only a thing placed without a stretch can be undone by a turn and one scale.
+  if (std::abs(thing.scale.x - thing.scale.y) > 1e-9 || thing.scale.x == 0) return;
+  const Transform undo = Transform::Of(thing.pos, thing.ang, thing.scale).Inverse();
+  const Source look = figure->second.look;
+  const Source art = look.MakeList(
+      {look.MakeMap({{"figure", look.With("part", look.MakeScalar("grip_" + hand.substr(5)))}})});
+  const std::string part_name = thing.name + ".grip";
+  Add({.name = part_name,
+       .parent = held,
+       .z = thing.z + kOrderStep * 0.5,
+       .picture = AddDrawing(shop_, object_ + "." + part_name, art, {},
+                             nest.density * figure->second.scale),
+       .pos = {undo.dx, undo.dy},
+       .scale = Vec{1, 1} / thing.scale.x,
+       .ang = -thing.ang},
+      where);
 }
 
 // The limbs hang on a joint of their own that gives the figure its height and its side, so that
@@ -67,6 +105,12 @@ void PartReader::ReadFigure(const Source& figure, Nest nest) {
   if (scale <= 0) figure.Fail("a figure needs a height above 0");
   std::vector<Source::Entry> look = figure.Entries();
   std::erase_if(look, [](const auto& key) { return key.first == "height" || key.first == "flip"; });
+  const bool left = carried_.contains(prefix + "hand_left");
+  const bool right = carried_.contains(prefix + "hand_right");
+  if (left || right) {
+    look.emplace_back("grasp", figure.MakeScalar(left && right ? "both" : left ? "left" : "right"));
+  }
+  figures_[prefix] = {figure.MakeMap(look), scale};
   const std::vector<FigurePart> limbs = shop_.painter.Figure(figure.MakeMap(look));
 
   const bool faces_left = figure["view"] && figure["view"].Text().ends_with("_left");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "tools/bake/scene/workshop.h"
@@ -26,12 +28,21 @@ class PartReader {
   int ReadPart(const std::string& name, const Source& spec, const Nest& nest);
 
  private:
+  // A figure's drawing and size, kept for the fingers that close over what its hands carry.
+  struct Figure {
+    Source look;
+    double scale;
+  };
+
   int Add(RigPart part, const Source& where);
   void ReadFigure(const Source& figure, Nest nest);
+  void AddGrip(const RigPart& carrier, int held, const Source& where, const Nest& nest);
 
   const Workshop& shop_;
   std::string object_;
   Rig& rig_;
+  std::set<std::string> carried_;  // the hands of figures that a part lies on
+  std::map<std::string, Figure> figures_;
 };
 
 // The rig of a clip object: `parts` and `clips`.

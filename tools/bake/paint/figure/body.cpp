@@ -32,7 +32,7 @@ void Skirts(const Person& person, double waist, double hem, double flare) {
   }
   for (size_t i = side.size(); i-- > 0;) outline.push_back({-side[i].x, side[i].y});
   const Path skirts = Polygon(outline);
-  canvas.Solid(skirts, cloth, kCloth);
+  Dress(person, skirts, cloth, kCloth);
   canvas.Clipped(skirts, [&] {
     for (const double place : {-0.72, -0.35, 0.1, 0.45, 0.78}) {
       const Path fold = Rod(Curve({{place * waist, kWaist + 8},
@@ -49,15 +49,19 @@ void Skirts(const Person& person, double waist, double hem, double flare) {
 void CoatTails(const Person& person, double waist, double hem, double flare) {
   Points tail = Curve({{waist, kWaist - 4}, {waist + 5, kWaist + 42}, {flare, hem - 6}});
   const double parting = (hem - kWaist) * 0.13;
+  // The hem swings round in a shallow curve, lowest at the middle of each tail.
+  for (int i = 1; i < 8; ++i) {
+    const double t = i / 8.0;
+    tail.push_back({Mix(flare, parting, t), Mix(hem - 6, hem + 2, t) + 5 * std::sin(t * kPi)});
+  }
   for (const Vec point :
        Curve({{parting, hem + 2}, {parting * 0.3, kWaist + 60}, {0, kWaist - 4}})) {
     tail.push_back(point);
   }
   Canvas& canvas = person.stroke.canvas;
   const Material cloth = Clothes(person);
-  for (const Path& side : {Polygon(tail), Polygon(tail).Mirrored()}) {
-    canvas.Solid(side, cloth, kCloth);
-  }
+  for (const Path& side : {Polygon(tail), Polygon(tail).Mirrored()})
+    Dress(person, side, cloth, kCloth);
   // The tails hang in a few long folds from the waist.
   for (const double mirror : {-1, 1}) {
     canvas.Clipped(mirror < 0 ? Polygon(tail).Mirrored() : Polygon(tail), [&] {
@@ -85,13 +89,81 @@ void Model(const Person& person, const Path& shape, Rgba base, double size, bool
     canvas.Fill(shape, color);
     canvas.Layered({.blend = Blend::kErase}, [&] { canvas.Fill(shape.Moved(by), kInk); });
   };
+  // Round in section: the light rolls off across the form into a broad core shadow, deepest a
+  // little inside the far edge, and a faint light comes back off the scene at that edge itself.
   canvas.Clipped(shape, [&] {
-    canvas.Layered({.opacity = 0.5, .blur = size * 0.5}, [&] { band(light * size * 1.4, dark); });
-    canvas.Layered({.opacity = 0.22, .blur = size * 0.4},
-                   [&] { band(-light * size * 0.8, Tone(base, 0.6)); });
-    canvas.Layered({.opacity = 0.45, .blur = size * 0.1},
-                   [&] { band(person.lit_side * size * 0.28, person.rim); });
+    canvas.Layered({.opacity = 0.42, .blur = size * 0.9}, [&] { band(light * size * 2.2, dark); });
+    canvas.Layered({.opacity = 0.3, .blur = size * 0.3}, [&] { band(light * size * 0.9, dark); });
+    canvas.Layered({.opacity = 0.26, .blur = size * 0.7},
+                   [&] { band(-light * size * 1.5, Tone(base, 0.6)); });
+    canvas.Layered({.opacity = 0.22, .blur = size * 0.25},
+                   [&] { band(person.lit_side * size * 0.3, person.rim); });
   });
+}
+
+void Dress(const Person& person, const Path& shape, const Material& cloth, const Finish& finish,
+           const Path* inked_within) {
+  Canvas& canvas = person.stroke.canvas;
+  // The outline is a painter's line: whole on the shaded side, and thinned and broken where the
+  // form turns into the light, as it would be against any ground the picture is laid on.
+  const double reach = canvas.OutlinePixels(finish.ink) / std::max(canvas.PixelsPerUnit(), 1e-6);
+  const auto outline = [&] {
+    canvas.Layered({}, [&] {
+      canvas.Solid(shape, cloth, {.ink = finish.ink, .relief = 0, .bulge = 0});
+      canvas.Layered({.opacity = 0.85, .blur = reach * 2, .blend = Blend::kErase},
+                     [&] { canvas.Fill(shape.Moved(person.light * reach * 3.5), kInk); });
+      // Here and there the light breaks the line altogether.
+      canvas.Layered({.blend = Blend::kErase}, [&] {
+        const Rect box = shape.Bounds();
+        for (int i = 0; i < 5; ++i) {
+          const Vec at = Within(box, 0.5 + person.light.x * (0.5 + 0.02 * i),
+                                0.12 + 0.19 * i + person.light.y * 0.1);
+          canvas.Soft(at, {reach * 3, reach * 5}, kInk.Faded(0.7));
+        }
+      });
+    });
+  };
+  inked_within ? canvas.Clipped(*inked_within, outline) : outline();
+  canvas.Solid(shape, cloth,
+               {.ink = 0, .relief = finish.relief, .bulge = finish.bulge, .grain = finish.grain});
+}
+
+Path Tapered(const Points& knots, const std::vector<double>& widths) {
+  std::vector<double> at{0};
+  for (size_t i = 1; i < knots.size(); ++i)
+    at.push_back(at.back() + (knots[i] - knots[i - 1]).Length());
+  const Points spine = Curve(knots);
+  double length = 1e-9;
+  for (size_t i = 1; i < spine.size(); ++i) length += (spine[i] - spine[i - 1]).Length();
+  const auto width = [&](double u) {
+    const double along = u * at.back();
+    size_t k = 1;
+    while (k + 1 < at.size() && at[k] < along) ++k;
+    const double t = std::clamp((along - at[k - 1]) / std::max(at[k] - at[k - 1], 1e-9), 0.0, 1.0);
+    return Mix(widths[k - 1], widths[k], t * t * (3 - 2 * t)) / 2;
+  };
+  Points left;
+  Points right;
+  double run = 0;
+  for (size_t i = 0; i < spine.size(); ++i) {
+    if (i > 0) run += (spine[i] - spine[i - 1]).Length();
+    const Vec along = spine[std::min(i + 1, spine.size() - 1)] - spine[i > 0 ? i - 1 : 0];
+    const Vec normal = Across(along) / std::max(along.Length(), 1e-9);
+    const double half = width(run / length);
+    left.push_back(spine[i] + normal * half);
+    right.push_back(spine[i] - normal * half);
+  }
+  // Round ends, so that a joint overlapping the next piece has no corner.
+  const auto cap = [](Points& into, Vec centre, double radius, double from) {
+    for (int i = 1; i < 8; ++i) into.push_back(centre + Towards(from - kPi * i / 8) * radius);
+  };
+  Points outline = left;
+  const Vec end = spine.back() - spine[spine.size() - 2];
+  cap(outline, spine.back(), width(1), AngleOf(Across(end)));
+  outline.insert(outline.end(), right.rbegin(), right.rend());
+  const Vec start = spine[1] - spine[0];
+  cap(outline, spine.front(), width(0), AngleOf(-Across(start)));
+  return Polygon(outline);
 }
 
 void PaintBody(const Person& person) {
@@ -120,7 +192,7 @@ void PaintBody(const Person& person) {
   torso.push_back({0, kWaist + 9});
   for (size_t i = side.size(); i-- > 0;) torso.push_back({-side[i].x, side[i].y});
   const Material clothes = Clothes(person);
-  canvas.Solid(Polygon(torso), clothes, kCloth);
+  Dress(person, Polygon(torso), clothes, kCloth);
   Model(person, Polygon(torso), clothes.color, 16);
   const Path throat = Turned(
       Curve({{neck - 1, -452}, {neck, -426}, {neck + 1, -414}, {neck + 5, -406}, {0, -398}}));
@@ -154,16 +226,35 @@ void PaintLeg(const Person& person, double knee) {
   Canvas& canvas = person.stroke.canvas;
   const double girth = person.feminine ? 0.72 : 1;
   canvas.Transformed({.xx = girth}, [&] {
-    const Path trouser = Rod(
-        Curve({{0, 0}, {2 + 7 * knee, 100}, {1 + 7.5 * knee, 118}, {1 - 2 * knee, 205}}), 42, 24);
+    // The boot: a shaft, an instep that rises to the ankle, a rounded toe and a heel.
+    const Material leather =
+        person.MaterialAt("boots", person.stroke.Named("leather").Toned(-0.45));
+    const Path boot = Outline(
+        "M-12 184H13L15 206C18 214 27 218 33 223C39 228 39 237 33 240H-11Q-17 240 -16 232"
+        "L-14 214Z");
+    canvas.Solid(boot, {leather.color, Texture::kPaint, 0.3}, kRounded);
+    canvas.Clipped(boot, [&] {
+      canvas.Fill(BoxPath({-20, 236, 60, 8}), Tone(leather.color, -0.6).Faded(0.8));
+      canvas.Soft({-2 - 2 * knee, 218}, {20, 8}, Hex(0x140a10, 0.5));
+      canvas.Soft({27, 228}, {6, 3}, kGleam.Faded(0.3));
+    });
+    // Full at the thigh, drawn in at the knee and falling straight to a hem that breaks over the
+    // boot's instep.
+    const Path trouser = Tapered({{0, 0},
+                                  {2 + 5 * knee, 55},
+                                  {2 + 7 * knee, 100},
+                                  {1 + 7.5 * knee, 120},
+                                  {1 - knee, 165},
+                                  {1 - 2 * knee, 201}},
+                                 {46, 40, 32, 31, 29, 34});
     const Material legs = Garment(person, "legs", {Hex(0x38343c)});
-    canvas.Solid(trouser, legs, kCloth);
+    Dress(person, trouser, legs, kCloth);
     Model(person, trouser, legs.color, 9);
-    // Round in section: a shaded side, and the cloth creased where it breaks over the knee.
+    const Rgba crease = Tone(legs.color, -0.7);
     canvas.Clipped(trouser, [&] {
       canvas.Soft({12, 110}, {9, 110}, Tone(legs.color, -0.8).Faded(0.3));
       canvas.Line(Polyline(Curve({{-8 + 7 * knee, 104}, {7 * knee, 109}, {7 + 7 * knee, 106}})),
-                  0.9, Tone(legs.color, -0.7).Faded(0.5 + 0.3 * std::abs(knee)));
+                  0.9, crease.Faded(0.5 + 0.3 * std::abs(knee)));
       // A bent knee creases the cloth behind it.
       if (knee != 0) {
         const double back = knee > 0 ? -1 : 1;
@@ -174,12 +265,15 @@ void PaintLeg(const Person& person, double knee) {
                       0.9, Tone(legs.color, -0.75).Faded(0.45 * std::abs(knee)));
         }
       }
+      // Where the hem rests on the instep the cloth folds across the front.
+      const double at = 1 - 2 * knee;
+      canvas.Line(Polyline(Curve({{at - 12, 186}, {at, 192}, {at + 14, 187}})), 1,
+                  crease.Faded(0.6));
+      canvas.Line(Polyline(Curve({{at - 10, 190}, {at + 1, 195.5}, {at + 12, 191}})), 0.8,
+                  Tone(legs.color, 0.5).Faded(0.3));
+      canvas.Line(Polyline(Curve({{at + 4, 170}, {at + 9, 181}, {at + 8, 190}})), 0.8,
+                  crease.Faded(0.35));
     });
-    const Material leather =
-        person.MaterialAt("boots", person.stroke.Named("leather").Toned(-0.45));
-    canvas.Solid(
-        Outline("M-15 166H17L14 214C22 222 34 224 34 236Q34 240 28 240H-13Q-16 226 -12 212Z"),
-        {leather.color, Texture::kPaint, 0.3}, kRounded);
   });
 }
 
@@ -188,12 +282,14 @@ void PaintUpperArm(const Person& person) {
   Canvas& canvas = person.stroke.canvas;
   const double top = person.feminine ? 28 : 32;
   const double elbow = person.feminine ? 21 : 26;
-  Path sleeve =
-      Rod(Curve({{0, 3}, {1.5, kUpperArmLength * 0.4}, {0, kUpperArmLength}}), top, elbow);
   // The muscle swells the sleeve a little below the shoulder, on the outer side.
-  sleeve.Add(Ellipse({1.8, kUpperArmLength * 0.36}, {top * 0.53, kUpperArmLength * 0.3}));
+  const Path sleeve = Tapered(
+      {{0, 3}, {2.2, kUpperArmLength * 0.3}, {1.2, kUpperArmLength * 0.62}, {0, kUpperArmLength}},
+      {top + 1, top + 3.5, elbow + 2.5, elbow});
   const Material cloth = Sleeves(person);
-  canvas.Solid(sleeve, cloth, kCloth);
+  // The shoulder's round top is not outlined, so that the arm grows out of the torso.
+  const Path below_shoulder = BoxPath({-40, 16, 80, kUpperArmLength + 40});
+  Dress(person, sleeve, cloth, kCloth, &below_shoulder);
   Model(person, sleeve, cloth.color, 8);
   canvas.Clipped(sleeve, [&] {
     canvas.Soft({9, kUpperArmLength * 0.5}, {8, 50}, Tone(cloth.color, -0.8).Faded(0.25));
@@ -299,42 +395,46 @@ void PaintForearm(const Person& person, Hand held, double bend) {
   const bool closed = !shape.fingers.contours.empty();
   // What the hand holds lies on the palm, under the fingers that close round it.
   if (!closed && person.held) person.held();
-  canvas.Transformed({.xx = girth}, [&] {
-    Bare(person, hand, skin);
-    for (const Points& crease : shape.creases)
-      canvas.Line(Polyline(crease), 0.7, Flushed(skin, 0.9));
-    // The sleeve is full at the elbow, where it overlaps the upper arm in a round joint, and
-    // tapers to the cuff. The outline stops short of the elbow, so that it reads as one piece.
-    Path sleeve = Rod({{0, 0}, {0, cuff - 7}}, 26.5, 19.5);
-    const Material cloth = Sleeves(person);
-    canvas.Clipped(BoxPath({-20, 0, 40, 80}),
-                   [&] { canvas.Line(sleeve, 2.2, InkFor(cloth.color)); });
-    canvas.Solid(sleeve, cloth, {0, 0, 0.55, kPi / 2});
-    Model(person, sleeve, cloth.color, 6);
-    // A bent arm gathers the sleeve in folds on the inside of the elbow and shows the point of
-    // the elbow on the outside; a straight one only creases a little.
-    const Rgba fold = Tone(cloth.color, -0.75);
-    const double inside = bend >= 0 ? 1 : -1;
-    const double bent = std::min(1.0, std::abs(bend) / 70);
-    canvas.Clipped(sleeve, [&] {
-      canvas.Soft({9, cuff * 0.55}, {7, cuff * 0.5}, fold.Faded(0.28));
-      canvas.Soft({inside * 9, 4}, {9, 12}, fold.Faded(0.25 + 0.35 * bent));
-      for (const double y : {6.0, 14.0, 22.0}) {
-        const double reach = 10 * (0.4 + 0.6 * bent);
-        canvas.Line(Polyline(Curve({{inside * 12, y - 3},
-                                    {inside * (12 - reach * 0.6), y + 1.5},
-                                    {inside * (12 - reach), y + 0.5}})),
-                    0.9, fold.Faded(0.3 + 0.3 * bent));
-      }
-      if (bent > 0.2) {
-        canvas.Soft({-inside * 10, 2}, {5, 9}, Tone(cloth.color, 0.5).Faded(0.3 * bent));
-      }
+  if (!person.fingers_only)
+    canvas.Transformed({.xx = girth}, [&] {
+      Bare(person, hand, skin);
+      for (const Points& crease : shape.creases)
+        canvas.Line(Polyline(crease), 0.7, Flushed(skin, 0.9));
+      // The sleeve is full at the elbow, where it overlaps the upper arm in a round joint, and
+      // tapers to the cuff. The outline stops short of the elbow, so that it reads as one piece.
+      // A long sleeve narrows along the forearm and opens a little again towards the cuff.
+      const Path sleeve =
+          cuff < 30 ? Rod({{0, 0}, {0, cuff - 7}}, 26.5, 19.5)
+                    : Tapered({{0, 0}, {0.6, cuff * 0.45}, {0, cuff - 7}}, {26.5, 21.5, 24.5});
+      const Material cloth = Sleeves(person);
+      const Path below_elbow = BoxPath({-30, 3, 60, 90});
+      Dress(person, sleeve, cloth, {.ink = 1.1, .relief = 0, .bulge = 0.55, .grain = kPi / 2},
+            &below_elbow);
+      Model(person, sleeve, cloth.color, 6);
+      // A bent arm gathers the sleeve in folds on the inside of the elbow and shows the point of
+      // the elbow on the outside; a straight one only creases a little.
+      const Rgba fold = Tone(cloth.color, -0.75);
+      const double inside = bend >= 0 ? 1 : -1;
+      const double bent = std::min(1.0, std::abs(bend) / 70);
+      canvas.Clipped(sleeve, [&] {
+        canvas.Soft({9, cuff * 0.55}, {7, cuff * 0.5}, fold.Faded(0.28));
+        canvas.Soft({inside * 9, 4}, {9, 12}, fold.Faded(0.25 + 0.35 * bent));
+        for (const double y : {6.0, 14.0, 22.0}) {
+          const double reach = 10 * (0.4 + 0.6 * bent);
+          canvas.Line(Polyline(Curve({{inside * 12, y - 3},
+                                      {inside * (12 - reach * 0.6), y + 1.5},
+                                      {inside * (12 - reach), y + 0.5}})),
+                      0.9, fold.Faded(0.3 + 0.3 * bent));
+        }
+        if (bent > 0.2) {
+          canvas.Soft({-inside * 10, 2}, {5, 9}, Tone(cloth.color, 0.5).Faded(0.3 * bent));
+        }
+      });
+      Dress(person, BoxPath({-12.5, cuff - 6, 25, 12}, 3),
+            Garment(person, "cuffs", cloth.Toned(-0.2)), kCloth);
     });
-    canvas.Solid(BoxPath({-11.5, cuff - 6, 23, 12}, 3), Garment(person, "cuffs", cloth.Toned(-0.2)),
-                 kCloth);
-  });
   if (!closed) return;
-  if (person.held) person.held();
+  if (person.held && !person.fingers_only) person.held();
   canvas.Transformed({.xx = girth}, [&] {
     // The palm's shadow under the curled fingers, so that they stand off what they hold.
     canvas.Layered({.opacity = 0.35, .blur = 2}, [&] {

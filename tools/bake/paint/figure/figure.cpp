@@ -111,6 +111,15 @@ Pose PoseOf(const Stroke& stroke) {
     pose.hand_left = Pick(Hands(), both ? hands : hands.Items()[0], hands, "hand", "open");
     pose.hand_right = Pick(Hands(), both ? hands : hands.Items()[1], hands, "hand", "open");
   }
+  // A hand that closes round a thing carried on it by a clip's part, whatever else it would do.
+  if (const Source grasp = stroke["grasp"]) {
+    const std::string side = grasp.Text();
+    if (side != "left" && side != "right" && side != "both") {
+      grasp.Fail("expected left, right or both");
+    }
+    if (side != "right") pose.hand_left = kGrip;
+    if (side != "left") pose.hand_right = kGrip;
+  }
   pose.head += stroke["tilt"].Number(0);
   return pose;
 }
@@ -297,7 +306,15 @@ void Figure(Stroke& stroke) {
   const Person person(stroke);
   const std::vector<Limb> limbs = Skeleton(person);
   // A clip's rig mirrors a left-facing figure itself, about the figure's joint.
-  if (stroke["part"]) return PaintLimb(person, Find(limbs, stroke["part"].Text(), stroke["part"]));
+  if (const Source part = stroke["part"]) {
+    // The fingers of a closed hand alone, to lie over what a clip's part puts in that hand.
+    const std::string name = part.Text();
+    if (name == "grip_left" || name == "grip_right") {
+      person.fingers_only = true;
+      return PaintLimb(person, Find(limbs, "hand_" + name.substr(5), part));
+    }
+    return PaintLimb(person, Find(limbs, name, part));
+  }
   const double scale = stroke.Length("height", kAdultHeight) / kAdultHeight;
   const double mirror = Mirrored(stroke) ? -1 : 1;
   stroke.canvas.Transformed({.xx = scale * mirror, .yy = scale},
@@ -319,9 +336,10 @@ void Portrait(Stroke& stroke) {
 }
 
 constexpr Brush kBrushes[] = {
-    {"figure", "who height pose mood back material holds part view look tilt hands arms rim",
+    {"figure", "who height pose mood back material holds grasp part view look tilt hands arms rim",
      Figure},
-    {"portrait", "REGION who size pose mood material view look tilt hands arms rim", Portrait},
+    {"portrait", "REGION who size pose mood material view look tilt hands arms grasp rim",
+     Portrait},
 };
 
 }  // namespace

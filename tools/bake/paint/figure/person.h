@@ -67,6 +67,8 @@ struct Person {
   // Paints what the hand being painted holds, in that hand's coordinates; empty when it holds
   // nothing.
   mutable std::function<void()> held;
+  // Paints only the curled fingers and thumb of a closed hand, which lie over what it holds.
+  mutable bool fingers_only = false;
   // Degrees that the torso is tipped over the leg that bears the weight, and the stride's.
   mutable double lean = 0;
   mutable double stride = 0;
@@ -75,6 +77,13 @@ struct Person {
 // Rounds a painted shape of `base` colour: a lit edge towards the light, a core shadow along the
 // other side and, outside that, a thin rim of the scene's light.
 void Model(const Person& person, const Path& shape, Rgba base, double size, bool skin = false);
+// Paints a solid piece of dress with an outline that the light breaks on its lit side; only the
+// part of the outline within `inked_within` is drawn, when it is given.
+void Dress(const Person& person, const Path& shape, const Material& cloth, const Finish& finish,
+           const Path* inked_within = nullptr);
+// A limb round a smooth spine through `knots`, as wide at each knot as `widths` says, between
+// them easing from one width to the next, with round ends.
+Path Tapered(const Points& knots, const std::vector<double>& widths);
 
 // About the middle of the face, which is 70 units wide and 92 high. The face turns by `head`.
 void PaintHead(const Person& person);
