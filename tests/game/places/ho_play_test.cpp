@@ -201,6 +201,11 @@ TEST(LeavesHo, AnOpenHeapAndAMatchedPairOutlastARestart) {
   }
   visitor.Restart();
   EXPECT_FALSE(visitor.game.scene().Exists("spr_leavesho_aaa_1_dop_1"));
+  // The matched pair lies in view in its raked-open heaps.
+  for (const char* thing : {"anm_leavesho_anm_aaa_1", "anm_leavesho_anm_aaa_2"}) {
+    ASSERT_TRUE(visitor.game.scene().Exists(thing)) << thing;
+    EXPECT_EQ(visitor.game.scene()[thing].alp(), 1) << thing;
+  }
   EXPECT_FALSE(visitor.game.scene()["obj_leavesho_ddd_2"].input());
   EXPECT_THAT(visitor.Hinted(), ::testing::ElementsAre("obj_leavesho_ddd_1"));
 }

@@ -1,4 +1,5 @@
-// A game of pairs under heaps of fallen leaves. The last pair uncovers a mask.
+// A game of pairs under heaps of fallen leaves. A matched pair stays raked open, so the garden
+// shows what is done; the last pair gives way to a mask.
 
 #include <map>
 #include <optional>
@@ -168,8 +169,8 @@ class LeavesHo : public HiddenObjectScene {
     Heap(spot).Pose(ClipsOf(spot).opening, open ? kLastFrame : 0);
     Zone(spot).SetInput(!open);
     if (!IsFound(spot.key)) return;
+    Heap(spot).Pose(ClipsOf(spot).opening, kLastFrame);
     Zone(spot).Delete();
-    Thing(spot).Delete();
     for (const Obj& picture : ExtraPictures(spot)) picture.Delete();
   }
 
@@ -179,7 +180,7 @@ class LeavesHo : public HiddenObjectScene {
     Counter().SetAlp(0);
     MaskName().SetAlp(1);
     Own("spr", kMask).SetAlp(1).SetInput(true);
-    Heap(kMaskSpot).Pose(ClipsOf(kMaskSpot).opening, kLastFrame);
+    scene.Maybe(Thing(kMaskSpot).name()).Delete();
   }
 
   void RestButterfly() {
@@ -195,7 +196,7 @@ class LeavesHo : public HiddenObjectScene {
     return Steps().Do(Sfx("aud_clk_leaves")).Play(Heap(spot).name(), ClipsOf(spot).opening);
   }
 
-  Steps Closing(const Spot& first, const Spot& second) const {
+  Steps Closing(const Spot& first, const Spot& second) const {  // after a mismatch
     return Steps()
         .Do(Sfx("aud_clk_leaves1"), StartClip(Heap(first).name(), ClipsOf(first).closing))
         .Play(Heap(second).name(), ClipsOf(second).closing);
@@ -219,21 +220,23 @@ class LeavesHo : public HiddenObjectScene {
     Steps steps;
     steps.Do(Sfx("reserved/aud_hide"), [=, this] {
       ShowCount(pairs);
-      TakeAway(first);
-      TakeAway(second);
+      TakeSprigs(first);
+      TakeSprigs(second);
     });
-    steps.Wait(kMatchShownTime) += Closing(first, second);
+    steps.Wait(kMatchShownTime);
     if (pairs == kPairs) steps += MaskAppears();
+    // Both things stay in view in their open heaps; nothing flies to the panel.
     return steps.Do(Delete(Zone(first).name(), Zone(second).name()), [this, key = first.key] {
-      session.hidden_objects.HoTaskFind(Thing({key, 1}).name(), key);
+      session.hidden_objects.HoTaskFind("", key);
       RecordProgress(std::nullopt);
     });
   }
 
-  void TakeAway(const Spot& spot) {
-    for (const Obj& picture : ExtraPictures(spot)) Sparkle(picture, /*with_sound=*/false);
-    const Obj thing = Thing(spot);
-    thing.FadeTo(0, kThingFadeTime, Ease::kLinear, [thing] { thing.Delete(); });
+  void TakeSprigs(const Spot& spot) {
+    for (const Obj& picture : ExtraPictures(spot)) {
+      Sparkle(picture, /*with_sound=*/false);
+      picture.FadeTo(0, kThingFadeTime, Ease::kLinear, [picture] { picture.Delete(); });
+    }
   }
 
   Steps MaskAppears() {
@@ -242,8 +245,9 @@ class LeavesHo : public HiddenObjectScene {
       Counter().FadeTo(0, kTextFadeTime);
       MaskName().FadeTo(1, kTextFadeTime);
     });
-    steps.Fade(Named("spr", kMask), 1, kThingFadeTime).Do(InputOn(Named("spr", kMask)));
-    return steps += Opening(kMaskSpot);
+    // The keys under the mask's heap give way to it.
+    steps.Fade(Thing(kMaskSpot).name(), 0, kThingFadeTime);
+    return steps.Fade(Named("spr", kMask), 1, kThingFadeTime).Do(InputOn(Named("spr", kMask)));
   }
 };
 
