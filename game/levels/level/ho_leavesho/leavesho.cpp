@@ -220,17 +220,19 @@ class LeavesHo : public HiddenObjectScene {
     Steps steps;
     steps.Do(Sfx("reserved/aud_hide"), [=, this] {
       ShowCount(pairs);
-      TakeSprigs(first);
+      for (const Obj& picture : ExtraPictures(first)) Sparkle(picture, /*with_sound=*/false);
       TakeSprigs(second);
     });
     steps.Wait(kMatchShownTime);
     if (pairs == kPairs) steps += MaskAppears();
-    // Both things stay in view in their open heaps; nothing flies to the panel.
-    return steps.Do(Delete(Zone(first).name(), Zone(second).name()), [this, key = first.key] {
-      session.hidden_objects.HoTaskFind("", key);
+    // Both things stay in view in their open heaps; the first heap's sprig goes to the panel.
+    return steps.Do(Delete(Zone(first).name(), Zone(second).name()), [this, first] {
+      session.hidden_objects.HoTaskFind(Sprig(first).name(), first.key);
       RecordProgress(std::nullopt);
     });
   }
+
+  Obj Sprig(const Spot& spot) const { return Own("spr", spot.Name() + "_dop_1"); }
 
   void TakeSprigs(const Spot& spot) {
     for (const Obj& picture : ExtraPictures(spot)) {
