@@ -29,7 +29,8 @@ void DescribeValiseExt(ComplexItem& valise) {
             IfDone(kBothClasps, Delete(Clasp(1), Clasp(2)), FirstFrame(kValise, "open_end"),
                    InputOn("spr_valiseext_tr_valise"), Alpha("spr_valiseext_tr_valise", 1),
                    Show("spr_valiseext_sh_pliersext", "inv_valiseext_st_3"),
-                   Hide("inv_valiseext_back", "inv_valiseext_st_1", "inv_valiseext_st_2")),
+                   Hide("inv_valiseext_back", "inv_valiseext_st_1", "inv_valiseext_st_2",
+                        "spr_valiseext_sockets")),
             UnlessDone(kBothClasps, Alpha(clasp, 1), EndPose(clasp, clip),
                        Show("inv_valiseext_back", "inv_valiseext_st_" + std::to_string(number))))
         .Unlocks(IfDone(kBothClasps, Enable("spr_valiseext_pliersext")));
