@@ -152,7 +152,16 @@ Renderer::Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canva
                    bool redraws_changes_only)
     : typefaces_(typefaces),
       canvas_(canvas),
-      pictures_(files, trace),
+      own_pictures_(std::make_unique<PictureCache>(files, trace)),
+      pictures_(*own_pictures_),
+      letterings_(kLetteringBudget),
+      redraws_changes_only_(redraws_changes_only) {}
+
+Renderer::Renderer(PictureCache& pictures, Typefaces& typefaces, Canvas& canvas,
+                   bool redraws_changes_only)
+    : typefaces_(typefaces),
+      canvas_(canvas),
+      pictures_(pictures),
       letterings_(kLetteringBudget),
       redraws_changes_only_(redraws_changes_only) {}
 

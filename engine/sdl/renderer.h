@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class Renderer {
   // On a canvas that keeps its last frame, a renderer that `redraws_changes_only` draws just the
   // pixels where the new list differs from the last one.
   Renderer(const Files& files, Trace& trace, Typefaces& typefaces, Canvas& canvas,
+           bool redraws_changes_only = false);
+  // With pictures that were being decoded before the canvas was there.
+  Renderer(PictureCache& pictures, Typefaces& typefaces, Canvas& canvas,
            bool redraws_changes_only = false);
 
   // Whether a frame waits for every picture, or leaves out those that are still fading in, or
@@ -90,7 +94,8 @@ class Renderer {
 
   Typefaces& typefaces_;
   Canvas& canvas_;
-  PictureCache pictures_;
+  std::unique_ptr<PictureCache> own_pictures_;  // unless they were handed in
+  PictureCache& pictures_;
   FrameCache<Lettering> letterings_;
   bool left_some_out_ = false;
   size_t prepared_bytes_ = 0;    // in this frame

@@ -40,8 +40,7 @@ Vec StartSize() {
   return Vec{16, 9} * unit;
 }
 
-std::shared_ptr<SDL_Window> OpenWindow() {
-  const Vec size = StartSize();
+std::shared_ptr<SDL_Window> OpenWindow(Vec size) {
   SDL_Window* window =
       SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        static_cast<int>(size.x), static_cast<int>(size.y),
@@ -127,19 +126,26 @@ Window::VideoSystem::VideoSystem() {
 Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const Files& files, Trace& trace, Typefaces& typefaces)
-    : window_(OpenWindow()),
-      canvas_(CanvasOf(window_.get())),
-      renderer_(files, trace, typefaces, *canvas_, /*redraws_changes_only=*/true),
-      pointer_shapes_(files) {}
+    : typefaces_(typefaces), pictures_(files, trace), pointer_shapes_(files) {}
+
+void Window::Open() {
+  const Vec size = size_to_open_.value_or(StartSize());
+  window_ = OpenWindow(size);
+  canvas_ = CanvasOf(window_.get());
+  renderer_.emplace(pictures_, typefaces_, *canvas_, /*redraws_changes_only=*/true);
+}
 
 void Window::Resize(Vec size) {
+  if (!window_) {
+    size_to_open_ = size;
+    return;
+  }
   SDL_SetWindowSize(window_.get(), static_cast<int>(size.x), static_cast<int>(size.y));
   SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
-void Window::Unload(const std::vector<std::string>& files) { renderer_.pictures().Unload(files); }
-
 Vec Window::ScreenSize() const {
+  if (!window_) return SizeInPoints();
   int width = 0;
   int height = 0;
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
@@ -147,6 +153,7 @@ Vec Window::ScreenSize() const {
 }
 
 Vec Window::SizeInPoints() const {
+  if (!window_) return size_to_open_.value_or(StartSize());
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
@@ -155,6 +162,8 @@ Vec Window::SizeInPoints() const {
 
 bool Window::SetFullScreen(bool on) {
   if (on == full_screen()) return true;
+  // Only the window can tell whether the screen lets it.
+  if (!window_) Open();
   SDL_Window* window = window_.get();
   // Where no window manager frames the window, none will stretch it over the screen either.
   int title_height = 0;
@@ -217,9 +226,11 @@ void Window::HandleWindowEvent(int what, Engine& engine) {
   switch (what) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       shown_view_.reset();
-      renderer_.RedrawAll();
+      if (renderer_) renderer_->RedrawAll();
       return engine.bus.Send(Event_Application_Relayout);
-    case SDL_WINDOWEVENT_EXPOSED: renderer_.RedrawAll(); return shown_view_.reset();
+    case SDL_WINDOWEVENT_EXPOSED:
+      if (renderer_) renderer_->RedrawAll();
+      return shown_view_.reset();
     case SDL_WINDOWEVENT_FOCUS_LOST: return SetAway(true, engine);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return SetAway(false, engine);
     default: return;
@@ -245,15 +256,21 @@ void Window::CountFrame(size_t draws) {
 }
 
 void Window::Present(Engine& engine) {
+  if (!window_) {
+    const Vec guessed = ScreenSize();
+    Open();
+    // A desktop that counts more pixels than points gives the field another size than was guessed.
+    if (ScreenSize() != guessed) engine.bus.Send(Event_Application_Relayout);
+  }
   if (!revealed_) SDL_ShowWindow(window_.get());
   revealed_ = true;
 
   const View view(*this);
   pointer_shapes_.Show(cursor(), system_cursors(), view.scale * SizeInPoints().x / view.screen.x,
                        engine.assets);
-  renderer_.PrepareAhead();
+  renderer_->PrepareAhead();
   DrawChanges(engine, view);
-  renderer_.BeginAhead();
+  renderer_->BeginAhead();
 }
 
 void Window::DrawChanges(Engine& engine, const View& view) {
@@ -261,7 +278,7 @@ void Window::DrawChanges(Engine& engine, const View& view) {
   // script's game makes the list all the same, to find a change that was not marked.
   const DrawStamp stamp = StampOf(engine);
   const bool unchanged = stamp == shown_stamp_ && view == shown_view_;
-  if (unchanged && !engine.test_mode && !renderer_.left_some_out()) {
+  if (unchanged && !engine.test_mode && !renderer_->left_some_out()) {
     CountFrame(shown_items_.size());
     return;
   }
@@ -270,14 +287,14 @@ void Window::DrawChanges(Engine& engine, const View& view) {
   if (unchanged && items != shown_items_) {
     engine.trace.Error("the objects changed their looks without marking it");
   }
-  if (view == shown_view_ && items == shown_items_ && !renderer_.left_some_out()) {
+  if (view == shown_view_ && items == shown_items_ && !renderer_->left_some_out()) {
     spare_items_ = std::move(items);
     shown_stamp_ = stamp;
     return;
   }
   // A script may not ask for another frame for a long time.
   using enum Renderer::Wait;
-  renderer_.Draw(items, view, engine.test_mode ? kForAll : kNotForFaint);
+  renderer_->Draw(items, view, engine.test_mode ? kForAll : kNotForFaint);
   spare_items_ = std::exchange(shown_items_, std::move(items));
   shown_view_ = view;
   shown_stamp_ = stamp;

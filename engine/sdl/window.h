@@ -16,7 +16,9 @@ namespace ashenveil {
 // The game's window: it shows the engine's frames and feeds it the mouse, touches and keys.
 class Window : public Display {
  public:
-  // It stays hidden until its first frame. Throws std::runtime_error where there is no display.
+  // Throws std::runtime_error where there is no display. The window itself opens for the first
+  // frame, so that the pictures which that shows are decoded meanwhile: making the graphics
+  // driver's context takes longer than any of them.
   Window(const Files& files, Trace& trace, Typefaces& typefaces);
 
   // In place of the size that suits the desktop.
@@ -27,14 +29,12 @@ class Window : public Display {
   void LoadCursor(int id, const std::string& picture, int system_cursor) override {
     pointer_shapes_.Define(id, picture, system_cursor);
   }
-  void Preload(const std::vector<std::string>& files) override {
-    renderer_.pictures().Preload(files);
-  }
-  void Unload(const std::vector<std::string>& files) override;
-  void Hold(const std::vector<std::string>& files) override { renderer_.pictures().Hold(files); }
+  void Preload(const std::vector<std::string>& files) override { pictures_.Preload(files); }
+  void Unload(const std::vector<std::string>& files) override { pictures_.Unload(files); }
+  void Hold(const std::vector<std::string>& files) override { pictures_.Hold(files); }
 
   // Preloaded pictures are held for some ticks, whether or not those are drawn.
-  void SetTime(int64_t tick) { renderer_.pictures().SetTime(tick); }
+  void SetTime(int64_t tick) { pictures_.SetTime(tick); }
 
   // Hands all that has happened since the last call to the engine.
   void HandleEvents(Engine& engine);
@@ -42,7 +42,8 @@ class Window : public Display {
   void Present(Engine& engine);
   // Pictures are being decoded ahead, or the last frame lacks some.
   bool IsLoading() {
-    return renderer_.pictures().IsLoading() || renderer_.left_some_out() || renderer_.preparing();
+    return pictures_.IsLoading() ||
+           (renderer_ && (renderer_->left_some_out() || renderer_->preparing()));
   }
   // The player has turned to another window.
   bool away() const { return away_; }
@@ -53,6 +54,8 @@ class Window : public Display {
     ~VideoSystem();
   };
 
+  // Shows nothing yet: the first frame does.
+  void Open();
   void Handle(const SDL_Event& event, Engine& engine);
   void HandleWindowEvent(int what, Engine& engine);
   void SetAway(bool away, Engine& engine);
@@ -63,10 +66,14 @@ class Window : public Display {
   void DrawChanges(Engine& engine, const View& view);
 
   VideoSystem video_;
-  std::shared_ptr<SDL_Window> window_;
+  Typefaces& typefaces_;
+  std::shared_ptr<SDL_Window> window_;  // null until it opens
   std::unique_ptr<Canvas> canvas_;
-  Renderer renderer_;
+  // Their textures go before the canvas that made them.
+  PictureCache pictures_;
+  std::optional<Renderer> renderer_;
   PointerShapes pointer_shapes_;
+  std::optional<Vec> size_to_open_;  // asked for before the window opened
 
   std::vector<DrawItem> shown_items_;
   std::optional<DrawStamp> shown_stamp_;  // of the list that was shown
