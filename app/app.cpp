@@ -96,8 +96,9 @@ struct App::Machine {
   std::unique_ptr<Platform> platform;
   HeadlessDisplay headless_display;
   Audio silence;
-  std::optional<Window> window;
+  // The speakers go last: they finish closing while the rest does.
   std::optional<Speakers> speakers;
+  std::optional<Window> window;
   std::optional<Camera> camera;
   StampCheck stamp_check;
 };
@@ -124,7 +125,9 @@ App::App(const Options& options, LevelCatalog levels, Trace& trace, Audio* audio
   engine_.Run([this] { game_.Start(); });
 }
 
-App::~App() = default;
+App::~App() {
+  if (machine_->speakers) machine_->speakers->BeginClosing();
+}
 
 // A developer's review keeps its notes only in a picture, which goes into the save folder.
 void App::AnswerScreenshotRequests(const Options& options) {

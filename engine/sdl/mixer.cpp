@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace ashenveil {
 namespace {
@@ -99,31 +100,48 @@ void Mixer::Mix(std::span<StereoSample> output) {
   for (StereoSample& sample : output) sample = {Limited(sample.left), Limited(sample.right)};
 }
 
-Speakers::Speakers(const Files& files, Trace& trace) : Mixer(files, trace) {
+Speakers::Speakers(const Files& files, Trace& trace) : Mixer(files, trace), trace_(trace) {
+  has_sound_system_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!has_sound_system_) trace.Warning("there is no sound device; the game runs silent");
+}
+
+Speakers::~Speakers() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (closer_.joinable()) closer_.join();
+  if (has_sound_system_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Speakers::HasDevice() const {
+  if (!tried_) Open();
+  return device_ != 0;
+}
+
+void Speakers::Open() const {
+  tried_ = true;
+  if (!has_sound_system_) return;
   SDL_AudioSpec format{};
   format.freq = kOutputRate;
   format.format = AUDIO_F32SYS;
   format.channels = 2;
   format.samples = kDeviceBufferSamples;
-  format.userdata = static_cast<Mixer*>(this);
+  format.userdata = static_cast<Mixer*>(const_cast<Speakers*>(this));
   format.callback = [](void* mixer, Uint8* buffer, int bytes) {
     static_cast<Mixer*>(mixer)->Mix(
         {reinterpret_cast<StereoSample*>(buffer), bytes / sizeof(StereoSample)});
   };
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
-  }
-  if (device_ == 0) trace.Warning("there is no sound device; the game runs silent");
+  device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+  if (device_ == 0) return trace_.Warning("there is no sound device; the game runs silent");
   Suspend(false);
-}
-
-Speakers::~Speakers() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Speakers::Suspend(bool suspended) const {
   if (device_ != 0) SDL_PauseAudioDevice(device_, suspended);
+}
+
+void Speakers::BeginClosing() {
+  tried_ = true;  // nothing opens it again
+  if (device_ == 0 || closer_.joinable()) return;
+  closer_ = std::thread(SDL_CloseAudioDevice, std::exchange(device_, 0));
 }
 
 }  // namespace ashenveil

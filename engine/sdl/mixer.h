@@ -4,6 +4,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/devices.h"
@@ -52,17 +53,30 @@ class Mixer : public Audio {
 };
 
 // A mixer on the machine's sound device. Without one it plays nothing.
+//
+// The device opens when the game first asks for it, and not before the first frame: a device
+// that has played must be given time to play out at the end, which costs a launch that shows a
+// picture and closes as much as the opening itself.
 class Speakers : public Mixer {
  public:
   Speakers(const Files& files, Trace& trace);
   ~Speakers() override;
 
-  bool HasDevice() const override { return device_ != 0; }
+  bool HasDevice() const override;
   // Stops the device itself, whatever the game has paused or not.
   void Suspend(bool suspended) const;
+  // Lets go of the device on another thread, since that waits while the device plays out what it
+  // was given; the rest of the game closes meanwhile. Nothing sounds after this.
+  void BeginClosing();
 
  private:
-  uint32_t device_ = 0;
+  void Open() const;
+
+  Trace& trace_;
+  bool has_sound_system_ = false;
+  mutable bool tried_ = false;  // to open the device
+  mutable uint32_t device_ = 0;
+  std::thread closer_;
 };
 
 }  // namespace ashenveil
