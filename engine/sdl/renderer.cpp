@@ -57,6 +57,13 @@ bool IsFaint(const DrawItem& item) {
   return item.alpha < kFaint || std::max({item.color.r, item.color.g, item.color.b}) < kDim;
 }
 
+// A light whose scene is turned down to black adds nothing, and is not drawn, until it comes up
+// again; one at no alpha at all is hidden instead.
+bool InTheDark(const DrawItem& item) {
+  return item.picture && item.additive && item.alpha > 0 &&
+         (Premultiplied(item.color, item.alpha) & 0x00FFFFFF) == 0;
+}
+
 bool OnlyMoves(const Transform& map) {
   constexpr double kSlack = 1e-3;
   return std::abs(map.xx - 1) + std::abs(map.yy - 1) + std::abs(map.xy) + std::abs(map.yx) < kSlack;
@@ -175,7 +182,11 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait w
   const PixelBox field = Within(screen, view.seen, view);
   std::vector<Quad> quads;
   quads.reserve(items.size());
-  for (const DrawItem& item : items) quads.push_back(Place(item, view, field));
+  for (const DrawItem& item : items) {
+    quads.push_back(Place(item, view, field));
+    // It is still on screen: the frame that lights it again must not decode it anew.
+    if (InTheDark(item)) pictures_.Find(item.picture->file);
+  }
 
   // A picture left out of the last frame must come in wherever it lies.
   const bool keeps = redraws_changes_only_ && canvas_.KeepsFrame();

@@ -380,6 +380,26 @@ TEST_F(RendererTest, HeldPicturesOutlastTheBudgetWhileOthersGo) {
   EXPECT_EQ(cache.Find(room), nullptr);
 }
 
+// A forest shaded to black for a walk into the next maze brings its moonbeams back as it lights up.
+TEST_F(RendererTest, ALightTurnedDownToBlackStaysDecodedForTheFrameThatBringsItBack) {
+  constexpr size_t kPictureBytes = 8 * 8 * sizeof(Pixel);
+  PictureCache cache(files, trace, kPictureBytes);
+  SoftCanvas canvas;
+  Renderer renderer(cache, typefaces, canvas);
+  const DrawItem ground = Item(AddPicture("ground", {kWhite}, 8), kEverywhere);
+  DrawItem beams = Item(AddPicture("beams", {kWhite}, 8), {0, 0, 200, 200});
+  beams.additive = true;
+  renderer.Draw({ground, beams}, View(screen));
+  cache.SetTime(100000);
+  beams.color = {0, 0, 0};
+  for (int frame = 0; frame < 5; ++frame) renderer.Draw({ground, beams}, View(screen));
+  EXPECT_NE(cache.Find(beams.picture->file), nullptr);
+
+  beams.alpha = 0;  // hidden, unlike a light in the dark, which only waits
+  for (int frame = 0; frame < 5; ++frame) renderer.Draw({ground, beams}, View(screen));
+  EXPECT_EQ(cache.Find(beams.picture->file), nullptr);
+}
+
 // A room that is left was drawn under the black until the moment it went.
 TEST_F(RendererTest, APictureLetGoOnScreenGoesWithTheFirstFrameThatLeavesItOut) {
   constexpr size_t kPictureBytes = 8 * 8 * sizeof(Pixel);
