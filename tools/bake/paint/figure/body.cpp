@@ -209,6 +209,26 @@ void PaintBody(const Person& person) {
     if (across > 0.05) {
       canvas.Soft({turn.side * 46, -350}, {30, 70}, Tone(clothes.color, -0.8).Faded(0.35 * across));
     }
+    // The cloth gathers where the body bends: creases run in from the flanks at the waist, more
+    // on the side that the torso tips towards, and drag folds fall from under the arms.
+    const Rgba crease = Tone(clothes.color, -0.7);
+    const Rgba ridge = Tone(clothes.color, 0.5);
+    for (const double side : {-1.0, 1.0}) {
+      const double bent = side * person.lean > 0 ? 1.25 : 0.8;
+      for (int j = 0; j < 3; ++j) {
+        const double y = kWaist - 30 + 10 * j;
+        const Points fold = Curve({{side * (waist + 3), y},
+                                   {side * (waist - 8), y + 3},
+                                   {side * (waist - 16 - 3 * j), y + 1.5}});
+        canvas.Line(Polyline(fold), 1, crease.Faded((0.4 - 0.08 * j) * bent));
+        canvas.Transformed({.dy = 1.8},
+                           [&] { canvas.Line(Polyline(fold), 0.8, ridge.Faded(0.18 * bent)); });
+      }
+      const Points drag = Curve({{side * 45, -376}, {side * 36, -356}, {side * 24, -341}});
+      canvas.Line(Polyline(drag), 1, crease.Faded(0.3));
+      canvas.Transformed({.dx = -side * 1.6},
+                         [&] { canvas.Line(Polyline(drag), 0.8, ridge.Faded(0.15)); });
+    }
   });
   if (person.from_behind) return;
   // A turned chest shows its buttons and lapels nearer the edge it turns to.
