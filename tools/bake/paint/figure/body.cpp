@@ -317,6 +317,14 @@ void PaintUpperArm(const Person& person) {
         Polyline(Curve(
             {{-6, kUpperArmLength - 14}, {1, kUpperArmLength - 9}, {8, kUpperArmLength - 13}})),
         1, Tone(cloth.color, -0.7).Faded(0.5));
+    // The sleeve does not hang as a tube: it twists in long shallow folds from the shoulder.
+    for (const double y : {30.0, 52.0}) {
+      const Points fold = Curve({{-top * 0.45, y - 8}, {-2, y}, {top * 0.42, y + 3}});
+      canvas.Line(Polyline(fold), 0.9, Tone(cloth.color, -0.7).Faded(0.3));
+      canvas.Transformed({.dy = -1.8}, [&] {
+        canvas.Line(Polyline(fold), 0.8, Tone(cloth.color, 0.5).Faded(0.18));
+      });
+    }
   });
 }
 
@@ -438,6 +446,16 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       const double bent = std::min(1.0, std::abs(bend) / 70);
       canvas.Clipped(sleeve, [&] {
         canvas.Soft({9, cuff * 0.55}, {7, cuff * 0.5}, fold.Faded(0.28));
+        // Along the forearm the cloth turns round the arm in shallow folds.
+        if (cuff > 30) {
+          for (const double y : {cuff * 0.45, cuff * 0.7}) {
+            const Points turn = Curve({{-11, y + 5}, {-2, y}, {10, y - 5}});
+            canvas.Line(Polyline(turn), 0.9, fold.Faded(0.28));
+            canvas.Transformed({.dy = 1.6}, [&] {
+              canvas.Line(Polyline(turn), 0.7, Tone(cloth.color, 0.5).Faded(0.16));
+            });
+          }
+        }
         canvas.Soft({inside * 9, 4}, {9, 12}, fold.Faded(0.25 + 0.35 * bent));
         for (const double y : {6.0, 14.0, 22.0}) {
           const double reach = 10 * (0.4 + 0.6 * bent);
