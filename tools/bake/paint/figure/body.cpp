@@ -92,10 +92,10 @@ void Model(const Person& person, const Path& shape, Rgba base, double size, bool
   // Round in section: the light rolls off across the form into a broad core shadow, deepest a
   // little inside the far edge, and a faint light comes back off the scene at that edge itself.
   canvas.Clipped(shape, [&] {
-    canvas.Layered({.opacity = 0.42, .blur = size * 0.9}, [&] { band(light * size * 2.2, dark); });
-    canvas.Layered({.opacity = 0.3, .blur = size * 0.3}, [&] { band(light * size * 0.9, dark); });
-    canvas.Layered({.opacity = 0.26, .blur = size * 0.7},
-                   [&] { band(-light * size * 1.5, Tone(base, 0.6)); });
+    canvas.Layered({.opacity = 0.5, .blur = size * 0.9}, [&] { band(light * size * 2.4, dark); });
+    canvas.Layered({.opacity = 0.34, .blur = size * 0.3}, [&] { band(light * size * 0.9, dark); });
+    canvas.Layered({.opacity = 0.32, .blur = size * 0.7},
+                   [&] { band(-light * size * 1.6, Tone(base, 0.65)); });
     canvas.Layered({.opacity = 0.22, .blur = size * 0.25},
                    [&] { band(person.lit_side * size * 0.3, person.rim); });
   });
