@@ -14,10 +14,12 @@ Material Garment(const Person& person, std::string_view key, const Material& fal
 Material Clothes(const Person& person) { return Garment(person, "clothes", {Hex(0x605048)}); }
 Material Sleeves(const Person& person) { return Garment(person, "sleeves", Clothes(person)); }
 
-void Bare(const Person& person, const Path& path, Rgba skin) {
-  person.stroke.canvas.Line(path, 2, Tone(Flushed(skin, 1), -0.5));
-  WashAcross(person.stroke.canvas, path, {Tone(skin, 0.15), skin, Flushed(skin, 0.45)});
-  Model(person, path, skin, 7, true);
+// Skin, or a glove, which shades like the leather it is rather than flushing as skin does.
+void Bare(const Person& person, const Path& path, Rgba skin, bool gloved = false) {
+  const Rgba deep = gloved ? Tone(skin, -0.55) : Flushed(skin, 0.45);
+  person.stroke.canvas.Line(path, 2, gloved ? InkFor(skin) : Tone(Flushed(skin, 1), -0.5));
+  WashAcross(person.stroke.canvas, path, {Tone(skin, 0.15), skin, deep});
+  Model(person, path, skin, 7, !gloved);
 }
 
 // Hangs from the waist down to `hem`, in folds.
@@ -420,14 +422,15 @@ void PaintForearm(const Person& person, Hand held, double bend) {
                         : Rod({{0, cuff}, {0, 76}}, 15, 13);
   hand.Add(shape.skin);
   const Rgba skin = person.MaterialAt("gloves", {person.skin}).color;
+  const bool gloved = bool(person.looks["gloves"]);
+  const Rgba crease_tone = gloved ? Tone(skin, -0.5) : Flushed(skin, 0.9);
   const bool closed = !shape.fingers.contours.empty();
   // What the hand holds lies on the palm, under the fingers that close round it.
   if (!closed && person.held) person.held();
   if (!person.fingers_only)
     canvas.Transformed({.xx = girth}, [&] {
-      Bare(person, hand, skin);
-      for (const Points& crease : shape.creases)
-        canvas.Line(Polyline(crease), 0.7, Flushed(skin, 0.9));
+      Bare(person, hand, skin, gloved);
+      for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 0.7, crease_tone);
       // The sleeve is full at the elbow, where it overlaps the upper arm in a round joint, and
       // tapers to the cuff. The outline stops short of the elbow, so that it reads as one piece.
       // A long sleeve narrows along the forearm and opens a little again towards the cuff.
@@ -476,11 +479,11 @@ void PaintForearm(const Person& person, Hand held, double bend) {
   canvas.Transformed({.xx = girth}, [&] {
     // The palm's shadow under the curled fingers, so that they stand off what they hold.
     canvas.Layered({.opacity = 0.35, .blur = 2}, [&] {
-      canvas.Fill(shape.fingers.Moved({1.2, 1.6}), Flushed(skin, 1));
+      canvas.Fill(shape.fingers.Moved({1.2, 1.6}), gloved ? Tone(skin, -0.7) : Flushed(skin, 1));
     });
-    Bare(person, shape.fingers, skin);
+    Bare(person, shape.fingers, skin, gloved);
     for (const Points& crease : shape.finger_creases)
-      canvas.Line(Polyline(Curve(crease)), 0.7, Flushed(skin, 0.9));
+      canvas.Line(Polyline(Curve(crease)), 0.7, crease_tone);
     for (const Vec knuckle : shape.knuckles) canvas.Soft(knuckle, {2.2, 1.6}, kGleam.Faded(0.35));
   });
 }
