@@ -460,12 +460,14 @@ void PaintForearm(const Person& person, Hand held, double bend) {
           }
         }
         canvas.Soft({inside * 9, 4}, {9, 12}, fold.Faded(0.25 + 0.35 * bent));
-        for (const double y : {6.0, 14.0, 22.0}) {
-          const double reach = 10 * (0.4 + 0.6 * bent);
-          canvas.Line(Polyline(Curve({{inside * 12, y - 3},
+        // Uneven, as cloth gathers: the deepest fold nearest the bend, the others shorter.
+        const std::pair<double, double> folds[] = {{5, 1}, {12.5, 0.7}, {21, 0.45}};
+        for (const auto& [y, length] : folds) {
+          const double reach = 11 * (0.4 + 0.6 * bent) * length;
+          canvas.Line(Polyline(Curve({{inside * 12, y - 3 * length},
                                       {inside * (12 - reach * 0.6), y + 1.5},
-                                      {inside * (12 - reach), y + 0.5}})),
-                      0.9, fold.Faded(0.3 + 0.3 * bent));
+                                      {inside * (12 - reach), y + 0.5 + length}})),
+                      0.9, fold.Faded((0.3 + 0.3 * bent) * (0.5 + 0.5 * length)));
         }
         if (bent > 0.2) {
           canvas.Soft({-inside * 10, 2}, {5, 9}, Tone(cloth.color, 0.5).Faded(0.3 * bent));
