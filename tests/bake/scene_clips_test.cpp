@@ -91,7 +91,7 @@ anm_gift:
     coin: {item: coin, size: 40, on_part: man.hand_right, at: [12, 110], turn: -60, alpha: 0}
     other: {figure: {who: eric}}
   clips:
-    give: [{man: give, coin: appear}]
+    give: [{man: give, coin: appear}, coin: wobble]
 )");
   const Rig& rig = RigOf("anm_gift");
   const RigPart& grip = Named(rig.parts, "coin.grip");
@@ -100,8 +100,9 @@ anm_gift:
                                   [](const RigPart& part) { return part.name.ends_with(".grip"); }),
             1)
       << "an empty hand has no fingers of its own";
-  // However the hand moves, the fingers stay in it, and show only with what they hold.
-  for (const double seconds : {0.0, 0.4, 0.8}) {
+  // However the hand moves and the coin swings in it, the fingers stay in the hand, and show
+  // only with what they hold.
+  for (const double seconds : {0.0, 0.4, 0.8, 1.1}) {
     SCOPED_TRACE(seconds);
     const PartPose hand = PoseOf("anm_gift", "man.hand_right", "give", seconds);
     const PartPose fingers = PoseOf("anm_gift", "coin.grip", "give", seconds);

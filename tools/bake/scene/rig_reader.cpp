@@ -67,8 +67,8 @@ int PartReader::ReadPart(const std::string& name, const Source& spec, const Nest
   return inner.parent;
 }
 
-// The fingers and thumb of a figure's hand curl over what lies in it: a part of their own just in
-// front of the held thing, fading with it, and undoing its placing so that they stay in the hand.
+// The fingers and thumb of a figure's hand curl over what lies in it: a part of the hand just in
+// front of the held thing, so that they stay in the hand however the thing swings.
 void PartReader::AddGrip(const RigPart& carrier, int held, const Source& where, const Nest& nest) {
   const std::string name = carrier.name;  // the carrier moves as parts are added
   const size_t dot = name.rfind('.');
@@ -78,22 +78,32 @@ void PartReader::AddGrip(const RigPart& carrier, int held, const Source& where, 
   const auto figure = figures_.find(name.substr(0, dot + 1));
   if (figure == figures_.end() || (hand != "hand_left" && hand != "hand_right")) return;
   const RigPart thing = rig_.parts[held];
-  // Only a thing placed without a stretch can be undone by a turn and one scale.
-  if (std::abs(thing.scale.x - thing.scale.y) > 1e-9 || thing.scale.x == 0) return;
-  const Transform undo = Transform::Of(thing.pos, thing.ang, thing.scale).Inverse();
   const Source look = figure->second.look;
   const Source art = look.MakeList(
       {look.MakeMap({{"figure", look.With("part", look.MakeScalar("grip_" + hand.substr(5)))}})});
   const std::string part_name = thing.name + ".grip";
-  Add({.name = part_name,
-       .parent = held,
-       .z = thing.z + kOrderStep * 0.5,
-       .picture = AddDrawing(shop_, object_ + "." + part_name, art, {},
-                             nest.density * figure->second.scale),
-       .pos = {undo.dx, undo.dy},
-       .scale = Vec{1, 1} / thing.scale.x,
-       .ang = -thing.ang},
-      where);
+  const int grip = Add({.name = part_name,
+                        .parent = thing.parent,
+                        .z = thing.z + kOrderStep * 0.5,
+                        .picture = AddDrawing(shop_, object_ + "." + part_name, art, {},
+                                              nest.density * figure->second.scale),
+                        .alp = thing.alp},
+                       where);
+  grips_.emplace_back(held, grip);
+}
+
+void PartReader::FadeGrips() {
+  for (const auto& [held, grip] : grips_) {
+    for (Clip& clip : rig_.clips) {
+      std::vector<Track> follow;
+      for (const Track& track : clip.tracks) {
+        if (track.part != held || track.channel != Channel::kAlp) continue;
+        follow.push_back(track);
+        follow.back().part = grip;
+      }
+      clip.tracks.insert(clip.tracks.end(), follow.begin(), follow.end());
+    }
+  }
 }
 
 // The limbs hang on a joint of their own that gives the figure its height and its side, so that
@@ -136,7 +146,8 @@ void PartReader::ReadFigure(const Source& figure, Nest nest) {
 
 Rig ReadClipRig(const Workshop& shop, const std::string& object, const Source& spec) {
   Rig rig;
-  PartReader(shop, object, rig).ReadParts(spec["parts"], {});
+  PartReader parts(shop, object, rig);
+  parts.ReadParts(spec["parts"], {});
   std::map<std::string, std::vector<Pose>> end_poses = {{"rest", {}}};
   std::string above = "rest";
   shop.ForEach(spec["clips"].Entries(), [&](const std::string& name, const Source& written) {
@@ -149,6 +160,7 @@ Rig ReadClipRig(const Workshop& shop, const std::string& object, const Source& s
     end_poses[name] = timeline.EndPoses();
     above = name;
   });
+  parts.FadeGrips();
   return rig;
 }
 
@@ -158,9 +170,11 @@ Rig ReadVideoRig(const Workshop& shop, const std::string& object, const Source& 
     if (HasAny(spec, {"parts", "steps"})) spec.Fail("here 'parts' and 'steps' belong in a shot");
     rig = ReadStoryboard(shop, object, spec["shots"]);
   } else {
-    PartReader(shop, object, rig).ReadParts(spec["parts"], {});
+    PartReader parts(shop, object, rig);
+    parts.ReadParts(spec["parts"], {});
     Timeline timeline(rig);
     rig.clips.push_back(ReadClip(shop, rig, timeline, kVideoClip, spec["steps"]));
+    parts.FadeGrips();
   }
   if (spec["canvas"]) rig.crop = spec["canvas"].Box();
   if (spec["half"].Flag(false)) rig.scale = 0.5;

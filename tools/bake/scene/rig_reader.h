@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/bake/scene/workshop.h"
 
@@ -26,6 +28,8 @@ class PartReader {
 
   void ReadParts(const Source& parts, const Nest& nest);
   int ReadPart(const std::string& name, const Source& spec, const Nest& nest);
+  // Once the rig's clips are read: the fingers closed over each held thing show and fade with it.
+  void FadeGrips();
 
  private:
   // A figure's drawing and size, kept for the fingers that close over what its hands carry.
@@ -43,6 +47,7 @@ class PartReader {
   Rig& rig_;
   std::set<std::string> carried_;  // the hands of figures that a part lies on
   std::map<std::string, Figure> figures_;
+  std::vector<std::pair<int, int>> grips_;  // a held thing and the fingers over it
 };
 
 // The rig of a clip object: `parts` and `clips`.

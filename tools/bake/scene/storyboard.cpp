@@ -87,6 +87,7 @@ class Storyboard {
     AddBlinks(rig_, timeline_, time_);
     rig_.clips.push_back(timeline_.Finish(kVideoClip, time_));
     rig_.clips.back().subtitles = subtitles_;
+    parts_.FadeGrips();
     rig_.crop = kScreen;
     return rig_;
   }

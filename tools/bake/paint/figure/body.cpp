@@ -14,10 +14,12 @@ Material Garment(const Person& person, std::string_view key, const Material& fal
 Material Clothes(const Person& person) { return Garment(person, "clothes", {Hex(0x605048)}); }
 Material Sleeves(const Person& person) { return Garment(person, "sleeves", Clothes(person)); }
 
-void Bare(const Person& person, const Path& path, Rgba skin) {
-  person.stroke.canvas.Line(path, 2, Tone(Flushed(skin, 1), -0.5));
-  WashAcross(person.stroke.canvas, path, {Tone(skin, 0.15), skin, Flushed(skin, 0.45)});
-  Model(person, path, skin, 7, true);
+// Skin, or a glove, which shades like the leather it is rather than flushing as skin does.
+void Bare(const Person& person, const Path& path, Rgba skin, bool gloved = false) {
+  const Rgba deep = gloved ? Tone(skin, -0.55) : Flushed(skin, 0.45);
+  person.stroke.canvas.Line(path, 2, gloved ? InkFor(skin) : Tone(Flushed(skin, 1), -0.5));
+  WashAcross(person.stroke.canvas, path, {Tone(skin, 0.15), skin, deep});
+  Model(person, path, skin, 7, !gloved);
 }
 
 // Hangs from the waist down to `hem`, in folds.
@@ -92,10 +94,10 @@ void Model(const Person& person, const Path& shape, Rgba base, double size, bool
   // Round in section: the light rolls off across the form into a broad core shadow, deepest a
   // little inside the far edge, and a faint light comes back off the scene at that edge itself.
   canvas.Clipped(shape, [&] {
-    canvas.Layered({.opacity = 0.42, .blur = size * 0.9}, [&] { band(light * size * 2.2, dark); });
-    canvas.Layered({.opacity = 0.3, .blur = size * 0.3}, [&] { band(light * size * 0.9, dark); });
-    canvas.Layered({.opacity = 0.26, .blur = size * 0.7},
-                   [&] { band(-light * size * 1.5, Tone(base, 0.6)); });
+    canvas.Layered({.opacity = 0.5, .blur = size * 0.9}, [&] { band(light * size * 2.4, dark); });
+    canvas.Layered({.opacity = 0.34, .blur = size * 0.3}, [&] { band(light * size * 0.9, dark); });
+    canvas.Layered({.opacity = 0.32, .blur = size * 0.7},
+                   [&] { band(-light * size * 1.6, Tone(base, 0.65)); });
     canvas.Layered({.opacity = 0.22, .blur = size * 0.25},
                    [&] { band(person.lit_side * size * 0.3, person.rim); });
   });
@@ -209,6 +211,26 @@ void PaintBody(const Person& person) {
     if (across > 0.05) {
       canvas.Soft({turn.side * 46, -350}, {30, 70}, Tone(clothes.color, -0.8).Faded(0.35 * across));
     }
+    // The cloth gathers where the body bends: creases run in from the flanks at the waist, more
+    // on the side that the torso tips towards, and drag folds fall from under the arms.
+    const Rgba crease = Tone(clothes.color, -0.7);
+    const Rgba ridge = Tone(clothes.color, 0.5);
+    for (const double side : {-1.0, 1.0}) {
+      const double bent = side * person.lean > 0 ? 1.25 : 0.8;
+      for (int j = 0; j < 3; ++j) {
+        const double y = kWaist - 30 + 10 * j;
+        const Points fold = Curve({{side * (waist + 3), y},
+                                   {side * (waist - 8), y + 3},
+                                   {side * (waist - 16 - 3 * j), y + 1.5}});
+        canvas.Line(Polyline(fold), 1, crease.Faded((0.4 - 0.08 * j) * bent));
+        canvas.Transformed({.dy = 1.8},
+                           [&] { canvas.Line(Polyline(fold), 0.8, ridge.Faded(0.18 * bent)); });
+      }
+      const Points drag = Curve({{side * 45, -376}, {side * 36, -356}, {side * 24, -341}});
+      canvas.Line(Polyline(drag), 1, crease.Faded(0.3));
+      canvas.Transformed({.dx = -side * 1.6},
+                         [&] { canvas.Line(Polyline(drag), 0.8, ridge.Faded(0.15)); });
+    }
   });
   if (person.from_behind) return;
   // A turned chest shows its buttons and lapels nearer the edge it turns to.
@@ -297,6 +319,14 @@ void PaintUpperArm(const Person& person) {
         Polyline(Curve(
             {{-6, kUpperArmLength - 14}, {1, kUpperArmLength - 9}, {8, kUpperArmLength - 13}})),
         1, Tone(cloth.color, -0.7).Faded(0.5));
+    // The sleeve does not hang as a tube: it twists in long shallow folds from the shoulder.
+    for (const double y : {30.0, 52.0}) {
+      const Points fold = Curve({{-top * 0.45, y - 8}, {-2, y}, {top * 0.42, y + 3}});
+      canvas.Line(Polyline(fold), 0.9, Tone(cloth.color, -0.7).Faded(0.3));
+      canvas.Transformed({.dy = -1.8}, [&] {
+        canvas.Line(Polyline(fold), 0.8, Tone(cloth.color, 0.5).Faded(0.18));
+      });
+    }
   });
 }
 
@@ -392,14 +422,15 @@ void PaintForearm(const Person& person, Hand held, double bend) {
                         : Rod({{0, cuff}, {0, 76}}, 15, 13);
   hand.Add(shape.skin);
   const Rgba skin = person.MaterialAt("gloves", {person.skin}).color;
+  const bool gloved = bool(person.looks["gloves"]);
+  const Rgba crease_tone = gloved ? Tone(skin, -0.5) : Flushed(skin, 0.9);
   const bool closed = !shape.fingers.contours.empty();
   // What the hand holds lies on the palm, under the fingers that close round it.
   if (!closed && person.held) person.held();
   if (!person.fingers_only)
     canvas.Transformed({.xx = girth}, [&] {
-      Bare(person, hand, skin);
-      for (const Points& crease : shape.creases)
-        canvas.Line(Polyline(crease), 0.7, Flushed(skin, 0.9));
+      Bare(person, hand, skin, gloved);
+      for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 0.7, crease_tone);
       // The sleeve is full at the elbow, where it overlaps the upper arm in a round joint, and
       // tapers to the cuff. The outline stops short of the elbow, so that it reads as one piece.
       // A long sleeve narrows along the forearm and opens a little again towards the cuff.
@@ -418,13 +449,25 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       const double bent = std::min(1.0, std::abs(bend) / 70);
       canvas.Clipped(sleeve, [&] {
         canvas.Soft({9, cuff * 0.55}, {7, cuff * 0.5}, fold.Faded(0.28));
+        // Along the forearm the cloth turns round the arm in shallow folds.
+        if (cuff > 30) {
+          for (const double y : {cuff * 0.45, cuff * 0.7}) {
+            const Points turn = Curve({{-11, y + 5}, {-2, y}, {10, y - 5}});
+            canvas.Line(Polyline(turn), 0.9, fold.Faded(0.28));
+            canvas.Transformed({.dy = 1.6}, [&] {
+              canvas.Line(Polyline(turn), 0.7, Tone(cloth.color, 0.5).Faded(0.16));
+            });
+          }
+        }
         canvas.Soft({inside * 9, 4}, {9, 12}, fold.Faded(0.25 + 0.35 * bent));
-        for (const double y : {6.0, 14.0, 22.0}) {
-          const double reach = 10 * (0.4 + 0.6 * bent);
-          canvas.Line(Polyline(Curve({{inside * 12, y - 3},
+        // Uneven, as cloth gathers: the deepest fold nearest the bend, the others shorter.
+        const std::pair<double, double> folds[] = {{5, 1}, {12.5, 0.7}, {21, 0.45}};
+        for (const auto& [y, length] : folds) {
+          const double reach = 11 * (0.4 + 0.6 * bent) * length;
+          canvas.Line(Polyline(Curve({{inside * 12, y - 3 * length},
                                       {inside * (12 - reach * 0.6), y + 1.5},
-                                      {inside * (12 - reach), y + 0.5}})),
-                      0.9, fold.Faded(0.3 + 0.3 * bent));
+                                      {inside * (12 - reach), y + 0.5 + length}})),
+                      0.9, fold.Faded((0.3 + 0.3 * bent) * (0.5 + 0.5 * length)));
         }
         if (bent > 0.2) {
           canvas.Soft({-inside * 10, 2}, {5, 9}, Tone(cloth.color, 0.5).Faded(0.3 * bent));
@@ -438,11 +481,11 @@ void PaintForearm(const Person& person, Hand held, double bend) {
   canvas.Transformed({.xx = girth}, [&] {
     // The palm's shadow under the curled fingers, so that they stand off what they hold.
     canvas.Layered({.opacity = 0.35, .blur = 2}, [&] {
-      canvas.Fill(shape.fingers.Moved({1.2, 1.6}), Flushed(skin, 1));
+      canvas.Fill(shape.fingers.Moved({1.2, 1.6}), gloved ? Tone(skin, -0.7) : Flushed(skin, 1));
     });
-    Bare(person, shape.fingers, skin);
+    Bare(person, shape.fingers, skin, gloved);
     for (const Points& crease : shape.finger_creases)
-      canvas.Line(Polyline(Curve(crease)), 0.7, Flushed(skin, 0.9));
+      canvas.Line(Polyline(Curve(crease)), 0.7, crease_tone);
     for (const Vec knuckle : shape.knuckles) canvas.Soft(knuckle, {2.2, 1.6}, kGleam.Faded(0.35));
   });
 }

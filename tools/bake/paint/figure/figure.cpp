@@ -262,6 +262,8 @@ Vec JointOf(const std::vector<Limb>& limbs, const Limb& limb) {
   return limb.joint + (limb.parent.empty() ? Vec{} : JointOf(limbs, Find(limbs, limb.parent, {})));
 }
 
+bool Mirrored(const Stroke& stroke) { return ViewOf(stroke["view"]).mirrored; }
+
 // Paints a limb about its joint.
 void PaintLimb(const Person& person, const Limb& limb) {
   Stroke& stroke = person.stroke;
@@ -275,11 +277,14 @@ void PaintLimb(const Person& person, const Limb& limb) {
       stroke.canvas.Transformed(upright, [&] { PaintArt(stroke.easel, stroke["holds"]); });
     };
   }
-  // The key light is high on the figure's left; find where that lies for the turned limb.
+  // The key light is high on the picture's left; find where that lies for the turned limb. A
+  // figure facing left is painted as its right-hand twin and mirrored, so for it the light comes
+  // from the figure's right.
   const Transform undo = limb.lie.Inverse();
-  const Vec toward{undo.xx * -0.75 + undo.xy * -0.66, undo.yx * -0.75 + undo.yy * -0.66};
+  const double from = Mirrored(stroke) ? 0.75 : -0.75;
+  const Vec toward{undo.xx * from + undo.xy * -0.66, undo.yx * from + undo.yy * -0.66};
   person.light = toward / std::max(1e-6, toward.Length());
-  const Vec level{-undo.xx, -undo.yx};
+  const Vec level{undo.xx * from / 0.75, undo.yx * from / 0.75};
   person.lit_side = level / std::max(1e-6, level.Length());
   canvas.Transformed(limb.lie, [&] {
     const auto paint = [&] { limb.paint(person); };
@@ -299,8 +304,6 @@ void PaintWhole(const Person& person, const std::vector<Limb>& limbs) {
                                      [&] { PaintLimb(person, limb); });
   }
 }
-
-bool Mirrored(const Stroke& stroke) { return ViewOf(stroke["view"]).mirrored; }
 
 void Figure(Stroke& stroke) {
   const Person person(stroke);
@@ -381,12 +384,77 @@ Material Person::MaterialAt(std::string_view key, const Material& fallback) cons
   return looks[key] ? stroke.MaterialOf(looks[key]) : fallback;
 }
 
+namespace {
+
+// Whether a stroke of a character's drawing is of its hair: it names no material of its own.
+bool OfHair(const Source& stroke) {
+  if (!stroke.IsMap() || stroke.Entries().size() != 1) return false;
+  const Source keys = stroke.Entries().front().second;
+  return keys.IsMap() && !keys["material"] && !keys["color"] && !keys["cast"];
+}
+
+// Hair lies in masses: a sheen across the crown on the side of the key light, strands that
+// flow down from the parting, and the far, lower side of each mass sunk in shade. Only what the
+// hair itself covers is painted.
+void DressHair(const Person& person) {
+  Canvas& canvas = person.stroke.canvas;
+  const Rgba hair = person.hair.color;
+  canvas.Layered({.blend = Blend::kAtop}, [&] {
+    const double far = person.light.x < 0 ? 1 : -1;
+    canvas.Soft({far * 30, 46}, {44, 90}, Tone(hair, -0.7).Faded(0.32));
+    canvas.Soft({-far * 34, 70}, {20, 60}, Tone(hair, -0.6).Faded(0.2));
+    for (int i = 0; i < 11; ++i) {
+      const double x = -31 + 6.2 * i;
+      const double sway = 2.5 * std::sin(i * 2.3);
+      const Points strand = Curve({{x * 0.35, -53},
+                                   {x * 1.05 + sway, -22},
+                                   {x * 1.3 - sway, 30},
+                                   {x * 1.35 + sway, 90},
+                                   {x * 1.3, 140}});
+      canvas.Line(Polyline(strand), 0.9, Tone(hair, -0.6).Faded(0.34));
+      canvas.Transformed({.dx = 1.8},
+                         [&] { canvas.Line(Polyline(strand), 0.7, Tone(hair, 0.55).Faded(0.2)); });
+    }
+    Points sheen;
+    const double toward = AngleOf(person.light);
+    for (int i = 0; i <= 12; ++i) {
+      const Vec round = Towards(toward + Radians(7.5 * i - 45));
+      sheen.push_back({36 * round.x, -6 + 40 * round.y});
+    }
+    canvas.Layered({.opacity = 0.4, .blur = 3.5},
+                   [&] { canvas.Fill(Rod(sheen, 8, 3), Tone(hair, 0.85)); });
+    canvas.Layered({.opacity = 0.35, .blur = 1},
+                   [&] { canvas.Fill(Rod(sheen, 2.5, 0.8), kGleam); });
+  });
+}
+
+}  // namespace
+
 void Person::PaintOwn(std::string_view key) const {
   const Source name = looks.MakeScalar("hair");
   const Source own =
       looks.MakeMap({{"material", name}, {"color", looks["hair"] ? looks["hair"] : name}});
   const Source outer = std::exchange(stroke.easel.material, own);
-  PaintArt(stroke.easel, looks[key]);
+  const Source drawing = looks[key];
+  if (key != "behind" && key != "on_head") {
+    PaintArt(stroke.easel, drawing);
+  } else {
+    // The hair is dressed, stroke by stroke in their order; a cap, a hat or a pin is not.
+    const std::vector<Source>& strokes = drawing.Items();
+    for (size_t i = 0; i < strokes.size();) {
+      const bool hair = OfHair(strokes[i]);
+      size_t end = i;
+      while (end < strokes.size() && OfHair(strokes[end]) == hair) ++end;
+      const Source run = drawing.MakeList({strokes.begin() + i, strokes.begin() + end});
+      hair ? stroke.canvas.Layered({},
+                                   [&] {
+                                     PaintArt(stroke.easel, run);
+                                     DressHair(*this);
+                                   })
+           : PaintArt(stroke.easel, run);
+      i = end;
+    }
+  }
   stroke.easel.material = outer;
 }
 
