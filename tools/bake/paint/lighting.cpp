@@ -35,6 +35,14 @@ double KeyFalloff(Vec key, Rect picture, Vec at) {
   return 1.1 - 0.3 * Ease(0.05, 0.95, (at - key).Length() / reach);
 }
 
+double Deepening(double timid, Vec key, Rect picture, Vec at, double pool) {
+  if (timid <= 0 || picture.Empty()) return 0;
+  const double far = Ease(0.15, 1, (at - key).Length() / std::hypot(picture.w, picture.h));
+  const Vec off{2 * (at.x - picture.x) / picture.w - 1, 2 * (at.y - picture.y) / picture.h - 1};
+  const double corner = Ease(0.4, 1.7, off.x * off.x + off.y * off.y * 0.85);
+  return timid * (0.3 * far + 0.4 * corner) * (1 - Unit(pool * 1.5));
+}
+
 Rgba RoomLight::At(Vec at) const {
   Rgba pool{0, 0, 0};
   for (const Lamp& lamp : lamps) {
@@ -46,8 +54,10 @@ Rgba RoomLight::At(Vec at) const {
   }
   const double falloff = KeyFalloff(key, picture, at);
   const double share = 1 / (0.75 + pool.Brightness());
-  return {ambient.r * falloff + pool.r * share, ambient.g * falloff + pool.g * 0.9 * share,
-          ambient.b * falloff + pool.b * 0.6 * share};
+  const double deeper = Deepening(timid, key, picture, at, pool.Brightness());
+  return {(ambient.r * falloff + pool.r * share) * (1 - deeper),
+          (ambient.g * falloff + pool.g * 0.9 * share) * (1 - deeper * kDeeperGreen),
+          (ambient.b * falloff + pool.b * 0.6 * share) * (1 - deeper * kDeeperBlue)};
 }
 
 double RoomLight::EdgeAt(Vec at) const {
