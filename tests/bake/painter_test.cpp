@@ -176,7 +176,7 @@ TEST_F(PainterTest, AThingTakesTheLightOfWhereItLiesInItsRoom) {
   EXPECT_LT(in_dark.Brightness(), plain.Brightness() - 0.05);
   EXPECT_GT(in_dark.Brightness(), plain.Brightness() * 0.55);
   EXPECT_GT(in_dark.b / in_dark.r, plain.b / plain.r * 1.05);
-  EXPECT_GT(by_lamp.Brightness(), in_dark.Brightness() + 0.1);
+  EXPECT_GT(by_lamp.Brightness(), plain.Brightness());
   EXPECT_GT(by_lamp.r / by_lamp.b, in_dark.r / in_dark.b * 1.2);
 
   // The edge that faces the key light, up and to the left in the room, is lit and the far one

@@ -60,6 +60,18 @@ Rgba RoomLight::At(Vec at) const {
           (ambient.b * falloff + pool.b * 0.6 * share) * (1 - deeper * kDeeperBlue)};
 }
 
+Rgba RoomLight::GlowAt(Vec at) const {
+  Rgba glow{0, 0, 0};
+  for (const Lamp& lamp : lamps) {
+    if (lamp.halo <= 0) continue;
+    const double rest = Ease(1, 0, (at - lamp.at).Length() / lamp.halo);
+    const double part = kHalo * lamp.color.a * rest * rest;
+    glow = {glow.r + lamp.color.r * part, glow.g + lamp.color.g * part,
+            glow.b + lamp.color.b * part};
+  }
+  return glow;
+}
+
 double RoomLight::EdgeAt(Vec at) const {
   if (picture.Empty()) return 0;
   const Vec off{2 * (at.x - picture.x) / picture.w - 1, 2 * (at.y - picture.y) / picture.h - 1};
@@ -99,10 +111,13 @@ void LightThing(Image& image, const RoomLight& room, const Transform& to_room, d
       const Rgba light = room.At(in_room);
       // What shines by itself, a flame or a gleam, keeps its light.
       const double shining = Ease(0.68, 0.95, old.Brightness());
-      const auto lit = [&](double paint, double factor) {
-        return paint * Mix(1, Mix(factor, 1, shining), strength);
+      // A halo painted round a lamp lies over what stands before it too.
+      const Rgba glow = room.GlowAt(in_room);
+      const auto lit = [&](double paint, double factor, double halo) {
+        return paint * Mix(1, Mix(factor, 1, shining), strength) + halo * strength;
       };
-      Rgba relit{lit(old.r, light.r), lit(old.g, light.g), lit(old.b, light.b), old.a};
+      Rgba relit{lit(old.r, light.r, glow.r), lit(old.g, light.g, glow.g),
+                 lit(old.b, light.b, glow.b), old.a};
       relit = Mix(relit, Rgba{room.edges.r, room.edges.g, room.edges.b, old.a},
                   room.EdgeAt(in_room) * strength);
 

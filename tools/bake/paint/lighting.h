@@ -15,7 +15,12 @@ struct Lamp {
   Vec at;
   double radius;
   Rgba color;
+  double halo = 0;  // the radius of the glow painted round it, as strong as `kHalo`
 };
+
+// How strongly the glow round a painted light adds its colour at its middle, about as `light` and
+// a flame paint it.
+inline constexpr double kHalo = 0.5;
 
 // How the dusk of a backdrop lights a point of it.
 struct RoomLight {
@@ -30,6 +35,8 @@ struct RoomLight {
 
   // The factor for each channel of the paint at that point, as the dusk works it out.
   Rgba At(Vec at) const;
+  // What the painted halos of its lights add at that point.
+  Rgba GlowAt(Vec at) const;
   // How strongly the vignette darkens that point.
   double EdgeAt(Vec at) const;
 };

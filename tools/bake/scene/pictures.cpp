@@ -96,8 +96,9 @@ std::optional<Transform> RestingPart(const Rig& rig, const std::string& part) {
 
 // Sprites and the parts of clips in a location, close-up, complex item or hidden-object scene
 // take its light; not the bar's items, nor the pieces of a mini-game, nor what glows or marks a
-// way out.
+// way out, nor the menus' buttons, which must read plainly.
 std::optional<PlaceLight> PlaceLightOf(const Workshop& shop, const std::string& name) {
+  if (shop.folder.Level() == "menu") return std::nullopt;
   const size_t dot = name.find('.');
   const std::string object = name.substr(0, dot);
   const bool part = dot != std::string::npos;

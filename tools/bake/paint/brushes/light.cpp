@@ -15,7 +15,7 @@ void Light(Stroke& stroke) {
   const Vec radii = stroke["radius"].Size({200, 200});
   const Rgba color = stroke.ColorAt("color", kLamplight).Faded(stroke["strength"].Number(1));
   stroke.canvas.Soft({}, radii, color.Faded(0.42), Blend::kAdd);
-  stroke.AddLamp({}, std::max(radii.x, radii.y) * 1.5, color);
+  stroke.AddLamp({}, std::max(radii.x, radii.y) * 1.5, color, std::sqrt(radii.x * radii.y));
 }
 
 void Shadow(Stroke& stroke) {
@@ -223,7 +223,8 @@ void Dusk(Stroke& stroke) {
       survey->timid = timid;
       survey->lamps.clear();
       for (const Lamp& lamp : stroke.easel.lamps) {
-        survey->lamps.push_back({to_units(lamp.at), lamp.radius / scale, lamp.color});
+        survey->lamps.push_back(
+            {to_units(lamp.at), lamp.radius / scale, lamp.color, lamp.halo / scale});
       }
     }
   });
