@@ -8,11 +8,14 @@
 namespace ashenveil::bake {
 namespace {
 
-// How far in, in units, the lit rim and the deeper far side of a thing reach from its edge.
+// How far in, in units, the lit rim and the deeper far side of a thing reach from its edge; less
+// on a small thing, so that its shade does not swallow it.
 constexpr double kRimWidth = 3;
 constexpr double kFarWidth = 7;
-constexpr double kRimStrength = 0.55;
-constexpr double kFarDepth = 0.3;
+constexpr double kMostOfSize =
+    0.06;  // of the larger side, for the rim; twice that for the far side
+constexpr double kRimStrength = 0.4;
+constexpr double kFarDepth = 0.25;
 // The light across a thing, from its far side to the side that faces the key.
 constexpr double kAcross = 0.14;
 
@@ -96,8 +99,8 @@ void LightThing(Image& image, const RoomLight& room, const Transform& to_room, d
   Plane cover(image.width, image.height);
   for (size_t i = 0; i < image.pixels.size(); ++i)
     cover.values[i] = (image.pixels[i] >> 24) / 255.f;
-  const double rim_pixels = kRimWidth / per_pixel.x;
-  const double far_pixels = kFarWidth / per_pixel.x;
+  const double rim_pixels = std::min(kRimWidth, half * 2 * kMostOfSize) / per_pixel.x;
+  const double far_pixels = std::min(kFarWidth, half * 4 * kMostOfSize) / per_pixel.x;
   const Plane soft = cover.Blurred(rim_pixels * 0.4);
   const Plane softer = cover.Blurred(far_pixels * 0.4);
 
@@ -130,7 +133,11 @@ void LightThing(Image& image, const RoomLight& room, const Transform& to_room, d
       const double turned =
           1 - Sample(softer, x - toward_pixels.x * far_pixels, y - toward_pixels.y * far_pixels);
       const double deep = across * (1 - kFarDepth * Unit(turned));
-      const double rim = kRimStrength * Unit(facing) * Unit(light.Brightness());
+      // The rim fades with the distance from the key light, and in the dark.
+      const double reach = 1 - 0.6 * Ease(0, 0.8,
+                                          (room.key - in_room).Length() /
+                                              std::hypot(room.picture.w, room.picture.h));
+      const double rim = kRimStrength * reach * Unit(facing) * Unit(light.Brightness());
       const auto rimmed = [&](double value, double glow) {
         const double shaded = Unit(value * deep);
         return shaded + glow * rim * (1 - shaded);
