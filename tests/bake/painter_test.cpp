@@ -135,6 +135,24 @@ TEST_F(PainterTest, DuskFallsAwayFromTheStrongestOfItsLightsOrElseTheUpperLeft) 
   }
 }
 
+TEST_F(PainterTest, AFlatDuskGoesDeeperIntoItsFarCornersButADeepOneDoesNot) {
+  const Rect canvas{0, 0, 400, 200};
+  const auto paint = [&](const char* color) {
+    const std::string art =
+        fmt::format("[fill: {{box: [0, 0, 400, 200], color: '{}'}}, dusk: {{vignette: 0}}]", color);
+    return std::pair(painter.Paint(Art(art), canvas), painter.SurveyLight(Art(art), canvas));
+  };
+  // How much darker the far corner is than the middle, the key light being at the upper left.
+  const auto fall = [](const Image& image, Vec far) {
+    return ColorAt(image, far).Brightness() / ColorAt(image, {200, 100}).Brightness();
+  };
+  const auto [flat, flat_light] = paint("#d0d0d0");
+  const auto [deep, deep_light] = paint("#141414");
+  EXPECT_LT(fall(flat, {395, 10}), fall(deep, {395, 10}) - 0.05);
+  EXPECT_GT(flat_light->timid, 0.5);
+  EXPECT_EQ(deep_light->timid, 0);
+}
+
 TEST_F(PainterTest, AThingTakesTheLightOfWhereItLiesInItsRoom) {
   const Rect room{0, 0, 800, 400};
   static constexpr char kRoom[] =
@@ -157,9 +175,9 @@ TEST_F(PainterTest, AThingTakesTheLightOfWhereItLiesInItsRoom) {
   // Darker and cooler away from the lamp, warmer and brighter beside it; but never lost.
   EXPECT_LT(in_dark.Brightness(), plain.Brightness() - 0.05);
   EXPECT_GT(in_dark.Brightness(), plain.Brightness() * 0.55);
-  EXPECT_GT(in_dark.b - in_dark.r, plain.b - plain.r + 0.03);
-  EXPECT_GT(by_lamp.Brightness(), in_dark.Brightness() + 0.1);
-  EXPECT_GT(by_lamp.r - by_lamp.b, in_dark.r - in_dark.b + 0.1);
+  EXPECT_GT(in_dark.b / in_dark.r, plain.b / plain.r * 1.05);
+  EXPECT_GT(by_lamp.Brightness(), plain.Brightness());
+  EXPECT_GT(by_lamp.r / by_lamp.b, in_dark.r / in_dark.b * 1.2);
 
   // The edge that faces the key light, up and to the left in the room, is lit and the far one
   // deeper, whichever way the picture is turned.

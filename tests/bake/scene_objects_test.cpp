@@ -173,7 +173,12 @@ zz_pit:
   EXPECT_FALSE(is_blue(bake_and_look("")));
 }
 
-TEST_F(SceneObjects, ThingsTakeTheLightOfTheirPlaceButNotWhatGlowsNorAMiniGamesPieces) {
+TEST_F(SceneObjects, ThingsAndPartsTakeTheLightOfTheirPlaceButNotWhatGlowsNorAMiniGameOrAMenu) {
+  Write("game/levels/menu/rm_den/den.yaml", R"(
+rm_den:
+  backdrop: [fill: {box: [-171, 0, 1366, 768], color: grey}, dusk: {}]
+  objects: {spr_den_button: {at: [1000, 600], art: [fill: {box: [-20, -20, 40, 40], color: grey}]}}
+)");
   BakeYard(R"(
 rm_yard:
   backdrop: &lit [fill: {box: [-171, 0, 1366, 768], color: grey}, light: {at: [100, 300]}, dusk: {}]
@@ -181,6 +186,7 @@ rm_yard:
     spr_yard_by_lamp: {at: [100, 300], art: &square [fill: {box: [-20, -20, 40, 40], color: grey}]}
     spr_yard_holder: {at: [600, 0], objects: {spr_yard_far: {at: [400, 600], art: *square}}}
     spr_yard_glow: {at: [1000, 600], additive: true, art: *square}
+    anm_yard_door: {at: [600, 0], parts: {leaf: {at: [400, 600], art: *square}}, clips: {}}
 mg_yard:
   backdrop: *lit
   objects: {spr_yard_piece: {at: [1000, 600], art: *square}}
@@ -191,9 +197,15 @@ mg_yard:
   };
   const Rgba plain = middle("spr_yard_piece");
   EXPECT_EQ(Pack(middle("spr_yard_glow")), Pack(plain));
+  const auto button = std::ranges::find(index_.pictures, "assets/levels/menu/rm_den/spr_den_button",
+                                        &Picture::path);
+  ASSERT_NE(button, index_.pictures.end());
+  const Image den = LoadImage(OutputPath(button->file), {});
+  EXPECT_EQ(den.pixels[den.width * (den.height / 2) + den.width / 2], Pack(plain));
   const Rgba far = middle("spr_yard_far");
   const Rgba by_lamp = middle("spr_yard_by_lamp");
   EXPECT_LT(far.Brightness(), plain.Brightness() - 0.05);
+  EXPECT_EQ(Pack(middle("anm_yard_door.leaf")), Pack(far));  // a clip's part, where it rests
   EXPECT_GT(by_lamp.r - by_lamp.b, far.r - far.b + 0.1);
 }
 

@@ -8,11 +8,14 @@
 namespace ashenveil::bake {
 namespace {
 
-// How far in, in units, the lit rim and the deeper far side of a thing reach from its edge.
+// How far in, in units, the lit rim and the deeper far side of a thing reach from its edge; less
+// on a small thing, so that its shade does not swallow it.
 constexpr double kRimWidth = 3;
 constexpr double kFarWidth = 7;
-constexpr double kRimStrength = 0.55;
-constexpr double kFarDepth = 0.3;
+constexpr double kMostOfSize =
+    0.06;  // of the larger side, for the rim; twice that for the far side
+constexpr double kRimStrength = 0.4;
+constexpr double kFarDepth = 0.25;
 // The light across a thing, from its far side to the side that faces the key.
 constexpr double kAcross = 0.14;
 
@@ -35,6 +38,14 @@ double KeyFalloff(Vec key, Rect picture, Vec at) {
   return 1.1 - 0.3 * Ease(0.05, 0.95, (at - key).Length() / reach);
 }
 
+double Deepening(double timid, Vec key, Rect picture, Vec at, double pool) {
+  if (timid <= 0 || picture.Empty()) return 0;
+  const double far = Ease(0.15, 1, (at - key).Length() / std::hypot(picture.w, picture.h));
+  const Vec off{2 * (at.x - picture.x) / picture.w - 1, 2 * (at.y - picture.y) / picture.h - 1};
+  const double corner = Ease(0.4, 1.7, off.x * off.x + off.y * off.y * 0.85);
+  return timid * (0.3 * far + 0.4 * corner) * (1 - Unit(pool * 1.5));
+}
+
 Rgba RoomLight::At(Vec at) const {
   Rgba pool{0, 0, 0};
   for (const Lamp& lamp : lamps) {
@@ -46,8 +57,22 @@ Rgba RoomLight::At(Vec at) const {
   }
   const double falloff = KeyFalloff(key, picture, at);
   const double share = 1 / (0.75 + pool.Brightness());
-  return {ambient.r * falloff + pool.r * share, ambient.g * falloff + pool.g * 0.9 * share,
-          ambient.b * falloff + pool.b * 0.6 * share};
+  const double deeper = Deepening(timid, key, picture, at, pool.Brightness());
+  return {(ambient.r * falloff + pool.r * share) * (1 - deeper),
+          (ambient.g * falloff + pool.g * 0.9 * share) * (1 - deeper * kDeeperGreen),
+          (ambient.b * falloff + pool.b * 0.6 * share) * (1 - deeper * kDeeperBlue)};
+}
+
+Rgba RoomLight::GlowAt(Vec at) const {
+  Rgba glow{0, 0, 0};
+  for (const Lamp& lamp : lamps) {
+    if (lamp.halo <= 0) continue;
+    const double rest = Ease(1, 0, (at - lamp.at).Length() / lamp.halo);
+    const double part = kHalo * lamp.color.a * rest * rest;
+    glow = {glow.r + lamp.color.r * part, glow.g + lamp.color.g * part,
+            glow.b + lamp.color.b * part};
+  }
+  return glow;
 }
 
 double RoomLight::EdgeAt(Vec at) const {
@@ -74,8 +99,8 @@ void LightThing(Image& image, const RoomLight& room, const Transform& to_room, d
   Plane cover(image.width, image.height);
   for (size_t i = 0; i < image.pixels.size(); ++i)
     cover.values[i] = (image.pixels[i] >> 24) / 255.f;
-  const double rim_pixels = kRimWidth / per_pixel.x;
-  const double far_pixels = kFarWidth / per_pixel.x;
+  const double rim_pixels = std::min(kRimWidth, half * 2 * kMostOfSize) / per_pixel.x;
+  const double far_pixels = std::min(kFarWidth, half * 4 * kMostOfSize) / per_pixel.x;
   const Plane soft = cover.Blurred(rim_pixels * 0.4);
   const Plane softer = cover.Blurred(far_pixels * 0.4);
 
@@ -89,10 +114,13 @@ void LightThing(Image& image, const RoomLight& room, const Transform& to_room, d
       const Rgba light = room.At(in_room);
       // What shines by itself, a flame or a gleam, keeps its light.
       const double shining = Ease(0.68, 0.95, old.Brightness());
-      const auto lit = [&](double paint, double factor) {
-        return paint * Mix(1, Mix(factor, 1, shining), strength);
+      // A halo painted round a lamp lies over what stands before it too.
+      const Rgba glow = room.GlowAt(in_room);
+      const auto lit = [&](double paint, double factor, double halo) {
+        return paint * Mix(1, Mix(factor, 1, shining), strength) + halo * strength;
       };
-      Rgba relit{lit(old.r, light.r), lit(old.g, light.g), lit(old.b, light.b), old.a};
+      Rgba relit{lit(old.r, light.r, glow.r), lit(old.g, light.g, glow.g),
+                 lit(old.b, light.b, glow.b), old.a};
       relit = Mix(relit, Rgba{room.edges.r, room.edges.g, room.edges.b, old.a},
                   room.EdgeAt(in_room) * strength);
 
@@ -105,7 +133,11 @@ void LightThing(Image& image, const RoomLight& room, const Transform& to_room, d
       const double turned =
           1 - Sample(softer, x - toward_pixels.x * far_pixels, y - toward_pixels.y * far_pixels);
       const double deep = across * (1 - kFarDepth * Unit(turned));
-      const double rim = kRimStrength * Unit(facing) * Unit(light.Brightness());
+      // The rim fades with the distance from the key light, and in the dark.
+      const double reach = 1 - 0.6 * Ease(0, 0.8,
+                                          (room.key - in_room).Length() /
+                                              std::hypot(room.picture.w, room.picture.h));
+      const double rim = kRimStrength * reach * Unit(facing) * Unit(light.Brightness());
       const auto rimmed = [&](double value, double glow) {
         const double shaded = Unit(value * deep);
         return shaded + glow * rim * (1 - shaded);

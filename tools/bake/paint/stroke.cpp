@@ -267,9 +267,10 @@ Points Stroke::Course(bool smooth) const {
   return keys_["smooth"].Flag(smooth) ? Curve(points) : points;
 }
 
-void Stroke::AddLamp(Vec at, double radius, Rgba color) {
+void Stroke::AddLamp(Vec at, double radius, Rgba color, double halo) {
   if (canvas.measuring()) return;
-  easel.lamps.push_back({canvas.to_pixels()(at), radius * canvas.PixelsPerUnit(), color});
+  const double scale = canvas.PixelsPerUnit();
+  easel.lamps.push_back({canvas.to_pixels()(at), radius * scale, color, halo * scale});
 }
 
 }  // namespace ashenveil::bake

@@ -50,8 +50,8 @@ class Stroke {
   // From `points`, through a curve unless `smooth` says otherwise.
   Points Course(bool smooth = true) const;
 
-  // Lets `dusk` know of a light.
-  void AddLamp(Vec at, double radius, Rgba color);
+  // Lets `dusk` know of a light, and of the halo of `halo` units that is painted round it.
+  void AddLamp(Vec at, double radius, Rgba color, double halo = 0);
 
   Easel& easel;
   Canvas& canvas;

@@ -83,12 +83,34 @@ bool HasDusk(const Source& art) {
                              [](const Source& stroke) { return stroke.IsMap() && stroke["dusk"]; });
 }
 
-// Sprites of a location, close-up, complex item or hidden-object scene take its light; not the
-// bar's items, nor the pieces of a mini-game, nor what glows or marks a way out.
+// The part of a clip that a picture of that name shows, and where it stands at rest within the
+// clip; none for a part of a figure, which keeps the light of its own rig, nor for one that glows.
+std::optional<Transform> RestingPart(const Rig& rig, const std::string& part) {
+  const auto found = std::ranges::find(rig.parts, part, &RigPart::name);
+  if (found == rig.parts.end()) return std::nullopt;
+  for (int i = static_cast<int>(found - rig.parts.begin()); i >= 0; i = rig.parts[i].parent) {
+    if (rig.parts[i].additive || rig.parts[i].name.ends_with(".figure")) return std::nullopt;
+  }
+  return PlaceParts(rig, nullptr, 0, {}).at(found - rig.parts.begin()).transform;
+}
+
+// Sprites and the parts of clips in a location, close-up, complex item or hidden-object scene
+// take its light; not the bar's items, nor the pieces of a mini-game, nor what glows or marks a
+// way out, nor the menus' buttons, which must read plainly.
 std::optional<PlaceLight> PlaceLightOf(const Workshop& shop, const std::string& name) {
-  if (!name.starts_with("spr_") || name.ends_with("_focus")) return std::nullopt;
-  const Stage::Actor* actor = shop.stage.Find(name, shop.folder.Level());
+  if (shop.folder.Level() == "menu") return std::nullopt;
+  const size_t dot = name.find('.');
+  const std::string object = name.substr(0, dot);
+  const bool part = dot != std::string::npos;
+  if (!(part ? object.starts_with("anm_") : object.starts_with("spr_")) ||
+      object.ends_with("_focus")) {
+    return std::nullopt;
+  }
+  const Stage::Actor* actor = shop.stage.Find(object, shop.folder.Level());
   if (!actor || actor->object->props.additive) return std::nullopt;
+  std::optional<Transform> in_rig = Transform();
+  if (part) in_rig = actor->rig() ? RestingPart(*actor->rig(), name.substr(dot + 1)) : std::nullopt;
+  if (!in_rig) return std::nullopt;
   std::vector<const Stage::Actor*> chain{actor};
   const Stage::Actor* place = shop.stage.ParentOf(*actor);
   for (; place && !IsPlace(place->object->name); place = shop.stage.ParentOf(*place)) {
@@ -106,8 +128,8 @@ std::optional<PlaceLight> PlaceLightOf(const Workshop& shop, const std::string& 
     placed = placed.Carry(Pose::Of((*link)->object->props));
   }
   placed = placed.Carry({.pos = actor->object->props.drawoff});
-  const bool listed = place->object->name.starts_with("ho_") && IsListedThing(name);
-  return PlaceLight{shop.pictures.Key(res), backdrop, *canvas, placed.transform,
+  const bool listed = place->object->name.starts_with("ho_") && IsListedThing(object);
+  return PlaceLight{shop.pictures.Key(res), backdrop, *canvas, placed.transform * *in_rig,
                     listed ? kListedThingLight : kThingLight};
 }
 

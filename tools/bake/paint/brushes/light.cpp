@@ -1,8 +1,12 @@
 // Light and shade laid over what has been painted.
 
+#include <algorithm>
+#include <vector>
+
 #include "tools/bake/paint/brushes/brushes.h"
 #include "tools/bake/paint/brushes/touches.h"
 #include "tools/bake/paint/effects.h"
+#include "tools/bake/paint/lighting.h"
 
 namespace ashenveil::bake {
 namespace {
@@ -11,7 +15,7 @@ void Light(Stroke& stroke) {
   const Vec radii = stroke["radius"].Size({200, 200});
   const Rgba color = stroke.ColorAt("color", kLamplight).Faded(stroke["strength"].Number(1));
   stroke.canvas.Soft({}, radii, color.Faded(0.42), Blend::kAdd);
-  stroke.AddLamp({}, std::max(radii.x, radii.y) * 1.5, color);
+  stroke.AddLamp({}, std::max(radii.x, radii.y) * 1.5, color, std::sqrt(radii.x * radii.y));
 }
 
 void Shadow(Stroke& stroke) {
@@ -138,6 +142,22 @@ LightMap BloomOf(const Image& image, double pixels) {
   return bloom;
 }
 
+// How timid the dusk of a picture is, from 0 to 1: how light its darkest tenth still is.
+double Timidity(const Image& image) {
+  constexpr int kStep = 4;
+  std::vector<double> values;
+  for (int y = 0; y < image.height; y += kStep) {
+    for (int x = 0; x < image.width; x += kStep) {
+      const uint32_t pixel = image.pixels[y * image.width + x];
+      if (pixel >> 24 != 0) values.push_back(Unpack(pixel).Brightness());
+    }
+  }
+  if (values.empty()) return 0;
+  const auto tenth = values.begin() + static_cast<long>(values.size() / 10);
+  std::nth_element(values.begin(), tenth, values.end());
+  return Ease(kDeepDark, kTimidDark, *tenth);
+}
+
 void Dusk(Stroke& stroke) {
   const Source lights = stroke["lights"];
   std::optional<Vec> key;
@@ -159,19 +179,6 @@ void Dusk(Stroke& stroke) {
       Mix(Rgba{1, 1, 1}, stroke.ColorAt("color", Hex(0x44508c)), stroke["strength"].Number(0.42));
   const Rgba edges = kShadow.Faded(stroke["vignette"].Number(0.55));
   const double scale = stroke.canvas.PixelsPerUnit();
-  if (RoomLight* survey = stroke.easel.survey) {
-    const Transform to_units = stroke.canvas.to_pixels().Inverse();
-    survey->found = true;
-    survey->ambient = ambient;
-    survey->edges = edges;
-    survey->key = key ? to_units(*key) : Vec{survey->picture.x, survey->picture.y};
-    survey->key_color = key_color;
-    survey->lamps.clear();
-    for (const Lamp& lamp : stroke.easel.lamps) {
-      survey->lamps.push_back({to_units(lamp.at), lamp.radius / scale, lamp.color});
-    }
-    return;
-  }
   stroke.canvas.Rework([&](Image& image) {
     const Rect picture = image.bounds;
     const Vec key_at = key.value_or(Vec{picture.x, picture.y});
@@ -195,6 +202,31 @@ void Dusk(Stroke& stroke) {
                   lit(old.b, ambient.b, pool.b * 0.6, spill.b), old.a};
     });
     DarkenEdges(image, edges);
+    // A dusk whose darkest parts are still light reads flat: it goes deeper into the far side
+    // and the corners, round the pools of its lamps.
+    const double timid = Timidity(image);
+    if (timid > 0) {
+      Repaint(image, [&](Rgba old, int x, int y) {
+        const Vec at{picture.x + x, picture.y + y};
+        const double deeper = Deepening(timid, key_at, picture, at, pools.At(x, y).Brightness());
+        return Rgba{old.r * (1 - deeper), old.g * (1 - deeper * kDeeperGreen),
+                    old.b * (1 - deeper * kDeeperBlue), old.a};
+      });
+    }
+    if (RoomLight* survey = stroke.easel.survey) {
+      const Transform to_units = stroke.canvas.to_pixels().Inverse();
+      survey->found = true;
+      survey->ambient = ambient;
+      survey->edges = edges;
+      survey->key = to_units(key_at);
+      survey->key_color = key_color;
+      survey->timid = timid;
+      survey->lamps.clear();
+      for (const Lamp& lamp : stroke.easel.lamps) {
+        survey->lamps.push_back(
+            {to_units(lamp.at), lamp.radius / scale, lamp.color, lamp.halo / scale});
+      }
+    }
   });
 }
 

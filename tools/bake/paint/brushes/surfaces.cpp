@@ -275,6 +275,10 @@ void RoomWall(Stroke& stroke, Rect flat, const Layout::Warp& warp, double shade)
   stroke.canvas.Line(whole, 1.5, kInk.Faded(0.8));
 }
 
+// How far, in units, and how darkly the shade where walls meet the floor and each other reaches.
+constexpr double kCornerReach = 28;
+constexpr double kCornerShade = 0.38;
+
 void Room(Stroke& stroke) {
   Canvas& canvas = stroke.canvas;
   const Rect box = stroke["box"].Box(kBackdrop);
@@ -312,6 +316,14 @@ void Room(Stroke& stroke) {
     }
     RoomWall(
         stroke, back, [](Vec at) { return at; }, 0);
+    // Less light reaches the foot of the back wall and the corners where it meets the others.
+    canvas.Layered({.opacity = kCornerShade, .blur = kCornerReach * 0.6}, [&] {
+      canvas.Fill(BoxPath({back.x, Bottom(back) - kCornerReach, back.w, kCornerReach * 1.3}),
+                  kShadow);
+      for (const double x : {back.x - kCornerReach * 0.3, Right(back) - kCornerReach * 0.7}) {
+        canvas.Fill(BoxPath({x, back.y, kCornerReach, back.h}), kShadow);
+      }
+    });
   });
 }
 

@@ -116,7 +116,7 @@ void Stud(Canvas& canvas, Vec at, double radius, const Material& material) {
 
 void Shine(Stroke& stroke, Vec at, double radius, Rgba color) {
   stroke.canvas.Soft(at, {radius, radius}, color.Faded(0.55), Blend::kAdd);
-  stroke.AddLamp(at, radius * 2.4, color);
+  stroke.AddLamp(at, radius * 2.4, color, radius);
 }
 
 Rgba Along(const std::vector<Rgba>& colors, double part) {
