@@ -45,6 +45,7 @@ int PartReader::ReadPart(const std::string& name, const Source& spec, const Nest
                  KeyList{"z", "additive", "parts", "figure", "text", "on_part"});
   Nest inner = nest;
   inner.z += spec["z"].Number(0);
+  if (spec["scale"].Size({1, 1}).x < 0) inner.mirrored = !inner.mirrored;
   RigPart part{.name = nest.scope + name, .parent = nest.parent};
   if (const Source carrier = spec["on_part"]) {
     const auto found = std::ranges::find(rig_.parts, nest.scope + carrier.Text(), &RigPart::name);
@@ -114,20 +115,25 @@ void PartReader::ReadFigure(const Source& figure, Nest nest) {
   const double scale = figure["height"].Number(kFigureHeight) / kFigureHeight;
   if (scale <= 0) figure.Fail("a figure needs a height above 0");
   std::vector<Source::Entry> look = figure.Entries();
-  std::erase_if(look, [](const auto& key) { return key.first == "height" || key.first == "flip"; });
+  std::erase_if(look, [](const auto& key) {
+    return key.first == "height" || key.first == "flip" || key.first == "mirrored";
+  });
   const bool left = carried_.contains(prefix + "hand_left");
   const bool right = carried_.contains(prefix + "hand_right");
   if (left || right) {
     look.emplace_back("grasp", figure.MakeScalar(left && right ? "both" : left ? "left" : "right"));
   }
+  // The limbs are painted facing right and unmirrored; they are lit for the side they are shown.
+  const bool faces_left = figure["view"] && figure["view"].Text().ends_with("_left");
+  const bool flipped = figure["flip"].Flag(false) != faces_left;
+  if (flipped != nest.mirrored) look.emplace_back("mirrored", figure.MakeScalar("true"));
   figures_[prefix] = {figure.MakeMap(look), scale};
   const std::vector<FigurePart> limbs = shop_.painter.Figure(figure.MakeMap(look));
 
-  const bool faces_left = figure["view"] && figure["view"].Text().ends_with("_left");
   std::map<std::string, int> joints;
   joints[""] = Add({.name = prefix + "figure",
                     .parent = nest.parent,
-                    .scale = {figure["flip"].Flag(false) != faces_left ? -scale : scale, scale}},
+                    .scale = {flipped ? -scale : scale, scale}},
                    figure);
   const auto first = static_cast<double>(rig_.parts.size());
   for (const FigurePart& limb : limbs) {
@@ -147,7 +153,7 @@ void PartReader::ReadFigure(const Source& figure, Nest nest) {
 Rig ReadClipRig(const Workshop& shop, const std::string& object, const Source& spec) {
   Rig rig;
   PartReader parts(shop, object, rig);
-  parts.ReadParts(spec["parts"], {});
+  parts.ReadParts(spec["parts"], {.mirrored = spec["scale"].Size({1, 1}).x < 0});
   std::map<std::string, std::vector<Pose>> end_poses = {{"rest", {}}};
   std::string above = "rest";
   shop.ForEach(spec["clips"].Entries(), [&](const std::string& name, const Source& written) {
@@ -171,7 +177,7 @@ Rig ReadVideoRig(const Workshop& shop, const std::string& object, const Source& 
     rig = ReadStoryboard(shop, object, spec["shots"]);
   } else {
     PartReader parts(shop, object, rig);
-    parts.ReadParts(spec["parts"], {});
+    parts.ReadParts(spec["parts"], {.mirrored = spec["scale"].Size({1, 1}).x < 0});
     Timeline timeline(rig);
     rig.clips.push_back(ReadClip(shop, rig, timeline, kVideoClip, spec["steps"]));
     parts.FadeGrips();

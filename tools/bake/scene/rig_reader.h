@@ -21,6 +21,7 @@ class PartReader {
     double z = 0;
     std::string scope;  // goes before its name
     double density = kPixelsPerUnit;
+    bool mirrored = false;  // shown as its mirror image by the parts or the object it lies in
   };
 
   PartReader(const Workshop& shop, std::string object, Rig& rig)

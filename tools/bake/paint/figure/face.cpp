@@ -6,12 +6,36 @@ namespace {
 
 constexpr Rgba kLash = Hex(0x2a1418);
 
-// The middle of the features. Front on they sit a little to the right, which turns the head
-// that way; in profile they have come round to the cheek.
-double Middle(const Person& person) { return 2.5 * person.head.width + 22 * person.head.across; }
-Vec MouthAt(const Person& person) { return {Middle(person) + 3 * person.head.across, 28.5}; }
+// The head as a round mass: a feature drawn `x` across the front-on face lies on a face that
+// curves back towards the ears, `sunk` units behind its middle (less for the eyes in their
+// sockets, more for the tip of the nose). As the head turns, each comes round by how far it
+// stands in front of the head's upright axis, and things near the far cheek are foreshortened
+// while those on the near side still face the viewer. Front on, the features sit a little to the
+// right, which turns the head that way.
+constexpr double kRound = 35;  // the half-width of the face about the eyes
+constexpr double kDeep = 33;   // how far the middle of the face stands before the axis
+
+struct Placed {
+  double x;
+  double scale;  // how wide a small thing there still looks
+};
+
+Placed Place(const Person& person, double x, double sunk = 0) {
+  const Turn& turn = person.head;
+  const double a = std::abs(turn.across);
+  const double u = std::clamp(x * turn.side / kRound, -0.95, 0.95);
+  const double z = std::sqrt(1 - u * u);
+  return {2.5 * turn.width + turn.side * (kRound * u * turn.width + (kDeep * z - sunk) * a),
+          turn.width - a * (kDeep / kRound) * u / z};
+}
+double PlaceX(const Person& person, double x, double sunk = 0) { return Place(person, x, sunk).x; }
+double Middle(const Person& person) { return PlaceX(person, 0); }
+Vec MouthAt(const Person& person) { return {PlaceX(person, 0, 2), 28.5}; }
 // How much narrower the mouth, nose and lines look.
-double Narrow(const Person& person) { return 1 - 0.4 * std::abs(person.head.across); }
+double Narrow(const Person& person) { return 0.42 + 0.58 * person.head.width; }
+// Which way the shaded side of the face lies, in the coordinates it is painted in.
+double Dark(const Person& person) { return person.light.x > 0 ? -1 : 1; }
+bool Turned(const Person& person) { return std::abs(person.head.across) > 0.05; }
 
 // A head is deeper from brow to nape than it is wide, so as it turns the hair widens and slides
 // back to cover the skull behind the ear rather than keeping to the front's outline.
@@ -26,7 +50,7 @@ void PaintTurned(const Person& person, std::string_view key, double shift, doubl
 // Glasses, beards and freckles move with the eyes, and narrow as they do.
 void PaintOnFace(const Person& person, std::string_view key) {
   const double squash = std::max(person.head.width, 0.5);
-  const double shift = Middle(person) - 1.5 * person.head.across - 2.5 * squash;
+  const double shift = PlaceX(person, 0, 8) - 2.5 * squash;
   person.stroke.canvas.Transformed({.xx = squash, .dx = shift}, [&] { person.PaintOwn(key); });
 }
 
@@ -47,8 +71,9 @@ void AtEachEye(const Person& person, const std::function<void(double side)>& pai
   for (const double side : {-1, 1}) {
     const bool far = across > 0.05 && side == turn.side;
     if (far && across > 0.85) continue;
-    const double narrow = 1 - (far ? 0.5 : 0.22) * across;
-    const double x = Middle(person) + side * 15 * turn.width + (far ? 0 : -turn.side * 3 * across);
+    const Placed at = Place(person, side * 15, 5);
+    const double narrow = std::clamp(at.scale, far ? 0.3 : 0.55, 1.0);
+    const double x = at.x;
     person.stroke.canvas.Transformed(Transform::Of({x, 2}, 0, {side * size * narrow, size}),
                                      [&] { paint(side); });
   }
@@ -138,7 +163,7 @@ void Eyes(const Person& person) {
   });
   // Knitted brows gather two short creases above the nose.
   if (mood.frown > 0.3 && mood.wide > 0) {
-    const double x = Middle(person);
+    const double x = PlaceX(person, 0, 1);
     const double deep = std::min(0.6, mood.frown - 0.2);
     for (const double side : {-1, 1}) {
       Pen(canvas,
@@ -152,11 +177,44 @@ void Nose(const Person& person) {
   Canvas& canvas = person.stroke.canvas;
   const double size = person.looks["nose"].Number(1);
   const Rgba shade = Flushed(person.skin, 0.85);
-  const double x = Middle(person) + 0.8 + 7 * person.head.across;
-  canvas.Transformed(Transform::Of({x, 16 + size}, 0, {size * Narrow(person), size}), [&] {
-    canvas.Soft({3.4, -6}, {3.4, 11}, shade.Faded(0.4));
+  const double dark = Dark(person);
+  // The tip stands out before the face, so it comes round further than the eyes do.
+  const Placed tip = Place(person, 0.8, -5 * size);
+  const double across = std::abs(person.head.across);
+  const double side = person.head.side;
+  if (across > 0.2) {
+    // Turned, the near side of the nose shows as a plane from the bridge to the wing, lit or in
+    // shade as the light falls, and its far edge is drawn down the bridge to the tip.
+    const double bridge = PlaceX(person, 0, -1);
+    const Vec end{PlaceX(person, 0, -9 * size), 14 + size};
+    const Vec wing{end.x - side * (5 + 3 * across) * size, 16 + size};
+    const Path plane = Polygon(Curve({{bridge, -3},
+                                      {Mix(bridge, end.x, 0.6), 7},
+                                      end,
+                                      wing,
+                                      {wing.x - side * 1.5, 9},
+                                      {PlaceX(person, -side * 7, 5), -1}}));
+    const bool lit = dark * side > 0;
+    canvas.Layered({.opacity = 0.55 * across, .blur = 1.6},
+                   [&] { canvas.Fill(plane, lit ? Tone(person.skin, 0.25) : shade.Faded(0.5)); });
+    Pen(canvas, {{bridge, -2}, {Mix(bridge, end.x, 0.55), 7}, end + Vec{-side * 0.6, -1}}, 0.8,
+        shade.Faded(0.35 + 0.35 * across));
+    // The wing of the nostril curls round under the tip.
+    Pen(canvas,
+        {wing + Vec{side * 0.5, -4},
+         wing + Vec{-side * 1.8, -1},
+         wing + Vec{-side * 0.2, 1.6},
+         {end.x - side * 1.5, end.y + 2.2}},
+        1.1, shade);
+    // The nose throws a little shadow onto the cheek away from the light.
+    canvas.Soft({end.x + dark * 3, end.y + 3}, {4, 3}, shade.Faded(0.3));
+    canvas.Soft({end.x - side * 2.2, end.y - 3}, {2.2, 2.6}, kGleam.Faded(0.45));
+    return;
+  }
+  canvas.Transformed(Transform::Of({tip.x, 16 + size}, 0, {size * Narrow(person), size}), [&] {
+    canvas.Soft({3.4 * dark, -6}, {3.4, 11}, shade.Faded(0.4));
     canvas.Soft({0.5, 0}, {7, 5}, Hex(0xd86858, 0.35));
-    canvas.Soft({-0.6, -2.2}, {2.6, 3}, kGleam.Faded(0.55));
+    canvas.Soft({-0.6 * dark, -2.2}, {2.6, 3}, kGleam.Faded(0.55));
     Pen(canvas, {{-4.4, 1.2}, {-2.4, 2}, {0.3, 3.1}, {3, 1.9}, {4.8, 0.4}}, 1.2, shade);
     if (size > 1.2) Pen(canvas, {{1.8, -11}, {3.6, -5}, {5.2, -1}}, 0.8, shade);
   });
@@ -247,14 +305,15 @@ void Lines(const Person& person) {
   const double fold = std::max(person.age * 0.8, 0.18 * std::max(mood.smile - 0.6, 0.0) +
                                                      0.14 * std::max(mood.frown - 0.4, 0.0));
   const Rgba crease = skin_crease.Faded(fold);
-  const double middle = Middle(person);
-  const double narrow = Narrow(person);
   const double out = std::max(mood.smile, 0.0) * 1.5;
   for (const double side : {-1, 1}) {
-    const double w = side * narrow;
+    // The fold on the far cheek is lost behind the nose in profile.
+    if (std::abs(person.head.across) > 0.85 && side == person.head.side) continue;
     Pen(canvas,
-        {{middle + w * 8.5, 18}, {middle + w * (13 + out), 24}, {middle + w * (14 + out), 31}}, 1,
-        crease);
+        {{PlaceX(person, side * 8.5, 1), 18},
+         {PlaceX(person, side * (13 + out), 2), 24},
+         {PlaceX(person, side * (14 + out), 2), 31}},
+        1, crease);
   }
   // Worry and surprise furrow the brow.
   const double furrow =
@@ -263,36 +322,69 @@ void Lines(const Person& person) {
   const double arch = std::clamp(mood.worry - 0.9, 0.0, 1.0) * 2;
   for (const double y : {-21, -26}) {
     Pen(canvas,
-        {{middle - 15.5 * narrow, y + 1 + arch},
-         {middle, y - 1},
-         {middle + 14.5 * narrow, y + 1 + arch}},
+        {{PlaceX(person, -15.5, 2), y + 1 + arch},
+         {PlaceX(person, 0, 1), y - 1},
+         {PlaceX(person, 14.5, 2), y + 1 + arch}},
         0.8, skin_crease.Faded(furrow));
   }
 }
 
-// Drawn facing right; a face turned left is its mirror image. As the face comes round, the chin
-// and jaw follow it, the nose stands out of the cheek and the back of the head fills out.
+// Drawn facing right; a face turned left is its mirror image.
 Path FaceOutline(const Person& person) {
   const double jaw = person.looks["jaw"].Number(1);
   const double nose = person.looks["nose"].Number(1);
   const double a = std::abs(person.head.across);
-  const double chin = 2.5 * person.head.width + 9 * a;
-  Points outline{{0, -46}, {26, -37}, {34.5 + a, -10}};
-  if (a > 0.3) {
-    const double out = (a - 0.3) / 0.7;
-    outline.push_back({34.5 + out * 1.5, 0});
-    outline.push_back({35 + out * 8 * nose, 13});
-    outline.push_back({33 + out, 20});
-    outline.push_back({33 + out * 2, 27});
+  const double c = person.head.width;
+  Points outline;
+  if (a < 0.05) {
+    const double chin = 2.5 * c;
+    outline = {{0, -46},
+               {26, -37},
+               {34.5, -10},
+               {31 + 2 * jaw, 13},
+               {1 + 24 * jaw, 32},
+               {chin + 8 * jaw * jaw, 44.5},
+               {chin - 8 * jaw * jaw, 44.5},
+               {1 - 24 * jaw, 32},
+               {-31 - 2 * jaw, 13},
+               {-34.5, -10},
+               {-26, -37}};
+  } else {
+    // Turned, the edge on the side the face looks to is the nearer of two: the rounded mass of
+    // brow, cheek and jaw, which narrows as it comes round, and the line down the middle of the
+    // face (brow, bridge, nose, lips and chin), which stands out past it towards profile.
+    struct Height {
+      double y, half, round, middle;
+    };
+    const double tip = 32 + 10 * nose;
+    const Height front[] = {{-37, 26, 24, 26},
+                            {-24, 32, 30, 32},
+                            {-13, 34.5, 31, 35},
+                            {-4, 34.5, 29, 32},
+                            {5, 34, 28, Mix(32, tip, 0.55)},
+                            {14, 33, 27, tip},
+                            {19, 32.5, 27, 32.5},
+                            {25, 30 + jaw, 26, 34.5},
+                            {29, 28 * jaw, 25, 33.5},
+                            {32, 26 * jaw, 24, 34},
+                            {37, 20 * jaw, 20, 30.5},
+                            {42, 12 * jaw, 14, 33},
+                            {45, 6 * jaw, 8, 30}};
+    outline.push_back({-3 * a, -46});
+    for (const Height& at : front) {
+      const double mass = std::hypot(at.half * c, at.round * a);
+      outline.push_back({std::max(mass, at.middle * a) + 2.5 * c * (at.y > 30 ? 1 : 0), at.y});
+    }
+    // The near side: the underside of the jaw runs back from the chin to its angle below the
+    // ear, and above it the back of the skull comes into view.
+    const struct {
+      double y;
+      Vec on;  // across the front-on face, and how far before the axis
+    } under[] = {{45.5, {-6, 20}}, {41, {-17, 6}}, {32, {-24 * jaw, -8}}};
+    for (const auto& at : under) outline.push_back({at.on.x * c + at.on.y * a, at.y});
+    const Height back[] = {{13, 31 + 2 * jaw, 30, 0}, {-10, 34.5, 42, 0}, {-37, 26, 34, 0}};
+    for (const Height& at : back) outline.push_back({-std::hypot(at.half * c, at.round * a), at.y});
   }
-  outline.insert(outline.end(), {{31 + 2 * jaw + a * 2, 13 + 10 * a},
-                                 {1 + 24 * jaw + 6 * a, 32 + 4 * a},
-                                 {chin + 8 * jaw * jaw, 44.5},
-                                 {chin - 8 * jaw * jaw, 44.5},
-                                 {1 - 24 * jaw + 4 * a, 32},
-                                 {-31 - 2 * jaw - 3 * a, 13},
-                                 {-34.5 - 3 * a, -10},
-                                 {-26 - 2 * a, -37}});
   const Path face = Blob(outline);
   return person.head.side < 0 ? face.Mirrored() : face;
 }
@@ -310,7 +402,8 @@ void PaintTurned(const Person& person, std::string_view key, double shift, doubl
   // Clips only intersect, so the hair is drawn twice: beyond the face, and on the face where it
   // is not cheek (above the brows, or well on the near side of the nose).
   const Path face = FaceOutline(person);
-  const double nose = Middle(person) - 8 * person.head.side;
+  // Hair may lie over the near cheek up to the outer corner of the near eye.
+  const double nose = PlaceX(person, -22 * person.head.side, 5);
   const double side = person.head.side;
   const Path near = Polygon({{-200 * side, -200},
                              {200 * side, -200},
@@ -330,29 +423,49 @@ void PaintHead(const Person& person) {
   const Rgba ink = Tone(Flushed(skin, 1), -0.5);
   const Turn& turn = person.head;
   const double across = std::abs(turn.across);
-  for (const double side : {-1, 1}) {
-    // The far ear goes behind the head; the near one comes round towards its middle.
-    if (across > 0.25 && side == turn.side) continue;
-    const Path ear = Ellipse({side * 35 + turn.side * 26 * across, 7}, {5.5, 9.5});
-    canvas.Line(ear, 1.8, ink);
-    canvas.Fill(ear, Flushed(skin, 0.22));
-    canvas.Soft({side * 36 + turn.side * 26 * across, 7}, {3.5, 7}, Flushed(skin, 0.9));
-  }
+  // Front on, the ears stand out from behind the face; turned, the near one lies on the side
+  // of the head.
+  const auto ears = [&] {
+    for (const double side : {-1, 1}) {
+      // The far ear goes behind the head; the near one comes round towards its middle.
+      if (across > 0.25 && side == turn.side) continue;
+      // Seen from the side, the ear shows its whole shell.
+      const double x = side * 35 * turn.width - turn.side * 10 * across;
+      const Path ear = Ellipse({x, 7}, {5.5 + 1.5 * across, 9.5 - 0.5 * across});
+      canvas.Line(ear, 1.8 - 0.5 * across, ink.Faded(1 - 0.35 * across));
+      canvas.Fill(ear, Flushed(skin, 0.22));
+      canvas.Soft({x + side * turn.width, 7}, {3.5 + 1.5 * across, 7}, Flushed(skin, 0.9));
+      if (across > 0.25) {
+        Pen(canvas, {{x + turn.side * 2, 0}, {x - turn.side * 1.5, 5}, {x + turn.side * 1, 12}},
+            1.1, Flushed(skin, 0.9).Faded(0.6));
+      }
+    }
+  };
+  const bool side_on = across > 0.25;
+  if (!side_on) ears();
   const Path face = FaceOutline(person);
   canvas.Line(face, 2, ink);
   canvas.Fill(
-      face, Gradient{{-9, -4},
-                     {50, 22},
+      face, Gradient{{-9 * Dark(person), -4},
+                     {50 * Dark(person), 22},
                      {Tone(skin, 0.35), Tone(skin, 0.1), Flushed(skin, 0.16), Flushed(skin, 0.55)},
                      true});
   InnerShadow(canvas, face, 3.5, Flushed(skin, 0.7).Faded(0.5));
   // The form turns away from the light: the far cheek and the underside of the jaw fall into
   // shade, so the head reads as round and sits over the neck rather than on it.
   canvas.Clipped(face, [&] {
-    canvas.Soft({Middle(person) + 30 * turn.width + 8 * turn.across, 12}, {14, 34},
+    canvas.Soft({PlaceX(person, Dark(person) * 30, -8), 12}, {14, 34},
                 Flushed(skin, 1).Faded(0.22));
     canvas.Soft({Middle(person) * 0.5, 47}, {30, 9}, Flushed(skin, 1).Faded(0.4));
+    // Turned, the jaw runs back from the chin towards the ear, with the side of the head shaded
+    // beneath it.
+    if (Turned(person)) {
+      const double back = PlaceX(person, -turn.side * 33, 38);
+      canvas.Soft({Mix(back, Middle(person), 0.45), 38}, {20 * across, 6},
+                  Flushed(skin, 1).Faded(0.3 * across));
+    }
   });
+  if (side_on) ears();
   if (person.from_behind) {
     canvas.Solid(Ellipse({0, -5}, {38, 45}), person.hair,
                  {.relief = 0.3, .bulge = 0.8, .grain = kPi / 2});
@@ -364,16 +477,25 @@ void PaintHead(const Person& person) {
   const double flush = person.looks["blush"].Number(0.3) + 0.12 * std::max(mood.frown - 0.7, 0.0);
   canvas.Clipped(face, [&] {
     for (const double side : {-1, 1}) {
-      const double x = Middle(person) + side * 20 * turn.width;
+      const Placed cheek = Place(person, side * 20, 2);
+      if (cheek.scale < 0.2) continue;
+      const double x = cheek.x;
       canvas.Soft({x, 17 - 3 * lifted}, {14, 11 - 1.5 * lifted}, Hex(0xe05c58, flush));
       if (lifted > 0) canvas.Soft({x - 2, 12}, {6, 4}, kGleam.Faded(0.22 * lifted));
     }
   });
-  Lines(person);
-  Eyes(person);
+  // Turned, the far eye and the far corner of the mouth go round the edge of the face.
+  const auto features = [&] {
+    Lines(person);
+    Eyes(person);
+  };
+  const auto nose_and_mouth = [&] {
+    Nose(person);
+    person.mood.gasping ? PaintOpenMouth(person) : Mouth(person);
+  };
+  Turned(person) ? canvas.Clipped(face, features) : features();
   PaintOnFace(person, "on_face");
-  Nose(person);
-  person.mood.gasping ? PaintOpenMouth(person) : Mouth(person);
+  Turned(person) ? canvas.Clipped(face, nose_and_mouth) : nose_and_mouth();
   PaintOnFace(person, "on_lip");
   canvas.Clipped(face, [&] {
     canvas.Transformed({.dx = 1, .dy = 3}, [&] {

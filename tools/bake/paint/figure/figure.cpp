@@ -277,14 +277,14 @@ void PaintLimb(const Person& person, const Limb& limb) {
       stroke.canvas.Transformed(upright, [&] { PaintArt(stroke.easel, stroke["holds"]); });
     };
   }
-  // The key light is high on the picture's left; find where that lies for the turned limb. A
-  // figure facing left is painted as its right-hand twin and mirrored, so for it the light comes
-  // from the figure's right.
-  const Transform undo = limb.lie.Inverse();
-  const double from = Mirrored(stroke) ? 0.75 : -0.75;
+  // The key light is high on the picture's left; find where that lies for the turned limb,
+  // however the figure is mirrored on its way to the screen: by its view or a flip within the
+  // drawing, or by a rig or an object that shows the picture as its mirror image.
+  const Transform undo = (canvas.to_pixels() * limb.lie).Inverse();
+  const double from = stroke["mirrored"].Flag(false) ? 0.75 : -0.75;
   const Vec toward{undo.xx * from + undo.xy * -0.66, undo.yx * from + undo.yy * -0.66};
   person.light = toward / std::max(1e-6, toward.Length());
-  const Vec level{undo.xx * from / 0.75, undo.yx * from / 0.75};
+  const Vec level{undo.xx * from, undo.yx * from};
   person.lit_side = level / std::max(1e-6, level.Length());
   canvas.Transformed(limb.lie, [&] {
     const auto paint = [&] { limb.paint(person); };
@@ -339,9 +339,10 @@ void Portrait(Stroke& stroke) {
 }
 
 constexpr Brush kBrushes[] = {
-    {"figure", "who height pose mood back material holds grasp part view look tilt hands arms rim",
+    {"figure",
+     "who height pose mood back material holds grasp part view look tilt hands arms rim mirrored",
      Figure},
-    {"portrait", "REGION who size pose mood material view look tilt hands arms grasp rim",
+    {"portrait", "REGION who size pose mood material view look tilt hands arms grasp rim mirrored",
      Portrait},
 };
 
