@@ -297,6 +297,38 @@ TEST_F(PainterTest, AFiguresEdgeCatchesTheLightOfItsScene) {
   EXPECT_GT(redder, 0.15);
 }
 
+TEST_F(PainterTest, AFigureIsLitFromTheUpperLeftOfTheScreenHoweverItIsMirrored) {
+  // The rim of the scene's light lies on the side turned from the key light. A picture that a
+  // rig or an object shows mirrored is painted with its light on the other side.
+  const std::pair<const char*, bool> cases[] = {
+      {"view: three_quarter_right", true},
+      {"view: three_quarter_left", true},
+      {"view: three_quarter_right, flip: true", true},
+      {"view: profile_left, flip: true", true},
+      {"view: three_quarter_right, mirrored: true", false},
+      {"view: three_quarter_left, mirrored: true", false}};
+  for (const auto& [keys, on_right] : cases) {
+    SCOPED_TRACE(keys);
+    const auto paint = [&](const char* rim) {
+      return painter.Paint(Art(fmt::format("figure: {{who: eric, rim: \"{}\", {}}}", rim, keys)));
+    };
+    const Image warm = paint("#ff0000");
+    const Image cold = paint("#0000ff");
+    const Rect box = warm.bounds;
+    // How much redder each half of the upper body turns with a red rim.
+    double left = 0;
+    double right = 0;
+    for (double y = box.y + box.h * 0.05; y < box.y + box.h * 0.45; y += 2) {
+      for (double x = box.x; x < box.x + box.w; x += 2) {
+        const Rgba a = ColorAt(warm, {x, y});
+        const Rgba b = ColorAt(cold, {x, y});
+        (x < box.x + box.w / 2 ? left : right) += std::max(0.0, (a.r - a.b) - (b.r - b.b));
+      }
+    }
+    EXPECT_GT(on_right ? right : left, (on_right ? left : right) * 1.5) << left << " " << right;
+  }
+}
+
 TEST_F(PainterTest, ASavedPictureLoadsAsItWas) {
   const TemporaryFolder folder;
   const Image image = painter.Paint(Art("gear: {glow: true}"));
