@@ -431,13 +431,30 @@ void PaintHead(const Person& person) {
       if (across > 0.25 && side == turn.side) continue;
       // Seen from the side, the ear shows its whole shell.
       const double x = side * 35 * turn.width - turn.side * 10 * across;
-      const Path ear = Ellipse({x, 7}, {5.5 + 1.5 * across, 9.5 - 0.5 * across});
-      canvas.Line(ear, 1.8 - 0.5 * across, ink.Faded(1 - 0.35 * across));
-      canvas.Fill(ear, Flushed(skin, 0.22));
-      canvas.Soft({x + side * turn.width, 7}, {3.5 + 1.5 * across, 7}, Flushed(skin, 0.9));
+      // Seen from the side, the ear shows its shell: broad at the top, rimmed at the back, with
+      // a narrow lobe, and joined to the head along its front.
+      const double back = -turn.side;
+      const Path ear = across > 0.25 ? Blob({{x + back * 0.5, -2.5},
+                                             {x + back * 5, -1},
+                                             {x + back * 6.5, 5},
+                                             {x + back * 4.5, 11.5},
+                                             {x + back * 1, 16},
+                                             {x - back * 2, 14},
+                                             {x - back * 2.5, 7},
+                                             {x - back * 2, 0}})
+                                     : Ellipse({x, 7}, {5.5, 9.5});
+      canvas.Line(ear, 1.8 - 0.6 * across, ink.Faded(1 - 0.4 * across));
+      canvas.Fill(ear, Flushed(skin, 0.22 + 0.12 * across));
       if (across > 0.25) {
-        Pen(canvas, {{x + turn.side * 2, 0}, {x - turn.side * 1.5, 5}, {x + turn.side * 1, 12}},
-            1.1, Flushed(skin, 0.9).Faded(0.6));
+        // The hollow of the shell inside its rim.
+        canvas.Clipped(ear, [&] {
+          canvas.Soft({x + back * 1.5, 6}, {3, 5.5}, Flushed(skin, 0.9).Faded(0.7));
+        });
+        Pen(canvas,
+            {{x + back * 0.5, 0.5}, {x + back * 4, 2}, {x + back * 4, 9}, {x + back * 1, 12}}, 0.9,
+            Flushed(skin, 0.95).Faded(0.7));
+      } else {
+        canvas.Soft({x + side * turn.width, 7}, {3.5, 7}, Flushed(skin, 0.9));
       }
     }
   };
