@@ -99,6 +99,7 @@ class Typesetter {
   Typesetter(const TextStyle& style, Fonts& fonts) : style_(style), fonts_(fonts) {}
 
   void AddParagraph(const Letters& letters) {
+    width_ = style_.align == Align::kCentre ? BalancedWidth(letters) : style_.width;
     Place start = letters.begin();
     do {
       const Place end = LineEnd(start, letters.end());
@@ -131,11 +132,35 @@ class Typesetter {
   double Width(Place from, Place to) const {
     return from == to ? 0 : fonts_.Width(Join(from, to), style_.font, style_.size);
   }
-  bool Fits(Place from, Place to) const { return Width(from, to) <= style_.width; }
+  bool Fits(Place from, Place to) const { return Width(from, to) <= width_; }
+
+  int LineCount(const Letters& letters) const {
+    int count = 0;
+    for (Place start = letters.begin(); start != letters.end(); ++count) {
+      start = std::find_if_not(LineEnd(start, letters.end()), letters.end(), IsSpace);
+    }
+    return count;
+  }
+
+  // A centred paragraph that wraps is set as narrow as it can be in as many lines, so that its
+  // lines come out even and none of them is one word left over.
+  double BalancedWidth(const Letters& letters) {
+    width_ = style_.width;
+    if (width_ <= 0) return width_;
+    const int lines = LineCount(letters);
+    if (lines < 2) return width_;
+    double narrow = 0;
+    double wide = width_;
+    for (int step = 0; step < 10; ++step) {
+      width_ = (narrow + wide) / 2;
+      (LineCount(letters) == lines ? wide : narrow) = width_;
+    }
+    return wide;
+  }
 
   // After the last word that fits; inside a word that is longer than a line.
   Place LineEnd(Place start, Place last) const {
-    if (style_.width <= 0 || Fits(start, last)) return last;
+    if (width_ <= 0 || Fits(start, last)) return last;
     Place end = start;
     while (true) {
       const Place word_end = std::find_if(std::find_if_not(end, last, IsSpace), last, IsSpace);
@@ -164,6 +189,7 @@ class Typesetter {
   const TextStyle& style_;
   Fonts& fonts_;
   std::vector<TextRun> runs_;
+  double width_ = 0;  // where lines wrap in the paragraph at hand
   double widest_ = 0;
   int lines_ = 0;
 };

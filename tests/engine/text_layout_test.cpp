@@ -30,6 +30,16 @@ TEST(TextLayout, WrapsBetweenWordsAndInsideOnesThatAreTooLong) {
   EXPECT_THAT(Texts(Typeset("яд", 1)), ElementsAre("я", "д"));
 }
 
+TEST(TextLayout, ACentredParagraphWrapsIntoEvenLinesAndALeftOneFillsEach) {
+  // Filled greedily, the last line would be one word: "for that empty" / "perch".
+  EXPECT_THAT(Texts(Typeset("for that empty perch", 140, Align::kCentre)),
+              ElementsAre("for that", "empty perch"));
+  EXPECT_THAT(Texts(Typeset("for that empty perch", 140)), ElementsAre("for that empty", "perch"));
+  // Never more lines than the width needs, and a line that fits stays whole.
+  EXPECT_THAT(Texts(Typeset("a b c d e f g", 70, Align::kCentre)), ElementsAre("a b c d", "e f g"));
+  EXPECT_THAT(Texts(Typeset("the old gate", 200, Align::kCentre)), ElementsAre("the old gate"));
+}
+
 TEST(TextLayout, AlignsEachLineAndCountsTrailingEmptyOnes) {
   const TextLayout layout = Typeset("gate\nup\n", 0, Align::kCentre);
   EXPECT_EQ(layout.bounds, (Rect{-20, -30, 40, 60}));
