@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/levels/level/rm_ruins/keypad_board.h"
 #include "game/levels/level/rm_ruins/tune_board.h"
+#include "game/shell/room_switcher.h"
+#include "tests/support/test_game.h"
 
 namespace ashenveil {
 namespace {
@@ -42,6 +46,55 @@ TEST(KeypadBoardTest, RefusesDamagedSaves) {
   for (const char* json : {"[1,2,3]", "[-1,1,-1]", "[10,-1,-1]", "[9,-1]", "\"913\""}) {
     EXPECT_FALSE(KeypadBoard::FromValue(Value::Parse(json).value())) << json;
   }
+}
+
+// The lock's window shows the figures pressed so far, slot by slot, as the player types them.
+class KeypadWindowTest : public testing::Test {
+ protected:
+  void Open() {
+    if (game.session().room.GetCurrent() != "zz_towatermill") {
+      game.Run("click gzz_ruins_towatermill\n settle");
+    }
+  }
+  void Press(const std::string& key) {
+    game.Run("click spr_towatermill_light" + key + "\n wait 1");
+  }
+  // What each slot shows, "-" for an empty one.
+  std::string Window() {
+    std::string shown;
+    for (int slot = 1; slot <= 3; ++slot) {
+      char figure = '-';
+      for (char digit = '0'; digit <= '9'; ++digit) {
+        const std::string name = "spr_towatermill_typed" + std::to_string(slot) + "_" + digit;
+        if (game.scene()[name].alp() > 0) figure = figure == '-' ? digit : '?';
+      }
+      shown += figure;
+    }
+    return shown;
+  }
+
+  TestGame game;
+};
+
+TEST_F(KeypadWindowTest, ShowsWhatIsPressedAndEmptiesOnASlipOrTheClearKey) {
+  game.Run("jump level win_code");
+  Open();
+  EXPECT_EQ(Window(), "---");
+  Press("9");
+  Press("9");
+  EXPECT_EQ(Window(), "99-");
+  game.Run("click spr_towatermill_light_reset\n wait 1");
+  EXPECT_EQ(Window(), "---");
+  Press("5");
+  Press("1");
+  Press("3");
+  EXPECT_EQ(Window(), "---");
+  Press("9");
+
+  game.Restart();
+  game.Run("resume level");
+  Open();
+  EXPECT_EQ(Window(), "9--");
 }
 
 }  // namespace

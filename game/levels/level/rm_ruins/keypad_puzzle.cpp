@@ -25,6 +25,10 @@ Obj KeypadPuzzle::DigitKey(int digit) const {
   return scene["spr_towatermill_light" + std::to_string(digit)];
 }
 
+Obj KeypadPuzzle::Typed(size_t slot, int digit) const {
+  return scene["spr_towatermill_typed" + std::to_string(slot + 1) + "_" + std::to_string(digit)];
+}
+
 void KeypadPuzzle::Build() {
   for (int digit = 0; digit < KeypadBoard::kKeys; ++digit) {
     Control(DigitKey(digit), [this, digit] { Press(digit); });
@@ -36,6 +40,10 @@ void KeypadPuzzle::Build() {
 void KeypadPuzzle::ShowBoard() {
   for (int digit = 0; digit < KeypadBoard::kKeys; ++digit) {
     DigitKey(digit).SetAlp(board.Holds(digit) ? 1 : 0);
+    for (size_t slot = 0; slot < KeypadBoard::kCode.size(); ++slot) {
+      const bool shown = slot < board.entered.size() && board.entered[slot] == digit;
+      Typed(slot, digit).SetAlp(shown ? 1 : 0);
+    }
   }
 }
 
@@ -44,6 +52,7 @@ void KeypadPuzzle::Press(int digit) {
   const Keys light{{0, kLinear, 0}, {kFade, kLinear, 1}};
   const Keys blink = ThereAndBack(1, 0, 2 * kFade);
   const Keys& keys = board.Holds(digit) ? blink : light;
+  Typed(board.entered.size(), digit).FadeTo(1, kFade);
   board.entered.push_back(digit);
   DigitKey(digit).Animate(Channel::kAlp, keys);
   Hold(keys.back().time, [this] {
@@ -63,6 +72,11 @@ void KeypadPuzzle::PressClear() {
 void KeypadPuzzle::Clear(Callback then) {
   for (int digit = 0; digit < KeypadBoard::kKeys; ++digit) {
     DigitKey(digit).Animate(Channel::kAlp, {{kFade, kLinear, 1}, {2 * kFade, kLinear, 0}});
+    for (size_t slot = 0; slot < KeypadBoard::kCode.size(); ++slot) {
+      const Obj typed = Typed(slot, digit);
+      if (typed.alp() > 0)
+        typed.Animate(Channel::kAlp, {{kFade, kLinear, 1}, {2 * kFade, kLinear, 0}});
+    }
   }
   StartOver();
   Sfx("aud_yellow_light");

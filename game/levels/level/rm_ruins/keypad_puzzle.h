@@ -21,6 +21,7 @@ class KeypadPuzzle : public BoardPuzzle<KeypadBoard> {
   void PressClear();
   void Clear(Callback then);
   Obj DigitKey(int digit) const;
+  Obj Typed(size_t slot, int digit) const;  // the figure shown in the lock's window
 };
 
 }  // namespace ashenveil
