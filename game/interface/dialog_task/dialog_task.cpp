@@ -65,8 +65,9 @@ void DialogTask::Init() {
 
 void DialogTask::Replace() {
   if (phase_ == Phase::kWaiting) return PutUp();
-  if (phase_ == Phase::kHidden || phase_ == Phase::kHiding || Place()) return;
-  // It comes back once there is room again.
+  if (phase_ == Phase::kHidden || phase_ == Phase::kHiding) return;
+  if (Place() && !(IsNews() && RemarkHasTheFloor())) return;
+  // It comes back once there is room again, or once a remark made meanwhile has been read.
   scene[kStayTimer].StopTimer();
   scene[kPanel].StopAnimations();
   Wait();
@@ -142,7 +143,7 @@ void DialogTask::Show(const std::string& task, TaskState state, Callback func_en
 
 void DialogTask::PutUp() {
   scene[kStayTimer].StopTimer();
-  if (!Place() || (state_ != TaskState::kCurrentTask && RemarkHasTheFloor())) return Wait();
+  if (!Place() || (IsNews() && RemarkHasTheFloor())) return Wait();
   // One voice at a time: the remark before it has been read.
   session.interface.BBTHide();
   phase_ = Phase::kArriving;

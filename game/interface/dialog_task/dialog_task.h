@@ -31,6 +31,7 @@ class DialogTask : public Widget {
   bool Place();
   // The news of a task lets a remark that has just come up be read first, and then takes its place.
   // The note that the player asks for comes at once.
+  bool IsNews() const { return state_ != TaskState::kCurrentTask; }
   bool RemarkHasTheFloor() const;
   void Replace();
   void Wait();

@@ -342,6 +342,15 @@ TEST_F(OverlayTest, NewsOfATaskLetsARemarkBeReadAndThenTakesItsPlace) {
   game.Run("wait 4");
   EXPECT_EQ(band.alp(), 0);
   EXPECT_EQ(note.alp(), 1);
+
+  // A remark made while it is up has its turn, and the news comes back after it.
+  hud().BBTShow("c");
+  game.Run("wait 1");
+  EXPECT_EQ(band.alp(), 1);
+  EXPECT_EQ(note.alp(), 0);
+  game.Run("wait 4");
+  EXPECT_EQ(band.alp(), 0);
+  EXPECT_EQ(note.alp(), 1);
   game.Run("wait 7");
 
   // The note that the player asks for comes at once.
