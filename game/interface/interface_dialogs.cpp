@@ -153,6 +153,7 @@ void Interface::PopupHide() {
 
 void Interface::TutorialShow(const std::string& key, bool block, Vec pos,
                              std::vector<TutorialArrow> arrows) {
+  if (auto* bar = Find<BlackBarText>()) bar->GiveWayToTip();
   if (auto* box = Find<TutorialBox>()) box->Show({key, block, pos, std::move(arrows)});
 }
 

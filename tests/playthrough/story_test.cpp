@@ -1,3 +1,5 @@
+#include <set>
+
 #include "tests/playthrough/walkthrough.h"
 
 namespace ashenveil {
@@ -6,6 +8,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
 
@@ -27,10 +30,23 @@ std::vector<std::string> PlayToTheOpenDoor(Walkthrough& walk) {
 TEST(NewGame, ReachesTheMansionWithTheTutorial) {
   TestGame game;
   Walkthrough walk(game);
+  // The remark, the tip and the task's news take turns: two are never in full view together.
+  std::set<std::string> together;
+  game.app().after_tick = [&] {
+    const auto full = [&](const char* name) { return game.scene().Maybe(name).alp() == 1; };
+    const bool tip = game.scene().Maybe("int_tutorial").visible() && full("int_tutorial");
+    const bool remark = full("int_blackbartext_impl");
+    const bool task = full("obj_int_dialog_task");
+    if (tip + remark + task < 2) return;
+    together.insert(game.scene()["txt_int_blackbartext"].props().text + " " +
+                    game.scene()["txt_int_tutorial"].props().text);
+  };
   std::vector<std::string> tips = PlayToTheOpenDoor(walk);
+  game.app().after_tick = {};
   std::erase(tips, "ach");  // comes whenever a medal does
   EXPECT_THAT(tips,
               ElementsAre("question", "zz", "get", "use", "task", "hint", "deploy", "navigation"));
+  EXPECT_THAT(together, IsEmpty());
 }
 
 TEST(NewGame, ReachesTheMansionWithoutTipsOrVideos) {

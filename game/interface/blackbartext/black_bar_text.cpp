@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "game/interface/dialog_widget.h"
+#include "game/interface/interface.h"
+#include "game/interface/tutorial/tutorial_box.h"
+#include "game/rules/locks.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
 #include "game/shell/frame_grid.h"
@@ -29,7 +32,23 @@ constexpr char kText[] = "txt_int_blackbartext";
 constexpr char kClickZone[] = "obj_int_blackbartext_transpanent";
 constexpr char kPortraitHolder[] = "obj_int_blackbartext_character_root";
 
+// Time enough to read a remark at a comfortable pace, and never longer than a moment's pause.
+constexpr char kReadingTimer[] = "tmr_int_blackbartext_reading";
+constexpr double kReadingStart = 1;
+constexpr double kReadingPerWord = 0.25;
+constexpr double kLongestReading = 6;
+// A remark that waits looks this often whether the tips are over, and comes after two quiet looks:
+// one tip follows another after a short pause.
+constexpr char kTipWatch[] = "tmr_int_blackbartext_tips";
+constexpr double kTipCheck = 0.25;
+constexpr int kQuietLooks = 2;
+
 std::string RemovalTimer(const std::string& video) { return "tmr_int_blackbartext_" + video; }
+
+double ReadingTime(const std::string& words) {
+  const auto gaps = std::ranges::count(words, ' ');
+  return std::min(kReadingStart + kReadingPerWord * static_cast<double>(gaps + 1), kLongestReading);
+}
 
 }  // namespace
 
@@ -38,12 +57,58 @@ void BlackBarText::Init() {
 }
 
 void BlackBarText::Show(const std::string& key, Speaker speaker) {
+  if (speaker.bbt_character.empty() && TipIsUp()) {
+    return WaitForTheTips({key, std::move(speaker)});
+  }
+  waiting_.reset();
+  session.timers.Cancel(kTipWatch);
+  current_ = {key, speaker};
   if (!shown_) return PutUp(key, speaker);
   HideAnim([this, key, speaker = std::move(speaker)] { PutUp(key, speaker); });
 }
 
 void BlackBarText::Hide() {
+  session.timers.Cancel(kReadingTimer);
+  session.timers.Cancel(kTipWatch);
+  waiting_.reset();
   if (std::exchange(shown_, false)) HideAnim({});
+}
+
+void BlackBarText::GiveWayToTip() {
+  if (!shown_ || !current_.speaker.bbt_character.empty()) return;
+  const bool unread = IsBeingRead();
+  Remark cut_short = current_;
+  Hide();
+  if (unread) WaitForTheTips(std::move(cut_short));
+}
+
+bool BlackBarText::HasTheFloor() const { return IsBeingRead() || waiting_.has_value(); }
+
+bool BlackBarText::IsBeingRead() const { return session.timers.IsRunning(kReadingTimer); }
+
+bool BlackBarText::TipIsUp() const {
+  const auto* tip = session.interface.Find<TutorialBox>();
+  return tip && tip->IsActive();
+}
+
+// Between two tips the game holds the player's input.
+bool BlackBarText::TipsAreOver() const { return !TipIsUp() && !session.locks.IsBusy(); }
+
+// Of several that wait, the last is shown.
+void BlackBarText::WaitForTheTips(Remark remark) {
+  Hide();
+  waiting_ = std::move(remark);
+  WatchTheTips(0);
+}
+
+void BlackBarText::WatchTheTips(int quiet_looks) {
+  session.timers.StartTimer(kTipWatch, kTipCheck, [this, quiet_looks] {
+    if (!waiting_) return;
+    const int looks = TipsAreOver() ? quiet_looks + 1 : 0;
+    if (looks < kQuietLooks) return WatchTheTips(looks);
+    Remark remark = *std::exchange(waiting_, std::nullopt);
+    Show(remark.key, std::move(remark.speaker));
+  });
 }
 
 void BlackBarText::HideAnim(Callback end) {
@@ -55,6 +120,7 @@ void BlackBarText::HideAnim(Callback end) {
 void BlackBarText::PutUp(const std::string& key, const Speaker& speaker) {
   shown_ = true;
   LayOutLine(key, speaker.bbt_character);
+  session.timers.StartTimer(kReadingTimer, SHOW_ANIM_TIME + ReadingTime(scene[kText].ShownText()));
   if (!speaker.bbt_character.empty() && !speaker.bbt_voice.empty()) StartVoice(speaker);
   // A speaker can be cut short from the first word.
   root().SetInput(!lip_video_.empty());

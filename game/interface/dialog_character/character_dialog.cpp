@@ -1,5 +1,9 @@
 #include "game/interface/dialog_character/character_dialog.h"
 
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
 #include "game/rules/dialogue.h"
 #include "game/shell/button.h"
 #include "game/shell/frame_grid.h"
@@ -15,7 +19,23 @@ constexpr double kMaxTextHeight = 100;
 constexpr char kPhraseHolder[] = "obj_int_dialog_character";
 constexpr char kPhrase[] = "txt_int_dialog_character";
 
+// The plate grows with the name, its left end staying just inside the frame's corner scroll.
+constexpr char kNamePlate[] = "obj_int_dialog_character_name";
+constexpr char kName[] = "txt_int_dialog_character_name";
+constexpr double kNamePlateLeft = 292;
+constexpr double kNameMargin = 34;
+constexpr FrameGrid kNameFrame{.size = {0, 56}, .corner = {28, 27}, .mid = {2, 2}};
+
 }  // namespace
+
+std::string SpeakerNameKey(const std::string& conversation) {
+  std::string_view speaker = conversation;
+  while (!speaker.empty() && std::isdigit(static_cast<unsigned char>(speaker.back()))) {
+    speaker.remove_suffix(1);
+  }
+  if (speaker.size() > 3 && speaker.ends_with("ext")) speaker.remove_suffix(3);
+  return "str_int_dialog_character_name_" + std::string(speaker);
+}
 
 void CharacterDialog::Init() {
   CutsceneDialog::Init();
@@ -34,7 +54,21 @@ void CharacterDialog::Show(const std::string& speaker, Callback click, Callback 
   skip_ = std::move(skip);
   Open(speaker, /*skip_delay=*/0);
   CancelChange();
+  SetSpeaker(speaker);
   SetPhrase(key);
+}
+
+void CharacterDialog::SetSpeaker(const std::string& speaker) {
+  const std::string key = SpeakerNameKey(speaker);
+  const Obj plate = scene[kNamePlate];
+  plate.SetVisible(engine.strings.Has(key));
+  if (!plate.visible()) return;
+
+  const Obj name = scene[kName].SetText(key);
+  FrameGrid frame = kNameFrame;
+  frame.size.x = name.draw_width() + 2 * kNameMargin;
+  const Vec size = FrameGridSet(scene, "int_dialog_character_name", frame);
+  plate.SetX(kNamePlateLeft + std::floor(size.x / 2));  // as the frame is cut
 }
 
 void CharacterDialog::SetPhrase(const std::string& key) {

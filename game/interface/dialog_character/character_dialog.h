@@ -6,6 +6,11 @@
 
 namespace ashenveil {
 
+// The string key of the name on the plate. A conversation is named for its speaker, then a number,
+// and in the bonus chapter "ext" comes between them: "robert1" and "witchext2" are Robert's and
+// Mother Sedge's.
+std::string SpeakerNameKey(const std::string& conversation);
+
 // The window in which a conversation is read. `Dialogue` runs the conversation, and is told of
 // every click.
 class CharacterDialog : public CutsceneDialog {
@@ -24,6 +29,8 @@ class CharacterDialog : public CutsceneDialog {
   void OnOpened() override { UpdateInput(); }
   void OnHiding() override { CancelChange(); }
 
+  // Puts the speaker's name on its plate, or takes the plate away for one who has none.
+  void SetSpeaker(const std::string& speaker);
   void SetPhrase(const std::string& key);
   void ChangeBeginAnim(const std::string& key);
   void ChangeProcAnim(const std::string& key);

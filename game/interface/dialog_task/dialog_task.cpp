@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/interface/blackbartext/black_bar_text.h"
 #include "game/interface/complex_inv/complex_inv.h"
 #include "game/interface/frame_subroom/close_up_frame.h"
 #include "game/interface/overlay_place.h"
@@ -64,8 +65,9 @@ void DialogTask::Init() {
 
 void DialogTask::Replace() {
   if (phase_ == Phase::kWaiting) return PutUp();
-  if (phase_ == Phase::kHidden || phase_ == Phase::kHiding || Place()) return;
-  // It comes back once there is room again.
+  if (phase_ == Phase::kHidden || phase_ == Phase::kHiding) return;
+  if (Place() && !(IsNews() && RemarkHasTheFloor())) return;
+  // It comes back once there is room again, or once a remark made meanwhile has been read.
   scene[kStayTimer].StopTimer();
   scene[kPanel].StopAnimations();
   Wait();
@@ -119,6 +121,11 @@ bool DialogTask::Place() {
   return true;
 }
 
+bool DialogTask::RemarkHasTheFloor() const {
+  const auto* bar = session.interface.Find<BlackBarText>();
+  return bar && bar->HasTheFloor();
+}
+
 Rect DialogTask::Box() const {
   if (phase_ == Phase::kHidden || phase_ == Phase::kWaiting) return {};
   const Obj panel = scene[kPanel];
@@ -136,7 +143,9 @@ void DialogTask::Show(const std::string& task, TaskState state, Callback func_en
 
 void DialogTask::PutUp() {
   scene[kStayTimer].StopTimer();
-  if (!Place()) return Wait();
+  if (!Place() || (IsNews() && RemarkHasTheFloor())) return Wait();
+  // One voice at a time: the remark before it has been read.
+  session.interface.BBTHide();
   phase_ = Phase::kArriving;
   Watch();
   session.sounds.SoundSfx("reserved/aud_global_task");

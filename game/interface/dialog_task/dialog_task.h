@@ -29,6 +29,10 @@ class DialogTask : public Widget {
   // a hidden-object scene or a mini-game fills the screen, or a dialog or the map is up: the note
   // then waits.
   bool Place();
+  // The news of a task lets a remark that has just come up be read first, and then takes its place.
+  // The note that the player asks for comes at once.
+  bool IsNews() const { return state_ != TaskState::kCurrentTask; }
+  bool RemarkHasTheFloor() const;
   void Replace();
   void Wait();
   void Watch();

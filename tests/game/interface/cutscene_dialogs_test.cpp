@@ -8,11 +8,11 @@ using testing::ElementsAre;
 
 class CharacterDialogTest : public DialogFixture {
  protected:
-  void Talk(const std::vector<std::string>& lines) {
+  void Talk(const std::vector<std::string>& lines, const std::string& speaker = "cat") {
     for (size_t i = 0; i < lines.size(); ++i) {
-      game.engine().strings.Set("str_yard_cat_" + std::to_string(i + 1), lines[i]);
+      game.engine().strings.Set("str_yard_" + speaker + "_" + std::to_string(i + 1), lines[i]);
     }
-    game.session().dialogue.Start({.name = "cat",
+    game.session().dialogue.Start({.name = speaker,
                                    .max_number = static_cast<int>(lines.size()) + 1,
                                    .SwitchFrase = [this](int line) { reached.push_back(line); },
                                    .func_end = [this] { ++ends; }});
@@ -75,6 +75,43 @@ TEST_F(CharacterDialogTest, ShrinksALongPhraseAndShowsThePlayersNameLiterally) {
   game.Run("click 512,384\n settle");
   EXPECT_EQ(phrase().props().style.size, 22);
   EXPECT_EQ(phrase().ShownText(), "Hello, <color r='1'>{{1}}.");
+}
+
+TEST_F(CharacterDialogTest, NamesItsSpeakerOnAPlateThatHoldsTheWholeName) {
+  const Obj plate = Get("obj_int_dialog_character_name");
+  const Obj name = Get("txt_int_dialog_character_name");
+  // The plate's own ends, where its frame lies in the field.
+  const auto ends = [&] {
+    const Obj frame = Get("grd_int_dialog_character_name");
+    return std::pair{plate.pos().x + frame.GridVertex(0)->x,
+                     plate.pos().x + frame.GridVertex(3)->x};
+  };
+  game.engine().strings.Set("str_int_dialog_character_name_cat", "Tom");
+  game.engine().strings.Set("str_int_dialog_character_name_owl", "The Owl of the Old Barn");
+
+  Talk({"One", "Two"});
+  game.Run("settle");
+  EXPECT_TRUE(plate.visible());
+  EXPECT_EQ(name.ShownText(), "Tom");
+  const auto [left, right] = ends();
+  EXPECT_LT(right - left, 200);
+  game.Run("click 512,384\n settle");
+  EXPECT_EQ(phrase().ShownText(), "Two");
+  EXPECT_EQ(name.ShownText(), "Tom");
+  game.Run("click 512,384\n settle");
+
+  // The bonus chapter's talks carry "ext" before their number.
+  Talk({"Hoo"}, "owlext2");
+  game.Run("settle");
+  EXPECT_EQ(name.ShownText(), "The Owl of the Old Barn");
+  const auto [long_left, long_right] = ends();
+  EXPECT_EQ(long_left, left);
+  EXPECT_GT(long_right - long_left, name.draw_width() + 40);
+  game.Run("click 512,384\n settle");
+
+  Talk({"Nobody knows me."}, "stranger");
+  game.Run("settle");
+  EXPECT_FALSE(plate.visible());
 }
 
 using CutsceneTest = DialogFixture;

@@ -305,5 +305,59 @@ TEST_F(TutorialBoxTest, NotificationsQueueUpAndAskForTheirTips) {
   EXPECT_FALSE(Get("int_panel_notification").visible());
 }
 
+// Only one of the remark, the tip and the task's news speaks at a time; the others wait their turn.
+TEST_F(TutorialBoxTest, ARemarkJustMadeStepsBackForATipAndComesAfterIt) {
+  const Obj band = Get("int_blackbartext_impl");
+  const Obj remark = Get("txt_int_blackbartext");
+  hud().BBTShow("a");
+  game.Run("wait 0.1");
+  hud().TutorialShow("b", true);
+  game.Run("wait 1");
+  EXPECT_EQ(band.alp(), 0);
+
+  // One made while the tip is up waits as well, and the last of them is shown.
+  hud().BBTShow("c");
+  game.Run("wait 1");
+  EXPECT_EQ(band.alp(), 0);
+  game.Run("click obj_int_tutorial_buttons_left\n wait 1.5");
+  EXPECT_EQ(remark.ShownText(), "Text c");
+  EXPECT_EQ(band.alp(), 1);
+
+  // Once it has been read, a tip sends it away for good.
+  game.Run("wait 8");
+  hud().TutorialShow("b", true);
+  game.Run("wait 1\n click obj_int_tutorial_buttons_left\n wait 2");
+  EXPECT_EQ(band.alp(), 0);
+  EXPECT_TRUE(SceneTakesClicks());
+}
+
+TEST_F(OverlayTest, NewsOfATaskLetsARemarkBeReadAndThenTakesItsPlace) {
+  const Obj band = Get("int_blackbartext_impl");
+  const Obj note = Get("obj_int_dialog_task");
+  hud().BBTShow("a");
+  hud().SetTask("leveltask_1");
+  game.Run("wait 1");
+  EXPECT_EQ(band.alp(), 1);
+  EXPECT_EQ(note.alp(), 0);
+  game.Run("wait 4");
+  EXPECT_EQ(band.alp(), 0);
+  EXPECT_EQ(note.alp(), 1);
+
+  // A remark made while it is up has its turn, and the news comes back after it.
+  hud().BBTShow("c");
+  game.Run("wait 1");
+  EXPECT_EQ(band.alp(), 1);
+  EXPECT_EQ(note.alp(), 0);
+  game.Run("wait 4");
+  EXPECT_EQ(band.alp(), 0);
+  EXPECT_EQ(note.alp(), 1);
+  game.Run("wait 7");
+
+  // The note that the player asks for comes at once.
+  hud().BBTShow("b");
+  game.Run("wait 0.5\n click obj_int_button_task\n wait 0.5");
+  EXPECT_EQ(note.alp(), 1);
+}
+
 }  // namespace
 }  // namespace ashenveil
