@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "game/levels/levelext/bonus_chapter.h"
 #include "game/rules/hud_handlers.h"
@@ -285,6 +286,24 @@ TEST_F(MenuWithoutLaterLevelsTest, GatesFollowTheWinsAndAMissingLevelChangesNoth
   Press(
       {kOk, "obj_extra_mg_close", "spr_extra_button_playextra", "spr_extra_button_playplayextra"});
   EXPECT_TRUE(Says("nolevel")) << "no offer to wipe a chapter that cannot be played";
+}
+
+TEST_F(MenuTest, ATabOfThingsToPlaySaysWhatOpensItUntilItsChapterIsWon) {
+  const auto locks = [this] {
+    std::vector<bool> shown;
+    for (const char* tab : {"playextra", "mg", "ho"}) {
+      shown.push_back(game.scene()[std::string("obj_extra_") + tab + "_lock"].visible());
+    }
+    return shown;
+  };
+  Press({"menu_but_extra"});
+  EXPECT_EQ(locks(), (std::vector{true, true, true}));
+  Chapter(ProgressType::kStd).gamewin = true;
+  Press({"spr_extra_button_menu", kOk, "menu_but_extra"});  // the menu tells of the bonus first
+  EXPECT_EQ(locks(), (std::vector{false, true, true}));
+  Chapter(ProgressType::kExt).gamewin = true;
+  Press({"spr_extra_button_menu", "menu_but_extra"});
+  EXPECT_EQ(locks(), (std::vector{false, false, false}));
 }
 
 TEST_F(MenuTest, AFinishedBonusChapterIsOfferedAnew) {

@@ -11,8 +11,8 @@ namespace ashenveil {
 namespace {
 
 constexpr int kColumns = 4;
-constexpr Vec kFirstPopup{164, 240};
-constexpr Vec kPitch{230, 225};
+constexpr Vec kFirstPopup{164, 273};
+constexpr Vec kPitch{230, 205};
 constexpr Vec kPopupBorder{50, 20};
 constexpr Vec kPopupCorner{38, 32};
 constexpr double kPopupFade = 0.3;

@@ -289,6 +289,17 @@ class Extras : public MenuRoom {
     for (const ReplayTab& tab : kReplayTabs) {
       carousels_.at(tab.name).JumpTo(session.kx_global.*tab.position);
     }
+    ShowLocks();
+  }
+
+  // What is not open yet says so on its tab, before the player presses Play to find out.
+  void ShowLocks() {
+    const bool story_won = IsWon(ProgressType::kStd);
+    scene["obj_extra_playextra_lock"].SetVisible(!story_won);
+    for (const ReplayTab& tab : kReplayTabs) {
+      scene[std::string("obj_extra_") + tab.name + "_lock"].SetVisible(!story_won ||
+                                                                       !IsWon(ProgressType::kExt));
+    }
   }
 
   // The replays as a whole begin with the mini-game that their tab shows.
