@@ -186,18 +186,23 @@ double CpuSeconds() {
 }
 
 // Plays in real time as a player's game does: the ticks that are due, then a frame, sixty times a
-// second when the machine keeps up.
-void PlayInRealTime(TestGame& game, double seconds) {
+// second when the machine keeps up. Returns the count of frames: on a machine too busy to keep up
+// the game draws fewer, and so uses less of it, which makes the processor's figure look better
+// than it is.
+int PlayInRealTime(TestGame& game, double seconds) {
   using Clock = std::chrono::steady_clock;
   const auto tick =
       std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kTick));
   const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                    std::chrono::duration<double>(seconds));
+  int frames = 0;
   for (Clock::time_point next = Clock::now(), now = next; now < end; now = Clock::now()) {
     for (; next <= now; next += tick) game.app().Tick();
     game.app().Refresh();
+    ++frames;
     std::this_thread::sleep_until(next);
   }
+  return frames;
 }
 
 void MeasureAnimatedScreens() {
@@ -230,10 +235,11 @@ void MeasureAnimatedScreens() {
     PlayInRealTime(game, kSettling);
     const double before = CpuSeconds();
     const Stopwatch measured;
-    PlayInRealTime(game, kMeasured);
-    const double used = (CpuSeconds() - before) / (measured.Milliseconds() / 1000);
+    const int frames = PlayInRealTime(game, kMeasured);
+    const double seconds = measured.Milliseconds() / 1000;
+    const double used = (CpuSeconds() - before) / seconds;
     Report(fmt::format("processor, {} in a window", name), used * 100, goal, "%",
-           "of one core, over 10 s");
+           fmt::format("of one core, over 10 s at {:.0f} frames a second", frames / seconds));
   }
 }
 

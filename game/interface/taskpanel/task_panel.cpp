@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/preload.h"
 #include "game/interface/interface.h"
 #include "game/interface/slot_strip.h"
 #include "game/interface/taskheader/shelf.h"
@@ -91,6 +92,9 @@ void TaskPanel::HideTextPanel(const std::string& ho) {
   const Obj list = scene[own_list_];
   list.SetPos(list.pos() - Vec{skin().pos().x, SHOW_POS_Y});
   list.Show().SetInput(true).AttachTo(skin().name());
+  // It has left the scene before the scene's pictures are asked for, so it asks for its own while
+  // the panel slides up, or the frame that brings it into sight would decode them.
+  PreloadPictures(engine, own_list_);
 }
 
 void TaskPanel::ShowTextPanel() {
