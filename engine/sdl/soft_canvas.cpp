@@ -96,6 +96,36 @@ void MixRow(const Pixel* from, const Pixel* to, uint32_t share, Pixel* into, int
   for (; x < count; ++x) into[x] = Mixed(from[x], to[x], share);
 }
 
+// Each pixel of `into` is the row's pixel at its column, mixed with that at its next one by its
+// share: the same sums as MixRow, with a share of each pixel's own.
+void WeighRow(const Pixel* pixels, const uint32_t* columns, const uint32_t* nexts,
+              const uint32_t* shares, Pixel* into, int count) {
+  const __m128i full = _mm_set1_epi16(256);
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    const __m128i a = _mm_set_epi32(
+        static_cast<int>(pixels[columns[x + 3]]), static_cast<int>(pixels[columns[x + 2]]),
+        static_cast<int>(pixels[columns[x + 1]]), static_cast<int>(pixels[columns[x]]));
+    const __m128i b = _mm_set_epi32(
+        static_cast<int>(pixels[nexts[x + 3]]), static_cast<int>(pixels[nexts[x + 2]]),
+        static_cast<int>(pixels[nexts[x + 1]]), static_cast<int>(pixels[nexts[x]]));
+    // The four shares, each spread over the four channels of its pixel.
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shares + x));
+    const __m128i pairs =
+        _mm_unpacklo_epi16(_mm_packs_epi32(four, four), _mm_packs_epi32(four, four));
+    const __m128i of_to[2] = {_mm_unpacklo_epi32(pairs, pairs), _mm_unpackhi_epi32(pairs, pairs)};
+    __m128i halves[2];
+    for (int high = 0; high < 2; ++high) {
+      const __m128i sum =
+          _mm_add_epi16(_mm_mullo_epi16(Widened(a, high), _mm_sub_epi16(full, of_to[high])),
+                        _mm_mullo_epi16(Widened(b, high), of_to[high]));
+      halves[high] = _mm_srli_epi16(sum, 8);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(halves[0], halves[1]));
+  }
+  for (; x < count; ++x) into[x] = Mixed(pixels[columns[x]], pixels[nexts[x]], shares[x]);
+}
+
 void LayRow(Pixel* pixels, const Pixel* paint, int count, Pixel tint) {
   const __m128i full = _mm_set1_epi16(256);
   const __m128i one = _mm_set1_epi16(1);
@@ -130,6 +160,11 @@ void LayRow(Pixel* pixels, const Pixel* paint, int count, Pixel tint) {
 #else
 void MixRow(const Pixel* from, const Pixel* to, uint32_t share, Pixel* into, int count) {
   for (int x = 0; x < count; ++x) into[x] = Mixed(from[x], to[x], share);
+}
+
+void WeighRow(const Pixel* pixels, const uint32_t* columns, const uint32_t* nexts,
+              const uint32_t* shares, Pixel* into, int count) {
+  for (int x = 0; x < count; ++x) into[x] = Mixed(pixels[columns[x]], pixels[nexts[x]], shares[x]);
 }
 
 // A clear pixel of paint leaves the one beneath as it was.
@@ -294,15 +329,22 @@ bool FillUpright(Bitmap& frame, const Bitmap& bitmap, const Quad& quad) {
     shares[x] = static_cast<uint32_t>(within & 255);
     nexts[x] = columns[x] + (shares[x] ? 1 : 0);
   }
-  Pixel* upper_weighed = shares + count;
-  Pixel* lower_weighed = upper_weighed + count;
-  Pixel* paint = lower_weighed + count;
+  // A picture drawn at its own size on whole pixels reads each row of the bitmap as it is.
+  bool as_it_is = true;
+  for (int x = 0; x < count && as_it_is; ++x)
+    as_it_is = shares[x] == 0 && columns[x] == columns[0] + static_cast<uint32_t>(x);
+  Pixel* upper_space = shares + count;
+  Pixel* lower_space = upper_space + count;
+  Pixel* paint = lower_space + count;
+  const Pixel* upper_weighed = nullptr;
+  const Pixel* lower_weighed = nullptr;
   int upper_row = -1;
   int lower_row = -1;
-  const auto weigh = [&](int row, Pixel* into) {
+  const auto weigh = [&](int row, Pixel* space) -> const Pixel* {
     const Pixel* pixels = bitmap.Row(row);
-    for (int x = 0; x < count; ++x)
-      into[x] = Mixed(pixels[columns[x]], pixels[nexts[x]], shares[x]);
+    if (as_it_is) return pixels + columns[0];
+    WeighRow(pixels, columns, nexts, shares, space, count);
+    return space;
   };
 
   for (int row = top; row < bottom; ++row) {
@@ -312,17 +354,18 @@ bool FillUpright(Bitmap& frame, const Bitmap& bitmap, const Quad& quad) {
     const uint32_t down_share = y & 255;
     if (above != upper_row) {
       if (above == lower_row) {
+        std::swap(upper_space, lower_space);
         std::swap(upper_weighed, lower_weighed);
         std::swap(upper_row, lower_row);
       } else {
-        weigh(above, upper_weighed);
+        upper_weighed = weigh(above, upper_space);
         upper_row = above;
       }
     }
     const Pixel* row_paint = upper_weighed;
     if (down_share) {
       if (lower_row != above + 1) {
-        weigh(above + 1, lower_weighed);
+        lower_weighed = weigh(above + 1, lower_space);
         lower_row = above + 1;
       }
       MixRow(upper_weighed, lower_weighed, down_share, paint, count);
