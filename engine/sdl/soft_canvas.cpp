@@ -95,18 +95,13 @@ __m128i Loaded(const Pixel* pixels) {
 }
 
 // Each pixel of `into` is the row's pixel at its column, mixed with that at its next one by its
-// share: the same sums as Mixed, with a share of each pixel's own.
+// share: the same sums as Mixed, with a share of each pixel's own. Where the pixel just after each
+// column may be read (`side_by_side`), even where the share of it is none and the column is the
+// row's last, the two are read together.
 void WeighRow(const Pixel* pixels, const uint32_t* columns, const uint32_t* nexts,
-              const uint32_t* shares, Pixel* into, int count) {
+              const uint32_t* shares, Pixel* into, int count, bool side_by_side) {
   const __m128i full = _mm_set1_epi16(256);
-  int x = 0;
-  for (; x + 4 <= count; x += 4) {
-    const __m128i a = _mm_set_epi32(
-        static_cast<int>(pixels[columns[x + 3]]), static_cast<int>(pixels[columns[x + 2]]),
-        static_cast<int>(pixels[columns[x + 1]]), static_cast<int>(pixels[columns[x]]));
-    const __m128i b = _mm_set_epi32(
-        static_cast<int>(pixels[nexts[x + 3]]), static_cast<int>(pixels[nexts[x + 2]]),
-        static_cast<int>(pixels[nexts[x + 1]]), static_cast<int>(pixels[nexts[x]]));
+  const auto weigh = [&](int x, __m128i from, __m128i to) {
     // The four shares, each spread over the four channels of its pixel.
     const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shares + x));
     const __m128i pairs =
@@ -115,11 +110,31 @@ void WeighRow(const Pixel* pixels, const uint32_t* columns, const uint32_t* next
     __m128i halves[2];
     for (int high = 0; high < 2; ++high) {
       const __m128i sum =
-          _mm_add_epi16(_mm_mullo_epi16(Widened(a, high), _mm_sub_epi16(full, of_to[high])),
-                        _mm_mullo_epi16(Widened(b, high), of_to[high]));
+          _mm_add_epi16(_mm_mullo_epi16(Widened(from, high), _mm_sub_epi16(full, of_to[high])),
+                        _mm_mullo_epi16(Widened(to, high), of_to[high]));
       halves[high] = _mm_srli_epi16(sum, 8);
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(halves[0], halves[1]));
+  };
+  int x = 0;
+  if (side_by_side) {
+    for (; x + 4 <= count; x += 4) {
+      const auto two = [&](int i) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + columns[x + i]));
+      };
+      const __m128i first = _mm_unpacklo_epi32(two(0), two(1));  // from, from, to, to
+      const __m128i second = _mm_unpacklo_epi32(two(2), two(3));
+      weigh(x, _mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
+    }
+  }
+  for (; x + 4 <= count; x += 4) {
+    weigh(x,
+          _mm_set_epi32(
+              static_cast<int>(pixels[columns[x + 3]]), static_cast<int>(pixels[columns[x + 2]]),
+              static_cast<int>(pixels[columns[x + 1]]), static_cast<int>(pixels[columns[x]])),
+          _mm_set_epi32(
+              static_cast<int>(pixels[nexts[x + 3]]), static_cast<int>(pixels[nexts[x + 2]]),
+              static_cast<int>(pixels[nexts[x + 1]]), static_cast<int>(pixels[nexts[x]])));
   }
   for (; x < count; ++x) into[x] = Mixed(pixels[columns[x]], pixels[nexts[x]], shares[x]);
 }
@@ -187,7 +202,7 @@ void MixAndLayRow(Pixel* pixels, const Pixel* from, const Pixel* to, uint32_t sh
 }
 #else
 void WeighRow(const Pixel* pixels, const uint32_t* columns, const uint32_t* nexts,
-              const uint32_t* shares, Pixel* into, int count) {
+              const uint32_t* shares, Pixel* into, int count, bool /*side_by_side*/) {
   for (int x = 0; x < count; ++x) into[x] = Mixed(pixels[columns[x]], pixels[nexts[x]], shares[x]);
 }
 
@@ -356,12 +371,14 @@ bool FillUpright(Bitmap& frame, const Bitmap& bitmap, const Quad& quad) {
   uint32_t* columns = scratch.data();
   uint32_t* nexts = columns + count;
   uint32_t* shares = nexts + count;
+  uint32_t last_read = 0;
   Fixed u = start;
   for (int x = 0; x < count; ++x, u += step) {
     const Fixed within = std::clamp<Fixed>(u, 0, last_column) >> (kFixedBits - 8);
     columns[x] = static_cast<uint32_t>(within >> 8);
     shares[x] = static_cast<uint32_t>(within & 255);
     nexts[x] = columns[x] + (shares[x] ? 1 : 0);
+    last_read = std::max(last_read, columns[x]);
   }
   // A picture drawn at its own size on whole pixels reads each row of the bitmap as it is.
   bool as_it_is = true;
@@ -376,7 +393,10 @@ bool FillUpright(Bitmap& frame, const Bitmap& bitmap, const Quad& quad) {
   const auto weigh = [&](int row, Pixel* space) -> const Pixel* {
     const Pixel* pixels = bitmap.Row(row);
     if (as_it_is) return pixels + columns[0];
-    WeighRow(pixels, columns, nexts, shares, space, count);
+    // Past a row's last pixel lies the next row's first; past the bitmap's last, nothing.
+    const bool side_by_side =
+        row + 1 < bitmap.height || last_read + 1 < static_cast<uint32_t>(bitmap.width);
+    WeighRow(pixels, columns, nexts, shares, space, count, side_by_side);
     return space;
   };
 
