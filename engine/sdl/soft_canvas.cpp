@@ -78,32 +78,87 @@ __m128i AlphaOf(__m128i channels) {
   return _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, 0xFF), 0xFF);
 }
 
-void MixRow(const Pixel* from, const Pixel* to, uint32_t share, Pixel* into, int count) {
-  const __m128i of_to = _mm_set1_epi16(static_cast<int16_t>(share));
-  const __m128i of_from = _mm_set1_epi16(static_cast<int16_t>(256 - share));
-  int x = 0;
-  for (; x + 4 <= count; x += 4) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
+// Four pixels mixed as Mixed does.
+[[gnu::always_inline]] inline __m128i MixedFour(__m128i from, __m128i to, __m128i of_from,
+                                                __m128i of_to) {
+  __m128i halves[2];
+  for (int high = 0; high < 2; ++high) {
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(Widened(from, high), of_from),
+                                      _mm_mullo_epi16(Widened(to, high), of_to));
+    halves[high] = _mm_srli_epi16(sum, 8);
+  }
+  return _mm_packus_epi16(halves[0], halves[1]);
+}
+
+__m128i Loaded(const Pixel* pixels) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+}
+
+// Each pixel of `into` is the row's pixel at its column, mixed with that at its next one by its
+// share: the same sums as Mixed, with a share of each pixel's own. Where the pixel just after each
+// column may be read (`side_by_side`), even where the share of it is none and the column is the
+// row's last, the two are read together.
+void WeighRow(const Pixel* pixels, const uint32_t* columns, const uint32_t* nexts,
+              const uint32_t* shares, Pixel* into, int count, bool side_by_side) {
+  const __m128i full = _mm_set1_epi16(256);
+  const auto weigh = [&](int x, __m128i from, __m128i to) {
+    // The four shares, each spread over the four channels of its pixel.
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shares + x));
+    const __m128i pairs =
+        _mm_unpacklo_epi16(_mm_packs_epi32(four, four), _mm_packs_epi32(four, four));
+    const __m128i of_to[2] = {_mm_unpacklo_epi32(pairs, pairs), _mm_unpackhi_epi32(pairs, pairs)};
     __m128i halves[2];
     for (int high = 0; high < 2; ++high) {
-      const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(Widened(a, high), of_from),
-                                        _mm_mullo_epi16(Widened(b, high), of_to));
+      const __m128i sum =
+          _mm_add_epi16(_mm_mullo_epi16(Widened(from, high), _mm_sub_epi16(full, of_to[high])),
+                        _mm_mullo_epi16(Widened(to, high), of_to[high]));
       halves[high] = _mm_srli_epi16(sum, 8);
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), _mm_packus_epi16(halves[0], halves[1]));
+  };
+  int x = 0;
+  if (side_by_side) {
+    for (; x + 4 <= count; x += 4) {
+      const auto two = [&](int i) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + columns[x + i]));
+      };
+      const __m128i first = _mm_unpacklo_epi32(two(0), two(1));  // from, from, to, to
+      const __m128i second = _mm_unpacklo_epi32(two(2), two(3));
+      weigh(x, _mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
+    }
   }
-  for (; x < count; ++x) into[x] = Mixed(from[x], to[x], share);
+  for (; x + 4 <= count; x += 4) {
+    weigh(x,
+          _mm_set_epi32(
+              static_cast<int>(pixels[columns[x + 3]]), static_cast<int>(pixels[columns[x + 2]]),
+              static_cast<int>(pixels[columns[x + 1]]), static_cast<int>(pixels[columns[x]])),
+          _mm_set_epi32(
+              static_cast<int>(pixels[nexts[x + 3]]), static_cast<int>(pixels[nexts[x + 2]]),
+              static_cast<int>(pixels[nexts[x + 1]]), static_cast<int>(pixels[nexts[x]])));
+  }
+  for (; x < count; ++x) into[x] = Mixed(pixels[columns[x]], pixels[nexts[x]], shares[x]);
 }
 
-void LayRow(Pixel* pixels, const Pixel* paint, int count, Pixel tint) {
+// Lays paint over a row: `four(x)` is that of pixels x to x + 3, `one(x)` that of pixel x.
+template <class Four, class One>
+[[gnu::always_inline]] inline void LayEach(Pixel* pixels, int count, Pixel tint, const Four& four,
+                                           const One& one) {
   const __m128i full = _mm_set1_epi16(256);
-  const __m128i one = _mm_set1_epi16(1);
-  const __m128i tints = _mm_add_epi16(Widened(_mm_set1_epi32(static_cast<int>(tint)), false), one);
+  const __m128i tints =
+      _mm_add_epi16(Widened(_mm_set1_epi32(static_cast<int>(tint)), false), _mm_set1_epi16(1));
+  const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000));
   int x = 0;
   for (; x + 4 <= count; x += 4) {
-    const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(paint + x));
-    const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+    const __m128i top = four(x);
+    // Clear paint leaves what lies beneath as it was, and opaque paint covers it.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(top, _mm_setzero_si128())) == 0xFFFF) continue;
+    const bool opaque =
+        _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(top, alphas), alphas)) == 0xFFFF;
+    if (opaque && tint == kNoTint) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), top);
+      continue;
+    }
+    const __m128i bottom = Loaded(pixels + x);
     __m128i result;
     if (tint == kNoTint) {
       __m128i kept[2];
@@ -124,12 +179,31 @@ void LayRow(Pixel* pixels, const Pixel* paint, int count, Pixel tint) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), result);
   }
   for (; x < count; ++x) {
-    pixels[x] = tint == kNoTint ? Over(paint[x], pixels[x]) : TintedOver(paint[x], tint, pixels[x]);
+    const Pixel paint = one(x);
+    pixels[x] = tint == kNoTint ? Over(paint, pixels[x]) : TintedOver(paint, tint, pixels[x]);
   }
 }
+
+void LayRow(Pixel* pixels, const Pixel* paint, int count, Pixel tint) {
+  LayEach(
+      pixels, count, tint, [paint](int x) { return Loaded(paint + x); },
+      [paint](int x) { return paint[x]; });
+}
+
+// Lays two rows of paint, mixed by a share of the second, without writing the mixture down first.
+void MixAndLayRow(Pixel* pixels, const Pixel* from, const Pixel* to, uint32_t share, int count,
+                  Pixel tint) {
+  const __m128i of_to = _mm_set1_epi16(static_cast<int16_t>(share));
+  const __m128i of_from = _mm_set1_epi16(static_cast<int16_t>(256 - share));
+  LayEach(
+      pixels, count, tint,
+      [&](int x) { return MixedFour(Loaded(from + x), Loaded(to + x), of_from, of_to); },
+      [&](int x) { return Mixed(from[x], to[x], share); });
+}
 #else
-void MixRow(const Pixel* from, const Pixel* to, uint32_t share, Pixel* into, int count) {
-  for (int x = 0; x < count; ++x) into[x] = Mixed(from[x], to[x], share);
+void WeighRow(const Pixel* pixels, const uint32_t* columns, const uint32_t* nexts,
+              const uint32_t* shares, Pixel* into, int count, bool /*side_by_side*/) {
+  for (int x = 0; x < count; ++x) into[x] = Mixed(pixels[columns[x]], pixels[nexts[x]], shares[x]);
 }
 
 // A clear pixel of paint leaves the one beneath as it was.
@@ -142,6 +216,15 @@ void LayRow(Pixel* pixels, const Pixel* paint, int count, Pixel tint) {
     for (int x = 0; x < count; ++x) {
       if (paint[x] != 0) pixels[x] = TintedOver(paint[x], tint, pixels[x]);
     }
+  }
+}
+
+void MixAndLayRow(Pixel* pixels, const Pixel* from, const Pixel* to, uint32_t share, int count,
+                  Pixel tint) {
+  for (int x = 0; x < count; ++x) {
+    const Pixel paint = Mixed(from[x], to[x], share);
+    if (paint != 0)
+      pixels[x] = tint == kNoTint ? Over(paint, pixels[x]) : TintedOver(paint, tint, pixels[x]);
   }
 }
 #endif
@@ -282,27 +365,39 @@ bool FillUpright(Bitmap& frame, const Bitmap& bitmap, const Quad& quad) {
 
   // Where each column of the canvas reads the bitmap: a column, and a share of the next one. Then
   // a row of the bitmap weighed across, for each of the two rows that the canvas's row lies
-  // between, and those two weighed into one. All in one block, which costs less than four.
-  std::vector<uint32_t> scratch(6 * static_cast<size_t>(count));
+  // between, which are weighed into one as they are laid. All in one block, which costs less
+  // than three.
+  std::vector<uint32_t> scratch(5 * static_cast<size_t>(count));
   uint32_t* columns = scratch.data();
   uint32_t* nexts = columns + count;
   uint32_t* shares = nexts + count;
+  uint32_t last_read = 0;
   Fixed u = start;
   for (int x = 0; x < count; ++x, u += step) {
     const Fixed within = std::clamp<Fixed>(u, 0, last_column) >> (kFixedBits - 8);
     columns[x] = static_cast<uint32_t>(within >> 8);
     shares[x] = static_cast<uint32_t>(within & 255);
     nexts[x] = columns[x] + (shares[x] ? 1 : 0);
+    last_read = std::max(last_read, columns[x]);
   }
-  Pixel* upper_weighed = shares + count;
-  Pixel* lower_weighed = upper_weighed + count;
-  Pixel* paint = lower_weighed + count;
+  // A picture drawn at its own size on whole pixels reads each row of the bitmap as it is.
+  bool as_it_is = true;
+  for (int x = 0; x < count && as_it_is; ++x)
+    as_it_is = shares[x] == 0 && columns[x] == columns[0] + static_cast<uint32_t>(x);
+  Pixel* upper_space = shares + count;
+  Pixel* lower_space = upper_space + count;
+  const Pixel* upper_weighed = nullptr;
+  const Pixel* lower_weighed = nullptr;
   int upper_row = -1;
   int lower_row = -1;
-  const auto weigh = [&](int row, Pixel* into) {
+  const auto weigh = [&](int row, Pixel* space) -> const Pixel* {
     const Pixel* pixels = bitmap.Row(row);
-    for (int x = 0; x < count; ++x)
-      into[x] = Mixed(pixels[columns[x]], pixels[nexts[x]], shares[x]);
+    if (as_it_is) return pixels + columns[0];
+    // Past a row's last pixel lies the next row's first; past the bitmap's last, nothing.
+    const bool side_by_side =
+        row + 1 < bitmap.height || last_read + 1 < static_cast<uint32_t>(bitmap.width);
+    WeighRow(pixels, columns, nexts, shares, space, count, side_by_side);
+    return space;
   };
 
   for (int row = top; row < bottom; ++row) {
@@ -312,23 +407,24 @@ bool FillUpright(Bitmap& frame, const Bitmap& bitmap, const Quad& quad) {
     const uint32_t down_share = y & 255;
     if (above != upper_row) {
       if (above == lower_row) {
+        std::swap(upper_space, lower_space);
         std::swap(upper_weighed, lower_weighed);
         std::swap(upper_row, lower_row);
       } else {
-        weigh(above, upper_weighed);
+        upper_weighed = weigh(above, upper_space);
         upper_row = above;
       }
     }
-    const Pixel* row_paint = upper_weighed;
     if (down_share) {
       if (lower_row != above + 1) {
-        weigh(above + 1, lower_weighed);
+        lower_weighed = weigh(above + 1, lower_space);
         lower_row = above + 1;
       }
-      MixRow(upper_weighed, lower_weighed, down_share, paint, count);
-      row_paint = paint;
+      MixAndLayRow(frame.Row(row) + left, upper_weighed, lower_weighed, down_share, count,
+                   quad.tint);
+    } else {
+      LayRow(frame.Row(row) + left, upper_weighed, count, quad.tint);
     }
-    LayRow(frame.Row(row) + left, row_paint, count, quad.tint);
   }
   return true;
 }
