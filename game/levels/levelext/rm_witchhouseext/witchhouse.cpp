@@ -135,7 +135,8 @@ class WitchHouseExt : public Location {
         .Plays("anm_tableext_anm_use_handle", "open")
         .Sound("aud_use_handle_witchhouse")
         .Leaves(EndPose("anm_tableext_anm_use_handle", "lift_sifer_end"),
-                Show("spr_tableext_cheeseext_sh"), Delete("spr_witchhouseext_cap_cheese"))
+                Show("spr_tableext_cheeseext_sh"), Delete("spr_witchhouseext_cap_cheese"),
+                Show("spr_witchhouseext_cap_raised"))
         .Unlocks(Enable("spr_tableext_cheeseext"));
     table.Get("cheeseext")
         .Leaves(Delete("spr_tableext_cheeseext_sh", "spr_witchhouseext_tr_cheeseext"));
