@@ -391,7 +391,10 @@ namespace {
 bool OfHair(const Source& stroke) {
   if (!stroke.IsMap() || stroke.Entries().size() != 1) return false;
   const Source keys = stroke.Entries().front().second;
-  return keys.IsMap() && !keys["material"] && !keys["color"] && !keys["cast"];
+  if (!keys.IsMap() || keys["material"] || keys["color"] || keys["cast"]) return false;
+  // A group, as a mirrored pair of earrings, is of hair only when all that it holds is.
+  if (const Source art = keys["art"]) return std::ranges::all_of(art.Items(), OfHair);
+  return true;
 }
 
 // Hair lies in masses: a sheen across the crown on the side of the key light, strands that
@@ -431,13 +434,14 @@ void DressHair(const Person& person) {
 
 }  // namespace
 
-void Person::PaintOwn(std::string_view key) const {
+void Person::PaintOwn(std::string_view key, const Around& around) const {
   const Source name = looks.MakeScalar("hair");
   const Source own =
       looks.MakeMap({{"material", name}, {"color", looks["hair"] ? looks["hair"] : name}});
   const Source outer = std::exchange(stroke.easel.material, own);
   const Source drawing = looks[key];
-  if (key != "behind" && key != "on_head") {
+  const bool dressed = key == "behind" || key == "on_head";
+  if (!around && !dressed) {
     PaintArt(stroke.easel, drawing);
   } else {
     // The hair is dressed, stroke by stroke in their order; a cap, a hat or a pin is not.
@@ -447,12 +451,15 @@ void Person::PaintOwn(std::string_view key) const {
       size_t end = i;
       while (end < strokes.size() && OfHair(strokes[end]) == hair) ++end;
       const Source run = drawing.MakeList({strokes.begin() + i, strokes.begin() + end});
-      hair ? stroke.canvas.Layered({},
-                                   [&] {
-                                     PaintArt(stroke.easel, run);
-                                     DressHair(*this);
-                                   })
-           : PaintArt(stroke.easel, run);
+      const auto paint = [&] {
+        hair&& dressed ? stroke.canvas.Layered({},
+                                               [&] {
+                                                 PaintArt(stroke.easel, run);
+                                                 DressHair(*this);
+                                               })
+                       : PaintArt(stroke.easel, run);
+      };
+      around ? around(hair, paint) : paint();
       i = end;
     }
   }
