@@ -555,6 +555,9 @@ void PaintHead(const Person& person) {
                      {Tone(skin, 0.35), Tone(skin, 0.1), Flushed(skin, 0.16), Flushed(skin, 0.55)},
                      true});
   InnerShadow(canvas, face, 3.5, Flushed(skin, 0.7).Faded(0.5));
+  // Round as a whole: lit towards the key, a core shadow inside the far cheek's edge and the
+  // scene's light coming back off the edge itself.
+  Model(person, face, skin, 7, true);
   // The form turns away from the light: the far cheek and the underside of the jaw fall into
   // shade, so the head reads as round and sits over the neck rather than on it.
   canvas.Clipped(face, [&] {

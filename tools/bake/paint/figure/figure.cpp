@@ -333,8 +333,14 @@ void Portrait(Stroke& stroke) {
   const double mirror = Mirrored(stroke) ? -1 : 1;
   const Transform view =
       Transform::Of({}, 0, Vec{size * mirror, size} / kShown) * Transform{.dy = -middle.y};
-  stroke.canvas.Clipped(stroke.Region(Rect::Around({}, {size, size})), [&] {
-    stroke.canvas.Transformed(view, [&] { PaintWhole(person, limbs); });
+  // The sitter stands a little before the ground: the light falls on the ground beyond the
+  // shaded side of the face, and the figure throws a soft shadow onto it away from the key.
+  Canvas& canvas = stroke.canvas;
+  canvas.Clipped(stroke.Region(Rect::Around({}, {size, size})), [&] {
+    canvas.Soft({size * 0.22, -size * 0.14}, {size * 0.5, size * 0.55}, kGleam.Faded(0.14));
+    canvas.Soft({-size * 0.5, size * 0.5}, {size * 0.5, size * 0.45}, Hex(0x140c18, 0.22));
+    canvas.Layered({.shadow = 0.3, .shadow_offset = Vec{size, size * 0.6} * 0.03},
+                   [&] { canvas.Transformed(view, [&] { PaintWhole(person, limbs); }); });
   });
 }
 
