@@ -44,8 +44,10 @@ constexpr double kHairDeep = 0.14;
 
 // One of the character's drawings on the head, come round as far as the face has: moved by
 // `shift` and widened by `deepen` in profile. Turned, the far side of the hair would hang over
-// the cheek and the mouth, so none is drawn there.
-void PaintTurned(const Person& person, std::string_view key, double shift, double deepen);
+// the cheek and the mouth, so none is drawn there; unless `beyond`, neither is what lies past the
+// face's outline (the hair's shadow falls only on the face).
+void PaintTurned(const Person& person, std::string_view key, double shift, double deepen,
+                 bool beyond = true);
 
 Path FaceOutline(const Person& person);
 
@@ -471,7 +473,8 @@ Path FaceOutline(const Person& person) {
 
 // One of the character's drawings on the head, come round as far as the face has. Turned, the
 // far side of the hair would hang over the cheek, so none is drawn on the face beyond the nose.
-void PaintTurned(const Person& person, std::string_view key, double shift, double deepen) {
+void PaintTurned(const Person& person, std::string_view key, double shift, double deepen,
+                 bool beyond) {
   Canvas& canvas = person.stroke.canvas;
   const double across = person.head.across;
   const Transform round{.xx = 1 + deepen * std::abs(across), .dx = shift * across};
@@ -492,13 +495,14 @@ void PaintTurned(const Person& person, std::string_view key, double shift, doubl
   // Beyond the face, below the brows on the far side, only hair shows: an earring or a pin on
   // that side is behind the head.
   const Path near_within = near.Mapped(round.Inverse());
-  canvas.Clipped(BoxPath({-200, -200, 400, 400}).Without(face), [&] {
-    canvas.Transformed(round, [&] {
-      person.PaintOwn(key, [&](bool hair, const std::function<void()>& run) {
-        hair ? run() : canvas.Clipped(near_within, run);
+  if (beyond)
+    canvas.Clipped(BoxPath({-200, -200, 400, 400}).Without(face), [&] {
+      canvas.Transformed(round, [&] {
+        person.PaintOwn(key, [&](bool hair, const std::function<void()>& run) {
+          hair ? run() : canvas.Clipped(near_within, run);
+        });
       });
     });
-  });
   canvas.Clipped(face, [&] { canvas.Clipped(near, paint); });
 }
 
@@ -622,7 +626,7 @@ void PaintHead(const Person& person) {
   canvas.Clipped(face, [&] {
     canvas.Transformed({.dx = 1, .dy = 3}, [&] {
       canvas.Layered({.opacity = 0.4, .blur = 1.5, .haze = Flushed(skin, 1)},
-                     [&] { PaintTurned(person, "on_head", kHairBack, kHairDeep); });
+                     [&] { PaintTurned(person, "on_head", kHairBack, kHairDeep, false); });
     });
   });
   PaintTurned(person, "on_head", kHairBack, kHairDeep);
