@@ -483,15 +483,12 @@ void PaintTurned(const Person& person, std::string_view key, double shift, doubl
   // Clips only intersect, so the hair is drawn twice: beyond the face, and on the face where it
   // is not cheek (above the brows, or well on the near side of the nose).
   const Path face = FaceOutline(person);
-  // Hair may lie over the near cheek up to the outer corner of the near eye.
-  const double nose = PlaceX(person, -22 * person.head.side, 5);
+  // Hair may lie over the near cheek up to the outer corner of the near eye, and over the brow;
+  // the far eye and cheek, rounded off below the brow, stay clear of it.
   const double side = person.head.side;
-  const Path near = Polygon({{-200 * side, -200},
-                             {200 * side, -200},
-                             {200 * side, -16},
-                             {nose, -16},
-                             {nose, 200},
-                             {-200 * side, 200}});
+  const double from = PlaceX(person, -22 * side, 5) * side;
+  const Path near = BoxPath({-200, -200, 400, 400})
+                        .Without(Ellipse({side * (from + 64) / 2, 24}, {(64 - from) / 2, 38}));
   // Beyond the face, below the brows on the far side, only hair shows: an earring or a pin on
   // that side is behind the head.
   const Path near_within = near.Mapped(round.Inverse());
@@ -589,7 +586,16 @@ void PaintHead(const Person& person) {
                                    {(ear + 12) * side, -26},
                                    {(ear + 14) * side, -200},
                                    {-200 * side, -200}});
-    canvas.Clipped(face, [&] { canvas.Clipped(hairline, [&] { PaintHair(person); }); });
+    canvas.Clipped(face, [&] {
+      canvas.Clipped(hairline, [&] {
+        // Short hair drawn only about the face still covers the back of the skull.
+        if (!person.looks["behind"] && person.HairIn("on_head")) {
+          canvas.Solid(Ellipse({kHairBack * across, -8}, {40 + 10 * across, 40}), person.hair,
+                       {.relief = 0.3, .bulge = 0.8, .grain = kPi / 2});
+        }
+        PaintHair(person);
+      });
+    });
   }
   if (side_on) ears();
   if (person.from_behind) {

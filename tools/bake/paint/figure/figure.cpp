@@ -472,6 +472,10 @@ void Person::PaintOwn(std::string_view key, const Around& around) const {
   stroke.easel.material = outer;
 }
 
+bool Person::HairIn(std::string_view key) const {
+  return looks[key] && std::ranges::any_of(looks[key].Items(), OfHair);
+}
+
 std::span<const Brush> FigureBrushes() { return kBrushes; }
 
 std::vector<FigurePart> FigureParts(const Library& library, const Source& figure) {

@@ -48,6 +48,8 @@ struct Person {
   // `around`, when given, paints each run of hair strokes and each run of others, in order.
   using Around = std::function<void(bool hair, const std::function<void()>& paint)>;
   void PaintOwn(std::string_view key, const Around& around = {}) const;
+  // Whether any stroke of that drawing is of hair.
+  bool HairIn(std::string_view key) const;
 
   Stroke& stroke;
   Source looks;
