@@ -251,6 +251,36 @@ TEST_F(PainterTest, ABoundFiguresWristsAreTiedBehindItsBack) {
   }
 }
 
+TEST_F(PainterTest, ATurnedHeadShowsTheNoseBeyondTheCheekAndTheSkullBehindTheEar) {
+  // The head alone, about the top of the neck; the middle of the face is 49 units above it.
+  const auto head = [&](const std::string& keys) {
+    for (const FigurePart& part : painter.Figure(Art("{who: player, " + keys + "}")))
+      if (part.name == "head") return painter.Paint(part.art);
+    return Image{};
+  };
+  // The furthest painted point to the right, or to the left, on a row of the face.
+  const auto edge = [](const Image& image, double face_y, double way) {
+    const int y = static_cast<int>((face_y - 49 - image.bounds.y) / image.bounds.h * image.height);
+    double found = way > 0 ? image.bounds.x : Right(image.bounds);
+    for (int x = 0; x < image.width; ++x) {
+      if (Unpack(image.pixels.at(y * image.width + x)).a < 0.5) continue;
+      const double at = image.bounds.x + (x + 0.5) * image.bounds.w / image.width;
+      found = way > 0 ? std::max(found, at) : std::min(found, at);
+    }
+    return found;
+  };
+  for (const char* view : {"three_quarter_right", "profile_right"}) {
+    SCOPED_TRACE(view);
+    const Image turned = head(std::string("view: ") + view);
+    // The tip of the nose (14 below the eyes' line) stands out past the cheek and the lip below.
+    EXPECT_GT(edge(turned, 14, 1), edge(turned, 20, 1) + 2.5);
+  }
+  // In profile the ear is near the middle of the head: at the height of the nose the skull
+  // reaches as far behind the neck as the face stands before it, less the nose.
+  const Image profile = head("view: profile_right");
+  EXPECT_LT(edge(profile, 14, -1), -31);
+}
+
 TEST_F(PainterTest, EveryMoodPaintsAFaceOfItsOwn) {
   std::vector<std::pair<std::string, Image>> faces;
   for (const char* mood : {"calm", "neutral", "happy", "smile", "sad", "worried", "stern", "angry",

@@ -236,11 +236,20 @@ void PaintBody(const Person& person) {
   // A turned chest shows its buttons and lapels nearer the edge it turns to.
   canvas.Transformed({.xx = 1 - 0.45 * across, .dx = turn.across * waist * 0.55},
                      [&] { person.PaintOwn("on_body"); });
+  // The chest is round under what is worn on it: lapels, waistcoat and shawl turn into the
+  // same shade on the far flank and catch the same light on the near shoulder.
+  canvas.Clipped(Polygon(torso), [&] {
+    const double far = person.light.x < 0 ? 1 : -1;
+    canvas.Soft({far * 42, -336}, {26, 90}, Hex(0x1c1428, 0.4));
+    canvas.Soft({far * 54, -350}, {5, 60}, person.rim.Faded(0.3));
+    canvas.Soft({-far * 30, -388}, {26, 16}, kGleam.Faded(0.1));
+  });
   // The chin's shadow falls on the throat and the collar below it.
   Path under = Polygon(torso);
   under.Add(throat);
   canvas.Clipped(under, [&] {
     canvas.Soft({3 + 6 * turn.across, -409}, {neck + 10, 10}, Hex(0x1c0c14, 0.3));
+    canvas.Soft({3 + 6 * turn.across, -398}, {neck + 18, 8}, Hex(0x1c0c14, 0.18));
   });
 }
 

@@ -44,14 +44,88 @@ constexpr double kHairDeep = 0.14;
 
 // One of the character's drawings on the head, come round as far as the face has: moved by
 // `shift` and widened by `deepen` in profile. Turned, the far side of the hair would hang over
-// the cheek and the mouth, so none is drawn there.
-void PaintTurned(const Person& person, std::string_view key, double shift, double deepen);
+// the cheek and the mouth, so none is drawn there; unless `beyond`, neither is what lies past the
+// face's outline (the hair's shadow falls only on the face).
+void PaintTurned(const Person& person, std::string_view key, double shift, double deepen,
+                 bool beyond = true);
 
-// Glasses, beards and freckles move with the eyes, and narrow as they do.
+Path FaceOutline(const Person& person);
+
+// A beard is a mass of hair: lit and full on the key side, sunk in shade on the far side, under
+// the lip and towards its point, with strands that flow from the cheeks and the lip down to it.
+// It is drawn about the front-on face; only what the beard covers is painted.
+void DressBeard(const Person& person) {
+  Canvas& canvas = person.stroke.canvas;
+  const Rgba hair = person.hair.color;
+  const double far = person.light.x < 0 ? 1 : -1;
+  canvas.Layered({.blend = Blend::kAtop}, [&] {
+    canvas.Soft({far * 26, 40}, {22, 44}, Tone(hair, -0.75).Faded(0.45));
+    canvas.Soft({3, 27}, {20, 7}, Tone(hair, -0.8).Faded(0.45));
+    canvas.Soft({3, 74}, {30, 16}, Tone(hair, -0.7).Faded(0.35));
+    canvas.Soft({-far * 15, 38}, {15, 22}, Tone(hair, 0.55).Faded(0.35));
+    for (int i = 0; i < 15; ++i) {
+      const double x = -33 + 66 * i / 14.0;
+      const double sway = 2 * std::sin(i * 2.1);
+      // Each strand starts on the line of the cheek and the lip and curls in towards the point.
+      const double top = 2 + 18 * (1 - std::abs(x) / 35);
+      const Points strand = Curve({{x, top},
+                                   {x * 1.08 + sway, Mix(top, 66, 0.35)},
+                                   {x * 0.78 - sway, Mix(top, 66, 0.7)},
+                                   {3 + x * 0.32, 68 - std::abs(x) * 0.25}});
+      canvas.Line(Polyline(strand), 1.1, Tone(hair, -0.7).Faded(0.4));
+      canvas.Transformed({.dx = -far * 1.6}, [&] {
+        canvas.Line(Polyline(strand), 0.8, Tone(hair, 0.6).Faded(0.3 * (x * far < 0 ? 1 : 0.4)));
+      });
+    }
+    // The sheen lies across the fullest part, on the side of the light.
+    canvas.Layered({.opacity = 0.35, .blur = 2.5}, [&] {
+      canvas.Fill(Rod(Curve({{-far * 26, 26}, {-far * 16, 40}, {-far * 6, 50}}), 3.5, 1.5),
+                  Tone(hair, 0.9));
+    });
+  });
+}
+
+// Glasses, beards and freckles move with the eyes, and narrow as they do. Turned, a beard hangs
+// from the jaw: its near half reaches from before the ear round to the chin, and its far half is
+// foreshortened beyond the chin; what lies on the skin keeps to the face.
 void PaintOnFace(const Person& person, std::string_view key) {
+  Canvas& canvas = person.stroke.canvas;
   const double squash = std::max(person.head.width, 0.5);
   const double shift = PlaceX(person, 0, 8) - 2.5 * squash;
-  person.stroke.canvas.Transformed({.xx = squash, .dx = shift}, [&] { person.PaintOwn(key); });
+  const auto on_skin = [&](const std::function<void()>& paint) {
+    canvas.Transformed({.xx = squash, .dx = shift}, paint);
+  };
+  if (!Turned(person)) {
+    person.PaintOwn(key, [&](bool hair, const std::function<void()>& paint) {
+      if (!hair) return on_skin(paint);
+      canvas.Layered({}, [&] {
+        paint();
+        DressBeard(person);
+      });
+    });
+    return;
+  }
+  const double c = person.head.width;
+  const double a = std::abs(person.head.across);
+  const double side = person.head.side;
+  const double chin = 2.5 * c + 31 * a;
+  const double near = -35 * c - 6 * a;
+  const double beyond = std::max(2.5 * c + 33.25 * c + 10.3 * a, chin + 7 * a);
+  const Path face = FaceOutline(person);
+  person.PaintOwn(key, [&](bool hair, const std::function<void()>& paint) {
+    if (!hair) return canvas.Clipped(face, [&] { on_skin(paint); });
+    canvas.Layered({}, [&] {
+      for (const double half : {-1, 1}) {
+        const double reach = half < 0 ? chin - near : beyond - chin;
+        canvas.Transformed({.xx = reach / 35, .dx = side * chin}, [&] {
+          canvas.Clipped(BoxPath({half * side < 0 ? -200.0 : 0.0, -200, 200, 400}), [&] {
+            paint();
+            DressBeard(person);
+          });
+        });
+      }
+    });
+  });
 }
 
 // A pen line that swells in the middle.
@@ -356,14 +430,16 @@ Path FaceOutline(const Person& person) {
     struct Height {
       double y, half, round, middle;
     };
-    const double tip = 32 + 10 * nose;
+    // The cheek is flatter than the brow's ridge and the cheekbone, so below the eyes the far
+    // side falls back and the nose stands out past it.
+    const double tip = 34 + 10 * nose;
     const Height front[] = {{-37, 26, 24, 26},
                             {-24, 32, 30, 32},
                             {-13, 34.5, 31, 35},
                             {-4, 34.5, 29, 32},
-                            {5, 34, 28, Mix(32, tip, 0.55)},
-                            {14, 33, 27, tip},
-                            {19, 32.5, 27, 32.5},
+                            {5, 34, 24, Mix(32, tip, 0.55)},
+                            {14, 33, 19, tip},
+                            {19, 32.5, 20, 32.5},
                             {25, 30 + jaw, 26, 34.5},
                             {29, 28 * jaw, 25, 33.5},
                             {32, 26 * jaw, 24, 34},
@@ -382,7 +458,13 @@ Path FaceOutline(const Person& person) {
       Vec on;  // across the front-on face, and how far before the axis
     } under[] = {{45.5, {-6, 20}}, {41, {-17, 6}}, {32, {-24 * jaw, -8}}};
     for (const auto& at : under) outline.push_back({at.on.x * c + at.on.y * a, at.y});
-    const Height back[] = {{13, 31 + 2 * jaw, 30, 0}, {-10, 34.5, 42, 0}, {-37, 26, 34, 0}};
+    // The skull is deeper from brow to nape than it is wide: behind the ear it rounds out well
+    // past the jaw, and over the crown it curves down to the brow.
+    const Height back[] = {{20, 30 + 2 * jaw, 26, 0},
+                           {4, 34, 46, 0},
+                           {-14, 35, 54, 0},
+                           {-32, 30, 50, 0},
+                           {-43, 18, 36, 0}};
     for (const Height& at : back) outline.push_back({-std::hypot(at.half * c, at.round * a), at.y});
   }
   const Path face = Blob(outline);
@@ -391,27 +473,33 @@ Path FaceOutline(const Person& person) {
 
 // One of the character's drawings on the head, come round as far as the face has. Turned, the
 // far side of the hair would hang over the cheek, so none is drawn on the face beyond the nose.
-void PaintTurned(const Person& person, std::string_view key, double shift, double deepen) {
+void PaintTurned(const Person& person, std::string_view key, double shift, double deepen,
+                 bool beyond) {
   Canvas& canvas = person.stroke.canvas;
   const double across = person.head.across;
-  const auto paint = [&] {
-    canvas.Transformed({.xx = 1 + deepen * std::abs(across), .dx = shift * across},
-                       [&] { person.PaintOwn(key); });
-  };
+  const Transform round{.xx = 1 + deepen * std::abs(across), .dx = shift * across};
+  const auto paint = [&] { canvas.Transformed(round, [&] { person.PaintOwn(key); }); };
   if (std::abs(across) < 0.1) return paint();
   // Clips only intersect, so the hair is drawn twice: beyond the face, and on the face where it
   // is not cheek (above the brows, or well on the near side of the nose).
   const Path face = FaceOutline(person);
-  // Hair may lie over the near cheek up to the outer corner of the near eye.
-  const double nose = PlaceX(person, -22 * person.head.side, 5);
+  // Hair may lie over the near cheek up to the outer corner of the near eye, and over the brow;
+  // the far eye and cheek, rounded off below the brow, stay clear of it.
   const double side = person.head.side;
-  const Path near = Polygon({{-200 * side, -200},
-                             {200 * side, -200},
-                             {200 * side, -16},
-                             {nose, -16},
-                             {nose, 200},
-                             {-200 * side, 200}});
-  canvas.Clipped(BoxPath({-200, -200, 400, 400}).Without(face), paint);
+  const double from = PlaceX(person, -22 * side, 5) * side;
+  const Path near = BoxPath({-200, -200, 400, 400})
+                        .Without(Ellipse({side * (from + 64) / 2, 24}, {(64 - from) / 2, 38}));
+  // Beyond the face, below the brows on the far side, only hair shows: an earring or a pin on
+  // that side is behind the head.
+  const Path near_within = near.Mapped(round.Inverse());
+  if (beyond)
+    canvas.Clipped(BoxPath({-200, -200, 400, 400}).Without(face), [&] {
+      canvas.Transformed(round, [&] {
+        person.PaintOwn(key, [&](bool hair, const std::function<void()>& run) {
+          hair ? run() : canvas.Clipped(near_within, run);
+        });
+      });
+    });
   canvas.Clipped(face, [&] { canvas.Clipped(near, paint); });
 }
 
@@ -468,6 +556,9 @@ void PaintHead(const Person& person) {
                      {Tone(skin, 0.35), Tone(skin, 0.1), Flushed(skin, 0.16), Flushed(skin, 0.55)},
                      true});
   InnerShadow(canvas, face, 3.5, Flushed(skin, 0.7).Faded(0.5));
+  // Round as a whole: lit towards the key, a core shadow inside the far cheek's edge and the
+  // scene's light coming back off the edge itself.
+  Model(person, face, skin, 7, true);
   // The form turns away from the light: the far cheek and the underside of the jaw fall into
   // shade, so the head reads as round and sits over the neck rather than on it.
   canvas.Clipped(face, [&] {
@@ -482,6 +573,30 @@ void PaintHead(const Person& person) {
                   Flushed(skin, 1).Faded(0.3 * across));
     }
   });
+  // Turned, the side of the skull behind the ear and above the temple is under the hair that
+  // hangs behind, rather than bare to the crown.
+  if (side_on && !person.from_behind) {
+    const double side = turn.side;
+    const double ear = -35 * turn.width - 10 * across;
+    const Path hairline = Polygon({{-200 * side, 200},
+                                   {(ear - 5) * side, 200},
+                                   {(ear - 5) * side, 30},
+                                   {(ear - 3) * side, 12},
+                                   {(ear + 6) * side, -4},
+                                   {(ear + 12) * side, -26},
+                                   {(ear + 14) * side, -200},
+                                   {-200 * side, -200}});
+    canvas.Clipped(face, [&] {
+      canvas.Clipped(hairline, [&] {
+        // Short hair drawn only about the face still covers the back of the skull.
+        if (!person.looks["behind"] && person.HairIn("on_head")) {
+          canvas.Solid(Ellipse({kHairBack * across, -8}, {40 + 10 * across, 40}), person.hair,
+                       {.relief = 0.3, .bulge = 0.8, .grain = kPi / 2});
+        }
+        PaintHair(person);
+      });
+    });
+  }
   if (side_on) ears();
   if (person.from_behind) {
     canvas.Solid(Ellipse({0, -5}, {38, 45}), person.hair,
@@ -517,7 +632,7 @@ void PaintHead(const Person& person) {
   canvas.Clipped(face, [&] {
     canvas.Transformed({.dx = 1, .dy = 3}, [&] {
       canvas.Layered({.opacity = 0.4, .blur = 1.5, .haze = Flushed(skin, 1)},
-                     [&] { PaintTurned(person, "on_head", kHairBack, kHairDeep); });
+                     [&] { PaintTurned(person, "on_head", kHairBack, kHairDeep, false); });
     });
   });
   PaintTurned(person, "on_head", kHairBack, kHairDeep);

@@ -333,8 +333,14 @@ void Portrait(Stroke& stroke) {
   const double mirror = Mirrored(stroke) ? -1 : 1;
   const Transform view =
       Transform::Of({}, 0, Vec{size * mirror, size} / kShown) * Transform{.dy = -middle.y};
-  stroke.canvas.Clipped(stroke.Region(Rect::Around({}, {size, size})), [&] {
-    stroke.canvas.Transformed(view, [&] { PaintWhole(person, limbs); });
+  // The sitter stands a little before the ground: the light falls on the ground beyond the
+  // shaded side of the face, and the figure throws a soft shadow onto it away from the key.
+  Canvas& canvas = stroke.canvas;
+  canvas.Clipped(stroke.Region(Rect::Around({}, {size, size})), [&] {
+    canvas.Soft({size * 0.22, -size * 0.14}, {size * 0.5, size * 0.55}, kGleam.Faded(0.14));
+    canvas.Soft({-size * 0.5, size * 0.5}, {size * 0.5, size * 0.45}, Hex(0x140c18, 0.22));
+    canvas.Layered({.shadow = 0.3, .shadow_offset = Vec{size, size * 0.6} * 0.03},
+                   [&] { canvas.Transformed(view, [&] { PaintWhole(person, limbs); }); });
   });
 }
 
@@ -391,7 +397,10 @@ namespace {
 bool OfHair(const Source& stroke) {
   if (!stroke.IsMap() || stroke.Entries().size() != 1) return false;
   const Source keys = stroke.Entries().front().second;
-  return keys.IsMap() && !keys["material"] && !keys["color"] && !keys["cast"];
+  if (!keys.IsMap() || keys["material"] || keys["color"] || keys["cast"]) return false;
+  // A group, as a mirrored pair of earrings, is of hair only when all that it holds is.
+  if (const Source art = keys["art"]) return std::ranges::all_of(art.Items(), OfHair);
+  return true;
 }
 
 // Hair lies in masses: a sheen across the crown on the side of the key light, strands that
@@ -431,13 +440,14 @@ void DressHair(const Person& person) {
 
 }  // namespace
 
-void Person::PaintOwn(std::string_view key) const {
+void Person::PaintOwn(std::string_view key, const Around& around) const {
   const Source name = looks.MakeScalar("hair");
   const Source own =
       looks.MakeMap({{"material", name}, {"color", looks["hair"] ? looks["hair"] : name}});
   const Source outer = std::exchange(stroke.easel.material, own);
   const Source drawing = looks[key];
-  if (key != "behind" && key != "on_head") {
+  const bool dressed = key == "behind" || key == "on_head";
+  if (!around && !dressed) {
     PaintArt(stroke.easel, drawing);
   } else {
     // The hair is dressed, stroke by stroke in their order; a cap, a hat or a pin is not.
@@ -447,16 +457,23 @@ void Person::PaintOwn(std::string_view key) const {
       size_t end = i;
       while (end < strokes.size() && OfHair(strokes[end]) == hair) ++end;
       const Source run = drawing.MakeList({strokes.begin() + i, strokes.begin() + end});
-      hair ? stroke.canvas.Layered({},
-                                   [&] {
-                                     PaintArt(stroke.easel, run);
-                                     DressHair(*this);
-                                   })
-           : PaintArt(stroke.easel, run);
+      const auto paint = [&] {
+        hair&& dressed ? stroke.canvas.Layered({},
+                                               [&] {
+                                                 PaintArt(stroke.easel, run);
+                                                 DressHair(*this);
+                                               })
+                       : PaintArt(stroke.easel, run);
+      };
+      around ? around(hair, paint) : paint();
       i = end;
     }
   }
   stroke.easel.material = outer;
+}
+
+bool Person::HairIn(std::string_view key) const {
+  return looks[key] && std::ranges::any_of(looks[key].Items(), OfHair);
 }
 
 std::span<const Brush> FigureBrushes() { return kBrushes; }

@@ -45,7 +45,11 @@ struct Person {
 
   Material MaterialAt(std::string_view key, const Material& fallback) const;
   // Paints one of the character's own drawings; strokes without a material are of its hair.
-  void PaintOwn(std::string_view key) const;
+  // `around`, when given, paints each run of hair strokes and each run of others, in order.
+  using Around = std::function<void(bool hair, const std::function<void()>& paint)>;
+  void PaintOwn(std::string_view key, const Around& around = {}) const;
+  // Whether any stroke of that drawing is of hair.
+  bool HairIn(std::string_view key) const;
 
   Stroke& stroke;
   Source looks;
