@@ -25,6 +25,11 @@ constexpr double kListWidth = 716;
 constexpr double kLineHeight = 28;
 constexpr double kRowGap = 8;
 
+// A silhouette on a scene's own list, `spr_<ho>_<key>_int`, is drawn up to the size of its share of
+// the cell, so that its outline reads at a glance; never smaller than the scene drew it.
+constexpr Vec kSilhouetteRoom{54, 62};
+constexpr double kMostSilhouetteGrowth = 1.5;
+
 constexpr char kFindEffect[] = "assets/interface/resources/effects_ho";
 constexpr char kFindSound[] = "reserved/aud_hide";
 constexpr double kFindTime = 0.6;
@@ -92,6 +97,7 @@ void TaskPanel::HideTextPanel(const std::string& ho) {
   const Obj list = scene[own_list_];
   list.SetPos(list.pos() - Vec{skin().pos().x, SHOW_POS_Y});
   list.Show().SetInput(true).AttachTo(skin().name());
+  FitSilhouettes(ho);
   // It has left the scene before the scene's pictures are asked for, so it asks for its own while
   // the panel slides up, or the frame that brings it into sight would decode them.
   PreloadPictures(engine, own_list_);
@@ -103,6 +109,19 @@ void TaskPanel::ShowTextPanel() {
   const Obj list = scene[std::exchange(own_list_, "")];
   list.SetPos(list.pos() + Vec{skin().pos().x, SHOW_POS_Y});
   list.Hide().SetInput(false).Detach();
+}
+
+// The fitted scale is set outright, so a list carried again keeps its size.
+void TaskPanel::FitSilhouettes(const std::string& ho) {
+  for (const Row& row : rows_) {
+    const std::string key = NamePiece(row.task.name, 2);
+    const Obj silhouette = scene.Maybe("spr_" + ho + "_" + key + "_int");
+    if (!silhouette.Exists() || !silhouette.IsUnder(own_list_)) continue;
+    const Rect bounds = silhouette.DrawBounds();
+    if (bounds.w <= 0 || bounds.h <= 0) continue;
+    const double fit = std::min(kSilhouetteRoom.x / bounds.w, kSilhouetteRoom.y / bounds.h);
+    silhouette.SetScale(std::clamp(fit, 1.0, kMostSilhouetteGrowth));
+  }
 }
 
 // ---- Rows ----

@@ -46,6 +46,7 @@ class TaskPanel : public Widget {
     bool completed = false;  // the last find's effect is over
   };
 
+  void FitSilhouettes(const std::string& ho);
   Row* FindRow(const std::string& id);
   Obj RowPart(const std::string& prefix, int number) const;
   void ArrangeRows();
