@@ -11,8 +11,8 @@ namespace {
 
 constexpr char kKeptItems[] = "int_itempanel_items_hub";
 constexpr char kParkedHolders[] = "interface_hub";
-constexpr double ITEM_SCALE = 0.68;
-constexpr double ITEM_SCALE_FOCUS = 0.75;
+constexpr double ITEM_SCALE = 0.78;  // a silhouette all but fills its slot
+constexpr double ITEM_SCALE_FOCUS = 0.86;
 constexpr int kCompleteSceneKey = ' ';
 
 std::string HolderOf(const std::string& ho) { return "obj_" + ho + "_items"; }

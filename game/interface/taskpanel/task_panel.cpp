@@ -25,6 +25,21 @@ constexpr double kListWidth = 716;
 constexpr double kLineHeight = 28;
 constexpr double kRowGap = 8;
 
+// A silhouette on a scene's own list, `spr_<ho>_<key>_int`, is drawn up to the size of its share of
+// the cell, so that its outline reads at a glance; never smaller than the scene drew it.
+constexpr Vec kSilhouetteRoom{54, 62};
+constexpr double kMostSilhouetteGrowth = 1.5;
+
+// A piece of a scene's own list that the player has earned and may now carry off it glows, and so
+// stands apart from those still to be won.
+constexpr char kGlint[] = "assets/interface/resources/taskpanel_glint";
+constexpr char kGlintSuffix[] = "_glint";
+constexpr double kGlintSize = 80;  // of its picture
+constexpr double kGlintGrowth = 1.3;
+constexpr double kGlintCheckTime = 0.25;
+constexpr double kGlintPulseTime = 0.9;
+constexpr double kGlintLow = 0.35;
+
 constexpr char kFindEffect[] = "assets/interface/resources/effects_ho";
 constexpr char kFindSound[] = "reserved/aud_hide";
 constexpr double kFindTime = 0.6;
@@ -92,6 +107,8 @@ void TaskPanel::HideTextPanel(const std::string& ho) {
   const Obj list = scene[own_list_];
   list.SetPos(list.pos() - Vec{skin().pos().x, SHOW_POS_Y});
   list.Show().SetInput(true).AttachTo(skin().name());
+  FitSilhouettes(ho);
+  WatchEarnedPieces(++own_list_visit_);
   // It has left the scene before the scene's pictures are asked for, so it asks for its own while
   // the panel slides up, or the frame that brings it into sight would decode them.
   PreloadPictures(engine, own_list_);
@@ -100,9 +117,64 @@ void TaskPanel::HideTextPanel(const std::string& ho) {
 void TaskPanel::ShowTextPanel() {
   if (own_list_.empty()) return;
   scene[kRows].Show();
+  for (const std::string& piece : scene[own_list_].children()) {
+    scene.Maybe(piece + kGlintSuffix).Delete();
+  }
   const Obj list = scene[std::exchange(own_list_, "")];
   list.SetPos(list.pos() + Vec{skin().pos().x, SHOW_POS_Y});
   list.Hide().SetInput(false).Detach();
+}
+
+// The fitted scale is set outright, so a list carried again keeps its size.
+void TaskPanel::FitSilhouettes(const std::string& ho) {
+  for (const Row& row : rows_) {
+    const std::string key = NamePiece(row.task.name, 2);
+    const Obj silhouette = scene.Maybe("spr_" + ho + "_" + key + "_int");
+    if (!silhouette.Exists() || !silhouette.IsUnder(own_list_)) continue;
+    const Rect bounds = silhouette.DrawBounds();
+    if (bounds.w <= 0 || bounds.h <= 0) continue;
+    const double fit = std::min(kSilhouetteRoom.x / bounds.w, kSilhouetteRoom.y / bounds.h);
+    silhouette.SetScale(std::clamp(fit, 1.0, kMostSilhouetteGrowth));
+  }
+}
+
+bool TaskPanel::IsEarned(const Obj& piece) {
+  const Props& props = piece.props();
+  return piece.kind() == Kind::kSprite && props.drag && props.input && props.visible &&
+         props.active;
+}
+
+// Looks over the list while it rides on the panel, until it is given back or carried again.
+void TaskPanel::WatchEarnedPieces(int visit) {
+  if (own_list_.empty() || visit != own_list_visit_) return;
+  for (const std::string& name : scene[own_list_].children()) {
+    const Obj piece = scene[name];
+    const Obj glint = scene.Maybe(name + kGlintSuffix);
+    if (IsEarned(piece) && !glint.Exists()) {
+      Glint(piece);
+    } else if (!IsEarned(piece) && glint.Exists()) {
+      glint.Delete();
+    }
+  }
+  skin().After(kGlintCheckTime, [this, visit] { WatchEarnedPieces(visit); });
+}
+
+void TaskPanel::Glint(const Obj& piece) {
+  const Rect bounds = piece.DrawBounds();
+  const double size = std::max({bounds.w, bounds.h, 1.0});
+  const Obj glint = scene.Create(piece.name() + kGlintSuffix, Kind::kSprite, piece.name());
+  glint.SetRes(kGlint).SetInput(false).SetAdditive(true).SetAlp(kGlintLow);
+  glint.SetPos({bounds.x + bounds.w / 2, bounds.y + bounds.h / 2});
+  glint.SetScale(size * kGlintGrowth / kGlintSize);
+  Pulse(glint);
+}
+
+void TaskPanel::Pulse(const Obj& glint) {
+  glint.Animate(Channel::kAlp,
+                {{0, Ease::kLinear, kGlintLow},
+                 {kGlintPulseTime, Ease::kSmooth, 1},
+                 {2 * kGlintPulseTime, Ease::kSmooth, kGlintLow}},
+                [this, glint] { Pulse(glint); });
 }
 
 // ---- Rows ----

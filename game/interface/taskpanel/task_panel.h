@@ -46,6 +46,11 @@ class TaskPanel : public Widget {
     bool completed = false;  // the last find's effect is over
   };
 
+  void FitSilhouettes(const std::string& ho);
+  static bool IsEarned(const Obj& piece);
+  void WatchEarnedPieces(int visit);
+  void Glint(const Obj& piece);
+  void Pulse(const Obj& glint);
   Row* FindRow(const std::string& id);
   Obj RowPart(const std::string& prefix, int number) const;
   void ArrangeRows();
@@ -65,6 +70,7 @@ class TaskPanel : public Widget {
   int pending_finds_ = 0;
   std::string done_suffix_;
   std::string own_list_;  // the scene's list object, while the panel carries it
+  int own_list_visit_ = 0;
 };
 
 }  // namespace ashenveil

@@ -187,6 +187,61 @@ TEST_F(Words, ASceneListRidesOnThePanelAndIsGivenBack) {
   EXPECT_TRUE(At("obj_int_taskpanel").visible());
 }
 
+// The Owl and the Key of the list, each drawn as a silhouette on the scene's own list.
+TEST_F(Words, SilhouettesOnASceneListGrowToTheirCellsButNeverShrink) {
+  const Obj list = AddBlock(game.session(), "obj_attic_taskpanel", "", kThing).SetPos({400, 720});
+  struct Case {
+    std::string key;
+    Rect bounds;
+    double scale;
+  };
+  const Case cases[] = {
+      {"aaa", {-10, -10, 20, 20}, 1.5},  // tiny: grows, but only so far
+      {"bbb", {-40, -20, 80, 40}, 1.0},  // wider than its cell: left as drawn
+  };
+  for (const Case& c : cases)
+    AddBlock(game.session(), "spr_attic_" + c.key + "_int", list.name(), c.bounds);
+
+  hud().Find<TaskPanel>()->HideTextPanel("attic");
+  for (const Case& c : cases) {
+    EXPECT_EQ(At("spr_attic_" + c.key + "_int").scale(), Vec(c.scale, c.scale)) << c.key;
+  }
+
+  Goto("rm_yard");
+  Goto("ho_attic");
+  hud().Find<TaskPanel>()->HideTextPanel("attic");
+  EXPECT_EQ(At("spr_attic_aaa_int").scale(), Vec(1.5, 1.5));  // carried again, not grown twice
+}
+
+TEST_F(Words, OnlyAPieceThatMayBeCarriedOffASceneListGlows) {
+  const Obj list = AddBlock(game.session(), "obj_attic_taskpanel", "", kThing).SetPos({400, 720});
+  const Obj won = AddBlock(game.session(), "spr_attic_rosette", list.name(), kThing);
+  AddBlock(game.session(), "spr_attic_plate", list.name(), kThing);
+  won.SetDrag(true).SetInput(false);  // still under its plate
+  const auto Glint = [&](const std::string& piece) {
+    return game.scene().Maybe("spr_attic_" + piece + "_glint");
+  };
+  hud().Find<TaskPanel>()->HideTextPanel("attic");
+  game.Run("wait 0.5");
+  EXPECT_FALSE(Glint("rosette").Exists());
+  EXPECT_FALSE(Glint("plate").Exists());  // takes clicks, but stays put
+
+  won.SetInput(true);
+  game.Run("wait 0.5");
+  EXPECT_TRUE(Glint("rosette").Exists());
+  EXPECT_FALSE(Glint("rosette").input());
+  EXPECT_EQ(Glint("rosette").parent(), won.name());
+  won.Hide();
+  game.Run("wait 0.5");
+  EXPECT_FALSE(Glint("rosette").Exists());
+
+  won.Show();
+  game.Run("wait 0.5");
+  ASSERT_TRUE(Glint("rosette").Exists());
+  Goto("rm_yard");
+  EXPECT_FALSE(Glint("rosette").Exists());  // the list is given back bare
+}
+
 TEST_F(Words, TheTaskHeaderSwitchesBetweenTheListAndTheBar) {
   Goto("rm_yard");
   hud().WidgetAdd(InterfaceWidget_TaskHeader, 8);
