@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "game/levels/level/rm_hunterhome/drum_board.h"
 #include "game/levels/level/rm_hunterhome/safe_board.h"
 #include "tests/support/saved_boards.h"
@@ -27,6 +33,46 @@ TEST(DrumBoardTest, TheHintFollowsTheDrumsToTheSolution) {
     ++drum;
   }
   EXPECT_TRUE(board.Solved());
+}
+
+std::string ReadPlace(const std::string& file) {
+  std::ifstream in("game/levels/level/rm_hunterhome/" + file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The icons named in order in a stretch of a drawing file.
+std::vector<std::string> IconsIn(const std::string& text) {
+  static const std::regex kIcon(R"(icon: ([a-z-]+))");
+  std::vector<std::string> icons;
+  for (std::sregex_iterator it(text.begin(), text.end(), kIcon), end; it != end; ++it)
+    icons.push_back((*it)[1]);
+  return icons;
+}
+
+// The player reads the combination off the trail board under the boar, so the board must spell the
+// lock's solution in the symbols the drums show.
+TEST(DrumBoardTest, TheTrailBoardSpellsTheSolution) {
+  const std::string drawings = ReadPlace("drawings.yaml");
+  const size_t board = drawings.find("  hunterhome_trail:");
+  ASSERT_NE(board, std::string::npos);
+  const std::vector<std::string> trail =
+      IconsIn(drawings.substr(board, drawings.find("\n\n", board) - board));
+
+  // Each drum's cells are made from one list of icons, the symbols 1 to 8.
+  const std::string chest = ReadPlace("chest.yaml");
+  const size_t list = chest.find("icon: [", chest.find("spr_chest_cell_"));
+  ASSERT_NE(list, std::string::npos);
+  std::vector<std::string> faces;
+  std::stringstream names(chest.substr(list + 7, chest.find(']', list) - list - 7));
+  for (std::string name; std::getline(names >> std::ws, name, ',');) faces.push_back(name);
+  ASSERT_EQ(faces.size(), static_cast<size_t>(DrumBoard::kSymbols))
+      << "the drums' symbols, in order";
+
+  ASSERT_EQ(trail.size(), static_cast<size_t>(DrumBoard::kDrums));
+  for (int drum = 0; drum < DrumBoard::kDrums; ++drum)
+    EXPECT_EQ(trail[drum], faces[DrumBoard::kEtalon[drum] - 1]) << "drum " << drum + 1;
 }
 
 TEST(LodgeBoardsTest, DamagedSavesAreRefused) {
