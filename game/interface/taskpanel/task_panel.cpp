@@ -63,8 +63,14 @@ constexpr Inks kShelfInks{
 
 // A cog stands before a name that needs a step first, and a tag on the panel's rim says so.
 constexpr char kLegend[] = "spr_int_taskpanel_legend";
-constexpr double kMarkGap = 11;   // from the name's first letter to the cog's middle
-constexpr double kMarkRoom = 20;  // that a marked name takes more in its line
+constexpr char kLegendCog[] = "spr_int_taskpanel_legend_cog";
+constexpr char kLegendText[] = "txt_int_taskpanel_legend";
+constexpr double kLegendTextX = -74;
+constexpr double kLegendCogRoom = 24;
+constexpr double kMarkGap = 11;        // from the name's first letter to the cog's middle
+constexpr double kMarkRoom = 20;       // that a marked name takes more in its line
+constexpr double kStrikeLength = 100;  // as drawn
+constexpr double kStrikeOverhang = 8;
 
 // The parameters of a row's pattern.
 enum Param { kRed, kGreen, kBlue, kName, kCount };
@@ -130,6 +136,7 @@ void TaskPanel::ShowTextPanel() {
   const Obj list = scene[std::exchange(own_list_, "")];
   list.SetPos(list.pos() + Vec{skin().pos().x, SHOW_POS_Y});
   list.Hide().SetInput(false).Detach();
+  ShowLegend();
 }
 
 // The fitted scale is set outright, so a list carried again keeps its size.
@@ -243,6 +250,11 @@ void TaskPanel::Colour(const Row& row) {
       .SetTextParamMarkup(kBlue, std::to_string(color.b));
   const Obj mark = scene.Maybe(RowPart("spr_", row.number).name() + "_mark");
   mark.SetVisible(waits).SetColor(color).SetX(text.pos().x - text.draw_width() / 2 - kMarkGap);
+  // A found name is struck through, unless the scene gives it words of its own once found.
+  const Obj strike = scene.Maybe(RowPart("spr_", row.number).name() + "_strike");
+  const bool struck = row.task.count < 1 && done_suffix_.empty() && text.draw_width() > 0;
+  strike.SetVisible(struck).SetX(text.pos().x);
+  if (struck) strike.SetScale({(text.draw_width() + kStrikeOverhang) / kStrikeLength, 1});
   ShowLegend();
 }
 
@@ -252,8 +264,14 @@ bool TaskPanel::AnyWaiting() const {
   });
 }
 
+// A scene's own list draws such a thing in blue, where the panel's rows put the cog.
 void TaskPanel::ShowLegend() {
-  scene[kLegend].SetVisible(shown_ && own_list_.empty() && AnyWaiting());
+  const bool rows = own_list_.empty();
+  scene[kLegend].SetVisible(shown_ && AnyWaiting());
+  scene[kLegendCog].SetVisible(rows);
+  scene[kLegendText]
+      .SetText(rows ? "str_int_taskpanel_legend" : "str_int_taskpanel_legend_own")
+      .SetX(rows ? kLegendTextX : kLegendTextX - kLegendCogRoom);
 }
 
 // A replayed scene shows the texts of the scene that it replays.

@@ -196,13 +196,14 @@ TEST_F(Words, ANameThatNeedsAStepFirstCarriesACogThatTheTagExplains) {
   EXPECT_GT(left_of(cog), right_of(owl));
   EXPECT_NEAR(cog.ScreenPos().y, key.ScreenPos().y, 1);
 
-  // Carrying the scene's own list, the panel has no names to explain.
+  // A scene's own list draws such a thing in blue, and the tag says that instead.
   AddBlock(game.session(), "obj_attic_taskpanel", "", kThing).SetPos({400, 720});
   hud().Find<TaskPanel>()->HideTextPanel("attic");
-  EXPECT_FALSE(legend.visible());
-  hud().Find<TaskPanel>()->ShowTextPanel();
-  hud().Find<TaskPanel>()->SetTaskMark("tsk_attic_bbb", true);
   EXPECT_TRUE(legend.visible());
+  EXPECT_FALSE(At("spr_int_taskpanel_legend_cog").visible());
+  EXPECT_EQ(At("txt_int_taskpanel_legend").ShownText(), "blue: needs a step first");
+  hud().Find<TaskPanel>()->ShowTextPanel();
+  EXPECT_TRUE(At("spr_int_taskpanel_legend_cog").visible());
 
   game.Do([this] { hud().TaskPanelTaskUnmark("attic", "bbb"); });
   EXPECT_FALSE(cog.visible());
@@ -210,6 +211,21 @@ TEST_F(Words, ANameThatNeedsAStepFirstCarriesACogThatTheTagExplains) {
   hud().Find<TaskPanel>()->SetTaskMark("tsk_attic_bbb", true);
   Goto("rm_yard");
   EXPECT_FALSE(legend.visible());
+}
+
+TEST_F(Words, AFoundNameIsStruckThroughFromEndToEnd) {
+  const Obj owl = At("txt_int_taskpanel_task_1");
+  const Obj strike = At("spr_int_taskpanel_task_1_strike");
+  game.Run("click spr_attic_aaa1\n wait 1");
+  EXPECT_FALSE(strike.visible());
+  game.Run("click spr_attic_aaa2\n wait 1");
+  ASSERT_TRUE(strike.visible());
+  const Rect name = owl.DrawBounds();
+  const Rect line = strike.DrawBounds();
+  EXPECT_LT(strike.ToScreen({line.x, 0}).x, owl.ToScreen({name.x, 0}).x);
+  EXPECT_GT(strike.ToScreen({line.x + line.w, 0}).x, owl.ToScreen({name.x + name.w, 0}).x);
+  EXPECT_NEAR(strike.ScreenPos().y, owl.ScreenPos().y, 1);
+  EXPECT_FALSE(At("spr_int_taskpanel_task_2_strike").visible());
 }
 
 TEST_F(Words, ASceneListRidesOnThePanelAndIsGivenBack) {
