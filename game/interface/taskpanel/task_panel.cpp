@@ -267,9 +267,11 @@ bool TaskPanel::AnyWaiting() const {
 // A scene's own list draws such a thing in blue, where the panel's rows put the cog.
 void TaskPanel::ShowLegend() {
   const bool rows = own_list_.empty();
+  const Color ink = (HasShelf(session) ? kShelfInks : kInks).marked;
   scene[kLegend].SetVisible(shown_ && AnyWaiting());
-  scene[kLegendCog].SetVisible(rows);
+  scene[kLegendCog].SetVisible(rows).SetColor(ink);
   scene[kLegendText]
+      .SetColor(ink)
       .SetText(rows ? "str_int_taskpanel_legend" : "str_int_taskpanel_legend_own")
       .SetX(rows ? kLegendTextX : kLegendTextX - kLegendCogRoom);
 }
