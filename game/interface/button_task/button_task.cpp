@@ -48,9 +48,11 @@ void ButtonTask::Update_FromSetEventDone(const std::string& event) {
 }
 
 void ButtonTask::MouseDown() {
-  const auto* note = session.interface.Find<DialogTask>();
+  auto* note = session.interface.Find<DialogTask>();
   if (!note) return;
-  if (note->IsShown()) {
+  if (note->IsWaiting()) {
+    note->Ask();
+  } else if (note->IsShown()) {
     session.interface.DialogTaskHide();
   } else if (note->IsHidden()) {
     if (engine.platform.IsPhone()) engine.platform.Analytics(kTaskAnalytics, "");

@@ -100,16 +100,19 @@ bool DialogTask::Place() {
   // Until the close-up has set out, it is not known where it will rest.
   if (session.navigation.IsInSubRoom() && close_up_.Empty()) return false;
 
-  const double margin = engine.display.SideMargin();
-  Vec home = scene[kHomeSpot].pos();
-  home.x += margin;  // it keeps its distance from the right edge
-  std::vector<OverlayArea> areas{{{home.x, home.y + kNoteBox.y, kNoteBox.w, kNoteBox.h}}};
-  std::vector<Rect> keep_clear;
   // A complex item opens like a close-up, over one or over the room.
   Rect view = session.navigation.IsInSubRoom() ? close_up_ : Rect{};
   if (const auto* complex = session.interface.Find<ComplexInv>()) {
     view = Joined(view, complex->Footprint());
   }
+  // News keeps for the room: over a close-up the player is reading the close-up.
+  if (IsNews() && !view.Empty()) return false;
+
+  const double margin = engine.display.SideMargin();
+  Vec home = scene[kHomeSpot].pos();
+  home.x += margin;  // it keeps its distance from the right edge
+  std::vector<OverlayArea> areas{{{home.x, home.y + kNoteBox.y, kNoteBox.w, kNoteBox.h}}};
+  std::vector<Rect> keep_clear;
   if (!view.Empty()) {
     keep_clear.push_back(Grown(view, kGap / 2));
     const Rect play{-margin, 0, kFieldWidth + 2 * margin, kPlayBottom};
@@ -137,7 +140,14 @@ Rect DialogTask::Box() const {
 void DialogTask::Show(const std::string& task, TaskState state, Callback func_end) {
   task_ = task;
   state_ = state;
+  asked_ = false;
   func_end_ = std::move(func_end);
+  PutUp();
+}
+
+void DialogTask::Ask() {
+  if (phase_ != Phase::kWaiting) return;
+  asked_ = true;
   PutUp();
 }
 

@@ -17,6 +17,9 @@ class DialogTask : public Widget {
   // Neither holds while it waits for room, comes in or is fading out.
   bool IsShown() const { return phase_ == Phase::kShown; }
   bool IsHidden() const { return phase_ == Phase::kHidden; }
+  // News that waits for a close-up to shut comes now, clear of the close-up, as if asked for.
+  void Ask();
+  bool IsWaiting() const { return phase_ == Phase::kWaiting; }
   // Where it lies while it is in sight, for other overlays to keep off; empty otherwise.
   Rect Box() const;
 
@@ -24,14 +27,14 @@ class DialogTask : public Widget {
   enum class Phase { kHidden, kWaiting, kArriving, kShown, kHiding };
 
   void WideScreenUpdate() override;
-  // Beside the task button; with a close-up or a complex item open, wherever it covers neither its
-  // frame nor its close button, as small as it must be. False when there is no such place, or while
-  // a hidden-object scene or a mini-game fills the screen, or a dialog or the map is up: the note
-  // then waits.
+  // Beside the task button. The news of a task waits while a close-up or a complex item is open;
+  // the note the player asks for then lies wherever it covers neither the frame nor its close
+  // button, as small as it must be. False when there is no such place, or while a hidden-object
+  // scene or a mini-game fills the screen, or a dialog or the map is up: the note then waits.
   bool Place();
   // The news of a task lets a remark that has just come up be read first, and then takes its place.
   // The note that the player asks for comes at once.
-  bool IsNews() const { return state_ != TaskState::kCurrentTask; }
+  bool IsNews() const { return state_ != TaskState::kCurrentTask && !asked_; }
   bool RemarkHasTheFloor() const;
   void Replace();
   void Wait();
@@ -43,6 +46,7 @@ class DialogTask : public Widget {
   Phase phase_ = Phase::kHidden;
   std::string task_;
   TaskState state_ = TaskState::kCurrentTask;
+  bool asked_ = false;  // the player pressed for it while it waited
   Callback func_end_;
   std::string room_;     // the one on its way, or on screen
   Rect close_up_;        // what the open close-up covers; empty until it flies in

@@ -61,6 +61,17 @@ constexpr Inks kInks{TaskPanel::GetTaskColors(), TaskPanel::GetTaskMarkedColors(
 constexpr Inks kShelfInks{
     {1, 0.89411, 0.78}, {1, 0.705882, 0.368627}, {0.552941, 0.454902, 0.443137}};
 
+// A cog stands before a name that needs a step first, and a tag on the panel's rim says so.
+constexpr char kLegend[] = "spr_int_taskpanel_legend";
+constexpr char kLegendCog[] = "spr_int_taskpanel_legend_cog";
+constexpr char kLegendText[] = "txt_int_taskpanel_legend";
+constexpr double kLegendTextX = -74;
+constexpr double kLegendCogRoom = 24;
+constexpr double kMarkGap = 11;        // from the name's first letter to the cog's middle
+constexpr double kMarkRoom = 20;       // that a marked name takes more in its line
+constexpr double kStrikeLength = 100;  // as drawn
+constexpr double kStrikeOverhang = 8;
+
 // The parameters of a row's pattern.
 enum Param { kRed, kGreen, kBlue, kName, kCount };
 
@@ -91,6 +102,7 @@ void TaskPanel::Hide() {
   skin().Animate(Channel::kPosY, SlideKeys(false), BeginHide([this] {
                    done_suffix_.clear();
                    ShowTextPanel();
+                   ShowLegend();
                  }));
 }
 
@@ -104,6 +116,7 @@ void TaskPanel::HideTextPanel(const std::string& ho) {
   if (!own_list_.empty()) return;
   own_list_ = "obj_" + ho + "_taskpanel";
   scene[kRows].Hide();
+  ShowLegend();
   const Obj list = scene[own_list_];
   list.SetPos(list.pos() - Vec{skin().pos().x, SHOW_POS_Y});
   list.Show().SetInput(true).AttachTo(skin().name());
@@ -123,6 +136,7 @@ void TaskPanel::ShowTextPanel() {
   const Obj list = scene[std::exchange(own_list_, "")];
   list.SetPos(list.pos() + Vec{skin().pos().x, SHOW_POS_Y});
   list.Hide().SetInput(false).Detach();
+  ShowLegend();
 }
 
 // The fitted scale is set outright, so a list carried again keeps its size.
@@ -193,7 +207,10 @@ void TaskPanel::ArrangeRows() {
   const int count = std::min(static_cast<int>(rows_.size()), kRowCount);
   const int lines = std::min((count + kRoomyLine - 1) / kRoomyLine, kMaxLines);
   const auto first_of = [&](int line) { return 1 + (line * count + lines / 2) / lines; };
-  const auto width_of = [&](int number) { return RowPart("txt_", number).draw_width() + kRowGap; };
+  const auto marked = [&](int number) { return rows_[number - 1].task.marked; };
+  const auto width_of = [&](int number) {
+    return RowPart("txt_", number).draw_width() + kRowGap + (marked(number) ? kMarkRoom : 0);
+  };
 
   for (int line = 0; line < lines; ++line) {
     const int first = first_of(line);
@@ -207,6 +224,8 @@ void TaskPanel::ArrangeRows() {
     for (int number = first; number < end; ++number) {
       const double width = width_of(number) * squeeze + spare;
       RowPart("obj_", number).SetPos(left + Vec{width / 2, 0}).SetScale({squeeze, 1});
+      RowPart("txt_", number).SetX(marked(number) ? kMarkRoom / 2 : 0);
+      Colour(rows_[number - 1]);  // which places the cog by the name
       left.x += width;
     }
   }
@@ -223,13 +242,38 @@ void TaskPanel::SetTask(const Row& row) {
 
 void TaskPanel::Colour(const Row& row) {
   const Inks& inks = HasShelf(session) ? kShelfInks : kInks;
-  const Color color = row.task.marked      ? inks.marked
-                      : row.task.count < 1 ? inks.completed
-                                           : inks.normal;
-  RowPart("txt_", row.number)
-      .SetTextParamMarkup(kRed, std::to_string(color.r))
+  const bool waits = row.task.marked && row.task.count > 0;
+  const Color color = waits ? inks.marked : row.task.count < 1 ? inks.completed : inks.normal;
+  const Obj text = RowPart("txt_", row.number);
+  text.SetTextParamMarkup(kRed, std::to_string(color.r))
       .SetTextParamMarkup(kGreen, std::to_string(color.g))
       .SetTextParamMarkup(kBlue, std::to_string(color.b));
+  const Obj mark = scene.Maybe(RowPart("spr_", row.number).name() + "_mark");
+  mark.SetVisible(waits).SetColor(color).SetX(text.pos().x - text.draw_width() / 2 - kMarkGap);
+  // A found name is struck through, unless the scene gives it words of its own once found.
+  const Obj strike = scene.Maybe(RowPart("spr_", row.number).name() + "_strike");
+  const bool struck = row.task.count < 1 && done_suffix_.empty() && text.draw_width() > 0;
+  strike.SetVisible(struck).SetX(text.pos().x);
+  if (struck) strike.SetScale({(text.draw_width() + kStrikeOverhang) / kStrikeLength, 1});
+  ShowLegend();
+}
+
+bool TaskPanel::AnyWaiting() const {
+  return std::ranges::any_of(rows_, [](const Row& row) {
+    return row.task.marked && row.task.count > 0 && row.number <= kRowCount;
+  });
+}
+
+// A scene's own list draws such a thing in blue, where the panel's rows put the cog.
+void TaskPanel::ShowLegend() {
+  const bool rows = own_list_.empty();
+  const Color ink = (HasShelf(session) ? kShelfInks : kInks).marked;
+  scene[kLegend].SetVisible(shown_ && AnyWaiting());
+  scene[kLegendCog].SetVisible(rows).SetColor(ink);
+  scene[kLegendText]
+      .SetColor(ink)
+      .SetText(rows ? "str_int_taskpanel_legend" : "str_int_taskpanel_legend_own")
+      .SetX(rows ? kLegendTextX : kLegendTextX - kLegendCogRoom);
 }
 
 // A replayed scene shows the texts of the scene that it replays.

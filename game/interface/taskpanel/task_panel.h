@@ -55,7 +55,9 @@ class TaskPanel : public Widget {
   Obj RowPart(const std::string& prefix, int number) const;
   void ArrangeRows();
   void SetTask(const Row& row);
-  void Colour(const Row& row);
+  void Colour(const Row& row);  // and marks it when it needs a step first
+  bool AnyWaiting() const;      // a row still needs a step first
+  void ShowLegend();
   std::string TextKey(const HoTask& task) const;
 
   void Flash(int number);

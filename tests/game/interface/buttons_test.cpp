@@ -235,6 +235,39 @@ TEST_F(ButtonsTest, TheTaskNoteWaitsForRoomBesideCloseUpsAndBoards) {
   EXPECT_EQ(note.alp(), 1);
 }
 
+// On a wide screen there would be room beside the close-up, but the news of a task still waits for
+// the player to be back in the room; pressed for, it comes at once, clear of the frame.
+TEST(TaskNote, NewsWaitsForAnOpenCloseUpEvenWhereItWouldFit) {
+  TestGame game{TestLevels([](Session& session) {
+                  session.level.level_tasks = {{"get_coin", "get_key"}, {"use_key", ""}};
+                }),
+                {.config = {{"window.width", 1366}, {"window.height", 768}},
+                 .developer = true,
+                 .drive = true}};
+  game.Run("jump level get_coin");
+  Interface& hud = game.session().interface;
+  const Obj note = game.scene()["obj_int_dialog_task"];
+  // Beside the task button, which keeps its distance from the right edge.
+  const Vec home = note.pos() + Vec{game.engine().display.SideMargin(), 0};
+  game.Run("click gzz_yard_chest\n settle");
+  hud.SetTask("leveltask_1");
+  game.Run("wait 2");
+  EXPECT_EQ(note.alp(), 0);
+  game.Run("click obj_int_button_task\n wait 1");
+  EXPECT_EQ(note.alp(), 1);
+  EXPECT_NE(note.pos(), home);
+  game.Run("wait 7");
+  EXPECT_EQ(note.alp(), 0);
+
+  hud.SetTask("leveltask_2");
+  game.Run("wait 2");
+  EXPECT_EQ(note.alp(), 0);
+  game.Run("click obj_int_frame_subroom_button\n settle");
+  EXPECT_EQ(note.pos(), home);
+  EXPECT_EQ(note.alp(), 1);
+  EXPECT_EQ(game.scene()["txt_int_dialog_task_header"].ShownText(), "A new task");
+}
+
 TEST_F(ButtonsTest, ANoteSentAwayWhileTypingDoesNotSwallowTheNextTask) {
   hud().SetTask("leveltask_1");
   game.Run("wait 1");

@@ -24,5 +24,28 @@ TEST_F(CompletionDialogTest, IsDismissedOnceAndOnlyAfterItHasPoppedUp) {
   EXPECT_TRUE(SceneTakesClicks());
 }
 
+// The plate lies low, over the list bar, and leaves the finished scene above it in sight; its
+// reward and its button are on it.
+TEST_F(CompletionDialogTest, LeavesTheSceneInSightAndCarriesItsRewardAndButton) {
+  const Obj reward = game.scene().Create("spr_yard_win", Kind::kSprite).Disable();
+  hud().DialogHoShow();
+  game.Run("wait 1");
+  const Obj plate = Get("spr_int_dialog_ho");
+  const Rect box = plate.DrawBounds();
+  const Vec top_left = plate.ToScreen({box.x, box.y});
+  const Vec bottom_right = plate.ToScreen({box.x + box.w, box.y + box.h});
+  EXPECT_GT(top_left.y, 768 * 0.7);
+  EXPECT_LT(bottom_right.x - top_left.x, 1024 * 0.6);
+  for (const Vec scene_spot : {Vec{512, 300}, Vec{200, 200}, Vec{800, 450}}) {
+    EXPECT_FALSE(plate.Covers(scene_spot)) << scene_spot.x << "," << scene_spot.y;
+  }
+  EXPECT_TRUE(plate.Covers(Get("obj_int_dialog_ho_button").ScreenPos()));
+  EXPECT_TRUE(plate.Covers(reward.ScreenPos()));
+
+  game.Run("click obj_int_dialog_ho_button\n settle");
+  EXPECT_FALSE(Get("int_dialog_ho").visible());
+  EXPECT_TRUE(SceneTakesClicks());
+}
+
 }  // namespace
 }  // namespace ashenveil

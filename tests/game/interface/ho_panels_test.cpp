@@ -177,6 +177,57 @@ TEST_F(Words, TheHintShowsWhatIsInTheWayAndASecondOneOnlyProlongsIt) {
   EXPECT_FALSE(Sparkles("spr_attic_lid"));
 }
 
+// The Key needs a step first: a cog stands in the gap before its name, and a tag on the panel
+// says what the cog means for as long as some name has one.
+TEST_F(Words, ANameThatNeedsAStepFirstCarriesACogThatTheTagExplains) {
+  const Obj owl = At("txt_int_taskpanel_task_1");
+  const Obj key = At("txt_int_taskpanel_task_2");
+  const Obj cog = At("spr_int_taskpanel_task_2_mark");
+  const Obj legend = At("spr_int_taskpanel_legend");
+  const auto left_of = [](const Obj& thing) { return thing.ToScreen({thing.DrawBounds().x, 0}).x; };
+  const auto right_of = [](const Obj& thing) {
+    const Rect box = thing.DrawBounds();
+    return thing.ToScreen({box.x + box.w, 0}).x;
+  };
+  EXPECT_FALSE(At("spr_int_taskpanel_task_1_mark").visible());
+  ASSERT_TRUE(cog.visible() && legend.visible());
+  EXPECT_EQ(At("txt_int_taskpanel_legend").ShownText(), "needs a step first");
+  EXPECT_LT(right_of(cog), left_of(key));
+  EXPECT_GT(left_of(cog), right_of(owl));
+  EXPECT_NEAR(cog.ScreenPos().y, key.ScreenPos().y, 1);
+
+  // A scene's own list draws such a thing in blue, and the tag says that instead.
+  AddBlock(game.session(), "obj_attic_taskpanel", "", kThing).SetPos({400, 720});
+  hud().Find<TaskPanel>()->HideTextPanel("attic");
+  EXPECT_TRUE(legend.visible());
+  EXPECT_FALSE(At("spr_int_taskpanel_legend_cog").visible());
+  EXPECT_EQ(At("txt_int_taskpanel_legend").ShownText(), "blue: needs a step first");
+  hud().Find<TaskPanel>()->ShowTextPanel();
+  EXPECT_TRUE(At("spr_int_taskpanel_legend_cog").visible());
+
+  game.Do([this] { hud().TaskPanelTaskUnmark("attic", "bbb"); });
+  EXPECT_FALSE(cog.visible());
+  EXPECT_FALSE(legend.visible());
+  hud().Find<TaskPanel>()->SetTaskMark("tsk_attic_bbb", true);
+  Goto("rm_yard");
+  EXPECT_FALSE(legend.visible());
+}
+
+TEST_F(Words, AFoundNameIsStruckThroughFromEndToEnd) {
+  const Obj owl = At("txt_int_taskpanel_task_1");
+  const Obj strike = At("spr_int_taskpanel_task_1_strike");
+  game.Run("click spr_attic_aaa1\n wait 1");
+  EXPECT_FALSE(strike.visible());
+  game.Run("click spr_attic_aaa2\n wait 1");
+  ASSERT_TRUE(strike.visible());
+  const Rect name = owl.DrawBounds();
+  const Rect line = strike.DrawBounds();
+  EXPECT_LT(strike.ToScreen({line.x, 0}).x, owl.ToScreen({name.x, 0}).x);
+  EXPECT_GT(strike.ToScreen({line.x + line.w, 0}).x, owl.ToScreen({name.x + name.w, 0}).x);
+  EXPECT_NEAR(strike.ScreenPos().y, owl.ScreenPos().y, 1);
+  EXPECT_FALSE(At("spr_int_taskpanel_task_2_strike").visible());
+}
+
 TEST_F(Words, ASceneListRidesOnThePanelAndIsGivenBack) {
   const Obj list = AddBlock(game.session(), "obj_attic_taskpanel", "", kThing).SetPos({400, 720});
   hud().Find<TaskPanel>()->HideTextPanel("attic");

@@ -229,14 +229,18 @@ TEST_F(Purse, ClosingItWithOnlyPickUpsLeftHandsThemOver) {
   game.Run("click grm_shed_yard");  // nothing is left in the way
 }
 
-// Beside the task button the note would lie over the purse's frame; it finds room above it.
-TEST_F(Purse, ANewTaskKeepsOffTheOpenPurse) {
+// The news of a task waits while the purse is open. Asked for, the note finds room above the
+// purse, since beside the task button it would lie over the purse's frame.
+TEST_F(Purse, ANewTaskWaitsForTheOpenPurseAndKeepsOffItWhenAskedFor) {
   const Obj note = At("obj_int_dialog_task");
   const Vec home = note.pos();
   game.Run("click inv_purse\n settle");
   hud().SetTask("leveltask_1");
   game.Run("wait 1");
+  EXPECT_EQ(note.alp(), 0);
+  game.Run("click obj_int_button_task\n wait 1");
   ASSERT_EQ(note.alp(), 1);
+  EXPECT_EQ(At("txt_int_dialog_task_header").ShownText(), "A new task");
   for (const Vec corner : {Vec{0, -56}, Vec{346, -56}, Vec{0, 56}, Vec{346, 56}, Vec{173, 56}}) {
     const Vec at = note.ToScreen(corner);
     EXPECT_FALSE(At("inv_complex_purse").Covers(at)) << at.x << "," << at.y;
