@@ -1,7 +1,11 @@
 // Every puzzle, mini-game and hidden-object scene of the main chapter, left half done.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "game/levels/level/progress_names.h"
 #include "game/rules/minigames.h"
@@ -211,6 +215,29 @@ TEST(Fountain, SavesItsBoardAtTheEndOfTheWinOnly) {
   player.Play("win_fountain");
   EXPECT_NE(before_win.Dump(), "[1,1,1,1,1,1,1,1,1,1,1]");
   EXPECT_EQ(board().Dump(), "[1,1,1,1,1,1,1,1,1,1,1]");
+}
+
+// A sorted remedy chest says so on every drawer, right after the win and on any later visit.
+TEST(RemedyChest, OnceSortedGlowsOnEveryDrawer) {
+  TestGame game;
+  Player player{game, {.wants_tips = false}};
+  const auto unlit_drawers = [&] {
+    std::vector<std::string> unlit;
+    for (int row = 1; row <= 5; ++row) {
+      for (int column = 1; column <= 3; ++column) {
+        const std::string glow = fmt::format("spr_medecinemg_paper_{}_{}_trash_good", row, column);
+        if (game.scene()[glow].alp() < 0.5) unlit.push_back(glow);
+      }
+    }
+    return unlit;
+  };
+  game.Run("jump level win_medecinemg");
+  player.Enter("win_medecinemg");
+  player.Play("win_medecinemg");
+  EXPECT_EQ(unlit_drawers(), std::vector<std::string>{});
+  game.Run("jump level get_ingredient");
+  player.GoTo("mg_medecinemg");
+  EXPECT_EQ(unlit_drawers(), std::vector<std::string>{});
 }
 
 }  // namespace

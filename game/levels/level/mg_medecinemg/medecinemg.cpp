@@ -65,7 +65,8 @@ class CardView : public BoardPuzzle<CardBoard> {
   void Restore(const Value& saved) override {
     if (session.progress.IsMet("win_" + name())) {
       board = {CardBoard::Cards::InOrder()};
-      return ShowBoard();
+      ShowBoard();
+      return LightHomes();
     }
     BoardPuzzle::Restore(saved);
     LightHomes();
@@ -254,7 +255,9 @@ class CardView : public BoardPuzzle<CardBoard> {
     for (int blink = 0; blink < kBlinks; ++blink) {
       steps.Fade(light, 1, kBlinkFade).Fade(light, 0, kBlinkFade);
     }
+    // Then every drawer glows at once: the whole chest is in order.
     Hold(steps, [this] {
+      LightHomes();
       Save();
       Win();
     });

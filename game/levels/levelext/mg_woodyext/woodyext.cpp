@@ -14,9 +14,9 @@ namespace {
 using Resin = ResinBoard::Resin;
 constexpr int kFragments = ResinBoard::kFragments;
 constexpr double kStep = 0.2;  // a fragment's move, a resin's fade, and a ring of a flood
-constexpr double kSunk = 3;    // how far a pushed fragment sinks
+constexpr double kSunk = 4;    // how far a pushed fragment sinks
 constexpr double kSunkScale = 0.995;
-constexpr double kSunkShade = 0.62;
+constexpr double kSunkShade = 0.52;
 constexpr int kResetStagger = 3;  // steps that a fragment may wait before it moves on a reset
 constexpr double kResetTime = 5 * kStep;
 constexpr double kSkipTime = 2 * kStep;
