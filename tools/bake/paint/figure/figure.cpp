@@ -374,11 +374,12 @@ Person::Person(Stroke& by)
                                 (view.mirrored ? -1 : 1)
                           : body.amount;
   if (!from_behind) head = Turn(look);
-  looks.AllowOnly({"feminine", "age",     "build",      "stature",   "stoop",  "mood",    "made_of",
-                   "skin",     "hair",    "eyes",       "eye_size",  "jaw",    "nose",    "blush",
-                   "weary",    "clothes", "sleeves",    "cuffs",     "rolled", "gloves",  "legs",
-                   "boots",    "waist",   "hem",        "flare",     "behind", "on_face", "on_lip",
-                   "on_head",  "on_body", "head_marks", "body_marks"});
+  looks.AllowOnly({"feminine", "age",        "build",     "stature", "stoop",    "mood",
+                   "made_of",  "skin",       "hair",      "eyes",    "eye_size", "jaw",
+                   "nose",     "blush",      "weary",     "clothes", "sleeves",  "cuffs",
+                   "rolled",   "gloves",     "legs",      "boots",   "waist",    "hem",
+                   "flare",    "behind",     "on_face",   "on_ear",  "on_lip",   "on_head",
+                   "on_body",  "head_marks", "body_marks"});
 }
 
 Turn::Turn(double turned)
