@@ -326,8 +326,12 @@ void PaintUpperArm(const Person& person) {
   const double elbow = person.feminine ? 21 : 26;
   // The muscle swells the sleeve a little below the shoulder, on the outer side.
   const Path sleeve = Tapered(
-      {{0, 3}, {2.2, kUpperArmLength * 0.3}, {1.2, kUpperArmLength * 0.62}, {0, kUpperArmLength}},
-      {top + 2, top + 3, elbow + 1, elbow - 1.5});
+      {{0, 3},
+       {2.2, kUpperArmLength * 0.3},
+       {1.2, kUpperArmLength * 0.62},
+       {0, kUpperArmLength - 4},
+       {0, kUpperArmLength + 5}},
+      {top + 2, top + 3, elbow + 1, elbow - 1.5, elbow - 10});
   const Material cloth = Sleeves(person);
   // The shoulder's round top is not outlined, so that the arm grows out of the torso.
   const Path below_shoulder = BoxPath({-40, 16, 80, kUpperArmLength + 40});
@@ -456,9 +460,10 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       // A long sleeve narrows along the forearm and opens a little again towards the cuff.
       const Path sleeve =
           cuff < 30 ? Rod({{0, 0}, {0, cuff - 7}}, 24.5, 19.5)
-                    : Tapered({{0, 0}, {0.6, cuff * 0.45}, {0, cuff - 7}}, {24.5, 21, 23.5});
+                    : Tapered({{0, -2}, {0, 9}, {0.6, cuff * 0.45}, {0, cuff - 7}},
+                              {17, 25, 21, 23.5});
       const Material cloth = Sleeves(person);
-      const Path below_elbow = BoxPath({-30, 3, 60, 90});
+      const Path below_elbow = BoxPath({-30, 12, 60, 90});
       Dress(person, sleeve, cloth, {.ink = 1.1, .relief = 0, .bulge = 0.55, .grain = kPi / 2},
             &below_elbow);
       Model(person, sleeve, cloth.color, 6);

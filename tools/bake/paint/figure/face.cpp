@@ -140,9 +140,14 @@ void PaintOnFace(const Person& person, std::string_view key) {
   // mouth stays bare, so that it does not hood the face.
   const double ear = -side * (35 * c + 10 * a);
   const double corner = PlaceX(person, -side * 12, 2);
+  const double far_eye = PlaceX(person, side * 22, 5);
   const Path cheek = BoxPath({-200, -200, 400, 400})
-                         .Without(Ellipse({Mix(ear, corner, 0.5), 6},
-                                          {std::abs(corner - ear) * 0.5 - 4 * a, 16 * a}));
+                         .Without(Polygon({{ear + side * 4, -60},
+                                           {ear + side * 4, 9},
+                                           {corner, 23},
+                                           {corner + side * 9, 16},
+                                           {corner + side * 9, -60}}))
+                         .Without(Ellipse({far_eye, 0}, {9, 11}));
   person.PaintOwn(key, [&](bool hair, const std::function<void()>& paint) {
     if (!hair) return canvas.Clipped(face, [&] { on_skin(paint); });
     canvas.Clipped(cheek, [&] {
