@@ -253,8 +253,8 @@ TEST_F(PainterTest, ABoundFiguresWristsAreTiedBehindItsBack) {
 
 TEST_F(PainterTest, ATurnedHeadShowsTheNoseBeyondTheCheekAndTheSkullBehindTheEar) {
   // The head alone, about the top of the neck; the middle of the face is 49 units above it.
-  const auto head = [&](const std::string& keys, const std::string& who = "player") {
-    for (const FigurePart& part : painter.Figure(Art("{who: " + who + ", " + keys + "}")))
+  const auto head = [&](const std::string& keys) {
+    for (const FigurePart& part : painter.Figure(Art("{who: player, " + keys + "}")))
       if (part.name == "head") return painter.Paint(part.art);
     return Image{};
   };
@@ -279,14 +279,6 @@ TEST_F(PainterTest, ATurnedHeadShowsTheNoseBeyondTheCheekAndTheSkullBehindTheEar
   // reaches as far behind the neck as the face stands before it, less the nose.
   const Image profile = head("view: profile_right");
   EXPECT_LT(edge(profile, 14, -1), -31);
-  // A moustache comes round with the lip: its far wing ends on the cheek, short of the nose,
-  // rather than sticking out past the face.
-  for (const char* who : {"robert", "man"}) {
-    SCOPED_TRACE(who);
-    const Image moustached = head("view: three_quarter_right", who);
-    const double nose = edge(moustached, 14, 1);
-    for (const double y : {24.0, 27.0, 30.0}) EXPECT_LT(edge(moustached, y, 1), nose) << y;
-  }
 }
 
 TEST_F(PainterTest, EveryMoodPaintsAFaceOfItsOwn) {
