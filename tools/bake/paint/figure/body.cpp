@@ -179,7 +179,7 @@ void PaintBody(const Person& person) {
   // Skirts and tails hang from hips that tilt against the shoulders: the hip over the leg that
   // bears the weight rides up, and they trail behind a stride.
   const double trail = std::abs(person.body.across) > 0.3 ? -0.005 * person.stride : 0;
-  const Transform hang = Transform::Of({0, kWaist}, Radians(-1.7 * person.lean), {1, 1}) *
+  const Transform hang = Transform::Of({0, kWaist}, Radians(-1.5 * person.lean), {1, 1}) *
                          Transform{.xy = trail, .dx = -trail * kWaist, .dy = -kWaist};
   canvas.Transformed(hang,
                      [&] { (person.feminine ? Skirts : CoatTails)(person, waist, hem, flare); });

@@ -218,7 +218,7 @@ std::vector<Limb> Skeleton(const Person& person) {
   // that the neck comes over that foot and the shoulder above it drops, the other hip sinks and
   // its knee eases forward, and the head tips back a little towards level.
   const double sway = pose.stride == 0 ? pose.rest / 4 : 0;
-  person.lean = 4.5 * sway;
+  person.lean = 6.5 * sway;
   person.stride = pose.stride;
   const Vec pelvis{0, kHip.y * person.stature};
   const Transform tip = Transform::Of(pelvis, Radians(person.lean), {1, 1}) *
