@@ -325,18 +325,26 @@ void PaintUpperArm(const Person& person) {
   const double top = person.feminine ? 28 : 32;
   const double elbow = person.feminine ? 21 : 26;
   // The muscle swells the sleeve a little below the shoulder, on the outer side.
-  const Path sleeve = Tapered(
-      {{0, 3},
-       {2.2, kUpperArmLength * 0.3},
-       {1.2, kUpperArmLength * 0.62},
-       {0, kUpperArmLength - 4},
-       {0, kUpperArmLength + 5}},
-      {top + 2, top + 3, elbow + 1, elbow - 1.5, elbow - 10});
+  const Path sleeve = Tapered({{0, 3},
+                               {2.2, kUpperArmLength * 0.3},
+                               {1.2, kUpperArmLength * 0.62},
+                               {0, kUpperArmLength - 4},
+                               {0, kUpperArmLength + 5}},
+                              {top + 2, top + 3, elbow + 1, elbow - 1.5, elbow - 10});
   const Material cloth = Sleeves(person);
   // The shoulder's round top is not outlined, so that the arm grows out of the torso.
   const Path below_shoulder = BoxPath({-40, 16, 80, kUpperArmLength + 40});
-  Dress(person, sleeve, cloth, kCloth, &below_shoulder);
+  // The cloth runs on over the shoulder from the chest: the top of the sleeve is not rounded
+  // off as a ball of its own, and a seam shows where the sleeve is set in.
+  Dress(person, sleeve, cloth, {.ink = kCloth.ink, .relief = 0.2, .bulge = 0.35, .grain = kPi / 2},
+        &below_shoulder);
   Model(person, sleeve, cloth.color, 8);
+  canvas.Clipped(sleeve, [&] {
+    const Points seam = Curve({{-top * 0.55, 2}, {0, 8}, {top * 0.55, 3}});
+    canvas.Line(Polyline(seam), 1, Tone(cloth.color, -0.7).Faded(0.45));
+    canvas.Transformed(
+        {.dy = 1.6}, [&] { canvas.Line(Polyline(seam), 0.8, Tone(cloth.color, 0.5).Faded(0.25)); });
+  });
   canvas.Clipped(sleeve, [&] {
     canvas.Soft({9, kUpperArmLength * 0.5}, {8, 50}, Tone(cloth.color, -0.8).Faded(0.25));
     canvas.Line(
@@ -455,13 +463,13 @@ void PaintForearm(const Person& person, Hand held, double bend) {
     canvas.Transformed({.xx = girth}, [&] {
       Bare(person, hand, skin, gloved);
       for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 0.7, crease_tone);
-      // The sleeve is full at the elbow, where it overlaps the upper arm in a round joint, and
-      // tapers to the cuff. The outline stops short of the elbow, so that it reads as one piece.
+      // The sleeve starts narrow within the end of the upper arm, so that a bent elbow comes to a
+      // point rather than a ball, fills out just below it and tapers to the cuff. The outline
+      // stops short of the elbow, so that it reads as one piece with the upper arm.
       // A long sleeve narrows along the forearm and opens a little again towards the cuff.
-      const Path sleeve =
-          cuff < 30 ? Rod({{0, 0}, {0, cuff - 7}}, 24.5, 19.5)
-                    : Tapered({{0, -2}, {0, 9}, {0.6, cuff * 0.45}, {0, cuff - 7}},
-                              {17, 25, 21, 23.5});
+      const Path sleeve = cuff < 30 ? Rod({{0, 0}, {0, cuff - 7}}, 24.5, 19.5)
+                                    : Tapered({{0, -2}, {0, 9}, {0.6, cuff * 0.45}, {0, cuff - 7}},
+                                              {17, 25, 21, 23.5});
       const Material cloth = Sleeves(person);
       const Path below_elbow = BoxPath({-30, 12, 60, 90});
       Dress(person, sleeve, cloth, {.ink = 1.1, .relief = 0, .bulge = 0.55, .grain = kPi / 2},
