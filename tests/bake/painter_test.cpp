@@ -234,7 +234,7 @@ TEST_F(PainterTest, AFigureTurnsWithItsView) {
   EXPECT_LT(bounds("view: profile_left, pose: point").x, left.x - 60);
 }
 
-TEST_F(PainterTest, AFigureStandingIdleBendsOneArmUnlessItsHandsAreGiven) {
+TEST_F(PainterTest, ASpeakerStandingIdleBendsOneArmUnlessItsHandsAreGiven) {
   // Each forearm is painted about its elbow: one that hangs is tall and narrow, one bent across
   // to the hip or the waist lies more across than down.
   const auto slope = [&](const std::string& keys, const char* part) {
@@ -245,13 +245,16 @@ TEST_F(PainterTest, AFigureStandingIdleBendsOneArmUnlessItsHandsAreGiven) {
       }
     return 0.0;
   };
-  for (const char* who : {"who: robert", "who: ada", "who: eric, view: three_quarter_left"}) {
+  for (const std::string who : {"who: robert", "who: ada", "who: eric, view: three_quarter_left"}) {
     SCOPED_TRACE(who);
-    EXPECT_LT(slope(who, "hand_left"), 1.2);
-    EXPECT_GT(slope(who, "hand_right"), 2);
+    const std::string speaker = who + ", height: 900";
+    EXPECT_LT(slope(speaker, "hand_left"), 1.2);
+    EXPECT_GT(slope(speaker, "hand_right"), 2);
+    // Small in a place, where it walks and its clips turn its arms from rest, it lets them hang.
+    EXPECT_GT(slope(who + ", height: 300", "hand_left"), 2);
     // Told what to do, the hands keep to that.
-    EXPECT_GT(slope(std::string(who) + ", hands: open", "hand_left"), 2);
-    EXPECT_GT(slope(std::string(who) + ", arms: {left: [5, -12]}", "hand_left"), 2);
+    EXPECT_GT(slope(speaker + ", hands: open", "hand_left"), 2);
+    EXPECT_GT(slope(speaker + ", arms: {left: [5, -12]}", "hand_left"), 2);
   }
 }
 

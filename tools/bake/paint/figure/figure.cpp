@@ -97,9 +97,13 @@ Pose PoseOf(const Stroke& stroke, bool feminine) {
       {"shake_fist", {{12, -30}, {30, 128}, -3, 0, kFist, kFist}},
       {"heart", {{16, -160}, {16, -160}, 9}}};
   Pose pose = Pick(kPoses, stroke, "pose", "stand");
-  // Standing idle, nobody lets both arms hang: a man rests the knuckles of his left hand on
-  // his hip, a woman lays hers at her waist, unless the hands are told what to do.
-  const bool idle = !stroke["pose"] || stroke["pose"].Text() == "stand";
+  // A speaker, standing idle and large before the player, does not let both arms hang: a man
+  // rests the knuckles of his left hand on his hip, a woman lays hers at her waist, unless the
+  // hands are told what to do. Small figures in a place keep their arms at rest, as they walk
+  // and as their clips turn them from there.
+  constexpr double kSpeaker = 600;
+  const bool idle = (!stroke["pose"] || stroke["pose"].Text() == "stand") &&
+                    stroke.Length("height", kAdultHeight) >= kSpeaker;
   if (idle && !stroke["hands"] && !stroke["grasp"] && !stroke["arms"]["left"]) {
     pose.left = feminine ? Arm{14, -80} : Arm{34, -80};
     pose.hand_left = feminine ? kOpen : Hand::kHip;
