@@ -222,7 +222,8 @@ std::vector<Limb> Skeleton(const Person& person) {
   // that the neck comes over that foot and the shoulder above it drops, the other hip sinks and
   // its knee eases forward, and the head tips back a little towards level.
   const double sway = pose.stride == 0 ? pose.rest / 4 : 0;
-  person.lean = 6.5 * sway;
+  // The tilt is across the body, so a figure turned side on shows little of it.
+  person.lean = 6.5 * sway * (0.25 + 0.75 * turn.width);
   person.stride = pose.stride;
   const Vec pelvis{0, kHip.y * person.stature};
   const Transform tip = Transform::Of(pelvis, Radians(person.lean), {1, 1}) *
