@@ -234,6 +234,30 @@ TEST_F(PainterTest, AFigureTurnsWithItsView) {
   EXPECT_LT(bounds("view: profile_left, pose: point").x, left.x - 60);
 }
 
+TEST_F(PainterTest, ASpeakerStandingIdleBendsOneArmUnlessItsHandsAreGiven) {
+  // Each forearm is painted about its elbow: one that hangs is tall and narrow, one bent across
+  // to the hip or the waist lies more across than down.
+  const auto slope = [&](const std::string& keys, const char* part) {
+    for (const FigurePart& figure : painter.Figure(Art("{" + keys + "}")))
+      if (figure.name == part) {
+        const Rect bounds = painter.Paint(figure.art).bounds;
+        return bounds.h / bounds.w;
+      }
+    return 0.0;
+  };
+  for (const std::string who : {"who: robert", "who: ada", "who: eric, view: three_quarter_left"}) {
+    SCOPED_TRACE(who);
+    const std::string speaker = who + ", height: 900";
+    EXPECT_LT(slope(speaker, "hand_left"), 1.2);
+    EXPECT_GT(slope(speaker, "hand_right"), 2);
+    // Small in a place, where it walks and its clips turn its arms from rest, it lets them hang.
+    EXPECT_GT(slope(who + ", height: 300", "hand_left"), 2);
+    // Told what to do, the hands keep to that.
+    EXPECT_GT(slope(speaker + ", hands: open", "hand_left"), 2);
+    EXPECT_GT(slope(speaker + ", arms: {left: [5, -12]}", "hand_left"), 2);
+  }
+}
+
 TEST_F(PainterTest, ABoundFiguresWristsAreTiedBehindItsBack) {
   // The forearms lie behind the body, so that the hands do not show folded in front.
   const auto depth = [&](const std::string& keys) {

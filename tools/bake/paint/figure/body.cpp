@@ -176,9 +176,10 @@ void PaintBody(const Person& person) {
   // that the head sits on it rather than on the collar.
   const double neck = person.feminine ? 14 : 18;
   const double flare = person.looks["flare"].Number(person.feminine ? 88 : waist + 14);
-  // Skirts and tails hang plumb from a tipped waist, and trail behind a stride.
+  // Skirts and tails hang from hips that tilt against the shoulders: the hip over the leg that
+  // bears the weight rides up, and they trail behind a stride.
   const double trail = std::abs(person.body.across) > 0.3 ? -0.005 * person.stride : 0;
-  const Transform hang = Transform::Of({0, kWaist}, Radians(-person.lean), {1, 1}) *
+  const Transform hang = Transform::Of({0, kWaist}, Radians(-1.5 * person.lean), {1, 1}) *
                          Transform{.xy = trail, .dx = -trail * kWaist, .dy = -kWaist};
   canvas.Transformed(hang,
                      [&] { (person.feminine ? Skirts : CoatTails)(person, waist, hem, flare); });
@@ -206,8 +207,11 @@ void PaintBody(const Person& person) {
   const double across = std::abs(turn.across);
   // Light comes from the upper left: the far flank of the chest rounds off into shade.
   canvas.Clipped(Polygon(torso), [&] {
-    canvas.Soft({40, -340}, {26, 80}, Tone(clothes.color, -0.8).Faded(0.22));
-    canvas.Soft({-34, -392}, {22, 14}, Tone(clothes.color, 0.6).Faded(0.16));
+    canvas.Soft({40, -340}, {26, 80}, Tone(clothes.color, -0.8).Faded(0.34));
+    canvas.Soft({-34, -392}, {22, 14}, Tone(clothes.color, 0.6).Faded(0.26));
+    // The chest is a plane that faces the key light, the belly under it turns down and away.
+    canvas.Soft({-18, -372}, {26, 28}, Tone(clothes.color, 0.5).Faded(0.2));
+    canvas.Soft({6, kWaist + 4}, {waist, 16}, Tone(clothes.color, -0.75).Faded(0.22));
     if (across > 0.05) {
       canvas.Soft({turn.side * 46, -350}, {30, 70}, Tone(clothes.color, -0.8).Faded(0.35 * across));
     }
@@ -226,10 +230,17 @@ void PaintBody(const Person& person) {
         canvas.Transformed({.dy = 1.8},
                            [&] { canvas.Line(Polyline(fold), 0.8, ridge.Faded(0.18 * bent)); });
       }
-      const Points drag = Curve({{side * 45, -376}, {side * 36, -356}, {side * 24, -341}});
-      canvas.Line(Polyline(drag), 1, crease.Faded(0.3));
-      canvas.Transformed({.dx = -side * 1.6},
-                         [&] { canvas.Line(Polyline(drag), 0.8, ridge.Faded(0.15)); });
+      // The cloth hangs from the shoulder and pulls towards the hip that the torso tips over.
+      const double pull = side * person.lean > 0 ? 1.3 : 0.8;
+      for (int j = 0; j < 2; ++j) {
+        const Points drag = Curve({{side * (46 - 3 * j), -378 + 14 * j},
+                                   {side * (36 - 4 * j), -354 + 12 * j},
+                                   {side * (22 - 4 * j), -330 + 8 * j}});
+        canvas.Line(Polyline(drag), 1.4, crease.Faded((0.45 - 0.12 * j) * pull));
+        canvas.Transformed({.dx = -side * 2}, [&] {
+          canvas.Line(Polyline(drag), 1, ridge.Faded((0.22 - 0.06 * j) * pull));
+        });
+      }
     }
   });
   if (person.from_behind) return;
@@ -314,14 +325,26 @@ void PaintUpperArm(const Person& person) {
   const double top = person.feminine ? 28 : 32;
   const double elbow = person.feminine ? 21 : 26;
   // The muscle swells the sleeve a little below the shoulder, on the outer side.
-  const Path sleeve = Tapered(
-      {{0, 3}, {2.2, kUpperArmLength * 0.3}, {1.2, kUpperArmLength * 0.62}, {0, kUpperArmLength}},
-      {top + 1, top + 3.5, elbow + 2.5, elbow});
+  const Path sleeve = Tapered({{0, 3},
+                               {2.2, kUpperArmLength * 0.3},
+                               {1.2, kUpperArmLength * 0.62},
+                               {0, kUpperArmLength - 4},
+                               {0, kUpperArmLength + 5}},
+                              {top + 2, top + 3, elbow + 1, elbow - 1.5, elbow - 10});
   const Material cloth = Sleeves(person);
   // The shoulder's round top is not outlined, so that the arm grows out of the torso.
   const Path below_shoulder = BoxPath({-40, 16, 80, kUpperArmLength + 40});
-  Dress(person, sleeve, cloth, kCloth, &below_shoulder);
+  // The cloth runs on over the shoulder from the chest: the top of the sleeve is not rounded
+  // off as a ball of its own, and a seam shows where the sleeve is set in.
+  Dress(person, sleeve, cloth, {.ink = kCloth.ink, .relief = 0.2, .bulge = 0.35, .grain = kPi / 2},
+        &below_shoulder);
   Model(person, sleeve, cloth.color, 8);
+  canvas.Clipped(sleeve, [&] {
+    const Points seam = Curve({{-top * 0.55, 2}, {0, 8}, {top * 0.55, 3}});
+    canvas.Line(Polyline(seam), 1, Tone(cloth.color, -0.7).Faded(0.45));
+    canvas.Transformed(
+        {.dy = 1.6}, [&] { canvas.Line(Polyline(seam), 0.8, Tone(cloth.color, 0.5).Faded(0.25)); });
+  });
   canvas.Clipped(sleeve, [&] {
     canvas.Soft({9, kUpperArmLength * 0.5}, {8, 50}, Tone(cloth.color, -0.8).Faded(0.25));
     canvas.Line(
@@ -331,9 +354,9 @@ void PaintUpperArm(const Person& person) {
     // The sleeve does not hang as a tube: it twists in long shallow folds from the shoulder.
     for (const double y : {30.0, 52.0}) {
       const Points fold = Curve({{-top * 0.45, y - 8}, {-2, y}, {top * 0.42, y + 3}});
-      canvas.Line(Polyline(fold), 0.9, Tone(cloth.color, -0.7).Faded(0.3));
-      canvas.Transformed({.dy = -1.8}, [&] {
-        canvas.Line(Polyline(fold), 0.8, Tone(cloth.color, 0.5).Faded(0.18));
+      canvas.Line(Polyline(fold), 1.2, Tone(cloth.color, -0.7).Faded(0.42));
+      canvas.Transformed({.dy = -2}, [&] {
+        canvas.Line(Polyline(fold), 0.9, Tone(cloth.color, 0.5).Faded(0.26));
       });
     }
   });
@@ -440,14 +463,15 @@ void PaintForearm(const Person& person, Hand held, double bend) {
     canvas.Transformed({.xx = girth}, [&] {
       Bare(person, hand, skin, gloved);
       for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 0.7, crease_tone);
-      // The sleeve is full at the elbow, where it overlaps the upper arm in a round joint, and
-      // tapers to the cuff. The outline stops short of the elbow, so that it reads as one piece.
+      // The sleeve starts narrow within the end of the upper arm, so that a bent elbow comes to a
+      // point rather than a ball, fills out just below it and tapers to the cuff. The outline
+      // stops short of the elbow, so that it reads as one piece with the upper arm.
       // A long sleeve narrows along the forearm and opens a little again towards the cuff.
-      const Path sleeve =
-          cuff < 30 ? Rod({{0, 0}, {0, cuff - 7}}, 26.5, 19.5)
-                    : Tapered({{0, 0}, {0.6, cuff * 0.45}, {0, cuff - 7}}, {26.5, 21.5, 24.5});
+      const Path sleeve = cuff < 30 ? Rod({{0, 0}, {0, cuff - 7}}, 24.5, 19.5)
+                                    : Tapered({{0, -2}, {0, 9}, {0.6, cuff * 0.45}, {0, cuff - 7}},
+                                              {17, 25, 21, 23.5});
       const Material cloth = Sleeves(person);
-      const Path below_elbow = BoxPath({-30, 3, 60, 90});
+      const Path below_elbow = BoxPath({-30, 12, 60, 90});
       Dress(person, sleeve, cloth, {.ink = 1.1, .relief = 0, .bulge = 0.55, .grain = kPi / 2},
             &below_elbow);
       Model(person, sleeve, cloth.color, 6);

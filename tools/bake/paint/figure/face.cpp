@@ -108,22 +108,60 @@ void PaintOnFace(const Person& person, std::string_view key) {
   const double c = person.head.width;
   const double a = std::abs(person.head.across);
   const double side = person.head.side;
+  const Path face = FaceOutline(person);
+  if (key == "on_lip") {
+    // A moustache grows from the upper lip, so it comes round with the mouth: each wing is as
+    // wide as the lip beneath it, the far one foreshortened round the cheek and kept within it.
+    constexpr double kMiddle = 3;
+    constexpr double kWing = 19;
+    const double middle = MouthAt(person).x;
+    person.PaintOwn(key, [&](bool hair, const std::function<void()>& paint) {
+      for (const double half : {-1, 1}) {
+        const double tip = PlaceX(person, kMiddle + half * kWing, 4);
+        const double scale = std::max(std::abs(tip - middle) / kWing, 0.12);
+        const auto wing = [&] {
+          canvas.Transformed({.xx = scale, .dx = middle - kMiddle * scale}, [&] {
+            canvas.Layered({}, [&] {
+              paint();
+              if (hair) DressBeard(person);
+            });
+          });
+        };
+        canvas.Clipped(BoxPath({half < 0 ? middle - 200 : middle, -200, 200, 400}),
+                       [&] { half* side > 0 ? canvas.Clipped(face, wing) : wing(); });
+      }
+    });
+    return;
+  }
   const double chin = 2.5 * c + 31 * a;
   const double near = -35 * c - 6 * a;
   const double beyond = std::max(2.5 * c + 33.25 * c + 10.3 * a, chin + 7 * a);
-  const Path face = FaceOutline(person);
+  // The beard grows along the jaw and up the sideburn by the ear; the near cheek above the
+  // mouth stays bare, so that it does not hood the face.
+  const double ear = -side * (35 * c + 10 * a);
+  const double corner = PlaceX(person, -side * 12, 2);
+  const double far_eye = PlaceX(person, side * 22, 5);
+  const Path cheek = BoxPath({-200, -200, 400, 400})
+                         .Without(Polygon({{ear + side * 4, -60},
+                                           {ear + side * 4, 9},
+                                           {corner, 23},
+                                           {corner + side * 9, 16},
+                                           {corner + side * 9, -60}}))
+                         .Without(Ellipse({far_eye, 0}, {9, 11}));
   person.PaintOwn(key, [&](bool hair, const std::function<void()>& paint) {
     if (!hair) return canvas.Clipped(face, [&] { on_skin(paint); });
-    canvas.Layered({}, [&] {
-      for (const double half : {-1, 1}) {
-        const double reach = half < 0 ? chin - near : beyond - chin;
-        canvas.Transformed({.xx = reach / 35, .dx = side * chin}, [&] {
-          canvas.Clipped(BoxPath({half * side < 0 ? -200.0 : 0.0, -200, 200, 400}), [&] {
-            paint();
-            DressBeard(person);
+    canvas.Clipped(cheek, [&] {
+      canvas.Layered({}, [&] {
+        for (const double half : {-1, 1}) {
+          const double reach = half < 0 ? chin - near : beyond - chin;
+          canvas.Transformed({.xx = reach / 35, .dx = side * chin}, [&] {
+            canvas.Clipped(BoxPath({half * side < 0 ? -200.0 : 0.0, -200, 200, 400}), [&] {
+              paint();
+              DressBeard(person);
+            });
           });
-        });
-      }
+        }
+      });
     });
   });
 }
@@ -478,14 +516,28 @@ void PaintTurned(const Person& person, std::string_view key, double shift, doubl
   Canvas& canvas = person.stroke.canvas;
   const double across = person.head.across;
   const Transform round{.xx = 1 + deepen * std::abs(across), .dx = shift * across};
-  const auto paint = [&] { canvas.Transformed(round, [&] { person.PaintOwn(key); }); };
-  if (std::abs(across) < 0.1) return paint();
+  if (std::abs(across) < 0.1) return canvas.Transformed(round, [&] { person.PaintOwn(key); });
+  // The far side of the hair comes round with the face, as far as the far temple and a little
+  // over it, rather than sliding back with the skull and leaving the face's edge bare beside it.
+  const double side = person.head.side;
+  const double temple = std::abs(PlaceX(person, 35 * side)) + 3;
+  const Transform far_round{.xx = std::max(round.xx, (temple - shift * std::abs(across)) / 35),
+                            .dx = shift * across};
+  const Path far_half = BoxPath({side > 0 ? round.dx : round.dx - 400, -200, 400, 400});
+  const auto own = [&](const std::function<void(bool, const std::function<void()>&)>& each) {
+    person.PaintOwn(key, [&](bool hair, const std::function<void()>& run) {
+      if (!hair) return canvas.Transformed(round, [&] { each(false, run); });
+      canvas.Clipped(BoxPath({-200, -200, 400, 400}).Without(far_half),
+                     [&] { canvas.Transformed(round, [&] { each(true, run); }); });
+      canvas.Clipped(far_half, [&] { canvas.Transformed(far_round, [&] { each(true, run); }); });
+    });
+  };
+  const auto paint = [&] { own([](bool, const std::function<void()>& run) { run(); }); };
   // Clips only intersect, so the hair is drawn twice: beyond the face, and on the face where it
   // is not cheek (above the brows, or well on the near side of the nose).
   const Path face = FaceOutline(person);
   // Hair may lie over the near cheek up to the outer corner of the near eye, and over the brow;
   // the far eye and cheek, rounded off below the brow, stay clear of it.
-  const double side = person.head.side;
   const double from = PlaceX(person, -22 * side, 5) * side;
   const Path near = BoxPath({-200, -200, 400, 400})
                         .Without(Ellipse({side * (from + 64) / 2, 24}, {(64 - from) / 2, 38}));
@@ -494,10 +546,8 @@ void PaintTurned(const Person& person, std::string_view key, double shift, doubl
   const Path near_within = near.Mapped(round.Inverse());
   if (beyond)
     canvas.Clipped(BoxPath({-200, -200, 400, 400}).Without(face), [&] {
-      canvas.Transformed(round, [&] {
-        person.PaintOwn(key, [&](bool hair, const std::function<void()>& run) {
-          hair ? run() : canvas.Clipped(near_within, run);
-        });
+      own([&](bool hair, const std::function<void()>& run) {
+        hair ? run() : canvas.Clipped(near_within, run);
       });
     });
   canvas.Clipped(face, [&] { canvas.Clipped(near, paint); });
@@ -636,6 +686,17 @@ void PaintHead(const Person& person) {
     });
   });
   PaintTurned(person, "on_head", kHairBack, kHairDeep);
+  // Earrings hang from the lobes, wherever the turn has brought the ears; the far one goes
+  // behind the head with its ear.
+  if (person.looks["on_ear"]) {
+    for (const double side : {-1, 1}) {
+      if (across > 0.25 && side == turn.side) continue;
+      const double x = side * 35 * turn.width - turn.side * 10 * across;
+      canvas.Clipped(BoxPath({x - 16, -20, 32, 80}), [&] {
+        canvas.Transformed({.dx = x - side * 35}, [&] { person.PaintOwn("on_ear"); });
+      });
+    }
+  }
 }
 
 void PaintHair(const Person& person) {

@@ -71,7 +71,7 @@ constexpr Hand kGrip = Hand::kGrip;
 constexpr Hand kFist = Hand::kFist;
 
 // clang-format off
-Pose PoseOf(const Stroke& stroke) {
+Pose PoseOf(const Stroke& stroke, bool feminine) {
   static const Library::Shelf<Pose> kPoses{
       {"stand", {}},
       {"clasp", {{10, -62}, {10, -66}, -2, 0, kGrip, kGrip}},
@@ -97,6 +97,17 @@ Pose PoseOf(const Stroke& stroke) {
       {"shake_fist", {{12, -30}, {30, 128}, -3, 0, kFist, kFist}},
       {"heart", {{16, -160}, {16, -160}, 9}}};
   Pose pose = Pick(kPoses, stroke, "pose", "stand");
+  // A speaker, standing idle and large before the player, does not let both arms hang: a man
+  // rests the knuckles of his left hand on his hip, a woman lays hers at her waist, unless the
+  // hands are told what to do. Small figures in a place keep their arms at rest, as they walk
+  // and as their clips turn them from there.
+  constexpr double kSpeaker = 600;
+  const bool idle = (!stroke["pose"] || stroke["pose"].Text() == "stand") &&
+                    stroke.Length("height", kAdultHeight) >= kSpeaker;
+  if (idle && !stroke["hands"] && !stroke["grasp"] && !stroke["arms"]["left"]) {
+    pose.left = feminine ? Arm{14, -80} : Arm{34, -80};
+    pose.hand_left = feminine ? kOpen : Hand::kHip;
+  }
   if (stroke["holds"]) pose.hand_right = kGrip;
   if (const Source arms = stroke["arms"]) {
     arms.AllowOnly({"left", "right"});
@@ -204,14 +215,15 @@ void AddArm(std::vector<Limb>& limbs, const Person& person, double side, Arm arm
 }
 
 std::vector<Limb> Skeleton(const Person& person) {
-  const Pose pose = PoseOf(person.stroke);
+  const Pose pose = PoseOf(person.stroke, person.feminine);
   const Turn& turn = person.body;
   const double across = std::abs(turn.across);
   // At rest the weight sits on the leg on the figure's right: the torso tips about the hips so
   // that the neck comes over that foot and the shoulder above it drops, the other hip sinks and
   // its knee eases forward, and the head tips back a little towards level.
   const double sway = pose.stride == 0 ? pose.rest / 4 : 0;
-  person.lean = 2.6 * sway;
+  // The tilt is across the body, so a figure turned side on shows little of it.
+  person.lean = 6.5 * sway * (0.25 + 0.75 * turn.width);
   person.stride = pose.stride;
   const Vec pelvis{0, kHip.y * person.stature};
   const Transform tip = Transform::Of(pelvis, Radians(person.lean), {1, 1}) *
@@ -238,11 +250,11 @@ std::vector<Limb> Skeleton(const Person& person) {
     const bool ahead = pose.stride > 0 || across > 0.05;
     const Vec scale{person.build * (ahead ? turn.side : side), person.stature};
     const bool free = side > 0 && pose.stride == 0;
-    const Vec hip{side * kHip.x * (0.35 + 0.65 * turn.width), kHip.y + (free ? 3 * sway : 0)};
+    const Vec hip{side * kHip.x * (0.35 + 0.65 * turn.width), kHip.y + (free ? 6 * sway : 0)};
     const double z = across > 0.05 && side == turn.side ? -2.2 : -2;
     const double rest = free ? pose.rest : 0;
     // The free knee bends towards the other one, or forward in a figure that is turned.
-    const double knee = free ? sway * (ahead ? 1 : -1) : 0;
+    const double knee = free ? 1.6 * sway * (ahead ? 1 : -1) : 0;
     limbs.push_back({side < 0 ? "leg_left" : "leg_right", "body", upright(hip), z,
                      Transform::Of({}, Radians(side * pose.stride + rest), scale),
                      [knee](const Person& p) { PaintLeg(p, knee); }});
@@ -374,11 +386,12 @@ Person::Person(Stroke& by)
                                 (view.mirrored ? -1 : 1)
                           : body.amount;
   if (!from_behind) head = Turn(look);
-  looks.AllowOnly({"feminine", "age",     "build",      "stature",   "stoop",  "mood",    "made_of",
-                   "skin",     "hair",    "eyes",       "eye_size",  "jaw",    "nose",    "blush",
-                   "weary",    "clothes", "sleeves",    "cuffs",     "rolled", "gloves",  "legs",
-                   "boots",    "waist",   "hem",        "flare",     "behind", "on_face", "on_lip",
-                   "on_head",  "on_body", "head_marks", "body_marks"});
+  looks.AllowOnly({"feminine", "age",        "build",     "stature", "stoop",    "mood",
+                   "made_of",  "skin",       "hair",      "eyes",    "eye_size", "jaw",
+                   "nose",     "blush",      "weary",     "clothes", "sleeves",  "cuffs",
+                   "rolled",   "gloves",     "legs",      "boots",   "waist",    "hem",
+                   "flare",    "behind",     "on_face",   "on_ear",  "on_lip",   "on_head",
+                   "on_body",  "head_marks", "body_marks"});
 }
 
 Turn::Turn(double turned)

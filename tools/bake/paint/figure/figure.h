@@ -7,7 +7,7 @@ namespace ashenveil::bake {
 
 // The keys of a character that hold drawings of its own.
 inline constexpr const char* kCharacterDrawings[] = {
-    "behind", "on_face", "on_lip", "on_head", "on_body", "head_marks", "body_marks"};
+    "behind", "on_face", "on_ear", "on_lip", "on_head", "on_body", "head_marks", "body_marks"};
 
 std::vector<FigurePart> FigureParts(const Library& library, const Source& figure);
 
