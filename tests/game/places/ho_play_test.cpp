@@ -156,6 +156,50 @@ TEST(EricSecrets, OnlyWhatThePageSpeaksOfCanBeTaken) {
               ::testing::IsSubsetOf({"spr_ericsecrets_aaa", "spr_ericsecrets_bbb"}));
 }
 
+// The blue of a thing that is still shut away is explained by the list's tag, while it shows.
+bool TagShows(Visitor& visitor) {
+  visitor.game.Run("settle");
+  return visitor.game.scene()["spr_int_taskpanel_legend"].visible();
+}
+
+TEST(EricSecrets, TheTagShowsWhileThePageHasBlueWords) {
+  Visitor visitor("ericsecrets");
+  const std::vector<std::string> moves = visitor.Solution();
+  ASSERT_EQ(moves[9], "click obj_ericsecrets_jjj");
+  ASSERT_EQ(moves[11], "click obj_ericsecrets_kkk");
+  for (int move = 0; move < 8; ++move) {
+    EXPECT_FALSE(TagShows(visitor)) << moves[move];  // pages one to four have no blue words
+    visitor.game.Run(moves[move]);
+  }
+  EXPECT_TRUE(TagShows(visitor));  // the knife shut in its case
+  visitor.Restart();
+  EXPECT_TRUE(TagShows(visitor));
+  // Open, the case's words are no longer blue; the next page speaks of a covered thing again.
+  for (const auto& [move, tag] : {std::pair{8, true}, {9, false}, {10, true}, {11, false}}) {
+    visitor.game.Run(moves[move]);
+    EXPECT_EQ(TagShows(visitor), tag) << moves[move];
+  }
+}
+
+TEST(BearHo, ASilhouetteIsBlueAndTaggedOnlyUntilItsStepIsDone) {
+  Visitor visitor("bearho");
+  const auto blue = [&](const char* key) {
+    return visitor.game.scene().Maybe(std::string("spr_bearho_") + key + "_int_blue").Exists();
+  };
+  ASSERT_TRUE(TagShows(visitor));
+  ASSERT_TRUE(blue("ddd") && blue("kkk"));
+  visitor.game.Run("drag spr_bearho_ddd_knife obj_bearho_unmark_ddd\n settle");
+  EXPECT_FALSE(blue("ddd"));
+  EXPECT_TRUE(blue("kkk"));
+  EXPECT_TRUE(TagShows(visitor));
+  visitor.game.Run("click obj_bearho_unmark_kkk\n settle");
+  EXPECT_FALSE(blue("kkk"));
+  EXPECT_FALSE(TagShows(visitor));
+  visitor.LeaveAndReturn();
+  EXPECT_FALSE(blue("ddd") || blue("kkk"));
+  EXPECT_FALSE(TagShows(visitor));
+}
+
 TEST(FireplaceHo, ANoteLeftOpenReturnsAndItsFindStillCounts) {
   Visitor visitor("fireplaceho");
   for (const std::string& move : visitor.Solution()) {

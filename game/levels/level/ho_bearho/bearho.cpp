@@ -4,6 +4,7 @@
 
 #include "game/frames/made.h"
 #include "game/frames/stepped_scene.h"
+#include "game/interface/interface.h"
 #include "game/interface/taskpanel/task_panel.h"
 #include "game/rules/hidden_objects.h"
 
@@ -159,6 +160,7 @@ class BearHo : public SteppedScene {
     }
     for (const char* key : {kInSack, kBehindCurtain}) {
       if (StepsLeft(key) == kReady) Own("spr", key).Enable();
+      if (StepsLeft(key) < kCovered) Uncovered(key);
     }
     for (int group = 0; group < kDoves; ++group) ShowDove(group);
     if (DovesPlaced() == kDoves) ShowOpenCupboard();
@@ -183,7 +185,17 @@ class BearHo : public SteppedScene {
     FinalText().SetAlp(1);
   }
 
+  // Its picture in the list loses its blue, and the list's tag goes with the last blue.
+  void Uncovered(const std::string& key) {
+    scene.Maybe(Named("spr", key + "_int_blue")).Delete();
+    session.interface.TaskPanelTaskUnmark(token, key);
+  }
+
   // ---- Questions ----
+
+  bool IsMarked(const std::string& key) const override {
+    return (key == kInSack || key == kBehindCurtain) && StepsLeft(key) == kCovered;
+  }
 
   HintGroup NextStepOf(const std::string& key) const {
     if (StepsLeft(key) == kDone) return {};

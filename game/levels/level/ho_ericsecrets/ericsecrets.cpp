@@ -1,9 +1,11 @@
 // Eric's room. Each page of his diary hints at two things; after the last, the cupboard opens.
 
+#include <algorithm>
 #include <array>
 
 #include "game/frames/hidden_object_scene.h"
 #include "game/frames/made.h"
+#include "game/interface/interface.h"
 #include "game/interface/taskpanel/task_panel.h"
 #include "game/rules/remarks.h"
 #include "game/rules/sounds.h"
@@ -126,8 +128,11 @@ class EricSecrets : public HiddenObjectScene {
   Obj Clue() const { return Own("txt", "taskpanel"); }
   Obj Face() const { return Own("spr", "taskpanel_face"); }
 
-  // Shows the current page, and lets the player take what it speaks of.
+  // Shows the current page, and lets the player take what it speaks of. Words of a thing that is
+  // still shut away are blue, and the list marks that thing, so the panel's tag says what blue
+  // means while such words are on the page.
   void SetPage() {
+    MarkShutAway();
     if (Page() == kMonogramPage) {
       ColourWords(Clue().SetText("tsk_ericsecrets_monogram").SetX(kMonogramTextX), 0,
                   TaskPanel::GetTaskColors());
@@ -147,6 +152,16 @@ class EricSecrets : public HiddenObjectScene {
         color = TaskPanel::GetTaskColors();
       }
       ColourWords(Clue(), thing++, color);
+    }
+  }
+
+  void MarkShutAway() {
+    auto* panel = session.interface.Find<TaskPanel>();
+    if (!panel) return;
+    const auto on_page = ThingsOf(Page());
+    for (const std::string& key : keys) {
+      const bool shown = Page() != kMonogramPage && std::ranges::count(on_page, key) > 0;
+      panel->SetTaskMark(Named("tsk", key), shown && IsCovered(key));
     }
   }
 
