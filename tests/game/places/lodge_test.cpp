@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -51,6 +52,17 @@ std::vector<std::string> IconsIn(const std::string& text) {
   return icons;
 }
 
+// Each drum's cells are made from one list of icons, the symbols 1 to 8.
+std::vector<std::string> DrumFaces() {
+  const std::string chest = ReadPlace("chest.yaml");
+  const size_t list = chest.find("icon: [", chest.find("spr_chest_cell_"));
+  if (list == std::string::npos) return {};
+  std::vector<std::string> faces;
+  std::stringstream names(chest.substr(list + 7, chest.find(']', list) - list - 7));
+  for (std::string name; std::getline(names >> std::ws, name, ',');) faces.push_back(name);
+  return faces;
+}
+
 // The player reads the combination off the trail board under the boar, so the board must spell the
 // lock's solution in the symbols the drums show.
 TEST(DrumBoardTest, TheTrailBoardSpellsTheSolution) {
@@ -60,19 +72,42 @@ TEST(DrumBoardTest, TheTrailBoardSpellsTheSolution) {
   const std::vector<std::string> trail =
       IconsIn(drawings.substr(board, drawings.find("\n\n", board) - board));
 
-  // Each drum's cells are made from one list of icons, the symbols 1 to 8.
-  const std::string chest = ReadPlace("chest.yaml");
-  const size_t list = chest.find("icon: [", chest.find("spr_chest_cell_"));
-  ASSERT_NE(list, std::string::npos);
-  std::vector<std::string> faces;
-  std::stringstream names(chest.substr(list + 7, chest.find(']', list) - list - 7));
-  for (std::string name; std::getline(names >> std::ws, name, ',');) faces.push_back(name);
+  const std::vector<std::string> faces = DrumFaces();
   ASSERT_EQ(faces.size(), static_cast<size_t>(DrumBoard::kSymbols))
       << "the drums' symbols, in order";
 
   ASSERT_EQ(trail.size(), static_cast<size_t>(DrumBoard::kDrums));
   for (int drum = 0; drum < DrumBoard::kDrums; ++drum)
     EXPECT_EQ(trail[drum], faces[DrumBoard::kEtalon[drum] - 1]) << "drum " << drum + 1;
+}
+
+// Gordon's cipher only points at the boar: neither its icon in the bar nor the strip laid on the
+// chest may show any of the drums' symbols, or it would give the board's answer away.
+TEST(DrumBoardTest, TheCipherShowsNoneOfTheDrumsSymbols) {
+  const std::vector<std::string> faces = DrumFaces();
+  ASSERT_EQ(faces.size(), static_cast<size_t>(DrumBoard::kSymbols));
+
+  std::ifstream in("media/items/estate.yaml");
+  std::stringstream items;
+  items << in.rdbuf();
+  const std::string catalogue = items.str();
+  const size_t icon = catalogue.find("\npromt:\n");
+  ASSERT_NE(icon, std::string::npos);
+  const std::string drawings = ReadPlace("drawings.yaml");
+  const size_t strip = drawings.find("  hunterhome_cipher:");
+  ASSERT_NE(strip, std::string::npos);
+
+  for (const auto& [what, text] :
+       {std::pair{"the icon", catalogue.substr(icon, catalogue.find("\n\n", icon + 1) - icon)},
+        std::pair{"the strip",
+                  drawings.substr(strip, drawings.find("\n  hunterhome_", strip + 1) - strip)}}) {
+    const std::vector<std::string> icons = IconsIn(text);
+    EXPECT_NE(std::find(icons.begin(), icons.end(), "boar"), icons.end())
+        << what << " shows the boar";
+    for (const std::string& face : faces)
+      EXPECT_EQ(std::find(icons.begin(), icons.end(), face), icons.end())
+          << what << " shows " << face;
+  }
 }
 
 TEST(LodgeBoardsTest, DamagedSavesAreRefused) {
