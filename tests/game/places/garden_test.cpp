@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "game/rules/progress.h"
 #include "tests/support/test_game.h"
 
@@ -27,6 +30,31 @@ TEST(GardenTest, TristanIsBoundOnlyOnceEricHasBoundHim) {
   game.Run("resume level");
   EXPECT_FALSE(shown("spr_garden_far_figures"));
   EXPECT_TRUE(shown("spr_garden_far_figures_bound"));
+}
+
+// The card beside the mask gate shows the masks upright, so they stay upright on their tiles while
+// the tiles turn, after each turn and on the solved gate.
+TEST(GardenTest, TheGateMasksStayUprightAsTheirTilesTurn) {
+  TestGame game;
+  game.Run("jump level win_goal\n click gzz_garden_goal\n settle");
+  const auto expect_upright = [&](const std::string& when) {
+    for (const int mask : {1, 2, 11, 14}) {
+      const Obj face = game.scene()["spr_goal_face_" + std::to_string(mask)];
+      const Vec up = face.ToScreen({0, -10}) - face.ToScreen({0, 0});
+      EXPECT_NEAR(up.x, 0, 0.01) << "mask " << mask << " " << when;
+      EXPECT_LT(up.y, 0) << "mask " << mask << " " << when;
+    }
+  };
+  expect_upright("at first");
+  // A turn takes half a second; the last one leaves the gate solved, and it closes as it opens.
+  for (const std::string button : {"1_1", "2_2", "1_1", "3_2"}) {
+    game.Run("click obj_goal_button_" + button + "\n wait 0.25");
+    expect_upright("while " + button + " turns");
+    game.Run("wait 0.35");
+    expect_upright("after " + button);
+    game.Run("settle");
+  }
+  EXPECT_TRUE(game.session().progress.IsEventDone("win_goal"));
 }
 
 }  // namespace

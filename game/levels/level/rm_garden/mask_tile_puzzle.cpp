@@ -1,5 +1,6 @@
 #include "game/levels/level/rm_garden/mask_tile_puzzle.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/rules/animations.h"
@@ -47,12 +48,18 @@ void DimWhileMoving(const Obj& object) {
   Dim(object, Dip(kDimColor, kMoveTime), Dip(kDimScale, kMoveTime));
 }
 
+bool IsMask(int tile) { return std::ranges::count(MaskTileBoard::kMaskTiles, tile) > 0; }
+
 }  // namespace
+
+// A mask stays upright on its tile wherever the tile goes, as the picture beside the board shows
+// them.
+Obj MaskTilePuzzle::Face(int tile) const { return scene[Tile(tile).children().front()]; }
 
 void MaskTilePuzzle::Build() {
   for (const int tile : MaskTileBoard::kMaskTiles) {
     const GridCell home = MaskTileBoard::kStart.Where(tile).front();
-    scene[Tile(tile).children().front()].SetAng(-AngleOf(home));
+    Face(tile).SetAng(-AngleOf(home));
   }
   for (const GridCell block : MaskTileBoard::Blocks::Cells()) BuildButton(block);
 }
@@ -73,6 +80,7 @@ void MaskTilePuzzle::ShowBoard() {
   for (const GridCell cell : Tiles::Cells()) {
     const Obj tile = Tile(board.tiles[cell]).AttachTo(Own("obj", "mmg_field").name());
     tile.SetPos(kFirstCell + OffsetOf(cell)).SetAng(AngleOf(cell)).SetZ(0);
+    if (IsMask(board.tiles[cell])) Face(board.tiles[cell]).StopAnimations().SetAng(-AngleOf(cell));
   }
 }
 
@@ -103,6 +111,10 @@ void MaskTilePuzzle::Turn(GridCell block, const Obj& button) {
   for (const GridCell cell : MaskTileBoard::CellsOf(block)) {
     const Obj tile = Tile(board.tiles[cell]);
     tile.SetPos(tile.pos() - pivot.pos()).AttachTo(pivot.name());
+    if (IsMask(board.tiles[cell])) {
+      const Obj face = Face(board.tiles[cell]);
+      face.TurnTo(face.ang() - kQuarterTurn, kMoveTime, Ease::kSmooth);
+    }
   }
   DimWhileMoving(pivot.TurnTo(kQuarterTurn, kMoveTime, Ease::kSmooth));
   Dim(button, Press(kDimColor, Ease::kLinear), Press(kDimScale, Ease::kDecelerate));
@@ -125,6 +137,9 @@ void MaskTilePuzzle::GlideToBoard() {
     const Obj tile = Tile(board.tiles[cell]);
     const double angle = AngNorm(AngleOf(cell));
     tile.SetAng(AngCloser(AngNorm(tile.ang()), angle)).TurnTo(angle, kMoveTime, Ease::kSmooth);
+    if (IsMask(board.tiles[cell])) {
+      Face(board.tiles[cell]).SetAng(-tile.ang()).TurnTo(-angle, kMoveTime, Ease::kSmooth);
+    }
     DimWhileMoving(tile.MoveTo(kFirstCell + OffsetOf(cell), kMoveTime, Ease::kSmooth));
   }
   FinishMove();

@@ -28,6 +28,7 @@ class MaskTilePuzzle : public BoardPuzzle<MaskTileBoard> {
   void FinishMove();
 
   Obj Tile(int tile) const { return Own("spr", "square", tile); }
+  Obj Face(int tile) const;
 
   bool flips_masks_ = false;
 };
