@@ -311,7 +311,8 @@ void Fill(Bitmap& frame, Triangle corners, const Bitmap& bitmap, const Triangle&
   const auto& [top, middle, bottom] = corners;
   const PixelBox clip = quad.clip;
   const Pixel tint = quad.tint;
-  std::vector<Pixel> paint;
+  // Kept from call to call: a frame draws thousands of small pieces, and each would ask for room.
+  thread_local std::vector<Pixel> paint;
   const int last_row = FirstPixel(bottom.y, clip.top, clip.bottom);
   for (int row = FirstPixel(top.y, clip.top, clip.bottom); row < last_row; ++row) {
     const double y = row + 0.5;
@@ -367,7 +368,8 @@ bool FillUpright(Bitmap& frame, const Bitmap& bitmap, const Quad& quad) {
   // a row of the bitmap weighed across, for each of the two rows that the canvas's row lies
   // between, which are weighed into one as they are laid. All in one block, which costs less
   // than three.
-  std::vector<uint32_t> scratch(5 * static_cast<size_t>(count));
+  thread_local std::vector<uint32_t> scratch;
+  scratch.resize(5 * static_cast<size_t>(count));
   uint32_t* columns = scratch.data();
   uint32_t* nexts = columns + count;
   uint32_t* shares = nexts + count;
