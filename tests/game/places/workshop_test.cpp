@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/scene.h"
 #include "game/levels/level/rm_atworkshop/chip_board.h"
 #include "game/levels/level/rm_atworkshop/flower_board.h"
@@ -25,6 +28,36 @@ TEST(ChipBoardTest, AnArrowFollowsItsChipButNotIntoANeighboursStrip) {
   ASSERT_TRUE(board.Move(Cell(3, 1), Cell(3, 2)));
   EXPECT_EQ(board.arrows, (std::array{3, 0, 2, 3}));
   EXPECT_FALSE(board.Move(Cell(4, 1), Cell(3, 1)));
+}
+
+// A chosen chip shows a chevron along each groove it can really slide down, and a press on one
+// moves it.
+TEST(ChipLockTest, ChevronsPointAlongTheGroovesWhereAChipCanGo) {
+  TestGame game;
+  game.Run("jump level win_workshopenter\n click gzz_atworkshop_workshopenter\n settle");
+  const auto holds_chip = [&](const char* dot) {
+    return std::ranges::any_of(game.scene()[dot].children(), [](const std::string& child) {
+      return child.starts_with("spr_workshopenter_element_");
+    });
+  };
+  // The hollow left of this chip is free, but the latch beside it would be pushed onto a chip.
+  game.Run("click obj_workshopenter_dot_3_3\n settle");
+  EXPECT_TRUE(game.scene().Exists("spr_workshopenter_dot_2_3"));
+  EXPECT_FALSE(game.scene().Exists("spr_workshopenter_step_12"));
+
+  game.Run("click obj_workshopenter_dot_4_1\n settle");
+  ASSERT_TRUE(game.scene().Exists("spr_workshopenter_step_9"));
+  EXPECT_NEAR(game.scene()["spr_workshopenter_step_9"].ang(), -kPi / 2, 1e-9);
+  EXPECT_FALSE(game.scene().Exists("spr_workshopenter_dot_2_3"));
+  game.Run("click spr_workshopenter_step_9\n settle");
+  EXPECT_FALSE(game.scene().Exists("spr_workshopenter_step_9"));
+  EXPECT_TRUE(holds_chip("obj_workshopenter_dot_4_2"));
+  EXPECT_FALSE(holds_chip("obj_workshopenter_dot_4_1"));
+
+  // Sideways too: the chip to the left of the hollow now left free is shown the way right.
+  game.Run("click obj_workshopenter_dot_3_1\n settle");
+  ASSERT_TRUE(game.scene().Exists("spr_workshopenter_step_4"));
+  EXPECT_NEAR(game.scene()["spr_workshopenter_step_4"].ang(), 0, 1e-9);
 }
 
 TEST(FlowerBoardTest, FlowersMoveOnlyAlongLinksToEmptyPlaces) {

@@ -90,6 +90,9 @@ TEST(LadderLightsTest, AResetPutsOutPairsAndTheSelectedLampAndSavesAtOnce) {
   game.Run("click obj_ladderext_lamp_1\n settle\n click obj_ladderext_lamp_9\n settle");
   game.Run("click obj_ladderext_lamp_3\n settle");
   EXPECT_EQ(SavedLamps(game).substr(0, 5), "[true");
+  // The drawer's door lights the found pair's socket, and not the one of a lamp still waiting.
+  EXPECT_EQ(game.scene()["spr_ladderext_found_1"].alp(), 1);
+  EXPECT_EQ(game.scene()["spr_ladderext_found_3"].alp(), 0);
 
   game.Run("click obj_int_button_reset");
   EXPECT_EQ(SavedLamps(game), LadderBoard().ToValue().Dump());
@@ -98,6 +101,7 @@ TEST(LadderLightsTest, AResetPutsOutPairsAndTheSelectedLampAndSavesAtOnce) {
        {"spr_ladderext_light_1", "spr_ladderext_light_9", "spr_ladderext_light_3"}) {
     EXPECT_EQ(game.scene()[lamp].alp(), 0) << lamp;
   }
+  EXPECT_EQ(game.scene()["spr_ladderext_found_1"].alp(), 0);
   // Nothing is still selected: lamp 8 is not taken as the partner of 3.
   game.Run("click obj_ladderext_lamp_8\n settle");
   EXPECT_EQ(game.scene()["spr_ladderext_light_8"].alp(), 1);

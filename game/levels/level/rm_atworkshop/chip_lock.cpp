@@ -1,5 +1,7 @@
 #include "game/levels/level/rm_atworkshop/chip_lock.h"
 
+#include <cmath>
+
 #include "game/levels/level/rm_atworkshop/chip_board.h"
 #include "game/rules/port.h"
 
@@ -20,7 +22,7 @@ class ChipLock : public BoardPuzzle<ChipBoard> {
   void Build() override {
     for (int cell = 0; cell < ChipBoard::kCells; ++cell) {
       scene.Copy(Own("obj", "dot").name(), Dot("obj", cell).name(), Own("obj", "dots").name())
-          .SetPos({kColumnX[cell % ChipBoard::kColumns], kRowY[cell / ChipBoard::kColumns]});
+          .SetPos(Place(cell));
     }
     int number = 0;
     for (int cell = 0; cell < ChipBoard::kCells; ++cell) {
@@ -58,6 +60,15 @@ class ChipLock : public BoardPuzzle<ChipBoard> {
           .Enable()
           .SetAlp(kMarkerAlpha)
           .OnDown([this, cell, to] { PressMarker(cell, to); });
+      // A chevron in the groove halfway between, pointing the way the chip can slide, where no
+      // latch stops it.
+      if (ChipBoard trial = board; !trial.Move(cell, to)) continue;
+      const Vec way = Place(to) - Place(cell);
+      scene.Copy(Own("spr", "step").name(), Step(to).name(), Dot("obj", cell).name())
+          .Enable()
+          .SetPos(way * 0.5)
+          .SetAng(std::atan2(-way.y, way.x))
+          .OnDown([this, cell, to] { PressMarker(cell, to); });
     }
   }
 
@@ -77,6 +88,7 @@ class ChipLock : public BoardPuzzle<ChipBoard> {
     Own("spr", "chosen").Hide();
     for (int cell = 0; cell < ChipBoard::kCells; ++cell) {
       scene.Maybe(Dot("spr", cell).name()).Delete();
+      scene.Maybe(Step(cell).name()).Delete();
     }
   }
 
@@ -101,6 +113,12 @@ class ChipLock : public BoardPuzzle<ChipBoard> {
   Obj Dot(const std::string& prefix, int cell) const {
     return Own(prefix, "dot_" + std::to_string(cell % ChipBoard::kColumns + 1),
                cell / ChipBoard::kColumns + 1);
+  }
+
+  Obj Step(int cell) const { return Own("spr", "step_" + std::to_string(cell + 1)); }
+
+  static Vec Place(int cell) {
+    return {kColumnX[cell % ChipBoard::kColumns], kRowY[cell / ChipBoard::kColumns]};
   }
 
   Obj Prefab(int cell) const {

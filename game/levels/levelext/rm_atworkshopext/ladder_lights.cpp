@@ -21,6 +21,12 @@ constexpr double kSoundLead = 0.01;
 
 std::string LightName(int light) { return "spr_ladderext_light_" + std::to_string(light + 1); }
 
+// The drawer's door has a socket for each pair, named after the pair's first lamp, that lights with
+// it.
+std::string FoundName(int light) {
+  return "spr_ladderext_found_" + std::to_string(std::min(light, LadderBoard::kPartner[light]) + 1);
+}
+
 class LadderLights : public BoardPuzzle<LadderBoard> {
  public:
   explicit LadderLights(Session& owner) : BoardPuzzle(owner, kName) { saves_won_board = true; }
@@ -43,6 +49,7 @@ class LadderLights : public BoardPuzzle<LadderBoard> {
   void ShowBoard() override {
     for (int light = 0; light < LadderBoard::kLights; ++light) {
       Light(light).SetAlp(board.lit[light] ? 1 : 0);
+      Found(light).SetAlp(board.lit[light] ? 1 : 0);
     }
   }
 
@@ -59,6 +66,7 @@ class LadderLights : public BoardPuzzle<LadderBoard> {
         break;
       case LadderBoard::Press::kPaired:
         FadeLight(light, 1);
+        Found(light).FadeTo(1, kFade, Ease::kSmooth);
         CommitAfter(kWinTest);
         break;
       case LadderBoard::Press::kWrongPair:
@@ -88,6 +96,7 @@ class LadderLights : public BoardPuzzle<LadderBoard> {
       const bool shown = board.lit[light] || board.selected == light;
       if (shown != lit) changing.push_back(light);
     }
+    const std::array<bool, LadderBoard::kLights> board_was_lit = board.lit;
     board.selected.reset();
     board.lit.fill(lit);
     if (!lit) Save();
@@ -104,6 +113,7 @@ class LadderLights : public BoardPuzzle<LadderBoard> {
     const double pulse = time / (count * (1 - kWaveOverlap) + kWaveOverlap);
     for (int k = 0; k < count; ++k) {
       Light(changing[k]).Animate(Channel::kAlp, keys[k]);
+      if (lit || board_was_lit[changing[k]]) Found(changing[k]).Animate(Channel::kAlp, keys[k]);
       session.timers.StartTimer(k * (1 - kWaveOverlap) * pulse + kSoundLead,
                                 [this] { Sfx("aud_clk_sign"); });
     }
@@ -128,6 +138,7 @@ class LadderLights : public BoardPuzzle<LadderBoard> {
   }
 
   Obj Light(int light) const { return scene[LightName(light)]; }
+  Obj Found(int light) const { return scene[FoundName(light)]; }
 };
 
 }  // namespace
