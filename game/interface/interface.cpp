@@ -2,8 +2,10 @@
 
 #include <span>
 
+#include "game/interface/frame_subroom/close_up_frame.h"
 #include "game/rules/port.h"
 #include "game/shell/messages.h"
+#include "game/shell/navigation.h"
 #include "game/shell/news.h"
 #include "game/state/saved_state.h"
 
@@ -127,7 +129,10 @@ void Interface::Init() {
   });
   session.news.views_closed.Listen([this] { ComplexInvHide(); });
   session.news.subroom_flying_in.Listen(
-      [this](const std::string&, Vec size, const CloseUpFlight& flight) {
+      [this](const std::string& subroom, Vec size, const CloseUpFlight& flight) {
+        if (auto* frame = Find<CloseUpFrame>()) {
+          frame->SetStyle(CloseUpFrame::StyleFor(subroom, session.navigation.GetCurrentRoom()));
+        }
         ShowFrameSubroom(flight);
         ConstructFrameSubroom(size);
       });

@@ -1,6 +1,7 @@
 #include "game/interface/overlay_place.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace ashenveil {
 
@@ -51,6 +52,30 @@ std::vector<OverlayArea> AreasAround(const Rect& box, const Rect& screen, double
       {{left, top, right - left, box.y - gap - top}, {0.5, 1}},
       {{left, box_bottom + gap, right - left, bottom - box_bottom - gap}, {0.5, 0}},
   };
+}
+
+size_t LeastInTheWay(const std::vector<Rect>& places, const std::vector<Rect>& spots,
+                     const std::vector<Rect>& lesser) {
+  size_t best = 0;
+  std::tuple<int, int, double> best_cost;
+  for (size_t index = 0; index < places.size(); ++index) {
+    const Rect& place = places[index];
+    std::tuple<int, int, double> cost{0, 0, 0};
+    for (const Rect& spot : spots) {
+      if (!Overlap(place, spot)) continue;
+      const double w = std::min(place.x + place.w, spot.x + spot.w) - std::max(place.x, spot.x);
+      const double h = std::min(place.y + place.h, spot.y + spot.h) - std::max(place.y, spot.y);
+      ++std::get<0>(cost);
+      std::get<2>(cost) += w * h;
+    }
+    std::get<1>(cost) = static_cast<int>(
+        std::ranges::count_if(lesser, [&place](const Rect& spot) { return Overlap(place, spot); }));
+    if (index == 0 || cost < best_cost) {
+      best = index;
+      best_cost = cost;
+    }
+  }
+  return best;
 }
 
 }  // namespace ashenveil

@@ -36,4 +36,10 @@ std::optional<OverlayFit> FitOverlay(Vec size, const std::vector<OverlayArea>& a
 // from the screen's edges, and settling towards the box: left, right, above, below.
 std::vector<OverlayArea> AreasAround(const Rect& box, const Rect& screen, double gap);
 
+// Of the places, in order of preference, the index of the one that overlaps the fewest spots;
+// among those, the one that overlaps the fewest of the lesser spots, then the one that covers the
+// least of the spots' area, and then the earliest.
+size_t LeastInTheWay(const std::vector<Rect>& places, const std::vector<Rect>& spots,
+                     const std::vector<Rect>& lesser = {});
+
 }  // namespace ashenveil

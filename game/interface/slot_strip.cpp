@@ -21,6 +21,14 @@ constexpr double kReturnTime = 0.2;
 // A release this near the press is a click rather than the end of a drag.
 constexpr double kClickRadius = 12;
 
+// A carried item is held up in the pointer's glove, tilted a little, over its own shadow. The
+// pointer's hot spot stays at the item's middle, where the item's hit area is.
+constexpr char kHeldHand[] = "assets/interface/resources/held_hand";
+constexpr double kHeldTilt = -0.2;  // radians, its top leaning forward
+constexpr Vec kHeldShadowOffset{11, 17};
+constexpr double kHeldShadowAlpha = 0.5;
+constexpr Vec kHeldGrip{6, 10};
+
 }  // namespace
 
 void SlotStrip::Init() {
@@ -85,6 +93,7 @@ void SlotStrip::Remove(const std::string& item) {
   if (index == Count()) return;
   if (carried_ == item) {
     carried_.clear();
+    PutDown(item);
     if (engine.input.dragged() == item) engine.input.StopDrag();
     session.cursors.SetCursor(CURSOR_DEFAULT);
   }
@@ -190,6 +199,7 @@ void SlotStrip::StartDrag(const std::string& item) {
   carried_ = item;
   picked_up_at_ = engine.input.pointer();
   scene[item].SetInput(false);
+  HoldUp(item);
   session.cursors.SetCursor(CURSOR_NULL);
   Holder(item).StopAnimations().Fly({.seconds = kRiseTime, .end_scale = 1}, [this, item] {
     scene[item].SetInput(true);
@@ -220,7 +230,40 @@ void SlotStrip::StopDrag(const std::string& item) {
   RunOwnHandler(item, Slot::kDrop);
   if (carried_ != item) return;  // it was used up
   carried_.clear();
+  PutDown(item);
   FlyBack(item);
+}
+
+void SlotStrip::HoldUp(const std::string& item) {
+  PutDown(item);
+  const Obj object = scene[item];
+  const std::string picture = object.props().res;
+  const Obj holder = Holder(item);
+  if (!picture.empty() && object.kind() == Kind::kSprite) {
+    scene.Create(HeldPart(item, "shadow"), Kind::kSprite, holder.name())
+        .SetRes(picture)
+        .SetColor({0, 0, 0})
+        .SetAlp(kHeldShadowAlpha)
+        .SetPos(kHeldShadowOffset)
+        .SetAng(kHeldTilt)
+        .SetZ(-1)
+        .SetInput(false);
+  }
+  object.SetAng(kHeldTilt);
+  scene.Create(HeldPart(item, "hand"), Kind::kSprite, holder.name())
+      .SetRes(kHeldHand)
+      .SetPos(kHeldGrip)
+      .SetZ(1)
+      .SetInput(false);
+}
+
+void SlotStrip::PutDown(const std::string& item) {
+  for (const char* part : {"shadow", "hand"}) scene.Maybe(HeldPart(item, part)).Delete();
+  scene[item].SetAng(0);
+}
+
+std::string SlotStrip::HeldPart(const std::string& item, const std::string& part) const {
+  return "spr_" + options_.widget + "_" + GetObjectName(item) + "_held_" + part;
 }
 
 void SlotStrip::FlyBack(const std::string& item) {

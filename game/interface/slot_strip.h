@@ -85,6 +85,10 @@ class SlotStrip : public Service {
   void FollowPointer(const std::string& item);
   void StopDrag(const std::string& item);
   void FlyBack(const std::string& item);
+  // The glove and the shadow of an item on the pointer, and its tilt.
+  void HoldUp(const std::string& item);
+  void PutDown(const std::string& item);
+  std::string HeldPart(const std::string& item, const std::string& part) const;
 
   Options options_;
   int slots_ = 1;

@@ -1,6 +1,8 @@
 #include "game/interface/dialog_task/dialog_task.h"
 
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/interface/blackbartext/black_bar_text.h"
 #include "game/interface/complex_inv/complex_inv.h"
@@ -33,6 +35,65 @@ constexpr double SHOW_ANIM_TIME = 0.35;
 constexpr double SHOWED_TIME = 6;
 constexpr double HIDE_ANIM_TIME = 0.5;
 
+// Over a room the note lies along an edge: beside the task button, as far from the left edge, or
+// along the top, whichever is least in the way of what the player may click.
+enum EdgeSpot { kBesideButton, kLeftEdge, kTopMiddle, kTopRight, kTopLeft, kEdgeSpots };
+
+Rect EdgeSpotBox(EdgeSpot spot, Vec home, double margin) {
+  const double right = home.x + margin;
+  const double left = -margin + kFieldWidth - home.x - kNoteBox.w;
+  const double low = home.y + kNoteBox.y;
+  switch (spot) {
+    case kLeftEdge: return {left, low, kNoteBox.w, kNoteBox.h};
+    case kTopMiddle: return {(kFieldWidth - kNoteBox.w) / 2, kGap, kNoteBox.w, kNoteBox.h};
+    case kTopRight: return {right, kGap, kNoteBox.w, kNoteBox.h};
+    case kTopLeft: return {left, kGap, kNoteBox.w, kNoteBox.h};
+    default: return {right, low, kNoteBox.w, kNoteBox.h};
+  }
+}
+
+bool IsZoneOrGate(const std::string& name) {
+  for (const std::string_view kind : {"gfx_", "gzz_", "grm_", "gho_", "gmg_"}) {
+    if (name.starts_with(kind)) return true;
+  }
+  return false;
+}
+
+// Zones, gates and exits take the pointer by their kind; other things when they answer it.
+bool TakesThePointer(const Obj& object) {
+  return IsZoneOrGate(object.name()) || object.Handler(Slot::kDown) || object.Handler(Slot::kUp) ||
+         object.Handler(Slot::kDragStart);
+}
+
+Rect BoxAround(const std::vector<Vec>& outline) {
+  Rect box;
+  for (const Vec corner : outline) box = Joined(box, {corner.x, corner.y, 0.01, 0.01});
+  return box;
+}
+
+// What the room offers to the pointer: the boxes of the things it can reach under the holder and
+// that would do something there, and those of its zones and gates that are shut for now and may
+// open later. A backdrop that takes clicks over most of the screen is no such thing.
+struct RoomSpots {
+  std::vector<Rect> live;
+  std::vector<Rect> dormant;
+};
+
+void CollectSpots(Scene& scene, const Obj& holder, bool reachable, RoomSpots& spots) {
+  for (const std::string& name : holder.children()) {
+    const Obj child = scene[name];
+    const Props& props = child.props();
+    const bool reached = reachable && props.input && props.active;
+    if (reached ? TakesThePointer(child) : IsZoneOrGate(name)) {
+      const Rect box = BoxAround(child.HitOutline());
+      if (!box.Empty() && box.w * box.h < kFieldWidth * kFieldHeight / 2) {
+        (reached ? spots.live : spots.dormant).push_back(box);
+      }
+    }
+    CollectSpots(scene, child, reached && props.visible, spots);
+  }
+}
+
 std::string HeaderKey(TaskState state) {
   const std::string prefix = "str_dialog_task_header_";
   if (state == TaskState::kNewTask) return prefix + "new_task";
@@ -47,10 +108,15 @@ void DialogTask::Init() {
             [this](const Value& params) { root().SetActive(!params["pause"].AsBool()); });
   session.news.room_entered.Listen([this](const std::string& room) {
     room_ = room;
+    spot_chosen_for_.clear();
     if (phase_ != Phase::kWaiting) Replace();
   });
   // A note that waited comes once the new room is in sight.
-  session.news.room_shown.Listen([this](const std::string&) { Replace(); });
+  // What the room offers is known once it is in sight.
+  session.news.room_shown.Listen([this](const std::string&) {
+    spot_chosen_for_.clear();
+    Replace();
+  });
   session.news.subroom_changed.Listen([this](const std::string&) {
     close_up_ = {};
     Replace();
@@ -109,9 +175,11 @@ bool DialogTask::Place() {
   if (IsNews() && !view.Empty()) return false;
 
   const double margin = engine.display.SideMargin();
-  Vec home = scene[kHomeSpot].pos();
-  home.x += margin;  // it keeps its distance from the right edge
-  std::vector<OverlayArea> areas{{{home.x, home.y + kNoteBox.y, kNoteBox.w, kNoteBox.h}}};
+  const Vec home = scene[kHomeSpot].pos();
+  if (view.Empty() && spot_chosen_for_ != room_) ChooseEdgeSpot(home, margin);
+  // It keeps its distance from the edge of the screen, however wide.
+  const EdgeSpot spot = view.Empty() ? static_cast<EdgeSpot>(edge_spot_) : kBesideButton;
+  std::vector<OverlayArea> areas{{EdgeSpotBox(spot, home, margin)}};
   std::vector<Rect> keep_clear;
   if (!view.Empty()) {
     keep_clear.push_back(Grown(view, kGap / 2));
@@ -122,6 +190,17 @@ bool DialogTask::Place() {
   if (!fit) return false;
   scene[kPanel].SetPos({fit->box.x, fit->box.y + fit->box.h / 2}).SetScale(fit->scale);
   return true;
+}
+
+void DialogTask::ChooseEdgeSpot(Vec home, double margin) {
+  RoomSpots spots;
+  if (scene.Exists(room_)) CollectSpots(scene, scene[room_], true, spots);
+  std::vector<Rect> places;
+  for (int spot = 0; spot < kEdgeSpots; ++spot) {
+    places.push_back(EdgeSpotBox(static_cast<EdgeSpot>(spot), home, margin));
+  }
+  edge_spot_ = static_cast<int>(LeastInTheWay(places, spots.live, spots.dormant));
+  spot_chosen_for_ = room_;
 }
 
 bool DialogTask::RemarkHasTheFloor() const {
@@ -153,6 +232,7 @@ void DialogTask::Ask() {
 
 void DialogTask::PutUp() {
   scene[kStayTimer].StopTimer();
+  spot_chosen_for_.clear();  // the room may offer other things by now
   if (!Place() || (IsNews() && RemarkHasTheFloor())) return Wait();
   // One voice at a time: the remark before it has been read.
   session.interface.BBTHide();

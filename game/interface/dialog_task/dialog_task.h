@@ -32,6 +32,9 @@ class DialogTask : public Widget {
   // button, as small as it must be. False when there is no such place, or while a hidden-object
   // scene or a mini-game fills the screen, or a dialog or the map is up: the note then waits.
   bool Place();
+  // Over a room, of the places along the screen's edges the one that lies over the fewest things
+  // to click. Chosen as the note comes up or the room changes, so that it stays put while read.
+  void ChooseEdgeSpot(Vec home, double margin);
   // The news of a task lets a remark that has just come up be read first, and then takes its place.
   // The note that the player asks for comes at once.
   bool IsNews() const { return state_ != TaskState::kCurrentTask && !asked_; }
@@ -51,6 +54,8 @@ class DialogTask : public Widget {
   std::string room_;     // the one on its way, or on screen
   Rect close_up_;        // what the open close-up covers; empty until it flies in
   int watch_round_ = 0;  // only the latest look counts
+  int edge_spot_ = 0;
+  std::string spot_chosen_for_;  // the room that edge_spot_ was chosen for; empty to choose again
 };
 
 }  // namespace ashenveil

@@ -1,5 +1,8 @@
 #include "game/interface/frame_subroom/close_up_frame.h"
 
+#include <string_view>
+#include <utility>
+
 #include "game/interface/dialog_widget.h"
 #include "game/shell/button.h"
 #include "game/shell/frame_grid.h"
@@ -12,6 +15,45 @@ constexpr Vec kCorner{114, 114};
 constexpr Vec kBorder{40, 40};
 // How far the close button's rim stands out beyond the frame's top right corner.
 constexpr double kButtonOut = 16;
+
+using Style = CloseUpFrame::Style;
+
+// The places whose close-ups are framed otherwise than in gilt, as the houses they stand in: a
+// close-up may be named here on its own too.
+constexpr std::pair<std::string_view, Style> kFrameStyles[] = {
+    // The lodge, the cottages, the workshops and the open air.
+    {"rm_entrypoint", Style::kWood},
+    {"rm_estate", Style::kWood},
+    {"rm_hunterhome", Style::kWood},
+    {"rm_tradingroom", Style::kWood},
+    {"rm_henriettahouse", Style::kWood},
+    {"rm_garden", Style::kWood},
+    {"rm_breakage", Style::kWood},
+    {"rm_park", Style::kWood},
+    {"rm_frontgarden", Style::kWood},
+    {"rm_statuepark", Style::kWood},
+    {"rm_atworkshop", Style::kWood},
+    {"rm_tristanworkshop", Style::kWood},
+    {"rm_entrypointext", Style::kWood},
+    {"rm_forestext", Style::kWood},
+    {"rm_villageext", Style::kWood},
+    {"rm_margeext", Style::kWood},
+    {"rm_witchhouseext", Style::kWood},
+    {"rm_workshopext", Style::kWood},
+    {"rm_atworkshopext", Style::kWood},
+    // The mills and the ruins.
+    {"rm_watermill", Style::kIron},
+    {"rm_inmill", Style::kIron},
+    {"rm_ruins", Style::kIron},
+    {"rm_watermillext", Style::kIron},
+    {"rm_inmillext", Style::kIron},
+};
+
+constexpr std::pair<Style, const char*> kStyleGrids[] = {
+    {Style::kGold, "int_frame_subroom"},
+    {Style::kWood, "int_frame_subroom_wood"},
+    {Style::kIron, "int_frame_subroom_iron"},
+};
 
 }  // namespace
 
@@ -28,6 +70,15 @@ Rect CloseUpFrame::Footprint(Vec size, Vec rest) {
   return {frame.x, frame.y - kButtonOut, frame.w + kButtonOut, frame.h + kButtonOut};
 }
 
+Style CloseUpFrame::StyleFor(const std::string& close_up, const std::string& room) {
+  for (const std::string& name : {close_up, room}) {
+    for (const auto& [place, style] : kFrameStyles) {
+      if (place == name) return style;
+    }
+  }
+  return Style::kGold;
+}
+
 void CloseUpFrame::Construct(Vec size) {
   size_ = size;
   footprint_ = Footprint(size_, rest_);
@@ -36,7 +87,13 @@ void CloseUpFrame::Construct(Vec size) {
   Margin("bot").SetY(half.y).SetInputRect(Rect{-half.x, 0, size.x, kFieldHeight});
   Margin("left").SetX(-half.x);
   Margin("right").SetX(half.x);
-  FrameGridSet(scene, "int_frame_subroom", {.size = size + kBorder, .corner = kCorner});
+  // The gilt grid carries the anchors of the close button; the others only their pictures.
+  for (const auto& [style, grid] : kStyleGrids) {
+    if (style == Style::kGold || style == style_) {
+      FrameGridSet(scene, grid, {.size = size + kBorder, .corner = kCorner});
+    }
+    scene[std::string("grd_") + grid].SetVisible(style == style_);
+  }
 }
 
 void CloseUpFrame::Show(const CloseUpFlight& flight) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/interface/interface.h"
 
 namespace ashenveil {
@@ -9,6 +11,12 @@ class CloseUpFrame : public Widget {
  public:
   explicit CloseUpFrame(Session& owner) : Widget(owner, "frame_subroom") {}
   void Init() override;
+
+  // The look of the frame for a close-up in that room: gilt unless the close-up or its room is
+  // listed otherwise. It shows from the next Construct.
+  enum class Style { kGold, kWood, kIron };
+  static Style StyleFor(const std::string& close_up, const std::string& room);
+  void SetStyle(Style style) { style_ = style; }
 
   void Construct(Vec size);  // of the close-up
   void Show(const CloseUpFlight& flight);
@@ -28,6 +36,7 @@ class CloseUpFrame : public Widget {
   Obj Margin(const std::string& side) const { return scene["obj_int_frame_subroom_" + side]; }
 
   bool blocked_ = false;
+  Style style_ = Style::kGold;
   Vec size_;
   Vec rest_ = kFieldCentre;
   Rect footprint_;

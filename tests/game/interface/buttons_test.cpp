@@ -1,4 +1,6 @@
+#include "game/interface/dialog_task/dialog_task.h"
 #include "game/interface/interface.h"
+#include "game/interface/overlay_place.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/hud_handlers.h"
 #include "game/rules/port.h"
@@ -266,6 +268,59 @@ TEST(TaskNote, NewsWaitsForAnOpenCloseUpEvenWhereItWouldFit) {
   EXPECT_EQ(note.pos(), home);
   EXPECT_EQ(note.alp(), 1);
   EXPECT_EQ(game.scene()["txt_int_dialog_task_header"].ShownText(), "A new task");
+}
+
+// Over a room the note takes the place along the screen's edges that lies over the fewest things to
+// click: beside the task button unless something waits there, then the left edge, then the top.
+// A zone that is shut for now still counts when the others are equally free.
+TEST(TaskNote, LiesWhereItCoversTheFewestThingsToClick) {
+  struct Spot {
+    std::string name;
+    Vec at;
+    bool open = true;
+  };
+  const Rect beside_button{663, 510, 346, 112};
+  const Rect left_edge{15, 510, 346, 112};
+  const Rect top_middle{339, 10, 346, 112};
+  const Rect top_right{663, 10, 346, 112};
+  const struct {
+    std::vector<Spot> spots;
+    Rect where;
+  } cases[] = {
+      {{}, beside_button},
+      {{{"gzz_yard_well", {830, 560}}}, left_edge},
+      {{{"spr_yard_lamp", {830, 560}}, {"grm_yard_road", {190, 590}}}, top_middle},
+      {{{"gzz_yard_well", {830, 560}}, {"grm_yard_road", {190, 590}}, {"gfx_yard_owl", {500, 60}}},
+       top_right},
+      {{{"gzz_yard_well", {830, 560}, false}}, left_edge},
+  };
+  for (const auto& [spots, where] : cases) {
+    TestGame game{TestLevels()};
+    game.Run("jump level get_coin");
+    for (const Spot& spot : spots) {
+      const Obj added = AddBlock(game.session(), spot.name, "rm_yard", Rect::Around({}, {120, 80}))
+                            .SetPos(spot.at)
+                            .SetInput(spot.open);
+      if (!spot.name.starts_with("g")) added.OnDown([] {});
+    }
+    game.session().interface.SetTask("leveltask_1");
+    game.Run("wait 1");
+    const auto* note = game.session().interface.Find<DialogTask>();
+    ASSERT_TRUE(note->IsShown()) << spots.size();
+    const Rect box = note->Box();
+    EXPECT_NEAR(box.x, where.x, 0.5) << spots.size();
+    EXPECT_NEAR(box.y, where.y, 0.5) << spots.size();
+    for (const Spot& spot : spots) {
+      if (spot.open) {
+        EXPECT_FALSE(Overlap(box, Rect::Around(spot.at, {120, 80}))) << spot.name;
+      }
+    }
+
+    // It stays where it is while it is read, whatever comes up under it.
+    AddBlock(game.session(), "gfx_yard_late", "rm_yard", Rect::Around(box.Centre(), {40, 40}));
+    game.Run("wait 1");
+    EXPECT_EQ(note->Box(), box);
+  }
 }
 
 TEST_F(ButtonsTest, ANoteSentAwayWhileTypingDoesNotSwallowTheNextTask) {

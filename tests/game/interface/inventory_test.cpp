@@ -81,6 +81,37 @@ TEST_F(Bar, AClickedItemStaysOnThePointerUntilTheNextClick) {
   EXPECT_TRUE(game.session().progress.IsEventDone("use_key"));
 }
 
+// On the pointer an item is held in the glove, tilted, over its shadow, and its middle stays the
+// pointer's hot spot; set down or used up, it leaves neither behind.
+TEST_F(Bar, ACarriedItemIsHeldInTheGloveOverItsShadow) {
+  const Obj hand = game.scene().Maybe("spr_int_inventory_key_held_hand");
+  const Obj shadow = game.scene().Maybe("spr_int_inventory_key_held_shadow");
+  game.Run("down inv_key\n move 500,300\n wait 0.3");
+  ASSERT_TRUE(hand.InLiveTree());
+  ASSERT_TRUE(shadow.InLiveTree());
+  EXPECT_EQ(At("inv_key").ScreenPos(), Vec(500, 300));
+  EXPECT_NE(At("inv_key").ang(), 0);
+  EXPECT_EQ(shadow.ang(), At("inv_key").ang());
+  EXPECT_GT(shadow.ScreenPos().y, 300);
+  EXPECT_EQ(shadow.props().color, (Color{0, 0, 0}));
+  EXPECT_LT(shadow.pos_z(), At("inv_key").pos_z());
+  EXPECT_GT(hand.pos_z(), At("inv_key").pos_z());
+  EXPECT_EQ(game.scene().PickAt(hand.ScreenPos()), "inv_key");
+
+  game.Run("up 300,200\n settle");
+  EXPECT_TRUE(IsInSlot("inv_key"));
+  EXPECT_FALSE(hand.Exists());
+  EXPECT_FALSE(shadow.Exists());
+  EXPECT_EQ(At("inv_key").ang(), 0);
+
+  game.Run("down inv_key\n move 500,300\n wait 0.3");
+  EXPECT_TRUE(hand.InLiveTree());
+  game.Run("move gfx_shed_key_zone\n up gfx_shed_key_zone\n settle");
+  EXPECT_TRUE(game.session().progress.IsEventDone("use_key"));
+  EXPECT_FALSE(hand.Exists());
+  EXPECT_FALSE(shadow.Exists());
+}
+
 TEST_F(Bar, PagesOneItemAtATimeAndClosesGapsFromTheLeft) {
   for (const char* item : {"inv_a", "inv_b", "inv_c", "inv_d", "inv_e", "inv_f"}) Give(item);
   game.Run("wait 0.5");

@@ -1,3 +1,4 @@
+#include "game/interface/frame_subroom/close_up_frame.h"
 #include "game/interface/panel_notification/notification_panel.h"
 #include "game/interface/popup/popup.h"
 #include "game/rules/hud_handlers.h"
@@ -147,6 +148,36 @@ TEST_F(OverlayTest, ANameLeavesWhatItNamesInSightAndStaysOutOfADrag) {
   hud().PopupShow("str_dialog_task_leveltask_1");
   game.Run("move 150,150\n wait 0.8");
   EXPECT_EQ(popup.alp(), 0);
+}
+
+// A close-up is framed as the house it stands in is built: gilt unless its place says otherwise.
+// Only the frame of that style shows, laid out round the close-up.
+TEST_F(OverlayTest, ACloseUpIsFramedInTheStyleOfItsPlace) {
+  using Style = CloseUpFrame::Style;
+  EXPECT_EQ(CloseUpFrame::StyleFor("zz_chest", "rm_yard"), Style::kGold);
+  EXPECT_EQ(CloseUpFrame::StyleFor("zz_mailbox", "rm_estate"), Style::kWood);
+  EXPECT_EQ(CloseUpFrame::StyleFor("zz_aquarium", "rm_ruins"), Style::kIron);
+
+  const std::pair<Style, std::string> grids[] = {{Style::kGold, "grd_int_frame_subroom"},
+                                                 {Style::kWood, "grd_int_frame_subroom_wood"},
+                                                 {Style::kIron, "grd_int_frame_subroom_iron"}};
+  game.Run("click gzz_yard_chest\n settle");
+  for (const auto& [style, grid] : grids) EXPECT_EQ(Get(grid).visible(), style == Style::kGold);
+
+  auto* frame = hud().Find<CloseUpFrame>();
+  const Vec size = Get("zz_chest").DrawBounds().Size();
+  const Vec button = Get("pnt_int_frame_subroom_rgt_top").pos();
+  for (const Style shown : {Style::kIron, Style::kWood, Style::kGold}) {
+    frame->SetStyle(shown);
+    frame->Construct(size);
+    for (const auto& [style, grid] : grids) {
+      EXPECT_EQ(Get(grid).visible(), style == shown) << grid;
+      if (style == shown) {
+        EXPECT_EQ(Get(grid).props().input_rect, Rect::Around({}, size + Vec{40, 40}));
+      }
+    }
+    EXPECT_EQ(Get("pnt_int_frame_subroom_rgt_top").pos(), button);
+  }
 }
 
 TEST_F(OverlayTest, InformationStacksItsOwnPicturesAndClosesAtAnyClick) {
