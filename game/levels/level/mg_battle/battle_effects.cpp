@@ -151,6 +151,7 @@ void BattleStage::Welcome(BlockType side) {
     session.anim.PlayCheck(eric, "hit");
   } else {
     session.anim.PlayCheck(eric, "alien", "aud_rounds_glow");
+    session.anim.PlayCheck(olivia, "struck");
   }
 }
 

@@ -48,7 +48,8 @@ class BattleStage : public Service {
   void Pulse(bool gain);
   // Olivia and Eric take the stance of the side that leads, at once or by a cross-fade.
   void Lead(bool gold_leads, bool at_once);
-  // A charge has reached its side: the bell rings and Eric reels, or the ash swells in him.
+  // A charge has reached its side: the bell rings and Eric reels, or the ash swells in him and
+  // Olivia flinches.
   void Welcome(BlockType side);
 
  private:
