@@ -40,7 +40,8 @@ class Battle : public MiniGame {
         .Sound("aud_win_battle")
         .Runs(Steps()
                   .Do(StartClip(Named("anm", "anm_good"), "my"),
-                      StartClip(Named("anm", "anm_bad"), "freed"))
+                      StartClip(Named("anm", "anm_bad"), "freed"),
+                      StartClip(Named("anm", "anm_bad_low"), "freed"))
                   .Play(Named("anm", "anm_peal"), "peal"))
         .Leaves(Delete(Named("obj", "root_fx")));
   }

@@ -26,6 +26,8 @@ constexpr int kPopsPerSound = 4;
 
 constexpr double kBarMargin = 0.01;  // neither side vanishes while the duel lasts
 constexpr double kBarEasing = 0.1;
+constexpr double kBarStill = 1e-6;     // a smaller change of the score does not flare the bar
+constexpr double kLeadingShare = 0.5;  // from here on the gold leads
 
 bool AreNeighbours(GridCell a, GridCell b) {
   return std::abs(a.row - b.row) + std::abs(a.column - b.column) == 1;
@@ -79,8 +81,10 @@ BattleBoard BattleDuel::StartBoard() {
 void BattleDuel::ShowBoard() {
   stage_.Show(board);
   if (selected_) stage_.Highlight(*selected_, true);
-  bar_shown_ = BarTarget();
+  bar_shown_ = bar_target_ = BarTarget();
   stage_.SetBar(bar_shown_);
+  gold_leads_ = bar_target_ >= kLeadingShare;
+  stage_.Lead(gold_leads_, /*at_once=*/true);
 }
 
 // ---- The player's hand ----
@@ -169,11 +173,7 @@ void BattleDuel::PlayerAction(BlockType arrived) {
   const double points = is_last ? turn_.pending_score : turn_.pending_score / 2;
   turn_.pending_score -= points;
   board.AddScore(points);
-  if (arrived != kEmpty) {
-    const bool is_good = arrived == kBell;
-    session.anim.PlayCheck(Own("anm", is_good ? "anm_good" : "anm_bad").name(),
-                           is_good ? "my" : "alien", "aud_rounds_glow");
-  }
+  if (arrived != kEmpty) stage_.Welcome(arrived);
   if (is_last) EndTurn();
 }
 
@@ -256,7 +256,14 @@ double BattleDuel::BarTarget() const {
 }
 
 void BattleDuel::UpdateBar() {
-  bar_shown_ = std::lerp(bar_shown_, BarTarget(), kBarEasing);
+  const double target = BarTarget();
+  if (std::abs(target - bar_target_) > kBarStill) stage_.Pulse(target > bar_target_);
+  bar_target_ = target;
+  if ((target >= kLeadingShare) != gold_leads_) {
+    gold_leads_ = !gold_leads_;
+    stage_.Lead(gold_leads_, /*at_once=*/false);
+  }
+  bar_shown_ = std::lerp(bar_shown_, target, kBarEasing);
   stage_.SetBar(bar_shown_);
   After(0, [this] { UpdateBar(); });
 }

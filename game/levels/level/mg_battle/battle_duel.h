@@ -63,6 +63,8 @@ class BattleDuel : public BoardPuzzle<BattleBoard> {
   std::optional<GridCell> selected_;
   std::optional<Vec> drag_pos_;
   double bar_shown_ = 0;
+  double bar_target_ = 0;
+  bool gold_leads_ = false;
 };
 
 }  // namespace ashenveil

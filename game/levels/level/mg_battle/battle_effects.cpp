@@ -3,6 +3,7 @@
 
 #include "game/interface/interface.h"
 #include "game/levels/level/mg_battle/battle_stage.h"
+#include "game/rules/animations.h"
 #include "game/rules/motion.h"
 #include "game/rules/remarks.h"
 
@@ -113,6 +114,45 @@ void BattleStage::SetBar(double share) {
   // The bar hangs like a garland, with its tips turned down.
   const double sag = -15 + 30 * std::abs(std::sin((1.15 * share - 0.075) * kPi));
   Own("fx", "midle").SetPos({seam, sag});
+  Own("obj", "bar_tag").SetPos({seam, sag});
+  Own("txt", "bar_value").SetRawText(std::to_string(std::lround(share * 100)) + "%");
+}
+
+void BattleStage::Pulse(bool gain) {
+  constexpr double kFlare = 0.6;
+  Own("spr", gain ? "bar_gain" : "bar_loss")
+      .SetAlp(1)
+      .Animate(Channel::kAlp, {{kFlare, kDecelerate, 0}});
+  Own("obj", "bar_tag").SetScale(1.3).ScaleTo(1, kFlare, kDecelerate);
+}
+
+void BattleStage::Lead(bool gold_leads, bool at_once) {
+  constexpr double kTurnTime = 0.6;
+  gold_leads_ = gold_leads;
+  const auto show = [&](const std::string& subject, bool on) {
+    const Obj side = Own("anm", subject);
+    if (at_once) {
+      side.SetAlp(on ? 1 : 0);
+    } else {
+      side.FadeTo(on ? 1 : 0, kTurnTime, on ? kDecelerate : kAccelerate);
+    }
+  };
+  show("anm_good", gold_leads);
+  show("anm_good_low", !gold_leads);
+  show("anm_bad", !gold_leads);
+  show("anm_bad_low", gold_leads);
+}
+
+void BattleStage::Welcome(BlockType side) {
+  const std::string olivia = Own("anm", gold_leads_ ? "anm_good" : "anm_good_low").name();
+  const std::string eric = Own("anm", gold_leads_ ? "anm_bad_low" : "anm_bad").name();
+  if (side == BlockType::kBell) {
+    session.anim.PlayCheck(olivia, "my", "aud_rounds_glow");
+    session.anim.PlayCheck(eric, "hit");
+  } else {
+    session.anim.PlayCheck(eric, "alien", "aud_rounds_glow");
+    session.anim.PlayCheck(olivia, "struck");
+  }
 }
 
 }  // namespace ashenveil

@@ -44,6 +44,13 @@ class BattleStage : public Service {
   void Announce(const std::string& key, double extra_seconds);
   void FadeToBrightness(double brightness, double seconds, Callback then);
   void SetBar(double share);
+  // The bar flares when the score moves: gold for a gain, purple for a loss.
+  void Pulse(bool gain);
+  // Olivia and Eric take the stance of the side that leads, at once or by a cross-fade.
+  void Lead(bool gold_leads, bool at_once);
+  // A charge has reached its side: the bell rings and Eric reels, or the ash swells in him and
+  // Olivia flinches.
+  void Welcome(BlockType side);
 
  private:
   Obj Own(const std::string& prefix, const std::string& subject) const;
@@ -63,6 +70,7 @@ class BattleStage : public Service {
   std::string token_;
   std::array<std::array<std::string, BattleBoard::kColumns>, BattleBoard::kRows> blocks_;
   int block_counter_ = 0;
+  bool gold_leads_ = false;
 };
 
 }  // namespace ashenveil
