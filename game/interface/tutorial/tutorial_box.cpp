@@ -24,9 +24,12 @@ constexpr double kBobDistance = 20;
 constexpr double kBobPeriod = 1.4;
 constexpr Vec kCorner{102, 88};
 constexpr GridSizing kSizing{.fixed = {500, 0}, .border = {0, 80}, .min = {0, 80}};
-// Beside a close-up: the text narrower, and room for two more rows of buttons.
+// Beside a close-up: the text narrower, and room for two more rows of buttons. Stacked, the
+// buttons stand inside the frame: only a single row sits on its lower edge.
 constexpr double kButtonRow = 52;
-constexpr GridSizing kNarrowSizing{.fixed = {330, 0}, .border = {0, 80 + 2 * kButtonRow}};
+constexpr double kStackInset = 36;
+constexpr GridSizing kNarrowSizing{.fixed = {330, 0},
+                                   .border = {0, 80 + 2 * kButtonRow + kStackInset}};
 constexpr double kTextWidth = 420;
 constexpr double kNarrowTextWidth = 270;
 constexpr double kButtonSpacing = 156;
@@ -118,11 +121,11 @@ void TutorialBox::Shape(bool narrow) {
   TextStyle style = text.props().style;
   style.width = narrow ? kNarrowTextWidth : kTextWidth;
   text.SetTextStyle(style);
-  text.SetY(narrow ? -4 - kButtonRow : -4);
+  text.SetY(narrow ? -4 - kButtonRow - kStackInset / 2 : -4);
   int row = 0;
   for (const char* side : {"left", "center", "right"}) {
     const Obj button = scene[std::string("obj_int_tutorial_buttons_") + side];
-    button.SetPos(narrow ? Vec{0, -2 - kButtonRow * (2 - row)}
+    button.SetPos(narrow ? Vec{0, -2 - kStackInset - kButtonRow * (2 - row)}
                          : Vec{kButtonSpacing * (row - 1), -2});
     ++row;
   }

@@ -1,3 +1,4 @@
+#include "engine/world.h"
 #include "game/interface/frame_subroom/close_up_frame.h"
 #include "game/interface/panel_notification/notification_panel.h"
 #include "game/interface/popup/popup.h"
@@ -305,6 +306,32 @@ TEST_F(TutorialBoxTest, AClickBesideTheBoxAnswersOnlyATipThatDoesNotBlock) {
   EXPECT_THAT(heard, ElementsAre("disable", "click"));
   EXPECT_FALSE(Get("spr_int_tutorial_arrow_1").Exists());
   EXPECT_TRUE(SceneTakesClicks());
+}
+
+// Beside an open close-up, on a screen wide enough, the tip is narrow and its buttons stand in a
+// column, all of them within its frame.
+TEST(TutorialBox, BesideACloseUpTheStackedButtonsStayWithinTheFrame) {
+  TestGame game{TestLevels(),
+                {.config = {{"window.width", 1366}, {"window.height", 768}},
+                 .developer = true,
+                 .drive = true}};
+  game.Run("jump level get_coin\n click gzz_yard_chest\n settle");
+  ASSERT_TRUE(game.session().navigation.IsInSubRoom());
+  game.session().interface.TutorialShow("str_tutorial_question");
+  game.Run("settle");
+  const auto bounds = [&game](const std::string& name) {
+    return BoundsOf(game.scene()[name].HitOutline());
+  };
+  const Rect frame = bounds("grd_int_tutorial");
+  double last_y = -1;
+  for (const char* side : {"left", "center", "right"}) {
+    const Rect button = bounds(std::string("obj_int_tutorial_buttons_") + side);
+    EXPECT_GT(button.y, last_y) << side << " stands below the one before";
+    EXPECT_LE(button.y + button.h, frame.y + frame.h) << side << " hangs below the frame";
+    EXPECT_GE(button.x, frame.x) << side;
+    EXPECT_LE(button.x + button.w, frame.x + frame.w) << side;
+    last_y = button.y;
+  }
 }
 
 TEST_F(TutorialBoxTest, TheLastTipAskedForFollowsAndSkipIsOfferedOnce) {
