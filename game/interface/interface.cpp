@@ -131,7 +131,8 @@ void Interface::Init() {
   session.news.subroom_flying_in.Listen(
       [this](const std::string& subroom, Vec size, const CloseUpFlight& flight) {
         if (auto* frame = Find<CloseUpFrame>()) {
-          frame->SetStyle(CloseUpFrame::StyleFor(subroom, session.navigation.GetCurrentRoom()));
+          frame->SetStyle(CloseUpFrame::StyleFor(session.level.close_up_frames, subroom,
+                                                 session.navigation.GetCurrentRoom()));
         }
         ShowFrameSubroom(flight);
         ConstructFrameSubroom(size);

@@ -1,6 +1,5 @@
 #include "game/interface/frame_subroom/close_up_frame.h"
 
-#include <string_view>
 #include <utility>
 
 #include "game/interface/dialog_widget.h"
@@ -17,37 +16,6 @@ constexpr Vec kBorder{40, 40};
 constexpr double kButtonOut = 16;
 
 using Style = CloseUpFrame::Style;
-
-// The places whose close-ups are framed otherwise than in gilt, as the houses they stand in: a
-// close-up may be named here on its own too.
-constexpr std::pair<std::string_view, Style> kFrameStyles[] = {
-    // The lodge, the cottages, the workshops and the open air.
-    {"rm_entrypoint", Style::kWood},
-    {"rm_estate", Style::kWood},
-    {"rm_hunterhome", Style::kWood},
-    {"rm_tradingroom", Style::kWood},
-    {"rm_henriettahouse", Style::kWood},
-    {"rm_garden", Style::kWood},
-    {"rm_breakage", Style::kWood},
-    {"rm_park", Style::kWood},
-    {"rm_frontgarden", Style::kWood},
-    {"rm_statuepark", Style::kWood},
-    {"rm_atworkshop", Style::kWood},
-    {"rm_tristanworkshop", Style::kWood},
-    {"rm_entrypointext", Style::kWood},
-    {"rm_forestext", Style::kWood},
-    {"rm_villageext", Style::kWood},
-    {"rm_margeext", Style::kWood},
-    {"rm_witchhouseext", Style::kWood},
-    {"rm_workshopext", Style::kWood},
-    {"rm_atworkshopext", Style::kWood},
-    // The mills and the ruins.
-    {"rm_watermill", Style::kIron},
-    {"rm_inmill", Style::kIron},
-    {"rm_ruins", Style::kIron},
-    {"rm_watermillext", Style::kIron},
-    {"rm_inmillext", Style::kIron},
-};
 
 constexpr std::pair<Style, const char*> kStyleGrids[] = {
     {Style::kGold, "int_frame_subroom"},
@@ -70,11 +38,10 @@ Rect CloseUpFrame::Footprint(Vec size, Vec rest) {
   return {frame.x, frame.y - kButtonOut, frame.w + kButtonOut, frame.h + kButtonOut};
 }
 
-Style CloseUpFrame::StyleFor(const std::string& close_up, const std::string& room) {
+Style CloseUpFrame::StyleFor(const std::map<std::string, Style>& styles,
+                             const std::string& close_up, const std::string& room) {
   for (const std::string& name : {close_up, room}) {
-    for (const auto& [place, style] : kFrameStyles) {
-      if (place == name) return style;
-    }
+    if (const auto found = styles.find(name); found != styles.end()) return found->second;
   }
   return Style::kGold;
 }

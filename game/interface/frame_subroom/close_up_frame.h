@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "game/interface/interface.h"
+#include "game/shell/level.h"
 
 namespace ashenveil {
 
@@ -12,10 +14,11 @@ class CloseUpFrame : public Widget {
   explicit CloseUpFrame(Session& owner) : Widget(owner, "frame_subroom") {}
   void Init() override;
 
-  // The look of the frame for a close-up in that room: gilt unless the close-up or its room is
-  // listed otherwise. It shows from the next Construct.
-  enum class Style { kGold, kWood, kIron };
-  static Style StyleFor(const std::string& close_up, const std::string& room);
+  // The look of the frame for a close-up in that room: gilt unless the chapter lists the close-up
+  // or its room otherwise. It shows from the next Construct.
+  using Style = CloseUpFrameStyle;
+  static Style StyleFor(const std::map<std::string, Style>& styles, const std::string& close_up,
+                        const std::string& room);
   void SetStyle(Style style) { style_ = style; }
 
   void Construct(Vec size);  // of the close-up

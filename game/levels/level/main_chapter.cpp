@@ -13,6 +13,19 @@ namespace {
 constexpr double kCubeLayer = -999;
 constexpr double kSimonLayer = 14;
 
+// The lodge, the cottages, the workshops and the open air are framed in oak, the mills and the
+// ruins in iron; the manor, the museum and the halls keep their gilt.
+std::map<std::string, CloseUpFrameStyle> CloseUpFrames() {
+  using enum CloseUpFrameStyle;
+  return {
+      {"rm_entrypoint", kWood},  {"rm_estate", kWood},         {"rm_hunterhome", kWood},
+      {"rm_tradingroom", kWood}, {"rm_henriettahouse", kWood}, {"rm_garden", kWood},
+      {"rm_breakage", kWood},    {"rm_park", kWood},           {"rm_frontgarden", kWood},
+      {"rm_statuepark", kWood},  {"rm_atworkshop", kWood},     {"rm_tristanworkshop", kWood},
+      {"rm_watermill", kIron},   {"rm_inmill", kIron},         {"rm_ruins", kIron},
+  };
+}
+
 // The text of the n-th is "leveltask_<n>".
 std::vector<LevelTask> Tasks() {
   return {
@@ -70,6 +83,7 @@ void MainChapter::FillTables() {
   Level& level = session.level;
   level.progress_names = MainChapterEvents();
   level.level_tasks = Tasks();
+  level.close_up_frames = CloseUpFrames();
 }
 
 }  // namespace ashenveil

@@ -151,19 +151,21 @@ TEST_F(OverlayTest, ANameLeavesWhatItNamesInSightAndStaysOutOfADrag) {
   EXPECT_EQ(popup.alp(), 0);
 }
 
-// A close-up is framed as the house it stands in is built: gilt unless its place says otherwise.
-// Only the frame of that style shows, laid out round the close-up.
+// A close-up is framed as the house it stands in is built: gilt unless the chapter names its place,
+// or the close-up itself, otherwise. Only the frame of that style shows, laid out round it.
 TEST_F(OverlayTest, ACloseUpIsFramedInTheStyleOfItsPlace) {
   using Style = CloseUpFrame::Style;
-  EXPECT_EQ(CloseUpFrame::StyleFor("zz_chest", "rm_yard"), Style::kGold);
-  EXPECT_EQ(CloseUpFrame::StyleFor("zz_mailbox", "rm_estate"), Style::kWood);
-  EXPECT_EQ(CloseUpFrame::StyleFor("zz_aquarium", "rm_ruins"), Style::kIron);
+  const std::map<std::string, Style> styles{{"rm_yard", Style::kWood}, {"zz_vault", Style::kIron}};
+  EXPECT_EQ(CloseUpFrame::StyleFor(styles, "zz_chest", "rm_shed"), Style::kGold);
+  EXPECT_EQ(CloseUpFrame::StyleFor(styles, "zz_chest", "rm_yard"), Style::kWood);
+  EXPECT_EQ(CloseUpFrame::StyleFor(styles, "zz_vault", "rm_yard"), Style::kIron);
 
   const std::pair<Style, std::string> grids[] = {{Style::kGold, "grd_int_frame_subroom"},
                                                  {Style::kWood, "grd_int_frame_subroom_wood"},
                                                  {Style::kIron, "grd_int_frame_subroom_iron"}};
+  game.session().level.close_up_frames = styles;
   game.Run("click gzz_yard_chest\n settle");
-  for (const auto& [style, grid] : grids) EXPECT_EQ(Get(grid).visible(), style == Style::kGold);
+  for (const auto& [style, grid] : grids) EXPECT_EQ(Get(grid).visible(), style == Style::kWood);
 
   auto* frame = hud().Find<CloseUpFrame>();
   const Vec size = Get("zz_chest").DrawBounds().Size();
