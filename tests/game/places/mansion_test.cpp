@@ -19,6 +19,19 @@ TEST(PortraitBoardTest, SwapsKeepTurnsAndFourTurnsComeRound) {
   EXPECT_TRUE(board.Solved());
 }
 
+// The gilt corners go on a piece only where it belongs and upright, whatever else is wrong.
+TEST(PortraitBoardTest, OnlyAPieceAtHomeAndUprightIsInPlace) {
+  PortraitBoard board;
+  board.Swap(2, 5);
+  board.Turn(8);
+  for (int piece = 0; piece < PortraitBoard::kPieces; ++piece) {
+    EXPECT_EQ(board.InPlace(piece), piece != 2 && piece != 5 && piece != 8) << piece;
+  }
+  board.Swap(2, 5);
+  for (int turn = 1; turn < PortraitBoard::kQuarters; ++turn) board.Turn(8);
+  for (int piece = 0; piece < PortraitBoard::kPieces; ++piece) EXPECT_TRUE(board.InPlace(piece));
+}
+
 TEST(PortraitBoardTest, RefusesDamagedSaves) {
   using Piece = PortraitBoard::Piece;
   for (const Piece first : {Piece{1, 0}, Piece{12, 0}, Piece{-1, 0}, Piece{0, 4}, Piece{0, -1}}) {

@@ -22,6 +22,9 @@ void PortraitBoard::Swap(int first, int second) {
   std::swap(pieces[first].pos, pieces[second].pos);
 }
 bool PortraitBoard::Solved() const { return pieces == PortraitBoard().pieces; }
+bool PortraitBoard::InPlace(int piece) const {
+  return pieces[piece] == Piece{.pos = piece, .ang = 0};
+}
 
 Value PortraitBoard::ToValue() const {
   Value saved = Value::List();

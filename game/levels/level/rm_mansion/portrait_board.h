@@ -25,6 +25,7 @@ struct PortraitBoard {
   void Turn(int piece);
   void Swap(int first, int second);
   bool Solved() const;
+  bool InPlace(int piece) const;  // at its own place and upright
 
   Value ToValue() const;
   static std::optional<PortraitBoard> FromValue(const Value& saved);

@@ -7,7 +7,8 @@ namespace {
 
 constexpr double kMoveTime = 0.5;
 constexpr double kTurnTime = 0.25;
-constexpr double kArc = 116;
+constexpr double kArc = 88;
+constexpr double kMarkTime = 0.3;
 
 constexpr double kResting = 0;
 constexpr double kHovered = 1;
@@ -26,12 +27,14 @@ std::string PortraitPieceName(int piece) {
 
 Obj PortraitPuzzle::Piece(int piece) const { return scene[PortraitPieceName(piece)]; }
 Obj PortraitPuzzle::Light(int piece) const { return scene[PortraitPieceName(piece) + "_light"]; }
+Obj PortraitPuzzle::Mark(int piece) const { return scene[PortraitPieceName(piece) + "_right"]; }
 
 void PortraitPuzzle::Build() {
   for (int i = 0; i < PortraitBoard::kPieces; ++i) {
     const Obj piece = Piece(i);
     homes_[i] = piece.pos();
     scene.Copy("spr_portrait_light", Light(i).name(), piece.name());
+    scene.Copy("spr_portrait_right", Mark(i).name(), piece.name());
     Control(
         piece, [this, i] { Press(i); }, [this, i](bool over) { Hover(i, over); });
   }
@@ -45,7 +48,10 @@ PortraitBoard PortraitPuzzle::StartBoard() {
 }
 
 void PortraitPuzzle::ShowBoard() {
-  for (int i = 0; i < PortraitBoard::kPieces; ++i) Piece(i).SetPos(PlaceOf(i)).SetAng(AngleOf(i));
+  for (int i = 0; i < PortraitBoard::kPieces; ++i) {
+    Piece(i).SetPos(PlaceOf(i)).SetAng(AngleOf(i));
+    Mark(i).SetAlp(board.InPlace(i) ? 1 : 0);
+  }
 
   const auto from_home = [this](int piece) { return PlaceOf(piece) - homes_[piece]; };
   for (const TornPart& part : kTornParts) {
@@ -90,8 +96,9 @@ void PortraitPuzzle::Turn(int piece) {
   Sfx("aud_turn_portrait_mansion");
   board.Turn(piece);
   rotated_ = true;
+  Mark(piece).SetAlp(0);
   TurnToBoard(piece, kTurnTime);
-  CommitAfter(kTurnTime);
+  SettleAfter(kTurnTime);
 }
 
 void PortraitPuzzle::Swap(int clicked, int selected) {
@@ -99,9 +106,11 @@ void PortraitPuzzle::Swap(int clicked, int selected) {
   Deselect();
   Light(clicked).SetAlp(0);
   board.Swap(clicked, selected);
+  Mark(clicked).SetAlp(0);
+  Mark(selected).SetAlp(0);
   MoveInArc(clicked, kArc);
   MoveInArc(selected, -kArc);
-  CommitAfter(kMoveTime);
+  SettleAfter(kMoveTime);
 }
 
 // The arc bows across the longer side of the way, so that the two pieces pass each other.
@@ -141,8 +150,26 @@ void PortraitPuzzle::Rearrange() {
   for (int i = 0; i < PortraitBoard::kPieces; ++i) {
     Piece(i).MoveTo(PlaceOf(i), kMoveTime, Ease::kSmooth);
     TurnToBoard(i, kMoveTime);
+    Mark(i).SetAlp(0);
   }
-  CommitAfter(kMoveTime);
+  SettleAfter(kMoveTime);
+}
+
+void PortraitPuzzle::SettleAfter(double seconds) {
+  Hold(seconds, [this] {
+    MarkPlaces();
+    Commit();
+  });
+}
+
+void PortraitPuzzle::MarkPlaces() {
+  for (int i = 0; i < PortraitBoard::kPieces; ++i) {
+    if (!board.InPlace(i)) {
+      Mark(i).SetAlp(0);
+    } else if (Mark(i).alp() == 0) {
+      Mark(i).FadeTo(1, kMarkTime);
+    }
+  }
 }
 
 }  // namespace ashenveil

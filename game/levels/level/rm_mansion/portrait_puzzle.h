@@ -42,11 +42,15 @@ class PortraitPuzzle : public BoardPuzzle<PortraitBoard> {
   void Turn(int piece);
   void Swap(int clicked, int selected);
   void Rearrange();
+  // Once the pieces stop, those in their places get their gilt corners; a moving one loses them.
+  void SettleAfter(double seconds);
+  void MarkPlaces();
 
   void MoveInArc(int piece, double bow);
   void TurnToBoard(int piece, double seconds);
   Obj Piece(int piece) const;
   Obj Light(int piece) const;
+  Obj Mark(int piece) const;
   Vec PlaceOf(int piece) const { return homes_[board.pieces[piece].pos]; }
   double AngleOf(int piece) const { return board.pieces[piece].ang * kPi / 2; }
 
