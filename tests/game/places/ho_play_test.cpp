@@ -200,6 +200,23 @@ TEST(BearHo, ASilhouetteIsBlueAndTaggedOnlyUntilItsStepIsDone) {
   EXPECT_FALSE(TagShows(visitor));
 }
 
+// The sack's line, the only blue one, shows only once the three pictures are whole; until then no
+// tag may speak of blue.
+TEST(GordonHo, TheTagWaitsForTheSacksLine) {
+  Visitor visitor("gordonho");
+  const std::vector<std::string> moves = visitor.Solution();
+  ASSERT_EQ(moves[12], "click spr_gordonho_mmm_end");
+  for (int move = 0; move < 12; ++move) {
+    EXPECT_FALSE(TagShows(visitor)) << moves[move];
+    visitor.game.Run(moves[move]);
+  }
+  EXPECT_TRUE(TagShows(visitor));
+  visitor.Restart();
+  EXPECT_TRUE(TagShows(visitor));
+  visitor.game.Run(moves[12]);
+  EXPECT_FALSE(TagShows(visitor));
+}
+
 TEST(FireplaceHo, ANoteLeftOpenReturnsAndItsFindStillCounts) {
   Visitor visitor("fireplaceho");
   for (const std::string& move : visitor.Solution()) {

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "game/frames/hidden_object_scene.h"
 #include "game/frames/made.h"
+#include "game/interface/interface.h"
 #include "game/interface/taskpanel/task_panel.h"
 #include "game/rules/cursors.h"
 #include "game/rules/hidden_objects.h"
@@ -65,6 +66,7 @@ class GordonHo : public HiddenObjectScene {
     SackLine().SetTextColor(stash_open ? TaskPanel::GetTaskColors()
                                        : TaskPanel::GetTaskMarkedColors());
     ShowCount(Count());
+    MarkSack(Page() > kPictures && !stash_open);
     if (Page() <= kPictures) return BeginPicture();
     Latch().SetInput(!stash_open);
     SackLine().SetAlp(1);
@@ -212,9 +214,16 @@ class GordonHo : public HiddenObjectScene {
   Obj Latch() const { return Own("spr", "mmm_end"); }
 
   void RevealStash() {
+    MarkSack(true);
     Latch().SetInput(true);
     SackLine().FadeTo(1, kFadeTime);
     Counter().FadeTo(0, kFadeTime);
+  }
+
+  // The panel's tag "needs a step first" stands only while the sack's line is there to bear it out.
+  void MarkSack(bool marked) {
+    if (auto* panel = session.interface.Find<TaskPanel>())
+      panel->SetTaskMark(Named("tsk", kSack), marked);
   }
 
   void PointOutLatch() {
