@@ -51,19 +51,17 @@ TEST(Balance, EachSideWarnsOnceAndAFallLeadsBackToTheStart) {
 }
 
 // The brass level above her: the bead on the side that she leans to, in its red ends just when that
-// side warns, and the lantern on the rope further along as she walks. Between runs it is put away.
-TEST(Balance, TheLevelShowsHerLeanAndHowFarSheHasComeWhileSheWalks) {
+// side warns, and the lantern on the rope further along as she walks, and back at the start after a
+// fall.
+TEST(Balance, TheLevelShowsHerLeanAndHowFarSheHasCome) {
   TestGame game;
   game.Run("jump level win_balance\n call common.GotoRoom(\"mg_balance\")\n settle");
-  const Obj gauge = game.scene()["obj_balance_gauge"];
   const Obj bead = game.scene()["spr_balance_gauge_bead"];
   const Obj lantern = game.scene()["spr_balance_gauge_lantern"];
   const Obj right_warning = game.scene()["fx_balance_fx_blood_right"];
-  EXPECT_EQ(gauge.alp(), 0);
   const double set_out = lantern.pos().x;
 
   game.Run("click obj_balance_start\n move 512,300\n wait 1");
-  EXPECT_EQ(gauge.alp(), 1);
   EXPECT_GT(lantern.pos().x, set_out);
   EXPECT_LT(std::abs(bead.pos().x), 100);
 
@@ -73,7 +71,6 @@ TEST(Balance, TheLevelShowsHerLeanAndHowFarSheHasComeWhileSheWalks) {
   EXPECT_GT(bead.pos().x, 100);
 
   game.Run("wait 2.5");
-  EXPECT_EQ(gauge.alp(), 0);
   EXPECT_EQ(lantern.pos().x, set_out);
 }
 

@@ -105,7 +105,6 @@ void BalanceView::StartRun() {
   SetRunning(true);
   walk_ = {};
   Own("obj", "start").FadeTo(0, kStartFadeTime);
-  Own("obj", "gauge").FadeTo(1, kStartFadeTime);
   Own("anm", "anm").Loop("walk");
   Update();
 }
@@ -115,7 +114,6 @@ void BalanceView::StopRun() {
   Own("tmr", "tick").StopTimer();
   Own("anm", "anm").Pause();
   Warn(Danger::kNone);
-  Own("obj", "gauge").FadeTo(0, kStartFadeTime);
   if (walk_.phase() != Phase::kAcross) Own("obj", "start").FadeTo(1, kStartFadeTime);
 }
 
@@ -184,7 +182,7 @@ void BalanceView::PlaceLayers() {
   // Her lean on the level, left on the left; and how far along the rope she has come.
   const double lean = std::clamp(walk_.offset() / LogWalk::LEN_MAX_X, -1.0, 1.0);
   Own("spr", "gauge_bead").SetPos({-kGaugeReach * lean, 0});
-  Own("spr", "gauge_lantern").SetPos({std::lerp(-kGaugeTrack, kGaugeTrack, crossed), 52});
+  Own("spr", "gauge_lantern").SetPos({std::lerp(-kGaugeTrack, kGaugeTrack, crossed), 44});
 }
 
 void BalanceView::TurnArms() {
