@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/levels/level/mg_balance/log_walk.h"
 #include "game/rules/hud_handlers.h"
 #include "tests/support/test_game.h"
@@ -46,6 +48,30 @@ TEST(Balance, EachSideWarnsOnceAndAFallLeadsBackToTheStart) {
   EXPECT_EQ(log.pos(), start);
   EXPECT_EQ(game.sounds().TimesPlayed("aud_reset_balance"), 2);
   game.Run("click obj_balance_start");
+}
+
+// The brass level above her: the bead on the side that she leans to, in its red ends just when that
+// side warns, and the lantern on the rope further along as she walks, and back at the start after a
+// fall.
+TEST(Balance, TheLevelShowsHerLeanAndHowFarSheHasCome) {
+  TestGame game;
+  game.Run("jump level win_balance\n call common.GotoRoom(\"mg_balance\")\n settle");
+  const Obj bead = game.scene()["spr_balance_gauge_bead"];
+  const Obj lantern = game.scene()["spr_balance_gauge_lantern"];
+  const Obj right_warning = game.scene()["fx_balance_fx_blood_right"];
+  const double set_out = lantern.pos().x;
+
+  game.Run("click obj_balance_start\n move 512,300\n wait 1");
+  EXPECT_GT(lantern.pos().x, set_out);
+  EXPECT_LT(std::abs(bead.pos().x), 100);
+
+  // Leaning hard to the right, the pointer on the right tips her over that way.
+  game.Run("move 1012,300\n wait 0.7");
+  EXPECT_EQ(right_warning.alp(), 1);
+  EXPECT_GT(bead.pos().x, 100);
+
+  game.Run("wait 2.5");
+  EXPECT_EQ(lantern.pos().x, set_out);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/frames/chapter.h"
 #include "game/interface/interface.h"
 #include "game/levels/level/rm_grandhall/dial.h"
+#include "game/rules/hud_handlers.h"
 #include "game/rules/locks.h"
 #include "game/rules/progress.h"
 #include "game/rules/smart_hints.h"
@@ -105,6 +106,38 @@ TEST(SmallHallTest, AGamesOwnHoldOnTheMapLeavesTheHallsInPlace) {
   restrictions.Hold(Restriction::kMap, "run", true);
   restrictions.Hold(Restriction::kMap, "run", false);
   EXPECT_FALSE(MapOpens(game));
+}
+
+// Over the insect case a socket in each setting's colour lights while its insect sits home; a reset
+// puts them all out, and when the case is won all five are lit.
+TEST(SmallHallTest, TheCaseLightsASocketForEachInsectThatIsHome) {
+  TestGame game;
+  const auto lit = [&game] {
+    std::string sockets;
+    for (int insect = 1; insect <= 5; ++insect) {
+      sockets += game.scene()["spr_insects_home_" + std::to_string(insect)].alp() == 1 ? '1' : '0';
+    }
+    return sockets;
+  };
+  game.Run("jump level win_insects\n call common.GotoRoom(\"mg_insects\")\n settle");
+  EXPECT_EQ(lit(), "00000");
+
+  // The first two slides bring the bee home.
+  std::ifstream solution("game/levels/level/mg_insects/solution.txt");
+  std::string move;
+  for (int click = 0; click < 4 && std::getline(solution, move); ++click) {
+    game.Run(move + "\n settle");
+  }
+  EXPECT_EQ(lit(), "00010");
+  game.Do([&game] { game.session().hud_handlers.ButtonReset_Click(); });
+  game.Run("settle");
+  EXPECT_EQ(lit(), "00000");
+
+  solution.clear();
+  solution.seekg(0);
+  while (std::getline(solution, move)) game.Run(move + "\n settle");
+  EXPECT_TRUE(game.session().progress.IsEventDone("win_insects"));
+  EXPECT_EQ(lit(), "11111");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/levels/level/mg_balance/balance_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -27,6 +28,8 @@ constexpr double kArmsShare = 0.25;  // of the angle to the pointer
 constexpr double kArmsTime = 0.25;
 constexpr double kWarningTime = 0.2;
 constexpr double kStartFadeTime = 0.3;
+constexpr double kGaugeReach = 214;  // from the middle of the level to either end, where she falls
+constexpr double kGaugeTrack = 190;  // from the middle of the rope to either post
 
 constexpr double kFlashTime = 0.8;
 constexpr double kFlashDrift = 25;
@@ -176,6 +179,10 @@ void BalanceView::PlaceLayers() {
   const double depth = std::lerp(kFarBankDepth, 1.0, crossed);
   for (const char* ahead : {"far_bank", "log"}) Own("spr", ahead).SetScale(1 / depth);
   Own("obj", "walker").SetAng(kLeanAtFall * walk_.offset() / LogWalk::LEN_MAX_X);
+  // Her lean on the level, left on the left; and how far along the rope she has come.
+  const double lean = std::clamp(walk_.offset() / LogWalk::LEN_MAX_X, -1.0, 1.0);
+  Own("spr", "gauge_bead").SetPos({-kGaugeReach * lean, 0});
+  Own("spr", "gauge_lantern").SetPos({std::lerp(-kGaugeTrack, kGaugeTrack, crossed), 44});
 }
 
 void BalanceView::TurnArms() {

@@ -1,5 +1,7 @@
 // The works of the mayor's clock: four owls, turned one way, give up a key and a letter.
 
+#include <algorithm>
+
 #include "game/frames/made.h"
 #include "game/frames/minigame.h"
 #include "game/levels/level/mg_clockmg/clock_board.h"
@@ -20,6 +22,11 @@ constexpr double kLeastResetTurn = 0.1;  // a part nearer home than this goes al
 constexpr double kHoverAlpha = 0.65;
 constexpr double kOwlLightAlpha = 0.75;
 constexpr double kWinStagger = 0.2;
+// The great eyes warm as the owls come together, from this gap between two of them, and blaze once
+// all agree.
+constexpr double kWarmGap = 1.2;
+constexpr double kWarmestBeforeAgreed = 0.45;
+constexpr double kWarmTime = 0.12;
 constexpr char kWheelSound[] = "aud_turn_wheel";
 constexpr double kWheelSoundTime = 10;
 
@@ -80,8 +87,12 @@ class ClockView : public BoardPuzzle<ClockBoard> {
 
   void ShowBoard() override {
     for (const auto& [part, angle] : Poses()) part.SetAng(angle);
+    ShowWarmth();
   }
-  void ShowAligned(bool aligned) { session.anim.Light(Own("spr", "owl_e").name(), aligned); }
+  void ShowWarmth() {
+    const double nearness = std::clamp(1 - board.LargestGap() / kWarmGap, 0.0, 1.0);
+    Own("spr", "owl_e").FadeTo(board.Solved() ? 1 : kWarmestBeforeAgreed * nearness, kWarmTime);
+  }
 
   void HoverDial(int dial, bool over) {
     session.cursors.ShCur(over ? CURSOR_GET : CURSOR_DEFAULT);
@@ -116,7 +127,6 @@ class ClockView : public BoardPuzzle<ClockBoard> {
     if (direction_ == 0 || !chosen_) return;
     board.Turn(*chosen_, kTurnStep * direction_);
     ShowBoard();
-    ShowAligned(board.Solved());
     Own("tmr", "turn").StartTimer(0, [this] { TurnOnce(); });
   }
 
@@ -136,8 +146,8 @@ class ClockView : public BoardPuzzle<ClockBoard> {
     Sfx("aud_reset_clockmg");
     StopTurning();
     Choose(std::nullopt);
-    ShowAligned(false);
     board = StartBoard();
+    ShowWarmth();
     for (const auto& [part, target] : Poses()) {
       double start = ShortWay(part.ang(), target);
       if (std::abs(start - target) < kLeastResetTurn) start -= kFullTurn;

@@ -53,15 +53,21 @@ class InsectsView : public BoardPuzzle<InsectsBoard> {
     }
   }
 
-  // Green on its own mark, red on another's. Gives the picture's name, or "" where it is dark.
+  // Green on its own mark, red on another's, and its socket over the case lit while it is home.
+  // Gives the picture's name, or "" where it is dark.
   std::string ShowLight(int insect) {
     const std::optional<int> mark = InsectsBoard::MarkAt(board.CellOf(insect));
     const bool lit = mark && insect <= InsectsBoard::kMarked;
+    ShowHome(insect, lit && mark == insect);
     Light(insect).SetAlp(lit ? kLightAlpha : 0).SetPos(Bug(insect).pos());
     if (!lit) return "";
     const std::string light = mark == insect ? "green_light" : "red_light";
     Light(insect).SetRes(kPictures + light);
     return light;
+  }
+
+  void ShowHome(int insect, bool home) {
+    if (insect <= InsectsBoard::kMarked) Own("spr", "home", insect).SetAlp(home ? 1 : 0);
   }
 
   void Select(int insect) {
@@ -105,6 +111,7 @@ class InsectsView : public BoardPuzzle<InsectsBoard> {
       if (const std::string light = ShowLight(insect); !light.empty()) Sfx("aud_" + light);
     };
     Light(insect).SetAlp(0);
+    ShowHome(insect, false);
     Bug(insect)
         .TurnTo(heading, kTurnTime)
         .MoveTo(CentreOf(board.CellOf(insect)), kMoveTime, Ease::kSmooth, arrive);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kLevels = PianoBoard::kLevels;
 constexpr double kLampStep = 58;
-constexpr double kPipStep = 13;
+constexpr double kPipStep = 14;
 constexpr double kPressTime = 0.4;
 constexpr double kPressDepth = 10;
 constexpr double kPressStretch = 1.1;
