@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "engine/random.h"
@@ -139,6 +140,40 @@ TEST(MillDoorLock, TheSolutionOpensTheDoorAndTheWayIn) {
   EXPECT_DOUBLE_EQ(door.alp(), 1);
   EXPECT_FALSE(game.scene()["gmg_watermillext_puzzleext"].visible());
   game.Run("click grm_watermillext_inmillext\n settle");
+}
+
+// A picked boss wears a ring until it is put down, and each socket lights once its own boss is
+// home in it, so the screen tells how far the lock has come.
+TEST(MillDoorLock, APickedBossIsRingedAndAHomeBossLightsItsSocket) {
+  TestGame game;
+  game.Run("jump levelext win_puzzleext\n click gmg_watermillext_puzzleext\n settle");
+  const auto home = [&](int part) {
+    return game.scene()["spr_puzzleext_home" + std::to_string(part)].visible();
+  };
+  const Obj pick = game.scene()["spr_puzzleext_pick"];
+  for (int part = 1; part <= LockBoard::kParts; ++part) EXPECT_FALSE(home(part)) << part;
+  EXPECT_FALSE(pick.visible());
+
+  game.Run("click spr_puzzleext_lock2\n settle");
+  EXPECT_TRUE(pick.visible());
+  EXPECT_EQ(pick.pos(), game.scene()["spr_puzzleext_lock2"].pos());
+  game.Run("click spr_puzzleext_lock2\n settle");
+  EXPECT_FALSE(pick.visible());
+
+  const std::vector<std::string> lines = LockSolution();
+  ASSERT_GT(lines.size(), 40u);
+  for (size_t line = 0; line < 40; ++line) game.Run(lines[line] + "\n settle");
+  const std::optional<LockBoard> board =
+      LockBoard::FromValue(game.session().kx_global.Current().events["win_puzzleext"].state);
+  ASSERT_TRUE(board);
+  int at_home = 0;
+  for (int part = 1; part <= LockBoard::kParts; ++part) {
+    const bool there = board->CellOf(part) == LockBoard::TargetOf(part);
+    at_home += there;
+    EXPECT_EQ(home(part), there) << part;
+  }
+  EXPECT_GT(at_home, 0);
+  EXPECT_LT(at_home, LockBoard::kParts);
 }
 
 // The picture in the door goes straight on into the lock's game, and the door's close-up is gone.

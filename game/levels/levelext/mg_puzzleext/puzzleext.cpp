@@ -57,6 +57,8 @@ class LockView : public BoardPuzzle<LockBoard> {
   }
   Obj Part(int part) const { return Own("spr", "lock" + std::to_string(part)); }
   Obj Arrow(Compass side) const { return Own("spr", ArrowName(side)); }
+  Obj Home(int part) const { return Own("spr", "home" + std::to_string(part)); }
+  Obj Pick() const { return Own("spr", "pick"); }
 
   void Build() override {
     for (const GridCell cell : CellGrid<LockBoard::kRows, LockBoard::kColumns>::Cells()) {
@@ -75,6 +77,14 @@ class LockView : public BoardPuzzle<LockBoard> {
     }
     for (int part = 1; part <= LockBoard::kParts; ++part) {
       Part(part).SetPos(CentreOf(board.CellOf(part)));
+    }
+    ShowHomes();
+  }
+
+  // Each socket shows whether its own boss has reached it.
+  void ShowHomes() {
+    for (int part = 1; part <= LockBoard::kParts; ++part) {
+      Home(part).SetVisible(board.CellOf(part) == LockBoard::TargetOf(part));
     }
   }
 
@@ -108,12 +118,14 @@ class LockView : public BoardPuzzle<LockBoard> {
 
   void hide_arrows() {
     for (const Compass side : kSides) Arrow(side).Hide().SetInput(false);
+    Pick().Hide();
   }
 
   void show_arrows() {
     hide_arrows();
     if (selected_ == 0) return;
     const GridCell from = board.CellOf(selected_);
+    Pick().Show().SetPos(CentreOf(from));
     for (const Compass side : kSides) {
       if (board.CanStep(selected_, side)) {
         Arrow(side).Show().SetInput(true).SetPos(CentreOf(from + StepOf(side)));
@@ -133,6 +145,7 @@ class LockView : public BoardPuzzle<LockBoard> {
       piece.MoveTo(to, fly_time, Ease::kSmooth, std::move(next));
     }),
          [this] {
+           ShowHomes();
            if (win_check()) return Celebrate();
            show_arrows();
            Save();
@@ -166,6 +179,7 @@ class LockView : public BoardPuzzle<LockBoard> {
     selected_ = 0;
     StartOver();
     Glide();
+    ShowHomes();
     Hold(kSettleTime);
   }
 
@@ -175,7 +189,10 @@ class LockView : public BoardPuzzle<LockBoard> {
     selected_ = 0;
     board.PlacePartsHome();
     Glide();
-    Hold(kSettleTime, [this] { Win(); });
+    Hold(kSettleTime, [this] {
+      ShowHomes();
+      Win();
+    });
   }
 
   bool win_check() const { return board.Solved(); }
