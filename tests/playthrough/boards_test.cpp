@@ -3,11 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "game/levels/level/mg_hunterpuzzle/tile_board.h"
 #include "game/levels/level/progress_names.h"
+#include "game/levels/level/rm_hunterhome/safe_board.h"
 #include "game/rules/minigames.h"
 #include "game/rules/progress.h"
 #include "tests/playthrough/save_file.h"
@@ -238,6 +242,66 @@ TEST(RemedyChest, OnceSortedGlowsOnEveryDrawer) {
   game.Run("jump level get_ingredient");
   player.GoTo("mg_medecinemg");
   EXPECT_EQ(unlit_drawers(), std::vector<std::string>{});
+}
+
+// The lodge's swapping puzzles set a piece in gold while it lies where it belongs, and only then.
+TEST(LodgePuzzles, SetInGoldExactlyThePiecesThatAreHome) {
+  struct Case {
+    std::string event;
+    std::string solution;
+    std::string piece;  // the name of piece n, less its number
+    int pieces;
+    std::function<std::vector<bool>(const Value&)> home;
+  };
+  const std::vector<Case> cases = {
+      {"win_hunterpuzzle", "game/levels/level/mg_hunterpuzzle/solution.txt", "spr_hunterpuzzle_",
+       TileBoard::kTiles,
+       [](const Value& saved) {
+         const TileBoard board = saved.IsNull() ? TileBoard{} : TileBoard::FromValue(saved).value();
+         std::vector<bool> home;
+         for (int tile = 0; tile < TileBoard::kTiles; ++tile)
+           home.push_back(board.slots[tile] == tile);
+         return home;
+       }},
+      {"win_safe", "game/levels/level/rm_hunterhome/safe.solution.txt", "spr_safe_cell_",
+       SafeBoard::kPieces,
+       [](const Value& saved) {
+         const SafeBoard board = saved.IsNull() ? SafeBoard{} : SafeBoard::FromValue(saved).value();
+         std::vector<bool> home;
+         for (int piece = 0; piece < SafeBoard::kPieces; ++piece)
+           home.push_back(board.state[piece] == SafeBoard::kWinState[piece]);
+         return home;
+       }},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.event);
+    TestGame game;
+    Player player{game, {.wants_tips = false}};
+    game.Run("jump level " + row.event);
+    player.Enter(row.event);
+    const auto check = [&](const std::string& when) {
+      const std::vector<bool> home = row.home(player.Board(row.event));
+      for (int piece = 0; piece < row.pieces; ++piece) {
+        const std::string mark = row.piece + std::to_string(piece + 1) + "_home";
+        EXPECT_EQ(game.scene()[mark].alp(), home[piece] ? 1 : 0) << mark << " " << when;
+      }
+      return static_cast<int>(std::count(home.begin(), home.end(), true));
+    };
+    check("at the start");
+    // The first dozen clicks of the solution bring some pieces home and leave others out.
+    std::ifstream solution(row.solution);
+    std::string script;
+    int clicks = 0;
+    for (std::string line; clicks < 12 && std::getline(solution, line);) {
+      if (!line.starts_with("click ")) continue;
+      script += line + "\n";
+      ++clicks;
+    }
+    player.Run(script + "settle");
+    const int home = check("after some moves");
+    EXPECT_GT(home, 0);
+    EXPECT_LT(home, row.pieces);
+  }
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ class TileView : public BoardPuzzle<TileBoard> {
  private:
   Obj Tile(int tile) const { return Own("spr", std::to_string(tile + 1)); }
   Obj Light(int tile) const { return scene[Tile(tile).name() + "_light"]; }
+  // The gold setting of a tile that lies in its own slot.
+  Obj Home(int tile) const { return scene[Tile(tile).name() + "_home"]; }
+  bool AtHome(int tile) const { return board.slots[tile] == tile; }
 
   void Build() override {
     for (int tile = 0; tile < kTiles; ++tile) {
@@ -46,6 +49,7 @@ class TileView : public BoardPuzzle<TileBoard> {
   void ShowBoard() override {
     for (int tile = 0; tile < kTiles; ++tile) {
       Tile(tile).SetPos(CentreOf(board.slots[tile])).SetAng(AngleOf(board.slots[tile]));
+      Home(tile).SetAlp(AtHome(tile) ? 1 : 0);
     }
   }
 
@@ -84,6 +88,7 @@ class TileView : public BoardPuzzle<TileBoard> {
   void Fly(int tile) {
     const Obj piece = Tile(tile);
     const int slot = board.slots[tile];
+    Home(tile).FadeTo(AtHome(tile) ? 1 : 0, kMoveTime, Ease::kSmooth);
     piece.SetZ(1)
         .MoveTo(CentreOf(slot), kMoveTime, Ease::kSmooth)
         .TurnTo(AngleOf(slot), kMoveTime, Ease::kSmooth, [piece] { piece.SetZ(0); });

@@ -32,6 +32,7 @@ void SafePuzzle::Build() {
 void SafePuzzle::ShowBoard() {
   for (int piece = 0; piece < SafeBoard::kPieces; ++piece) {
     Piece(piece).SetPos(places_[board.state[piece]]).SetScale({ScaleX(piece), 1});
+    Home(piece).SetAlp(AtHome(piece) ? 1 : 0);
   }
 }
 
@@ -68,6 +69,7 @@ double SafePuzzle::Brightness(int piece) const {
 void SafePuzzle::Fly(int piece) {
   const Obj sprite = Piece(piece);
   sprite.MoveTo(places_[board.state[piece]], kFlyTime, Ease::kSmooth);
+  Home(piece).FadeTo(AtHome(piece) ? 1 : 0, kFlyTime, Ease::kSmooth);
   sprite.Animate(Channel::kScaleX,
                  {{0, Ease::kSmooth, sprite.scale().x}, {kFlyTime, Ease::kSmooth, ScaleX(piece)}});
 }

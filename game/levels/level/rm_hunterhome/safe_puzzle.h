@@ -29,6 +29,9 @@ class SafePuzzle : public BoardPuzzle<SafeBoard> {
 
   Obj Piece(int piece) const { return Own("spr", "cell", piece + 1); }
   Obj Highlight(int piece) const { return scene[Piece(piece).name() + "_light"]; }
+  // The gold setting of a piece that stands where the picture wants it.
+  Obj Home(int piece) const { return scene[Piece(piece).name() + "_home"]; }
+  bool AtHome(int piece) const { return board.state[piece] == SafeBoard::kWinState[piece]; }
   double Brightness(int piece) const;
   double ScaleX(int piece) const { return board.IsMirrored(piece) ? -1 : 1; }
 
