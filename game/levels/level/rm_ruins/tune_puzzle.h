@@ -22,6 +22,7 @@ class TunePuzzle : public BoardPuzzle<TuneBoard> {
   void Press(int lamp);
   void Light(int lamp);
   Obj Lamp(int lamp) const;
+  Obj Note(int lamp) const;  // the sheet's note that lamp sings, gilded once played
 };
 
 }  // namespace ashenveil
