@@ -98,4 +98,12 @@ void TunePuzzle::Ripple() {
   });
 }
 
+void TunePuzzle::ShowWon() {
+  scene[kLampHolder].Enable().SetInput(false);
+  for (int lamp = 0; lamp < TuneBoard::kLamps; ++lamp) {
+    Lamp(lamp).SetAlp(1);
+    Note(lamp).SetAlp(1);
+  }
+}
+
 }  // namespace ashenveil

@@ -13,6 +13,7 @@ class TunePuzzle : public BoardPuzzle<TuneBoard> {
   void Start() override;
   void Preview();  // a wave runs through the lamps in their order
   void Ripple();
+  void ShowWon();  // every lamp alight and every note gilded, as the won tune leaves them
 
  private:
   void Build() override;
