@@ -97,5 +97,48 @@ TEST_F(KeypadWindowTest, ShowsWhatIsPressedAndEmptiesOnASlipOrTheClearKey) {
   EXPECT_EQ(Window(), "9--");
 }
 
+// The sheet on the piano gilds the notes the lamps have sung so far; the won tune leaves every lamp
+// alight.
+class TuneSheetTest : public testing::Test {
+ protected:
+  void Open() {
+    game.Run("click gzz_ruins_royale\n settle\n click gfx_royale_win_royale1_zone\n settle");
+  }
+  void Press(int lamp) { game.Run("click spr_royale_light_" + std::to_string(lamp) + "\n wait 1"); }
+  // One mark a lamp in the tune's order: 'o' where its note is gilded, '.' where it is not.
+  std::string Marks(const char* kind) {
+    std::string shown;
+    for (int lamp = 1; lamp <= 6; ++lamp) {
+      const double alpha = game.scene()[kind + std::to_string(lamp)].alp();
+      shown += alpha > 0.99 ? 'o' : alpha < 0.01 ? '.' : '?';
+    }
+    return shown;
+  }
+
+  TestGame game;
+};
+
+TEST_F(TuneSheetTest, GildsTheSungNotesAndForgetsThemOnAWrongOne) {
+  game.Run("jump level win_royale1");
+  Open();
+  EXPECT_EQ(Marks("spr_royale_sung_"), "......");
+  Press(1);
+  Press(2);
+  EXPECT_EQ(Marks("spr_royale_sung_"), "oo....");
+  Press(4);
+  game.Run("wait 2");
+  EXPECT_EQ(Marks("spr_royale_sung_"), "......");
+  Press(1);
+
+  game.Restart();
+  game.Run("resume level");
+  Open();
+  EXPECT_EQ(Marks("spr_royale_sung_"), "o.....");
+  for (int lamp = 2; lamp <= 6; ++lamp) Press(lamp);
+  game.Run("wait 3");
+  EXPECT_EQ(Marks("spr_royale_sung_"), "oooooo");
+  EXPECT_EQ(Marks("spr_royale_light_"), "oooooo");
+}
+
 }  // namespace
 }  // namespace ashenveil

@@ -122,6 +122,7 @@ class Park : public Location {
         .Begins(Delete("spr_park_tr_leaves"))
         .Runs(Steps().Do(startle_frog).Play(kPoolSurface, "use_raker"))
         .Leaves(Delete("spr_park_frog"), Hide(kFrog), InputOff(kFrog),
+                Show("spr_pool_raked_leaves", "spr_park_raked_leaves"),
                 FirstFrame(kPoolSurface, "use_bowler"))
         .Unlocks(Enable("gfx_pool_bowler_zone"));
     pool.Use("bowler")

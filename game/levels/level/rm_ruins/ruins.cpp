@@ -130,7 +130,7 @@ class Ruins : public Location {
         .Sound("aud_win_royale")
         .Leaves(EndPose(kPianoLid, "open_cover"),
                 Show("spr_ruins_holder_tr", "spr_ruins_royale_open"),
-                Hide("spr_ruins_royale_close"), PianoGate(kOpenPiano))
+                Hide("spr_ruins_royale_close"), PianoGate(kOpenPiano), [&tune] { tune.ShowWon(); })
         .Unlocks(Enable("spr_royale_holder"));
     royale.Get("holder")
         .Leaves(EndPose(kPianoLid, "close_cover"),

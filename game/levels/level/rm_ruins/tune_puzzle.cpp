@@ -18,13 +18,18 @@ constexpr double kPreviewLag = kFade / TuneBoard::kLamps;
 constexpr double kPreviewHold = 0.7;
 constexpr double kWinFade = 0.5;
 constexpr double kRippleDelay = 0.6;
-constexpr Wave kRipple{.time = 1.2, .count = TuneBoard::kLamps, .overlap = 0.9};
+// The won tune runs through the lamps from left to right and leaves them all alight.
+constexpr Wave kRipple{.time = 1.2, .count = TuneBoard::kLamps, .overlap = 0.9, .one_way = true};
 constexpr std::array kLeftToRight{4, 1, 5, 3, 0, 2};
 
 }  // namespace
 
 Obj TunePuzzle::Lamp(int lamp) const {
   return scene["spr_royale_light_" + std::to_string(lamp + 1)];
+}
+
+Obj TunePuzzle::Note(int lamp) const {
+  return scene["spr_royale_sung_" + std::to_string(lamp + 1)];
 }
 
 void TunePuzzle::Build() {
@@ -41,6 +46,7 @@ void TunePuzzle::Start() {
 void TunePuzzle::ShowBoard() {
   for (int lamp = 0; lamp < TuneBoard::kLamps; ++lamp) {
     Lamp(lamp).SetInput(true).SetAlp(board.IsLit(lamp) ? 1 : 0);
+    Note(lamp).SetAlp(board.IsLit(lamp) ? 1 : 0);
   }
 }
 
@@ -68,6 +74,7 @@ void TunePuzzle::Press(int lamp) {
 void TunePuzzle::Light(int lamp) {
   Sfx("aud_clk_mmg_royale1_ruins");
   Lamp(lamp).SetInput(false).SetAlp(0).FadeTo(1, kFade);
+  Note(lamp).SetAlp(0).FadeTo(1, kFade);
   Hold(kFade, [this] {
     if (board.Solved()) Store(TuneBoard{}.ToValue());
     Commit();
@@ -77,7 +84,10 @@ void TunePuzzle::Light(int lamp) {
 void TunePuzzle::Reset() {
   Sfx("aud_reset_royale");
   StartOver();
-  for (int lamp = 0; lamp < TuneBoard::kLamps; ++lamp) Lamp(lamp).SetInput(true).FadeTo(0, kFade);
+  for (int lamp = 0; lamp < TuneBoard::kLamps; ++lamp) {
+    Lamp(lamp).SetInput(true).FadeTo(0, kFade);
+    Note(lamp).FadeTo(0, kFade);
+  }
   Hold(kResetPause, [this] { Preview(); });
 }
 
@@ -86,6 +96,14 @@ void TunePuzzle::Ripple() {
   scene[kLampHolder].SetInput(false).After(kRippleDelay, [this] {
     GlowInWave(kRipple, [this](int i) { return Lamp(kLeftToRight[i]); });
   });
+}
+
+void TunePuzzle::ShowWon() {
+  scene[kLampHolder].Enable().SetInput(false);
+  for (int lamp = 0; lamp < TuneBoard::kLamps; ++lamp) {
+    Lamp(lamp).SetAlp(1);
+    Note(lamp).SetAlp(1);
+  }
 }
 
 }  // namespace ashenveil

@@ -13,6 +13,7 @@ class TunePuzzle : public BoardPuzzle<TuneBoard> {
   void Start() override;
   void Preview();  // a wave runs through the lamps in their order
   void Ripple();
+  void ShowWon();  // every lamp alight and every note gilded, as the won tune leaves them
 
  private:
   void Build() override;
@@ -22,6 +23,7 @@ class TunePuzzle : public BoardPuzzle<TuneBoard> {
   void Press(int lamp);
   void Light(int lamp);
   Obj Lamp(int lamp) const;
+  Obj Note(int lamp) const;  // the sheet's note that lamp sings, gilded once played
 };
 
 }  // namespace ashenveil
