@@ -68,7 +68,7 @@ class InMill : public Location {
                 Delete("obj_workplace_click_door_feather"),
                 Show("spr_inmill_feather", "spr_inmill_open_feather_door"))
         .Unlocks(Enable("spr_workplace_goldenshard1"));
-    workplace.Get("goldenshard1");
+    workplace.Get("goldenshard1").Leaves(Delete("spr_workplace_goldenshard1_sh"));
 
     workplace.Use("bluntknife")
         .Plays("anm_workplace_anim_use_knife", "use_knife")
@@ -83,7 +83,7 @@ class InMill : public Location {
                 Delete("obj_workplace_click_door_figurine"),
                 Show("spr_inmill_figurine", "spr_inmill_open_figurine_door"))
         .Unlocks(Enable(kSmallSketch, "spr_workplace_goldenshard2"));
-    workplace.Get("goldenshard2");
+    workplace.Get("goldenshard2").Leaves(Delete("spr_workplace_goldenshard2_sh"));
   }
 
   // One click holds the sketch up to the light, and a second takes it.
