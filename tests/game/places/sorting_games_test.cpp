@@ -82,5 +82,18 @@ TEST(BirdDoor, OpensForAGameThatStoppedRightAfterTheWin) {
   EXPECT_TRUE(game.scene()["grm_smallhall_statuepark"].input());
 }
 
+// The owl clock's eyes warm as the owls come together and blaze once they agree; a won clock,
+// opened again after a restart for its key, still blazes though its board starts afresh.
+TEST(OwlClock, AWonClockKeepsItsEyesAlightAfterARestart) {
+  TestGame game;
+  game.Run("jump level win_clockmg\n click gmg_mansion_clockmg\n settle");
+  const Obj eyes = game.scene()["spr_clockmg_owl_e"];
+  EXPECT_LT(eyes.alp(), 1);
+  game.game().kx_global.Current().events.at("win_clockmg").done = true;
+  game.Restart();
+  game.Run("resume level\n settle\n call common.GotoRoom(\"mg_clockmg\")\n settle");
+  EXPECT_EQ(game.scene()["spr_clockmg_owl_e"].alp(), 1);
+}
+
 }  // namespace
 }  // namespace ashenveil

@@ -8,6 +8,7 @@
 #include "game/rules/animations.h"
 #include "game/rules/cursors.h"
 #include "game/rules/maths.h"
+#include "game/rules/progress.h"
 #include "game/rules/sounds.h"
 #include "game/shell/developer_panel.h"
 #include "game/shell/game.h"
@@ -85,14 +86,21 @@ class ClockView : public BoardPuzzle<ClockBoard> {
     return poses;
   }
 
+  // Shown afresh, as after a restart, the eyes are at once as warm as the board makes them; once
+  // the clock is won they blaze on, whatever board it gave way to.
   void ShowBoard() override {
-    for (const auto& [part, angle] : Poses()) part.SetAng(angle);
-    ShowWarmth();
+    ShowPoses();
+    Own("spr", "owl_e").SetAlp(Warmth());
   }
-  void ShowWarmth() {
+  double Warmth() const {
+    if (session.progress.IsEventDone("win_" + name())) return 1;
     const double nearness = std::clamp(1 - board.LargestGap() / kWarmGap, 0.0, 1.0);
-    Own("spr", "owl_e").FadeTo(board.Solved() ? 1 : kWarmestBeforeAgreed * nearness, kWarmTime);
+    return board.Solved() ? 1 : kWarmestBeforeAgreed * nearness;
   }
+  void ShowPoses() {
+    for (const auto& [part, angle] : Poses()) part.SetAng(angle);
+  }
+  void ShowWarmth() { Own("spr", "owl_e").FadeTo(Warmth(), kWarmTime); }
 
   void HoverDial(int dial, bool over) {
     session.cursors.ShCur(over ? CURSOR_GET : CURSOR_DEFAULT);
@@ -126,7 +134,7 @@ class ClockView : public BoardPuzzle<ClockBoard> {
   void TurnOnce() {
     if (direction_ == 0 || !chosen_) return;
     board.Turn(*chosen_, kTurnStep * direction_);
-    ShowBoard();
+    ShowPoses();
     Own("tmr", "turn").StartTimer(0, [this] { TurnOnce(); });
   }
 
@@ -140,6 +148,7 @@ class ClockView : public BoardPuzzle<ClockBoard> {
     if (direction_ == 0) return;
     StopTurning();
     Commit();
+    ShowWarmth();  // for the board as it is kept, so that a restart mid-turn shows the same
   }
 
   void Reset() override {
