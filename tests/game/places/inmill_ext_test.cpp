@@ -58,6 +58,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EyeOrder{"greeneyeext1", "greeneyeext2", "spr_inmillext_right_eye"},
                       EyeOrder{"greeneyeext2", "greeneyeext1", "spr_inmillext_left_eye"}));
 
+// The miller's hammer waits behind the hatch in the lodgings door: the room shows it only once the
+// ring has opened the hatch, keeps that over a restart, and shows the hatch empty once it is taken.
+TEST(InmillHatch, TheRoomShowsTheHammerOnlyWhileTheOpenHatchHoldsIt) {
+  TestGame game;
+  game.Run("jump levelext use_ringext\n click gzz_inmillext_lodgingsext\n settle");
+  const auto room_shows = [&](bool hatch_open, bool hammer) {
+    EXPECT_EQ(game.scene()["spr_inmillext_hatch_open"].visible(), hatch_open);
+    EXPECT_EQ(game.scene()["spr_inmillext_hammer"].visible(), hammer);
+  };
+  room_shows(false, false);
+  game.Run("drag inv_ringext gfx_lodgingsext_ringext_zone\n settle");
+  room_shows(true, true);
+  game.Restart();
+  game.Run("resume levelext\n settle");
+  room_shows(true, true);
+  if (game.session().subroom.current() != "zz_lodgingsext") {
+    game.Run("click gzz_inmillext_lodgingsext\n settle");
+  }
+  game.Run("click spr_lodgingsext_hammerext\n settle");
+  room_shows(true, false);
+}
+
 // The propeller opens the first aircraft without a jump in its sway.
 TEST(InmillCeiling, TheOpenedAircraftSwaysOnFromTheSameFrame) {
   TestGame game;

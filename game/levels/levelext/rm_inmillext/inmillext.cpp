@@ -18,7 +18,8 @@ constexpr char kOpenedPlane[] = "anm_inmillext_anim_static_aircraft1_copen";
 // The look of the door once both eyes are in.
 Effect DoorOpened() {
   return All(Show(kOpenDoor), EndPose(kOpenDoor, "open_door"),
-             Hide("spr_inmillext_zz_door_2", "spr_inmillext_left_eye", "spr_inmillext_right_eye"),
+             Hide("spr_inmillext_zz_door_2", "spr_inmillext_left_eye", "spr_inmillext_right_eye",
+                  "spr_inmillext_hatch_open", "spr_inmillext_hammer"),
              InputOff(kFaceZone));
 }
 
@@ -48,7 +49,8 @@ class InmillExt : public Location {
         .Plays("anm_lodgingsext_anim_use_ring", "use_ring")
         .Sound("aud_use_ring_inmill")
         .Leaves(FirstFrame("anm_lodgingsext_anim_use_ring", "use_ring_end"),
-                Hide("spr_inmillext_zz_door_1"))
+                Hide("spr_inmillext_zz_door_1"),
+                Show("spr_inmillext_hatch_open", "spr_inmillext_hammer"))
         .Unlocks(Enable("spr_lodgingsext_hammerext", "spr_lodgingsext_hammerext_sh"));
     lodgings.Get("hammerext")
         .Begins(Delete("spr_lodgingsext_hammerext_sh"))
