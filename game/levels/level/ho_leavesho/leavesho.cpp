@@ -1,5 +1,5 @@
 // A game of pairs under heaps of fallen leaves. A matched pair stays raked open, so the garden
-// shows what is done; the last pair gives way to a mask.
+// shows what is done; the last pair gives way to a mask, and the panel says so from the start.
 
 #include <map>
 #include <optional>
@@ -7,7 +7,6 @@
 #include "engine/engine.h"
 #include "game/frames/hidden_object_scene.h"
 #include "game/frames/made.h"
-#include "game/interface/taskpanel/task_panel.h"
 #include "game/rules/hidden_objects.h"
 #include "game/state/saved_state.h"
 
@@ -66,7 +65,6 @@ class LeavesHo : public HiddenObjectScene {
     RecordProgress(OpenSpot());
     for (const Spot& spot : Spots()) ShowSpot(spot);
     ShowCount(PairsFound());
-    MaskName().SetTextColor(TaskPanel::GetTaskColors());
     if (PairsFound() == kPairs) ShowMask();
     scene.Create(ButterflyTimer().name(), Kind::kTimer, name());
     RestButterfly();
@@ -106,10 +104,11 @@ class LeavesHo : public HiddenObjectScene {
     return {{Zone({key, 1}).name(), Zone({key, 2}).name()}};
   }
 
-  // Only the mask is found by a plain click.
+  // Only the mask is found by a plain click. The panel keeps saying what was won rather than
+  // greying out the prize's name.
   void Find(const std::string& key) override {
     HiddenObjectScene::Find(key);
-    MaskName().SetTextColor(TaskPanel::GetTaskCompletedColors());
+    MaskName().SetText("tsk_leavesho_won");
   }
 
   // ---- The saved state. The finds say which pairs are gone. ----
