@@ -39,6 +39,11 @@ class Level : public Service {
   std::map<std::string, Relation> relations;  // by room; scenes write theirs in Init
   // By location, or by close-up where one differs from its location; gilt for the others.
   std::map<std::string, CloseUpFrameStyle> close_up_frames;
+  struct CloseUpFrameRooms {
+    std::vector<std::string> wood;
+    std::vector<std::string> iron;
+  };
+  void FrameCloseUps(const CloseUpFrameRooms& rooms);  // in oak and in iron; the rest in gilt
 
   // Makes and initialises the rooms, queues the handlers of all that has happened, and enters the
   // saved room or else `start_room`. A replay always enters `start_room`.

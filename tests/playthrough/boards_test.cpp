@@ -244,34 +244,35 @@ TEST(RemedyChest, OnceSortedGlowsOnEveryDrawer) {
   EXPECT_EQ(unlit_drawers(), std::vector<std::string>{});
 }
 
+// Which pieces of a saved board lie where they belong; a board not yet saved is the start board.
+template <typename Board>
+std::function<std::vector<bool>(const Value&)> HomesOn(int pieces,
+                                                       bool (*at_home)(const Board&, int)) {
+  return [=](const Value& saved) {
+    const Board board = saved.IsNull() ? Board{} : Board::FromValue(saved).value();
+    std::vector<bool> home;
+    for (int piece = 0; piece < pieces; ++piece) home.push_back(at_home(board, piece));
+    return home;
+  };
+}
+
 // The lodge's swapping puzzles set a piece in gold while it lies where it belongs, and only then.
 TEST(LodgePuzzles, SetInGoldExactlyThePiecesThatAreHome) {
   struct Case {
     std::string event;
     std::string solution;
     std::string piece;  // the name of piece n, less its number
-    int pieces;
     std::function<std::vector<bool>(const Value&)> home;
   };
   const std::vector<Case> cases = {
       {"win_hunterpuzzle", "game/levels/level/mg_hunterpuzzle/solution.txt", "spr_hunterpuzzle_",
-       TileBoard::kTiles,
-       [](const Value& saved) {
-         const TileBoard board = saved.IsNull() ? TileBoard{} : TileBoard::FromValue(saved).value();
-         std::vector<bool> home;
-         for (int tile = 0; tile < TileBoard::kTiles; ++tile)
-           home.push_back(board.slots[tile] == tile);
-         return home;
-       }},
+       HomesOn<TileBoard>(TileBoard::kTiles, [](const TileBoard& board,
+                                                int tile) { return board.slots[tile] == tile; })},
       {"win_safe", "game/levels/level/rm_hunterhome/safe.solution.txt", "spr_safe_cell_",
-       SafeBoard::kPieces,
-       [](const Value& saved) {
-         const SafeBoard board = saved.IsNull() ? SafeBoard{} : SafeBoard::FromValue(saved).value();
-         std::vector<bool> home;
-         for (int piece = 0; piece < SafeBoard::kPieces; ++piece)
-           home.push_back(board.state[piece] == SafeBoard::kWinState[piece]);
-         return home;
-       }},
+       HomesOn<SafeBoard>(SafeBoard::kPieces,
+                          [](const SafeBoard& board, int piece) {
+                            return board.state[piece] == SafeBoard::kWinState[piece];
+                          })},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.event);
@@ -281,11 +282,11 @@ TEST(LodgePuzzles, SetInGoldExactlyThePiecesThatAreHome) {
     player.Enter(row.event);
     const auto check = [&](const std::string& when) {
       const std::vector<bool> home = row.home(player.Board(row.event));
-      for (int piece = 0; piece < row.pieces; ++piece) {
+      for (size_t piece = 0; piece < home.size(); ++piece) {
         const std::string mark = row.piece + std::to_string(piece + 1) + "_home";
         EXPECT_EQ(game.scene()[mark].alp(), home[piece] ? 1 : 0) << mark << " " << when;
       }
-      return static_cast<int>(std::count(home.begin(), home.end(), true));
+      return home;
     };
     check("at the start");
     // The first dozen clicks of the solution bring some pieces home and leave others out.
@@ -298,9 +299,10 @@ TEST(LodgePuzzles, SetInGoldExactlyThePiecesThatAreHome) {
       ++clicks;
     }
     player.Run(script + "settle");
-    const int home = check("after some moves");
-    EXPECT_GT(home, 0);
-    EXPECT_LT(home, row.pieces);
+    const std::vector<bool> home = check("after some moves");
+    const auto at_home = std::count(home.begin(), home.end(), true);
+    EXPECT_GT(at_home, 0);
+    EXPECT_LT(at_home, static_cast<long>(home.size()));
   }
 }
 

@@ -13,19 +13,6 @@ namespace {
 constexpr double kCubeLayer = -999;
 constexpr double kSimonLayer = 14;
 
-// The lodge, the cottages, the workshops and the open air are framed in oak, the mills and the
-// ruins in iron; the manor, the museum and the halls keep their gilt.
-std::map<std::string, CloseUpFrameStyle> CloseUpFrames() {
-  using enum CloseUpFrameStyle;
-  return {
-      {"rm_entrypoint", kWood},  {"rm_estate", kWood},         {"rm_hunterhome", kWood},
-      {"rm_tradingroom", kWood}, {"rm_henriettahouse", kWood}, {"rm_garden", kWood},
-      {"rm_breakage", kWood},    {"rm_park", kWood},           {"rm_frontgarden", kWood},
-      {"rm_statuepark", kWood},  {"rm_atworkshop", kWood},     {"rm_tristanworkshop", kWood},
-      {"rm_watermill", kIron},   {"rm_inmill", kIron},         {"rm_ruins", kIron},
-  };
-}
-
 // The text of the n-th is "leveltask_<n>".
 std::vector<LevelTask> Tasks() {
   return {
@@ -83,7 +70,14 @@ void MainChapter::FillTables() {
   Level& level = session.level;
   level.progress_names = MainChapterEvents();
   level.level_tasks = Tasks();
-  level.close_up_frames = CloseUpFrames();
+  // The lodge, the cottages, the workshops and the open air are framed in oak, the mills and the
+  // ruins in iron; the manor, the museum and the halls keep their gilt.
+  level.FrameCloseUps({
+      .wood = {"rm_entrypoint", "rm_estate", "rm_hunterhome", "rm_tradingroom", "rm_henriettahouse",
+               "rm_garden", "rm_breakage", "rm_park", "rm_frontgarden", "rm_statuepark",
+               "rm_atworkshop", "rm_tristanworkshop"},
+      .iron = {"rm_watermill", "rm_inmill", "rm_ruins"},
+  });
 }
 
 }  // namespace ashenveil

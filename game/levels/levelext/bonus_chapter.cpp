@@ -7,16 +7,6 @@
 namespace ashenveil {
 namespace {
 
-// The village, the wood and the workshop are framed in oak, the mills in iron.
-std::map<std::string, CloseUpFrameStyle> CloseUpFrames() {
-  using enum CloseUpFrameStyle;
-  return {
-      {"rm_entrypointext", kWood}, {"rm_forestext", kWood},     {"rm_villageext", kWood},
-      {"rm_margeext", kWood},      {"rm_witchhouseext", kWood}, {"rm_workshopext", kWood},
-      {"rm_atworkshopext", kWood}, {"rm_watermillext", kIron},  {"rm_inmillext", kIron},
-  };
-}
-
 // The text of the n-th is "leveltask_ce_<n>". The chapter has no tutorial.
 std::vector<LevelTask> Tasks() {
   return {
@@ -34,7 +24,12 @@ void BonusChapter::Start(const StartParam& param) {
   Level& level = session.level;
   level.progress_names = BonusChapterEvents();
   level.level_tasks = Tasks();
-  level.close_up_frames = CloseUpFrames();
+  // The village, the wood and the workshop are framed in oak, the mills in iron.
+  level.FrameCloseUps({
+      .wood = {"rm_entrypointext", "rm_forestext", "rm_villageext", "rm_margeext",
+               "rm_witchhouseext", "rm_workshopext", "rm_atworkshopext"},
+      .iron = {"rm_watermillext", "rm_inmillext"},
+  });
   levelext_inv_.Init();
   level.LevelLoad("rm_entrypointext", param.jump);
   AfterLoad();
