@@ -246,16 +246,16 @@ void Interface::TaskPanelHoHintShow() {
 
 void Interface::ItemPanelItemAdd(HoItemList& list, const std::string& key, HintGroups hint) const {
   if (hint.empty()) hint = {{"obj_" + CurrentHo() + "_" + key}};
-  AddUnlessFound(list, key, {.hint = std::move(hint)});
+  AddToItemList(list, key, {.hint = std::move(hint)});
 }
 
 void Interface::ItemPanelItemAddAny(HoItemList& list, const std::string& key,
                                     HintGroup hint_any) const {
-  AddUnlessFound(list, key, {.hint_any = std::move(hint_any)});
+  AddToItemList(list, key, {.hint_any = std::move(hint_any)});
 }
 
-void Interface::AddUnlessFound(HoItemList& list, const std::string& key, HoItem item) const {
-  if (HoldsItem(RecordOf(session.kx_global, CurrentHo()), key)) return;
+void Interface::AddToItemList(HoItemList& list, const std::string& key, HoItem item) const {
+  item.found = HoldsItem(RecordOf(session.kx_global, CurrentHo()), key);
   item.name = "itm_" + CurrentHo() + "_" + key;
   list.push_back(std::move(item));
 }
@@ -263,7 +263,7 @@ void Interface::AddUnlessFound(HoItemList& list, const std::string& key, HoItem 
 void Interface::ItemPanelShow(HoItemList list) {
   auto* panel = Find<ItemPanel>();
   if (!panel) return;
-  itempanel_countdown_ = static_cast<int>(list.size());
+  itempanel_countdown_ = static_cast<int>(std::ranges::count(list, false, &HoItem::found));
   BeginHo(/*hide_bar=*/true);
   panel->Show(CurrentHo(), std::move(list));
 }
@@ -278,7 +278,7 @@ void Interface::ItemPanelHide() {
 void Interface::ItemPanelItemRemove(const std::string& silhouette) {
   auto* panel = Find<ItemPanel>();
   if (!panel) return;
-  panel->DeleteObject(silhouette);
+  panel->MarkFound(silhouette);
   if (--itempanel_countdown_ == 0) session.hidden_objects.WinScene(CurrentHo());
 }
 

@@ -1,6 +1,7 @@
 #include "game/interface/slot_strip.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/rules/cursors.h"
 #include "game/shell/button.h"
@@ -108,6 +109,14 @@ void SlotStrip::Remove(const std::string& item) {
   Hub(item).Delete();
 }
 
+void SlotStrip::MoveToEnd(const std::string& item) {
+  const int index = IndexOf(item);
+  if (index == Count()) return;
+  entries_[index].leaving = IsOnPage(Position(index));
+  if (index < first_) --first_;  // the page keeps what it shows
+  std::rotate(entries_.begin() + index, entries_.begin() + index + 1, entries_.end());
+}
+
 bool SlotStrip::CanScroll(Side side) const {
   return side == Side::kLeft ? first_ > 0 : first_ + slots_ < Count();
 }
@@ -142,6 +151,10 @@ void SlotStrip::RelayoutAtOnce() {
 
 void SlotStrip::Relayout() {
   for (int index = 0; index < Count(); ++index) {
+    if (std::exchange(entries_[index].leaving, false)) {
+      FadeToNewPlace(entries_[index].name);
+      continue;
+    }
     const int position = Position(index);
     const double seen = IsOnPage(position) ? 1 : 0;
     const Ease ease = IsOnPage(position) ? Ease::kAccelerate : Ease::kDecelerate;
@@ -152,6 +165,17 @@ void SlotStrip::Relayout() {
         .FadeTo(seen, ITEM_MOVE_ANIM_TIME, ease);
   }
   UpdateArrows();
+}
+
+// Rather than cross the row, it fades out in its old slot and in again in its new one.
+void SlotStrip::FadeToNewPlace(const std::string& item) {
+  Hub(item).StopAnimations().FadeTo(0, ITEM_MOVE_ANIM_TIME, Ease::kSmooth, [this, item] {
+    if (!Contains(item)) return;
+    const int index = IndexOf(item);
+    Place(index);
+    if (!IsOnPage(Position(index))) return;
+    Hub(item).SetAlp(0).FadeTo(1, ITEM_MOVE_ANIM_TIME, Ease::kSmooth);
+  });
 }
 
 void SlotStrip::UpdateArrows() {

@@ -47,11 +47,13 @@ class SlotStrip : public Service {
 
   Obj Hub(const std::string& item) const { return Part("hub_", item); }
   Obj Sub(const std::string& item) const { return Part("sub_", item); }
+  Obj Holder(const std::string& item) const { return Part("itm_", item); }
 
   // These change the row or the page; nothing moves before Relayout. Those that give a flag tell
   // whether the page has turned.
   void Append(const std::string& item);
-  void Remove(const std::string& item);  // leaves it detached, with its own handlers back
+  void Remove(const std::string& item);     // leaves it detached, with its own handlers back
+  void MoveToEnd(const std::string& item);  // after the next Relayout it fades there from its slot
   bool Scroll(Side side);
   bool ScrollTo(const std::string& item);
 
@@ -64,18 +66,19 @@ class SlotStrip : public Service {
     std::map<Slot, Callback> own_handlers;
     bool realdrag = true;
     bool returning = false;
+    bool leaving = false;  // fades where it stood before it takes its new place
   };
 
   int IndexOf(const std::string& item) const;  // Count() when it is not there
   int Position(int index) const;               // -1 left of the page, `slots_` right of it
   bool IsOnPage(int position) const { return position >= 0 && position < slots_; }
   Obj Part(const std::string& prefix, const std::string& item) const;
-  Obj Holder(const std::string& item) const { return Part("itm_", item); }
   std::string Arrow(Side side) const;
 
   void BuildSlot(const std::string& item);
   void Place(int index);
   void UpdateArrows();
+  void FadeToNewPlace(const std::string& item);
   bool CanScroll(Side side) const;
 
   void Adopt(Entry& entry);
