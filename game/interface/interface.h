@@ -220,6 +220,7 @@ class Interface : public Service,
   void AddOptionalActions();
 
   std::string CurrentHo() const;
+  void BringBackBar();
   void AddToItemList(HoItemList& list, const std::string& key, HoItem item) const;
   void BeginHo(bool hide_bar);
   void EndHo();

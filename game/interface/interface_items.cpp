@@ -23,6 +23,8 @@
 namespace ashenveil {
 namespace {
 
+constexpr double kBarFadeTime = 0.3;
+
 EventRecord& RecordOf(SavedState& state, const std::string& ho) {
   return state.Current().events["win_" + ho];
 }
@@ -175,8 +177,24 @@ void Interface::BeginHo(bool hide_bar) {
 
 void Interface::EndHo() {
   WidgetSetInput(InterfaceWidget_Inventory, true);
-  WidgetSetVisible(InterfaceWidget_Inventory, true, true);
+  BringBackBar();
   EnableZoom(false);
+}
+
+// The bar waits, as it is, for the scene's panel to slide away under the field's edge, and only
+// then fades in where the panel was, so that the two are never seen one through the other. It
+// always ends fully shown.
+void Interface::BringBackBar() {
+  const Widget* bar = Find(InterfaceWidget_Inventory);
+  if (!bar) return;
+  const Obj root = bar->root();
+  if (root.visible() && root.alp() >= 1 && !root.IsAnimating(Channel::kAlp)) return;
+  const double alp = root.visible() ? root.alp() : 0;
+  root.StopAnimation(Channel::kAlp)
+      .SetAlp(alp)
+      .Show()
+      .Animate(Channel::kAlp, {{kPanelSlideTime, Ease::kLinear, alp},
+                               {kPanelSlideTime + kBarFadeTime, Ease::kLinear, 1}});
 }
 
 // ---- The task panel ----

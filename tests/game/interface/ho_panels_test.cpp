@@ -312,6 +312,28 @@ TEST_F(Words, OnlyAPieceThatMayBeCarriedOffASceneListGlows) {
   EXPECT_FALSE(Glint("rosette").Exists());  // the list is given back bare
 }
 
+// Leaving, the bar shows only once the panel has slid away, so that neither shows through the
+// other, and then it is back for good, however the scene was left.
+TEST_F(Words, TheBarComesBackOnlyOnceThePanelHasSlidAway) {
+  const Obj bar = At("int_inventory");
+  EXPECT_FALSE(bar.visible());
+  hud().TaskPanelHide();
+  game.Run("wait 0.3");
+  EXPECT_LT(bar.alp(), 0.01);
+  game.Run("wait 1");
+  EXPECT_TRUE(bar.visible());
+  EXPECT_EQ(bar.alp(), 1);
+
+  // Half faded out again by a new visit, and left at once.
+  Goto("ho_attic");
+  hud().TaskPanelShow({});
+  game.Run("wait 0.2");
+  hud().TaskPanelHide();
+  game.Run("wait 2");
+  EXPECT_TRUE(bar.visible());
+  EXPECT_EQ(bar.alp(), 1);
+}
+
 TEST_F(Words, TheTaskHeaderSwitchesBetweenTheListAndTheBar) {
   Goto("rm_yard");
   hud().WidgetAdd(InterfaceWidget_TaskHeader, 8);
