@@ -109,12 +109,20 @@ void SlotStrip::Remove(const std::string& item) {
   Hub(item).Delete();
 }
 
-void SlotStrip::MoveToEnd(const std::string& item) {
-  const int index = IndexOf(item);
-  if (index == Count()) return;
-  entries_[index].leaving = IsOnPage(Position(index));
-  if (index < first_) --first_;  // the page keeps what it shows
-  std::rotate(entries_.begin() + index, entries_.begin() + index + 1, entries_.end());
+void SlotStrip::SortBy(const std::function<int(const std::string&)>& rank) {
+  const std::vector<std::string> before = Items();
+  int lowest = 0;
+  for (const std::string& item : before) lowest = std::min(lowest, rank(item));
+  int sinking_left_of_page = 0;
+  for (int index = 0; index < first_; ++index) sinking_left_of_page += rank(before[index]) > lowest;
+  std::ranges::stable_sort(entries_, {}, [&](const Entry& entry) { return rank(entry.name); });
+  for (int index = 0; index < Count(); ++index) {
+    if (rank(entries_[index].name) == lowest) continue;
+    const int was =
+        static_cast<int>(std::ranges::find(before, entries_[index].name) - before.begin());
+    if (index > was && IsOnPage(Position(was))) entries_[index].leaving = true;
+  }
+  first_ = std::max(0, first_ - sinking_left_of_page);  // the page keeps what it shows
 }
 
 bool SlotStrip::CanScroll(Side side) const {
@@ -151,8 +159,11 @@ void SlotStrip::RelayoutAtOnce() {
 
 void SlotStrip::Relayout() {
   for (int index = 0; index < Count(); ++index) {
-    if (std::exchange(entries_[index].leaving, false)) {
-      FadeToNewPlace(entries_[index].name);
+    Entry& entry = entries_[index];
+    if (entry.fading) continue;  // it takes its place once it has faded
+    if (std::exchange(entry.leaving, false)) {
+      entry.fading = true;
+      FadeToNewPlace(entry.name);
       continue;
     }
     const int position = Position(index);
@@ -172,6 +183,7 @@ void SlotStrip::FadeToNewPlace(const std::string& item) {
   Hub(item).StopAnimations().FadeTo(0, ITEM_MOVE_ANIM_TIME, Ease::kSmooth, [this, item] {
     if (!Contains(item)) return;
     const int index = IndexOf(item);
+    entries_[index].fading = false;
     Place(index);
     if (!IsOnPage(Position(index))) return;
     Hub(item).SetAlp(0).FadeTo(1, ITEM_MOVE_ANIM_TIME, Ease::kSmooth);

@@ -52,8 +52,11 @@ class SlotStrip : public Service {
   // These change the row or the page; nothing moves before Relayout. Those that give a flag tell
   // whether the page has turned.
   void Append(const std::string& item);
-  void Remove(const std::string& item);     // leaves it detached, with its own handlers back
-  void MoveToEnd(const std::string& item);  // after the next Relayout it fades there from its slot
+  void Remove(const std::string& item);  // leaves it detached, with its own handlers back
+  // Orders the row by rank, keeping the order of those of one rank. What moves left slides there;
+  // one of a higher rank than the lowest that moves right from its slot on the page fades out of it
+  // at the next Relayout and into its new one, rather than slide across the row.
+  void SortBy(const std::function<int(const std::string&)>& rank);
   bool Scroll(Side side);
   bool ScrollTo(const std::string& item);
 
@@ -67,6 +70,7 @@ class SlotStrip : public Service {
     bool realdrag = true;
     bool returning = false;
     bool leaving = false;  // fades where it stood before it takes its new place
+    bool fading = false;   // and is doing so
   };
 
   int IndexOf(const std::string& item) const;  // Count() when it is not there

@@ -16,7 +16,9 @@ constexpr double ITEM_SCALE = 0.78;  // a silhouette all but fills its slot
 constexpr double ITEM_SCALE_FOCUS = 0.86;
 constexpr int kCompleteSceneKey = ' ';
 constexpr double kSpentAlpha = 0.32;
-constexpr double kTickLayer = 14;  // over the silhouette's holder
+constexpr double kTickTime = 0.15;      // the tick comes up on a found one
+constexpr double kCloseUpDelay = 0.45;  // and a moment after, the rest close up over it
+constexpr double kTickLayer = 14;       // over the silhouette's holder
 constexpr char kFoundTick[] = "assets/interface/resources/found_tick";
 
 std::string HolderOf(const std::string& ho) { return "obj_" + ho + "_items"; }
@@ -87,21 +89,34 @@ void ItemPanel::ShowObject(const std::string& silhouette) {
   if (slots_.ScrollTo(silhouette)) slots_.Relayout();
 }
 
-// It greys and takes a tick where it is, then slides to the end of the row as the next one comes
-// into view, so that no slot stands empty even for a moment.
+// It greys and takes a tick in its slot at once; a moment later those still to find close up
+// over it, and it waits at the end of the row, so that no slot stands empty.
 void ItemPanel::MarkFound(const std::string& silhouette) {
   const std::string name = scene[silhouette].name();
   if (!slots_.Contains(name) || IsSpent(name)) return;
   std::erase_if(items_, [&](const HoItem& item) { return item.name == name; });
   if (slots_.carried() == name) {
-    // Dropped where it was found: it is put back at the end at once.
+    // Dropped where it was found: it goes to the end at once.
     slots_.Remove(name);
     AppendSpent(name);
-  } else {
-    slots_.MoveToEnd(name);
-    Spend(name);
+    return slots_.Relayout();
   }
+  Spend(name).Animate(
+      Channel::kAlp, {{kTickTime, Ease::kSmooth, 1}, {kTickTime + kCloseUpDelay, Ease::kLinear, 1}},
+      [this] { CloseUp(); });
+}
+
+void ItemPanel::CloseUp() {
+  SortRow();
   slots_.Relayout();
+}
+
+// Those to find first, then the found ones in the order they were found.
+void ItemPanel::SortRow() {
+  slots_.SortBy([this](const std::string& silhouette) {
+    return static_cast<int>(std::ranges::find(spent_, silhouette) - spent_.begin() + 1) %
+           static_cast<int>(spent_.size() + 1);
+  });
 }
 
 void ItemPanel::AppendSpent(const std::string& silhouette) {
@@ -109,11 +124,11 @@ void ItemPanel::AppendSpent(const std::string& silhouette) {
   Spend(silhouette);
 }
 
-void ItemPanel::Spend(const std::string& silhouette) {
+Obj ItemPanel::Spend(const std::string& silhouette) {
   spent_.push_back(silhouette);
   scene[silhouette].SetInput(false).SetAlp(kSpentAlpha);
   slots_.Holder(silhouette).SetScale(ITEM_SCALE);
-  scene.Create(TickOf(silhouette), Kind::kSprite, slots_.Sub(silhouette).name())
+  return scene.Create(TickOf(silhouette), Kind::kSprite, slots_.Sub(silhouette).name())
       .SetRes(kFoundTick)
       .SetZ(kTickLayer)
       .SetInput(false);
@@ -137,11 +152,8 @@ void ItemPanel::AddObject(const std::string& key) {
   const Obj silhouette = scene["itm_" + word];
   if (!shown_ || slots_.Contains(silhouette.name())) return;
   items_.push_back({.name = silhouette.name(), .hint = {{"spr_" + word}}});
-  // It goes in before the spent ones.
-  const std::vector<std::string> spent = std::exchange(spent_, {});
-  for (const std::string& name : spent) slots_.Remove(name);
   slots_.Append(silhouette.name());
-  for (const std::string& name : spent) AppendSpent(name);
+  SortRow();
   silhouette.SetDrag(false).OnEnter({}).OnLeave({});
   slots_.ScrollTo(silhouette.name());
   slots_.Relayout();

@@ -35,7 +35,9 @@ class ItemPanel : public Widget {
   void ArrowClick(Side side);
   void ReturnSilhouettes();
   void AppendSpent(const std::string& silhouette);
-  void Spend(const std::string& silhouette);
+  Obj Spend(const std::string& silhouette);  // greys it and gives it its tick
+  void CloseUp();
+  void SortRow();
   bool IsSpent(const std::string& silhouette) const {
     return std::ranges::find(spent_, silhouette) != spent_.end();
   }
