@@ -32,6 +32,7 @@ struct HoItem {
   HintGroups hint;
   // In place of groups: those of these objects that take input, once the first or second does.
   HintGroup hint_any;
+  bool found = false;  // on an earlier visit: it waits, spent, at the end of the row
 };
 using HoItemList = std::vector<HoItem>;
 

@@ -220,7 +220,8 @@ class Interface : public Service,
   void AddOptionalActions();
 
   std::string CurrentHo() const;
-  void AddUnlessFound(HoItemList& list, const std::string& key, HoItem item) const;
+  void BringBackBar();
+  void AddToItemList(HoItemList& list, const std::string& key, HoItem item) const;
   void BeginHo(bool hide_bar);
   void EndHo();
 

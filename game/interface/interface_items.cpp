@@ -23,6 +23,8 @@
 namespace ashenveil {
 namespace {
 
+constexpr double kBarFadeTime = 0.3;
+
 EventRecord& RecordOf(SavedState& state, const std::string& ho) {
   return state.Current().events["win_" + ho];
 }
@@ -175,8 +177,24 @@ void Interface::BeginHo(bool hide_bar) {
 
 void Interface::EndHo() {
   WidgetSetInput(InterfaceWidget_Inventory, true);
-  WidgetSetVisible(InterfaceWidget_Inventory, true, true);
+  BringBackBar();
   EnableZoom(false);
+}
+
+// The bar waits, as it is, for the scene's panel to slide away under the field's edge, and only
+// then fades in where the panel was, so that the two are never seen one through the other. It
+// always ends fully shown.
+void Interface::BringBackBar() {
+  const Widget* bar = Find(InterfaceWidget_Inventory);
+  if (!bar) return;
+  const Obj root = bar->root();
+  if (root.visible() && root.alp() >= 1 && !root.IsAnimating(Channel::kAlp)) return;
+  const double alp = root.visible() ? root.alp() : 0;
+  root.StopAnimation(Channel::kAlp)
+      .SetAlp(alp)
+      .Show()
+      .Animate(Channel::kAlp, {{kPanelSlideTime, Ease::kLinear, alp},
+                               {kPanelSlideTime + kBarFadeTime, Ease::kLinear, 1}});
 }
 
 // ---- The task panel ----
@@ -246,16 +264,16 @@ void Interface::TaskPanelHoHintShow() {
 
 void Interface::ItemPanelItemAdd(HoItemList& list, const std::string& key, HintGroups hint) const {
   if (hint.empty()) hint = {{"obj_" + CurrentHo() + "_" + key}};
-  AddUnlessFound(list, key, {.hint = std::move(hint)});
+  AddToItemList(list, key, {.hint = std::move(hint)});
 }
 
 void Interface::ItemPanelItemAddAny(HoItemList& list, const std::string& key,
                                     HintGroup hint_any) const {
-  AddUnlessFound(list, key, {.hint_any = std::move(hint_any)});
+  AddToItemList(list, key, {.hint_any = std::move(hint_any)});
 }
 
-void Interface::AddUnlessFound(HoItemList& list, const std::string& key, HoItem item) const {
-  if (HoldsItem(RecordOf(session.kx_global, CurrentHo()), key)) return;
+void Interface::AddToItemList(HoItemList& list, const std::string& key, HoItem item) const {
+  item.found = HoldsItem(RecordOf(session.kx_global, CurrentHo()), key);
   item.name = "itm_" + CurrentHo() + "_" + key;
   list.push_back(std::move(item));
 }
@@ -263,7 +281,7 @@ void Interface::AddUnlessFound(HoItemList& list, const std::string& key, HoItem 
 void Interface::ItemPanelShow(HoItemList list) {
   auto* panel = Find<ItemPanel>();
   if (!panel) return;
-  itempanel_countdown_ = static_cast<int>(list.size());
+  itempanel_countdown_ = static_cast<int>(std::ranges::count(list, false, &HoItem::found));
   BeginHo(/*hide_bar=*/true);
   panel->Show(CurrentHo(), std::move(list));
 }
@@ -278,7 +296,7 @@ void Interface::ItemPanelHide() {
 void Interface::ItemPanelItemRemove(const std::string& silhouette) {
   auto* panel = Find<ItemPanel>();
   if (!panel) return;
-  panel->DeleteObject(silhouette);
+  panel->MarkFound(silhouette);
   if (--itempanel_countdown_ == 0) session.hidden_objects.WinScene(CurrentHo());
 }
 

@@ -1,6 +1,7 @@
 #include "game/interface/slot_strip.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/rules/cursors.h"
 #include "game/shell/button.h"
@@ -108,6 +109,22 @@ void SlotStrip::Remove(const std::string& item) {
   Hub(item).Delete();
 }
 
+void SlotStrip::SortBy(const std::function<int(const std::string&)>& rank) {
+  const std::vector<std::string> before = Items();
+  int lowest = 0;
+  for (const std::string& item : before) lowest = std::min(lowest, rank(item));
+  int sinking_left_of_page = 0;
+  for (int index = 0; index < first_; ++index) sinking_left_of_page += rank(before[index]) > lowest;
+  std::ranges::stable_sort(entries_, {}, [&](const Entry& entry) { return rank(entry.name); });
+  for (int index = 0; index < Count(); ++index) {
+    if (rank(entries_[index].name) == lowest) continue;
+    const int was =
+        static_cast<int>(std::ranges::find(before, entries_[index].name) - before.begin());
+    if (index > was && IsOnPage(Position(was))) entries_[index].leaving = true;
+  }
+  first_ = std::max(0, first_ - sinking_left_of_page);  // the page keeps what it shows
+}
+
 bool SlotStrip::CanScroll(Side side) const {
   return side == Side::kLeft ? first_ > 0 : first_ + slots_ < Count();
 }
@@ -142,6 +159,13 @@ void SlotStrip::RelayoutAtOnce() {
 
 void SlotStrip::Relayout() {
   for (int index = 0; index < Count(); ++index) {
+    Entry& entry = entries_[index];
+    if (entry.fading) continue;  // it takes its place once it has faded
+    if (std::exchange(entry.leaving, false)) {
+      entry.fading = true;
+      FadeToNewPlace(entry.name);
+      continue;
+    }
     const int position = Position(index);
     const double seen = IsOnPage(position) ? 1 : 0;
     const Ease ease = IsOnPage(position) ? Ease::kAccelerate : Ease::kDecelerate;
@@ -152,6 +176,18 @@ void SlotStrip::Relayout() {
         .FadeTo(seen, ITEM_MOVE_ANIM_TIME, ease);
   }
   UpdateArrows();
+}
+
+// Rather than cross the row, it fades out in its old slot and in again in its new one.
+void SlotStrip::FadeToNewPlace(const std::string& item) {
+  Hub(item).StopAnimations().FadeTo(0, ITEM_MOVE_ANIM_TIME, Ease::kSmooth, [this, item] {
+    if (!Contains(item)) return;
+    const int index = IndexOf(item);
+    entries_[index].fading = false;
+    Place(index);
+    if (!IsOnPage(Position(index))) return;
+    Hub(item).SetAlp(0).FadeTo(1, ITEM_MOVE_ANIM_TIME, Ease::kSmooth);
+  });
 }
 
 void SlotStrip::UpdateArrows() {

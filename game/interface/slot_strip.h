@@ -47,11 +47,16 @@ class SlotStrip : public Service {
 
   Obj Hub(const std::string& item) const { return Part("hub_", item); }
   Obj Sub(const std::string& item) const { return Part("sub_", item); }
+  Obj Holder(const std::string& item) const { return Part("itm_", item); }
 
   // These change the row or the page; nothing moves before Relayout. Those that give a flag tell
   // whether the page has turned.
   void Append(const std::string& item);
   void Remove(const std::string& item);  // leaves it detached, with its own handlers back
+  // Orders the row by rank, keeping the order of those of one rank. What moves left slides there;
+  // one of a higher rank than the lowest that moves right from its slot on the page fades out of it
+  // at the next Relayout and into its new one, rather than slide across the row.
+  void SortBy(const std::function<int(const std::string&)>& rank);
   bool Scroll(Side side);
   bool ScrollTo(const std::string& item);
 
@@ -64,18 +69,20 @@ class SlotStrip : public Service {
     std::map<Slot, Callback> own_handlers;
     bool realdrag = true;
     bool returning = false;
+    bool leaving = false;  // fades where it stood before it takes its new place
+    bool fading = false;   // and is doing so
   };
 
   int IndexOf(const std::string& item) const;  // Count() when it is not there
   int Position(int index) const;               // -1 left of the page, `slots_` right of it
   bool IsOnPage(int position) const { return position >= 0 && position < slots_; }
   Obj Part(const std::string& prefix, const std::string& item) const;
-  Obj Holder(const std::string& item) const { return Part("itm_", item); }
   std::string Arrow(Side side) const;
 
   void BuildSlot(const std::string& item);
   void Place(int index);
   void UpdateArrows();
+  void FadeToNewPlace(const std::string& item);
   bool CanScroll(Side side) const;
 
   void Adopt(Entry& entry);

@@ -1,6 +1,7 @@
 #include "game/interface/itempanel/item_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/rules/sounds.h"
 #include "game/shell/messages.h"
@@ -14,8 +15,14 @@ constexpr char kParkedHolders[] = "interface_hub";
 constexpr double ITEM_SCALE = 0.78;  // a silhouette all but fills its slot
 constexpr double ITEM_SCALE_FOCUS = 0.86;
 constexpr int kCompleteSceneKey = ' ';
+constexpr double kSpentAlpha = 0.32;
+constexpr double kTickTime = 0.15;      // the tick comes up on a found one
+constexpr double kCloseUpDelay = 0.45;  // and a moment after, the rest close up over it
+constexpr double kTickLayer = 14;       // over the silhouette's holder
+constexpr char kFoundTick[] = "assets/interface/resources/found_tick";
 
 std::string HolderOf(const std::string& ho) { return "obj_" + ho + "_items"; }
+std::string TickOf(const std::string& silhouette) { return silhouette + "_tick"; }
 
 }  // namespace
 
@@ -36,10 +43,16 @@ void ItemPanel::Init() {
 void ItemPanel::Show(const std::string& ho, HoItemList list) {
   ReturnSilhouettes();  // the last list may still be on its way out
   ho_ = ho;
-  items_ = std::move(list);
   shown_ = true;
   scene[HolderOf(ho_)].AttachTo(kParkedHolders);
-  for (const HoItem& item : items_) slots_.Append(item.name);
+  for (HoItem& item : list) {
+    if (item.found) continue;
+    slots_.Append(item.name);
+    items_.push_back(std::move(item));
+  }
+  for (const HoItem& item : list) {
+    if (item.found) AppendSpent(item.name);
+  }
   slots_.RelayoutAtOnce();
 
   session.sounds.SoundSfx(kSlideOpenSound);
@@ -60,6 +73,11 @@ void ItemPanel::ReturnSilhouettes() {
     scene[item.name].AttachTo(HolderOf(ho_));
   }
   items_.clear();
+  for (const std::string& spent : spent_) {
+    slots_.Remove(spent);
+    scene[spent].SetAlp(1).AttachTo(HolderOf(ho_));
+  }
+  spent_.clear();
   for (const std::string& kept : scene[kKeptItems].children()) scene[kept].AttachTo(HolderOf(ho_));
 }
 
@@ -71,8 +89,53 @@ void ItemPanel::ShowObject(const std::string& silhouette) {
   if (slots_.ScrollTo(silhouette)) slots_.Relayout();
 }
 
+// It greys and takes a tick in its slot at once; a moment later those still to find close up
+// over it, and it waits at the end of the row, so that no slot stands empty.
+void ItemPanel::MarkFound(const std::string& silhouette) {
+  const std::string name = scene[silhouette].name();
+  if (!slots_.Contains(name) || IsSpent(name)) return;
+  std::erase_if(items_, [&](const HoItem& item) { return item.name == name; });
+  if (slots_.carried() == name) {
+    // Dropped where it was found: it goes to the end at once.
+    slots_.Remove(name);
+    AppendSpent(name);
+    return slots_.Relayout();
+  }
+  Spend(name).Animate(
+      Channel::kAlp, {{kTickTime, Ease::kSmooth, 1}, {kTickTime + kCloseUpDelay, Ease::kLinear, 1}},
+      [this] { CloseUp(); });
+}
+
+void ItemPanel::CloseUp() {
+  SortRow();
+  slots_.Relayout();
+}
+
+// Those to find first, then the found ones in the order they were found.
+void ItemPanel::SortRow() {
+  slots_.SortBy([this](const std::string& silhouette) {
+    return static_cast<int>(std::ranges::find(spent_, silhouette) - spent_.begin() + 1) %
+           static_cast<int>(spent_.size() + 1);
+  });
+}
+
+void ItemPanel::AppendSpent(const std::string& silhouette) {
+  slots_.Append(silhouette);
+  Spend(silhouette);
+}
+
+Obj ItemPanel::Spend(const std::string& silhouette) {
+  spent_.push_back(silhouette);
+  scene[silhouette].SetInput(false).SetAlp(kSpentAlpha);
+  slots_.Holder(silhouette).SetScale(ITEM_SCALE);
+  return scene.Create(TickOf(silhouette), Kind::kSprite, slots_.Sub(silhouette).name())
+      .SetRes(kFoundTick)
+      .SetZ(kTickLayer)
+      .SetInput(false);
+}
+
 void ItemPanel::DeleteObject(const std::string& silhouette) {
-  if (!slots_.Contains(silhouette)) return;
+  if (!slots_.Contains(silhouette) || IsSpent(silhouette)) return;
   const Obj object = scene[silhouette];
   std::erase_if(items_, [&](const HoItem& item) { return item.name == object.name(); });
   slots_.Remove(object.name());
@@ -90,13 +153,14 @@ void ItemPanel::AddObject(const std::string& key) {
   if (!shown_ || slots_.Contains(silhouette.name())) return;
   items_.push_back({.name = silhouette.name(), .hint = {{"spr_" + word}}});
   slots_.Append(silhouette.name());
+  SortRow();
   silhouette.SetDrag(false).OnEnter({}).OnLeave({});
   slots_.ScrollTo(silhouette.name());
   slots_.Relayout();
 }
 
 void ItemPanel::TryCompleteHo() {
-  if (slots_.Count() == 0) engine.bus.Send(Event_DialogHo_Show);
+  if (items_.empty()) engine.bus.Send(Event_DialogHo_Show);
 }
 
 // Empty while the item cannot be hinted.

@@ -103,6 +103,25 @@ class HoScene : public testing::Test {
   bool Sparkles(const std::string& name) { return At("pfx_int_effects_ho_hint_" + name).Exists(); }
   bool IsWon() { return game.session().progress.IsEventDone("win_attic"); }
 
+  // What the n-th slot of the silhouette row shows: "aaa", "aaa found" (greyed and ticked), or ""
+  // for an empty frame.
+  std::string Slot(int n) {
+    for (const std::string& hub : At("obj_int_itempanel").children()) {
+      if (At(hub).alp() < 0.9 || At(hub).pos().x != n * SlotStrip::ITEM_POSITION_OFFSET) continue;
+      const std::string key = hub.substr(hub.size() - 3);
+      const bool ticked = At("itm_attic_" + key + "_tick").Exists();
+      const bool greyed = At("itm_attic_" + key).alp() < 0.5 && !At("itm_attic_" + key).input();
+      EXPECT_EQ(ticked, greyed) << key;
+      return ticked ? key + " found" : key;
+    }
+    return "";
+  }
+  std::vector<std::string> Row() {
+    std::vector<std::string> row;
+    for (int n = 0; n < 6; ++n) row.push_back(Slot(n));
+    return row;
+  }
+
   TestGame game{TestLevels([](Session& session) {
     session.level.room_names.push_back(RoomOf<Room>("ho_attic"));
     session.level.progress_names.push_back("win_attic");
@@ -293,6 +312,28 @@ TEST_F(Words, OnlyAPieceThatMayBeCarriedOffASceneListGlows) {
   EXPECT_FALSE(Glint("rosette").Exists());  // the list is given back bare
 }
 
+// Leaving, the bar shows only once the panel has slid away, so that neither shows through the
+// other, and then it is back for good, however the scene was left.
+TEST_F(Words, TheBarComesBackOnlyOnceThePanelHasSlidAway) {
+  const Obj bar = At("int_inventory");
+  EXPECT_FALSE(bar.visible());
+  hud().TaskPanelHide();
+  game.Run("wait 0.3");
+  EXPECT_LT(bar.alp(), 0.01);
+  game.Run("wait 1");
+  EXPECT_TRUE(bar.visible());
+  EXPECT_EQ(bar.alp(), 1);
+
+  // Half faded out again by a new visit, and left at once.
+  Goto("ho_attic");
+  hud().TaskPanelShow({});
+  game.Run("wait 0.2");
+  hud().TaskPanelHide();
+  game.Run("wait 2");
+  EXPECT_TRUE(bar.visible());
+  EXPECT_EQ(bar.alp(), 1);
+}
+
 TEST_F(Words, TheTaskHeaderSwitchesBetweenTheListAndTheBar) {
   Goto("rm_yard");
   hud().WidgetAdd(InterfaceWidget_TaskHeader, 8);
@@ -326,7 +367,36 @@ TEST_F(Pictures, ADraggedSilhouetteFliesBackUnlessItsDropFindsIt) {
   game.Run("drag itm_attic_bbb 500,500\n settle");
   EXPECT_TRUE(At("itm_attic_bbb").IsUnder("hub_int_itempanel_attic_bbb"));
   game.Run("drag itm_attic_bbb spr_attic_bbb\n settle");
-  EXPECT_FALSE(At("hub_int_itempanel_attic_bbb").Exists());
+  EXPECT_EQ(Row(), (std::vector<std::string>{"aaa", "ccc", "ddd", "eee", "fff", "ggg"}));
+  EXPECT_EQ(At("hub_int_itempanel_attic_bbb").parent(), "obj_int_itempanel");  // spent, at the end
+  EXPECT_EQ(At("itm_attic_bbb").parent(), "itm_int_itempanel_attic_bbb");
+}
+
+// A find greys and ticks its silhouette at once, and then the next one takes its slot; once fewer
+// are left than there are slots, the found ones fill the rest, so that no frame stands empty.
+TEST_F(Pictures, AFoundSilhouetteIsTickedThenMakesWayAndNoSlotIsLeftEmpty) {
+  using Row_ = std::vector<std::string>;
+  EXPECT_EQ(Row(), (Row_{"aaa", "bbb", "ccc", "ddd", "eee", "fff"}));
+  game.Run("click spr_attic_bbb");
+  EXPECT_EQ(Slot(1), "bbb found");
+  game.Run("wait 1");
+  EXPECT_EQ(Row(), (Row_{"aaa", "ccc", "ddd", "eee", "fff", "ggg"}));
+
+  game.Run("click spr_attic_aaa\n wait 1\n click spr_attic_ggg\n wait 1");
+  EXPECT_EQ(Row(), (Row_{"ccc", "ddd", "eee", "fff", "hhh", "bbb found"}));
+  game.Run("click spr_attic_ddd\n wait 1");
+  EXPECT_EQ(Row(), (Row_{"ccc", "eee", "fff", "hhh", "bbb found", "aaa found"}));
+
+  // So it is on a later visit, and the panel still waits for the four that are left.
+  Goto("rm_yard");
+  Goto("ho_attic");
+  EXPECT_EQ(Row(), (Row_{"ccc", "eee", "fff", "hhh", "aaa found", "bbb found"}));
+  for (const std::string key : {"ccc", "eee", "fff"})
+    game.Run("click spr_attic_" + key + "\n wait 1");
+  EXPECT_FALSE(IsWon());
+  EXPECT_EQ(Row()[0], "hhh");
+  game.Run("click spr_attic_hhh\n settle");
+  EXPECT_TRUE(IsWon());
 }
 
 TEST_F(Pictures, ListsOnlyWhatIsLeftAndCompletesAtTheLastFind) {
@@ -336,7 +406,8 @@ TEST_F(Pictures, ListsOnlyWhatIsLeftAndCompletesAtTheLastFind) {
   EXPECT_EQ(At("itm_attic_bbb").parent(), "obj_attic_items");
 
   Goto("ho_attic");
-  EXPECT_EQ(At("obj_int_itempanel").children().size(), std::size(kKeys) - 1);
+  EXPECT_EQ(At("obj_int_itempanel").children().size(), std::size(kKeys));
+  EXPECT_EQ(Slot(0), "bbb");
   for (const std::string key : std::span(kKeys).subspan(1)) {
     EXPECT_FALSE(IsWon());
     game.Run("click spr_attic_" + key);
