@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include "game/levels/level/mg_balance/log_walk.h"
 #include "game/rules/hud_handlers.h"
@@ -48,6 +49,20 @@ TEST(Balance, EachSideWarnsOnceAndAFallLeadsBackToTheStart) {
   EXPECT_EQ(log.pos(), start);
   EXPECT_EQ(game.sounds().TimesPlayed("aud_reset_balance"), 2);
   game.Run("click obj_balance_start");
+}
+
+// The pole tips towards the side the pointer is on, but never so far that it leaves her fists.
+TEST(Balance, ThePoleTipsTowardsThePointerAndStaysInHerHands) {
+  TestGame game;
+  game.Run("jump level win_balance\n call common.GotoRoom(\"mg_balance\")\n settle");
+  const Obj pole = game.scene()["obj_balance_anm_we_hands"];
+  game.Run("click obj_balance_start\n move 512,300\n wait 0.3");
+  EXPECT_NEAR(pole.ang(), 0, 0.01);
+  for (const double x : {60.0, 964.0}) {
+    game.Run("move " + std::to_string(static_cast<int>(x)) + ",300\n wait 0.3");
+    EXPECT_GT(pole.ang() * (512 - x), 0) << x;
+    EXPECT_LE(std::abs(pole.ang()), 0.09) << x;
+  }
 }
 
 // The brass level above her: the bead on the side that she leans to, in its red ends just when that

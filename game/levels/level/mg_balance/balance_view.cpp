@@ -24,7 +24,9 @@ constexpr std::array<Vec, 5> kCliffPowers{
 constexpr double kFarBankDepth = 2.5;  // at the start, in distances from the eye to the walker
 constexpr double kLeanAtFall = 0.5;    // radians
 constexpr Vec kArmsPivot{512, 440};
-constexpr double kArmsShare = 0.25;  // of the angle to the pointer
+constexpr double kArmsShare = 0.12;  // of the angle to the pointer
+// The pole tips in her fists only so far that it stays in them.
+constexpr double kArmsReach = 0.09;  // radians
 constexpr double kArmsTime = 0.25;
 constexpr double kWarningTime = 0.2;
 constexpr double kStartFadeTime = 0.3;
@@ -187,7 +189,8 @@ void BalanceView::PlaceLayers() {
 
 void BalanceView::TurnArms() {
   const double to_pointer = std::atan2(kArmsPivot.x - engine.input.pointer().x, kArmsPivot.y);
-  Own("obj", "anm_we_hands").TurnTo(kArmsShare * to_pointer, kArmsTime, kDecelerate);
+  const double turn = std::clamp(kArmsShare * to_pointer, -kArmsReach, kArmsReach);
+  Own("obj", "anm_we_hands").TurnTo(turn, kArmsTime, kDecelerate);
 }
 
 void BalanceView::Warn(Danger danger) {
