@@ -37,6 +37,33 @@ TEST(MuseumTest, TheRingsLockAtTheCompletingClick) {
   game.Run("settle\n click spr_fountain_localring");
 }
 
+// The steps keep pace with their close-ups: the booth's case holds the yoke until it is taken, and
+// the mended fountain's lamps burn there too, also after the player has left and come back.
+TEST(MuseumTest, TheStepsShowWhatTheirCloseUpsHold) {
+  TestGame game;
+  const auto shown = [&game](const std::string& object) {
+    const Value got = game.Run("get " + object);
+    return got["exists"].AsBool() && got["visible"].AsBool();
+  };
+  game.Run("jump level get_brokenbells");
+  EXPECT_TRUE(shown("spr_atmuseum_brokenbells"));
+  game.Run("click gzz_atmuseum_cashbox\n settle\n click spr_cashbox_brokenbells\n settle");
+  EXPECT_FALSE(shown("spr_atmuseum_brokenbells"));
+
+  game.Run("jump level win_fountain");
+  EXPECT_FALSE(shown("spr_atmuseum_lamps"));
+  game.Run("click gzz_atmuseum_fountain\n settle");
+  for (const std::string face : {"1_2", "1_3", "1_4", "2_3", "2_4", "3_4", "4_3", "5_2", "5_3",
+                                 "8_3", "8_4", "9_2", "9_3", "9_4"}) {
+    game.Run("click spr_fountain_" + face);
+  }
+  game.Run("settle\n click spr_fountain_localring\n settle");
+  EXPECT_TRUE(shown("spr_atmuseum_lamps"));
+  game.Run("click grm_atmuseum_frontgarden\n settle\n click grm_frontgarden_atmuseum\n settle");
+  EXPECT_TRUE(shown("spr_atmuseum_lamps"));
+  EXPECT_FALSE(shown("spr_atmuseum_brokenbells"));
+}
+
 TEST(MuseumTest, TheBatStopsWithItsRoom) {
   TestGame game;
   game.Run("jump level get_tristanbox");

@@ -160,7 +160,7 @@ class AtMuseum : public Location {
         .Leaves(EndPose("anm_fountain_anm_open_cover", "open_cover"),
                 Show("gfx_fountain_localring"), Alpha("spr_fountain_light_disk1", 1),
                 Alpha("spr_fountain_light_disk2", 1), Alpha("spr_fountain_light_disk3", 1),
-                Delete("obj_fountain_cover_idle", "spr_atmuseum_cover"))
+                Delete("obj_fountain_cover_idle", "spr_atmuseum_cover"), Show("spr_atmuseum_lamps"))
         .Unlocks(Enable("spr_fountain_localring"));
     fountain.Get("localring");
   }
@@ -202,7 +202,8 @@ class AtMuseum : public Location {
         .Unlocks(InputOn("spr_cashbox_brokenbells", "spr_cashbox_disk2"),
                  Alpha("spr_cashbox_brokenbells", 1));
     booth.Get("disk2").Leaves(Delete("spr_cashbox_sh_disk2"));
-    booth.Get("brokenbells").Leaves(Delete("spr_cashbox_sh_brokenbells"));
+    booth.Get("brokenbells")
+        .Leaves(Delete("spr_cashbox_sh_brokenbells", "spr_atmuseum_brokenbells"));
   }
 
   // The yoke is dim behind the glass, until the cut piece falls away.
