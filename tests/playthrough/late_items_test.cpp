@@ -55,6 +55,19 @@ TEST(LateItemsTest, AnyPieceMayBeTheOneThatOpensTheKeepsakeBox) {
   player.Play("get_owleye");
 }
 
+// The bar's picture must not show an empty oval while the close-up already shows the portrait in it.
+TEST(LateItemsTest, TheKeepsakeBoxsBarPictureTakesAPieceAsItGoesIn) {
+  TestGame game;
+  game.Run("jump level use_oliviavignette");
+  Player player(game, {});
+  player.GoTo("inv_complex_tristanbox");
+  player.Reach("inv_oliviavignette");
+  EXPECT_FALSE(game.scene()["inv_tristanbox_state_1_2"].visible());
+  game.Run("drag inv_oliviavignette gfx_tristanbox_oliviavignette_zone\n wait 0.2");
+  ASSERT_FALSE(player.IsDone("use_oliviavignette")) << "the piece should still be going in";
+  EXPECT_TRUE(game.scene()["inv_tristanbox_state_1_2"].visible());
+}
+
 TEST(LateItemsTest, TheWalletsNoteIsFoldedAgainUntilItsFlashbackIsSeenOrSkipped) {
   const std::string read = "click gfx_wallet_clk_walletreadnote_zone\n settle\n";
   TestGame game;

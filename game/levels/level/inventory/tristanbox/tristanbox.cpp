@@ -43,6 +43,8 @@ void AddInlay(ComplexItem& box, const Inlay& inlay) {
   const std::string piece = "anm_tristanbox_anm_" + inlay.clip;
   box.Use(inlay.item)
       .Sound("aud_use_monogramt_tristanbox")
+      // The bar's picture takes the piece as soon as it goes in, so it never lags the lid.
+      .Begins(Show(inlay.icon))
       .Runs(Steps().Play(piece, inlay.clip).IfDone(others, lift_lid))
       .Leaves(Delete(piece), Show(inlay.fitted, inlay.icon), IfDone(AllInlays(), OpenBox()))
       .Unlocks(IfDone(AllInlays(), Enable(kEye, kGlass)));
