@@ -417,6 +417,30 @@ TEST_F(Pictures, ListsOnlyWhatIsLeftAndCompletesAtTheLastFind) {
   EXPECT_TRUE(At("int_dialog_ho").visible());
 }
 
+// The last find leaves the row full of ticked finds, and so it stays while the panel slides away
+// under the field's edge; only then is the bar let back.
+TEST_F(Pictures, TheWonListSlidesAwayFullOfTickedFinds) {
+  for (const std::string key : std::span(kKeys).first(std::size(kKeys) - 1))
+    game.Run("click spr_attic_" + key + "\n wait 1");
+  game.Run("click spr_attic_hhh");
+  const Obj panel = At("int_itempanel_impl");
+  const auto all_found = [this] {
+    return std::ranges::all_of(Row(), [](const std::string& slot) {
+      return slot.ends_with(" found");
+    });
+  };
+  EXPECT_TRUE(IsWon());
+  EXPECT_TRUE(all_found()) << testing::PrintToString(Row());
+  for (double at : {0.1, 0.2, 0.2}) {
+    game.Run("wait " + std::to_string(at));
+    if (panel.pos().y >= kPanelHiddenY) break;
+    EXPECT_TRUE(all_found()) << testing::PrintToString(Row()) << " y " << panel.pos().y;
+  }
+  game.Run("wait 2");
+  EXPECT_EQ(panel.pos().y, kPanelHiddenY);
+  EXPECT_EQ(At("int_inventory").alp(), 1);
+}
+
 TEST_F(Pictures, TheHintTurnsThePageToItsSilhouette) {
   for (const std::string key : kKeys) At("spr_attic_" + key).SetInput(key == "hhh");
   hud().ItemPanelHoHintShow();

@@ -1,6 +1,7 @@
 // Hidden-object scenes under a player who asks for hints, clicks twice and wanders off.
 
 #include <fstream>
+#include <span>
 
 #include "game/rules/hints.h"
 #include "game/rules/notes.h"
@@ -281,6 +282,26 @@ TEST(GordonHo, AWrongDropFliesBackAndCanBeTriedAgain) {
   }
   visitor.game.Run("drag spr_gordonho_aaa spr_gordonho_aaa_place\n settle");
   EXPECT_EQ(visitor.Record().state["count"].AsInt(), 1);
+}
+
+// The sketch is the scene's list: at the win it still shows, with all eight signs lit.
+TEST(StatueRepair, TheWonSketchShowsEverySignLit) {
+  Visitor visitor("statuerepair");
+  const std::vector<std::string> moves = visitor.Solution();
+  for (const std::string& move : std::span(moves).first(moves.size() - 1))
+    visitor.game.Run(move + "\n settle");
+  visitor.game.Run(moves.back());
+  ASSERT_EQ(visitor.Record().found.size(), 16u);
+  const Obj face = visitor.game.scene()["obj_statuerepair_paper_stage_2"];
+  for (const char* wait : {"wait 0.3", "wait 0.6", "settle"}) {
+    visitor.game.Run(wait);
+    if (!face.Exists()) break;  // the scene has closed
+    EXPECT_TRUE(face.visible() && face.active()) << wait;
+    EXPECT_EQ(face.alp(), 1) << wait;
+    for (const std::string key : {"iii", "jjj", "kkk", "lll", "mmm", "nnn", "ooo", "ppp"}) {
+      EXPECT_EQ(visitor.game.scene()["spr_statuerepair_paper_zn_" + key].alp(), 1) << key << wait;
+    }
+  }
 }
 
 TEST(StatueRepair, ASelectionDoesNotOutlastTheVisit) {

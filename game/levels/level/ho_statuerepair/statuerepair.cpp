@@ -176,10 +176,9 @@ class StatueRepair : public HiddenObjectScene {
       placed.Animate(Channel::kAlp, {{0.25, Ease::kLinear, 0}, {0.5, Ease::kLinear, 1}});
       FlyTo(key, placed, kKeepsakeFlightTime);
     };
-    const bool last = std::ranges::all_of(
-        keys, [&](const std::string& other) { return other == key || IsFound(other); });
-    Steps steps = Steps().Do(place);
-    return last ? steps.Fade(Face(2).name(), 0, kTurnTime) : steps.Wait(kPairTime);
+    // The last one too leaves the sketch as it is, every sign lit, so that the player sees the
+    // list done as the scene closes.
+    return Steps().Do(place).Wait(kPairTime);
   }
 
   // ---- The look ----
