@@ -55,7 +55,8 @@ TEST(LateItemsTest, AnyPieceMayBeTheOneThatOpensTheKeepsakeBox) {
   player.Play("get_owleye");
 }
 
-// The bar's picture must not show an empty oval while the close-up already shows the portrait in it.
+// The bar's picture must not show an empty oval while the close-up already shows the portrait in
+// it.
 TEST(LateItemsTest, TheKeepsakeBoxsBarPictureTakesAPieceAsItGoesIn) {
   TestGame game;
   game.Run("jump level use_oliviavignette");

@@ -425,9 +425,8 @@ TEST_F(Pictures, TheWonListSlidesAwayFullOfTickedFinds) {
   game.Run("click spr_attic_hhh");
   const Obj panel = At("int_itempanel_impl");
   const auto all_found = [this] {
-    return std::ranges::all_of(Row(), [](const std::string& slot) {
-      return slot.ends_with(" found");
-    });
+    return std::ranges::all_of(Row(),
+                               [](const std::string& slot) { return slot.ends_with(" found"); });
   };
   EXPECT_TRUE(IsWon());
   EXPECT_TRUE(all_found()) << testing::PrintToString(Row());
