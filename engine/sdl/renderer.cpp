@@ -246,10 +246,11 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait w
     in_base_.assign(drawn_.begin(), drawn_.begin() + static_cast<std::ptrdiff_t>(count));
     base_view_ = view;
   };
-  // The count of bottom items that stayed as they were in a third of the last frames.
+  // The count of bottom items that stayed as they were in a third of the last frames, and no more
+  // than this frame has: a screen that has just lost most of its items still remembers them.
   std::array<size_t, kFramesWatched> lately = unchanged_lately_;
   std::ranges::sort(lately);
-  const size_t settled = lately[lately.size() * 2 / 3];
+  const size_t settled = std::min(lately[lately.size() * 2 / 3], items.size());
   if (keeps && settled > base_items_ && frames_ >= last_base_ + kFramesWatched) {
     last_base_ = frames_;
     draw_base(settled, {screen});

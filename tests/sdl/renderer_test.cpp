@@ -226,6 +226,8 @@ TEST_F(RendererTest, AFrameDrawnInChangedBoxesEqualsTheSameFrameDrawnWhole) {
   frame("another glow comes beneath", {back, light, glow, still, fading, mover});
   frame("it goes again", {back, glow, still, fading, mover});
   frame("one goes that lay beneath the mover", {back, glow, still, mover});
+  for (int i = 0; i < 2 * kSteadyFrames; ++i) frame("steady once more", {back, glow, still, mover});
+  frame("all but the bottom goes", {back});
 
   size_t most_in_base = 0;
   size_t in_base_while_stepping = 0;
