@@ -142,6 +142,24 @@ TEST(MillDoorLock, TheSolutionOpensTheDoorAndTheWayIn) {
   game.Run("click grm_watermillext_inmillext\n settle");
 }
 
+// The last boss home draws both bolts back out of the stone before the door swings, and not a
+// move earlier, so the solved lock reads apart from the shut one.
+TEST(MillDoorLock, TheLastBossHomeDrawsTheBoltsBack) {
+  TestGame game;
+  game.Run("jump levelext win_puzzleext\n click gmg_watermillext_puzzleext\n settle");
+  const Obj bolts = game.scene()["anm_puzzleext_bolts"];
+  EXPECT_EQ(bolts.clip(), "shut");
+  std::vector<std::string> lines = LockSolution();
+  ASSERT_FALSE(lines.empty());
+  const std::string last = lines.back();
+  lines.pop_back();
+  for (const std::string& line : lines) game.Run(line + "\n settle");
+  EXPECT_FALSE(Done(game, "win_puzzleext"));
+  EXPECT_EQ(bolts.clip(), "shut");
+  game.Run(last + "\n wait 1.0");
+  EXPECT_EQ(bolts.clip(), "draw");
+}
+
 // A picked boss wears a ring until it is put down, and each socket lights once its own boss is
 // home in it, so the screen tells how far the lock has come.
 TEST(MillDoorLock, APickedBossIsRingedAndAHomeBossLightsItsSocket) {

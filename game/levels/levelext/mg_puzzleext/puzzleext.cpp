@@ -210,10 +210,12 @@ class PuzzleExt : public MiniGame {
 
  private:
   StoryEvent& Describe() override {
+    // The bolts draw back as the last boss comes home, so the solved lock reads apart.
     return Game<LockView>()
         .Sound("aud_win_watermilldoor")
+        .Plays(Named("anm", "bolts"), "draw")
         .Runs(Steps().Wait(kWinPause))
-        .Leaves(InputOff(Named("obj", "root")));
+        .Leaves(InputOff(Named("obj", "root")), EndPose(Named("anm", "bolts"), "draw"));
   }
 
   // The door swings open on this screen, and only then does the way into the mill open.
