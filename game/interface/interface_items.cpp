@@ -242,8 +242,8 @@ void Interface::TaskPanelHide() {
 }
 
 bool Interface::HoListIsTheScenes() const {
-  const Widget* panel = Find(InterfaceWidget_TaskPanel);
-  return panel && !panel->root().visible();
+  const auto* panel = Find<TaskPanel>();
+  return panel && panel->IsShown() && !panel->root().visible();
 }
 
 void Interface::TaskPanelTaskComplete(const std::string& ho, const std::string& key,
