@@ -100,6 +100,7 @@ class Interface : public Service,
   static std::string TaskPanelGetTaskId(const std::string& ho, const std::string& key);
   void TaskPanelShow(HoTaskList list);  // less what was found on earlier visits
   void TaskPanelHide() override;
+  bool HoListIsTheScenes() const override;
   // Without an object the find is only counted; the scene must then ask for the dialog itself.
   void TaskPanelTaskComplete(const std::string& ho, const std::string& key,
                              const std::optional<std::string>& object) override;

@@ -241,6 +241,11 @@ void Interface::TaskPanelHide() {
   panel->Hide();
 }
 
+bool Interface::HoListIsTheScenes() const {
+  const auto* panel = Find<TaskPanel>();
+  return panel && panel->IsShown() && !panel->root().visible();
+}
+
 void Interface::TaskPanelTaskComplete(const std::string& ho, const std::string& key,
                                       const std::optional<std::string>& object) {
   auto* panel = Find<TaskPanel>();

@@ -105,7 +105,10 @@ void HiddenObjects::DialogHo_Show() {
   if (!dialog_shown_.insert(name).second) return;
 
   if (replayed_game) session.minigames.MiniGameHide(name, /*with_win_sound=*/true);
-  if (policy.hud == Hud::kChapter) {
+  // A list that the scene draws itself stays, done, beside the dialog until the scene is left; the
+  // panels go and the bar comes back only then, as the scene closes, so the bar never fades in
+  // over it.
+  if (policy.hud == Hud::kChapter && !session.ho_display.HoListIsTheScenes()) {
     session.ho_display.TaskPanelHide();
     session.ho_display.ItemPanelHide();
   }

@@ -99,6 +99,8 @@ class HoDisplay {
   virtual void ItemPanelItemRemove(const std::string& silhouette) = 0;
   virtual void ItemPanelHide() = 0;
   virtual void DialogHoShow() = 0;  // with the reward of the scene on screen
+  // True while the scene draws its list itself where the panel stands, the panel put out of sight.
+  virtual bool HoListIsTheScenes() const = 0;
 
  protected:
   ~HoDisplay() = default;

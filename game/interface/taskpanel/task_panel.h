@@ -20,6 +20,7 @@ class TaskPanel : public Widget {
 
   void Show(const HoTaskList& list);
   void Hide();
+  bool IsShown() const { return shown_; }  // holds a scene's list, whether or not in sight
 
   // The object sparkles and fades, and when that was the last one the panel asks for the completion
   // dialog. Without an object the find is only counted.

@@ -304,6 +304,33 @@ TEST(StatueRepair, TheWonSketchShowsEverySignLit) {
   }
 }
 
+// Won, the sketch keeps the bottom of the screen beside the dialog; the bar comes back only as the
+// scene is left.
+TEST(StatueRepair, TheBarWaitsForTheSceneToBeLeft) {
+  Visitor visitor("statuerepair");
+  for (const std::string& move : visitor.Solution()) visitor.game.Run(move + "\n settle");
+  ASSERT_TRUE(visitor.Record().done);
+  const Obj bar = visitor.game.scene()["int_inventory"];
+  for (const char* wait : {"wait 0.5", "wait 1", "wait 2"}) {
+    visitor.game.Run(wait);
+    ASSERT_EQ(visitor.game.Run("state")["room"].AsString(), "ho_statuerepair") << wait;
+    EXPECT_TRUE(!bar.visible() || bar.alp() < 0.01) << wait;
+    EXPECT_EQ(visitor.game.scene()["obj_statuerepair_paper_stage_2"].alp(), 1) << wait;
+  }
+  // The mill's own talk may take the bar away again once it is back, so look as it comes.
+  visitor.game.Run("click obj_int_dialog_ho_button");
+  bool back = false;
+  for (int step = 0; step < 30 && !back; ++step) {
+    visitor.game.Run("wait 0.1");
+    const bool left = visitor.game.Run("state")["room"].AsString() != "ho_statuerepair";
+    if (!left) {
+      EXPECT_TRUE(!bar.visible() || bar.alp() < 0.01) << step;
+    }
+    back = left && bar.visible() && bar.alp() == 1;
+  }
+  EXPECT_TRUE(back);
+}
+
 TEST(StatueRepair, ASelectionDoesNotOutlastTheVisit) {
   Visitor visitor("statuerepair");
   for (const std::string& move : visitor.Solution()) {
