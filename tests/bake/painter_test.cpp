@@ -71,7 +71,7 @@ TEST_F(PainterTest, ReportsAMistakeAtItsLine) {
       {"figure: {who: eric, pose: dance}", "unknown pose 'dance'"},
       {"figure: {who: eric, view: sideways}", "unknown view 'sideways'"},
       {"figure: {who: eric, look: up}", "unknown view 'up'"},
-      {"figure: {who: eric, hands: [open, claw]}", "unknown hand 'claw'"},
+      {"figure: {who: eric, hands: [open, talon]}", "unknown hand 'talon'"},
       {"figure: {who: eric, hands: [open]}", "expected a hand, or [left, right]"},
       {"figure: {who: eric, grasp: up}", "expected left, right or both"},
       {"figure: {who: eric, arms: {middle: [1, 2]}}", "unknown key 'middle'"},
