@@ -112,20 +112,20 @@ Pose PoseOf(const Stroke& stroke, bool feminine) {
       // The duel: a thrust with the weight driven onto the bent front knee and the back leg
       // straight, and a guard, crouched on both knees with the blade held up before the body.
       {"lunge", {.left = {34, -70}, .right = {82, 6}, .head = -6, .hand_left = kFist,
-                 .hand_right = kGrip, .lean = 14, .leg_left = Leg{48, 58},
-                 .leg_right = Leg{-30, 4}}},
+                 .hand_right = kGrip, .lean = 14, .leg_left = Leg{44, 44},
+                 .leg_right = Leg{-30, 0}}},
       {"guard", {.left = {22, -96}, .right = {40, 78}, .head = -3, .hand_left = kFist,
-                 .hand_right = kGrip, .lean = 6, .leg_left = Leg{22, 30},
-                 .leg_right = Leg{-18, 26}}},
-      // A bow drawn: the far arm straight out to the target, the near hand drawn back to the
-      // cheek, the feet set apart and the body upright between them.
-      {"draw", {.left = {96, 166}, .right = {88, -2}, .head = -2, .hand_left = kFist,
-                .hand_right = kGrip, .lean = -3, .leg_left = Leg{16, 4},
+                 .hand_right = kGrip, .lean = 6, .leg_left = Leg{31, 60},
+                 .leg_right = Leg{-24, 10}}},
+      // A bow drawn: the far arm straight out to the target, the near elbow raised behind in line
+      // with the arrow and its hand drawn back to the cheek, the feet set apart and the body upright between them.
+      {"draw", {.left = {122, 148}, .right = {92, -4}, .head = -2, .hand_left = kFist,
+                .hand_right = kGrip, .lean = -3, .leg_left = Leg{18, 10},
                 .leg_right = Leg{-14, 0}}},
       // Hanging by both hands from a rope or a ledge, the legs swinging apart below.
       {"hang", {.left = {170, 4}, .right = {164, 8}, .head = 6, .hand_left = kGrip,
-                .hand_right = kGrip, .lean = -4, .leg_left = Leg{26, 46},
-                .leg_right = Leg{-10, 18}, .aloft = true}},
+                .hand_right = kGrip, .lean = -4, .leg_left = Leg{30, 50},
+                .leg_right = Leg{-16, 24}, .aloft = true}},
       // Bent from the hips over a pot or a table, the hands out over it and the knees easing.
       {"stoop", {.left = {-16, -26}, .right = {34, 20}, .head = -4, .lean = 30,
                  .leg_left = Leg{10, 16}, .leg_right = Leg{-4, 10}}},
