@@ -71,7 +71,7 @@ TEST_F(PainterTest, ReportsAMistakeAtItsLine) {
       {"figure: {who: eric, pose: dance}", "unknown pose 'dance'"},
       {"figure: {who: eric, view: sideways}", "unknown view 'sideways'"},
       {"figure: {who: eric, look: up}", "unknown view 'up'"},
-      {"figure: {who: eric, hands: [open, claw]}", "unknown hand 'claw'"},
+      {"figure: {who: eric, hands: [open, talon]}", "unknown hand 'talon'"},
       {"figure: {who: eric, hands: [open]}", "expected a hand, or [left, right]"},
       {"figure: {who: eric, grasp: up}", "expected left, right or both"},
       {"figure: {who: eric, arms: {middle: [1, 2]}}", "unknown key 'middle'"},
@@ -205,7 +205,11 @@ TEST_F(PainterTest, AFiguresPartsJoinUpToTheWholeFigureInEveryView) {
       {"{who: eric, pose: point, view: three_quarter_right, hands: [fist, point]}", false},
       {"{who: robert, pose: hips, view: profile_right, look: front, tilt: 8}", false},
       {"{who: gordon, pose: hold, view: three_quarter_left, holds: [lantern: {}]}", true},
-      {"{who: henrietta, pose: clasp, view: profile_left, mood: surprise}", true}};
+      {"{who: henrietta, pose: clasp, view: profile_left, mood: surprise}", true},
+      // Bent legs lower the body onto the ground, which moves every part with it.
+      {"{who: eric, pose: lunge, view: three_quarter_left}", true},
+      {"{who: witch, pose: stoop, view: three_quarter_right, hands: [claw, grip]}", false},
+      {"{who: tristan, pose: hang, view: three_quarter_left, look: front}", true}};
   for (const auto& [yaml, mirrored] : cases) {
     SCOPED_TRACE(yaml);
     const Source keys = Art(yaml);
@@ -232,6 +236,32 @@ TEST_F(PainterTest, AFigureTurnsWithItsView) {
   // A gesture goes the way the figure faces.
   EXPECT_GT(Right(bounds("view: profile_right, pose: point")), Right(right) + 60);
   EXPECT_LT(bounds("view: profile_left, pose: point").x, left.x - 60);
+}
+
+TEST_F(PainterTest, AFigureWithBentLegsStandsOnTheGroundAndLeansTheWayItFaces) {
+  const auto bounds = [&](const std::string& keys) {
+    return painter.Paint(Art("figure: {who: eric, view: profile_right, " + keys + "}")).bounds;
+  };
+  const auto joint = [&](const std::string& keys, const char* name) {
+    for (const FigurePart& part :
+         painter.Figure(Art("{who: eric, view: profile_right, " + keys + "}")))
+      if (part.name == name) return part.joint;
+    return Vec{};
+  };
+  // However the legs bend, the lower sole rests where the feet of straight legs would.
+  const std::string straight = "legs: {left: [0, 0]}";
+  for (const char* legs : {"pose: lunge", "pose: guard", "pose: draw",
+                           "legs: {left: [40, 80], right: [-10, 60]}", "legs: {right: [30, 0]}"}) {
+    SCOPED_TRACE(legs);
+    EXPECT_NEAR(Bottom(bounds(legs)), Bottom(bounds(straight)), 3);
+  }
+  // The body sinks to put them there, unless the figure hangs clear of the ground by its hands.
+  EXPECT_GT(joint("pose: lunge", "body").y, 15);
+  EXPECT_LT(Bottom(bounds("pose: hang")), Bottom(bounds(straight)) - 8);
+  // The stride is wider than the stance it bends from, and a lean carries the head forward.
+  EXPECT_GT(bounds("pose: lunge").w, bounds("pose: stand").w + 60);
+  EXPECT_GT(joint("lean: 25", "head").x, joint("lean: 0", "head").x + 40);
+  EXPECT_LT(joint("lean: -25", "head").x, joint("lean: 0", "head").x - 40);
 }
 
 TEST_F(PainterTest, ASpeakerStandingIdleBendsOneArmUnlessItsHandsAreGiven) {

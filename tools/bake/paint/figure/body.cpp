@@ -179,7 +179,9 @@ void PaintBody(const Person& person) {
   // Skirts and tails hang from hips that tilt against the shoulders: the hip over the leg that
   // bears the weight rides up, and they trail behind a stride.
   const double trail = std::abs(person.body.across) > 0.3 ? -0.005 * person.stride : 0;
-  const Transform hang = Transform::Of({0, kWaist}, Radians(-1.5 * person.lean), {1, 1}) *
+  // A lean of the pose's own is undone whole, so that the skirts fall plumb from a stooping waist.
+  const double plumb = -1.5 * (person.lean - person.leaning) - person.leaning;
+  const Transform hang = Transform::Of({0, kWaist}, Radians(plumb), {1, 1}) *
                          Transform{.xy = trail, .dx = -trail * kWaist, .dy = -kWaist};
   canvas.Transformed(hang,
                      [&] { (person.feminine ? Skirts : CoatTails)(person, waist, hem, flare); });
@@ -245,8 +247,17 @@ void PaintBody(const Person& person) {
   });
   if (person.from_behind) return;
   // A turned chest shows its buttons and lapels nearer the edge it turns to.
-  canvas.Transformed({.xx = 1 - 0.45 * across, .dx = turn.across * waist * 0.55},
-                     [&] { person.PaintOwn("on_body"); });
+  const auto own = [&] {
+    canvas.Transformed({.xx = 1 - 0.45 * across, .dx = turn.across * waist * 0.55},
+                       [&] { person.PaintOwn("on_body"); });
+  };
+  if (person.leaning == 0) {
+    own();
+  } else {
+    // A stooping body's patches and pockets below the waist stay on the skirts that hang plumb.
+    canvas.Clipped(BoxPath({-400, -800, 800, 800 + kWaist}), own);
+    canvas.Transformed(hang, [&] { canvas.Clipped(BoxPath({-400, kWaist, 800, 400}), own); });
+  }
   // The chest is round under what is worn on it: lapels, waistcoat and shawl turn into the
   // same shade on the far flank and catch the same light on the near shoulder.
   canvas.Clipped(Polygon(torso), [&] {
@@ -264,9 +275,13 @@ void PaintBody(const Person& person) {
   });
 }
 
-void PaintLeg(const Person& person, double knee) {
+void PaintLeg(const Person& person, double knee, double fold) {
   Canvas& canvas = person.stroke.canvas;
   const double girth = person.feminine ? 0.72 : 1;
+  // Below the knee the shin and the boot turn with the fold.
+  const Transform shin =
+      Transform::Of(kKnee, Radians(-fold), {1, 1}) * Transform{.dx = -kKnee.x, .dy = -kKnee.y};
+  const double folded = std::min(1.0, std::abs(fold) / 60);
   canvas.Transformed({.xx = girth}, [&] {
     // The boot: a shaft, an instep that rises to the ankle, a rounded toe and a heel.
     const Material leather =
@@ -274,47 +289,66 @@ void PaintLeg(const Person& person, double knee) {
     const Path boot = Outline(
         "M-12 184H13L15 206C18 214 27 218 33 223C39 228 39 237 33 240H-11Q-17 240 -16 232"
         "L-14 214Z");
-    canvas.Solid(boot, {leather.color, Texture::kPaint, 0.3}, kRounded);
-    canvas.Clipped(boot, [&] {
-      canvas.Fill(BoxPath({-20, 236, 60, 8}), Tone(leather.color, -0.6).Faded(0.8));
-      canvas.Soft({-2 - 2 * knee, 218}, {20, 8}, Hex(0x140a10, 0.5));
-      canvas.Soft({27, 228}, {6, 3}, kGleam.Faded(0.3));
+    canvas.Transformed(shin, [&] {
+      canvas.Solid(boot, {leather.color, Texture::kPaint, 0.3}, kRounded);
+      canvas.Clipped(boot, [&] {
+        canvas.Fill(BoxPath({-20, 236, 60, 8}), Tone(leather.color, -0.6).Faded(0.8));
+        canvas.Soft({-2 - 2 * knee, 218}, {20, 8}, Hex(0x140a10, 0.5));
+        canvas.Soft({27, 228}, {6, 3}, kGleam.Faded(0.3));
+      });
     });
     // Full at the thigh, drawn in at the knee and falling straight to a hem that breaks over the
-    // boot's instep.
-    const Path trouser = Tapered({{0, 0},
-                                  {2 + 5 * knee, 55},
-                                  {2 + 7 * knee, 100},
-                                  {1 + 7.5 * knee, 120},
-                                  {1 - knee, 165},
-                                  {1 - 2 * knee, 201}},
-                                 {46, 40, 32, 31, 29, 34});
+    // boot's instep. A folded knee comes to a point in front and the cloth bunches behind it.
+    Points knots{{0, 0}, {2 + 5 * knee, 55}, {2 + 7 * knee, 100}};
+    std::vector<double> widths{46, 40, 32};
+    if (fold != 0) {
+      knots.push_back({kKnee.x + 7 * knee + 2 * folded, kKnee.y});
+      widths.push_back(32 + 3 * folded);
+    }
+    for (const Vec below : {Vec{1 + 7.5 * knee, 120}, Vec{1 - knee, 165}, Vec{1 - 2 * knee, 201}})
+      knots.push_back(shin(below));
+    widths.insert(widths.end(), {31, 29, 34});
+    const Path trouser = Tapered(knots, widths);
     const Material legs = Garment(person, "legs", {Hex(0x38343c)});
     Dress(person, trouser, legs, kCloth);
     Model(person, trouser, legs.color, 9);
     const Rgba crease = Tone(legs.color, -0.7);
     canvas.Clipped(trouser, [&] {
-      canvas.Soft({12, 110}, {9, 110}, Tone(legs.color, -0.8).Faded(0.3));
+      if (fold == 0) {
+        canvas.Soft({12, 110}, {9, 110}, Tone(legs.color, -0.8).Faded(0.3));
+      } else {
+        canvas.Soft({12, 60}, {9, 60}, Tone(legs.color, -0.8).Faded(0.3));
+        canvas.Transformed(shin, [&] {
+          canvas.Soft({12, 170}, {9, 60}, Tone(legs.color, -0.8).Faded(0.3));
+        });
+      }
       canvas.Line(Polyline(Curve({{-8 + 7 * knee, 104}, {7 * knee, 109}, {7 + 7 * knee, 106}})),
                   0.9, crease.Faded(0.5 + 0.3 * std::abs(knee)));
       // A bent knee creases the cloth behind it.
-      if (knee != 0) {
-        const double back = knee > 0 ? -1 : 1;
+      if (knee != 0 || fold != 0) {
+        const double back = knee > 0 || fold > 0 ? -1 : 1;
+        const double deep = std::max(std::abs(knee), folded);
         for (const double y : {112.0, 121.0}) {
           canvas.Line(Polyline(Curve({{back * 12 + 7 * knee, y - 4},
                                       {back * 5 + 7 * knee, y},
                                       {back * 1 + 7 * knee, y - 1}})),
-                      0.9, Tone(legs.color, -0.75).Faded(0.45 * std::abs(knee)));
+                      0.9, Tone(legs.color, -0.75).Faded(0.45 * deep));
+        }
+        // The knee itself catches the light where the cloth is drawn tight over it.
+        if (folded > 0.1) {
+          canvas.Soft({kKnee.x + 9, kKnee.y}, {6, 10}, Tone(legs.color, 0.5).Faded(0.3 * folded));
         }
       }
-      // Where the hem rests on the instep the cloth folds across the front.
-      const double at = 1 - 2 * knee;
-      canvas.Line(Polyline(Curve({{at - 12, 186}, {at, 192}, {at + 14, 187}})), 1,
-                  crease.Faded(0.6));
-      canvas.Line(Polyline(Curve({{at - 10, 190}, {at + 1, 195.5}, {at + 12, 191}})), 0.8,
-                  Tone(legs.color, 0.5).Faded(0.3));
-      canvas.Line(Polyline(Curve({{at + 4, 170}, {at + 9, 181}, {at + 8, 190}})), 0.8,
-                  crease.Faded(0.35));
+      canvas.Transformed(shin, [&] {
+        // Where the hem rests on the instep the cloth folds across the front.
+        const double at = 1 - 2 * knee;
+        canvas.Line(Polyline(Curve({{at - 12, 186}, {at, 192}, {at + 14, 187}})), 1,
+                    crease.Faded(0.6));
+        canvas.Line(Polyline(Curve({{at - 10, 190}, {at + 1, 195.5}, {at + 12, 191}})), 0.8,
+                    Tone(legs.color, 0.5).Faded(0.3));
+        canvas.Line(Polyline(Curve({{at + 4, 170}, {at + 9, 181}, {at + 8, 190}})), 0.8,
+                    crease.Faded(0.35));
+      });
     });
   });
 }
@@ -429,6 +463,22 @@ HandShape ShapeOf(Hand hand) {
         creases.push_back({{x, 90}, {x, 86 + 13 * reach}});
       }
       creases.push_back({{-10, 86}, {-8, 92 * reach}, {-2.5, 95 * reach}});
+      break;
+    }
+    case Hand::kClaw: {
+      // Spread wide from a flat palm, each finger bent hard at its middle joint so that the tip
+      // hooks back in like a talon, and the thumb cocked out to the side.
+      skin.Add(Rod({{0, 78}, {0, 90}}, 18, 22));
+      for (int i = 0; i < 4; ++i) {
+        const double spread = Radians(26 - 17 * i);
+        const Vec base{i * 5.2 - 7.8, 90};
+        const Vec joint = base + Vec{-std::sin(spread), std::cos(spread)} * 11.5;
+        const double hook = spread + Radians(i < 2 ? -46 : 46);
+        const Vec tip = joint + Vec{-std::sin(hook), std::cos(hook)} * 8.5;
+        skin.Add(Rod(Curve({base, joint, tip}), 5.6, 3.6));
+        shape.creases.push_back({joint + Vec{-2.2, 0.4}, joint + Vec{2.2, -0.4}});
+      }
+      skin.Add(Rod(Curve({{-7, 81}, {-15.5, 86}, {-19, 93}, {-16, 99}}), 7.5, 4));
       break;
     }
     case Hand::kPoint:

@@ -3,6 +3,7 @@
 #include "tools/bake/paint/figure/figure.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "tools/bake/paint/brushes/brushes.h"
@@ -20,6 +21,13 @@ struct Arm {
   double elbow;
 };
 
+// Degrees that the thigh swings forward from plumb (outward, for a figure front on), and then
+// that the shin folds back from the thigh's line at the knee.
+struct Leg {
+  double hip;
+  double knee;
+};
+
 struct Pose {
   // Hanging at rest, the arms bend a little at the elbows and the hands come in to the thighs.
   Arm left{7, -13};
@@ -33,6 +41,13 @@ struct Pose {
   double rest = 4;
   // The forearms go behind the back, as when the wrists are tied there.
   bool behind = false;
+  // Degrees that the whole body above the hips leans the way the figure faces.
+  double lean = 0;
+  // Set, the legs take these in place of a stride or the rest's stance; the figure then sinks
+  // until the lower foot is on the ground, unless it is `aloft`, hanging clear of it.
+  std::optional<Leg> leg_left;
+  std::optional<Leg> leg_right;
+  bool aloft = false;
 };
 
 // The value that `where` names, or `usual` when it is absent; a mistake is reported at `where`,
@@ -58,11 +73,9 @@ const Value& Pick(const Library::Shelf<Value>& shelf, const Stroke& stroke, cons
 }
 
 const Library::Shelf<Hand>& Hands() {
-  static const Library::Shelf<Hand> kHands{{"open", Hand::kOpen},
-                                           {"grip", Hand::kGrip},
-                                           {"fist", Hand::kFist},
-                                           {"point", Hand::kPoint},
-                                           {"hip", Hand::kHip}};
+  static const Library::Shelf<Hand> kHands{{"open", Hand::kOpen}, {"grip", Hand::kGrip},
+                                           {"fist", Hand::kFist}, {"point", Hand::kPoint},
+                                           {"hip", Hand::kHip},   {"claw", Hand::kClaw}};
   return kHands;
 }
 
@@ -95,7 +108,31 @@ Pose PoseOf(const Stroke& stroke, bool feminine) {
       {"fold", {{16, -118}, {16, -112}, 0, 0, kFist, kFist}},
       {"shrug", {{34, 96}, {34, 96}, 6}},
       {"shake_fist", {{12, -30}, {30, 128}, -3, 0, kFist, kFist}},
-      {"heart", {{16, -160}, {16, -160}, 9}}};
+      {"heart", {{16, -160}, {16, -160}, 9}},
+      // The duel: a thrust with the weight driven onto the bent front knee and the back leg
+      // straight, and a guard, crouched on both knees with the blade held up before the body.
+      {"lunge", {.left = {34, -70}, .right = {82, 6}, .head = -6, .hand_left = kFist,
+                 .hand_right = kGrip, .lean = 14, .leg_left = Leg{44, 44},
+                 .leg_right = Leg{-30, 0}}},
+      {"guard", {.left = {22, -96}, .right = {40, 78}, .head = -3, .hand_left = kFist,
+                 .hand_right = kGrip, .lean = 6, .leg_left = Leg{31, 60},
+                 .leg_right = Leg{-24, 10}}},
+      // A bow drawn: the far arm straight out to the target, the near elbow raised behind in line
+      // with the arrow and its hand drawn back to the cheek, the feet set apart and the body upright between them.
+      {"draw", {.left = {122, 148}, .right = {92, -4}, .head = -2, .hand_left = kFist,
+                .hand_right = kGrip, .lean = -3, .leg_left = Leg{18, 10},
+                .leg_right = Leg{-14, 0}}},
+      // Hanging by both hands from a rope or a ledge, the legs swinging apart below.
+      {"hang", {.left = {170, 4}, .right = {164, 8}, .head = 6, .hand_left = kGrip,
+                .hand_right = kGrip, .lean = -4, .leg_left = Leg{30, 50},
+                .leg_right = Leg{-16, 24}, .aloft = true}},
+      // Bent from the hips over a pot or a table, the hands out over it and the knees easing.
+      {"stoop", {.left = {-16, -26}, .right = {34, 20}, .head = -4, .lean = 30,
+                 .leg_left = Leg{10, 16}, .leg_right = Leg{-4, 10}}},
+      // A spell thrown: one hand flung up and forward, its fingers hooked, the other clenched.
+      {"cast", {.left = {30, -60}, .right = {118, -22}, .head = -5, .hand_left = kFist,
+                .hand_right = Hand::kClaw, .lean = 9, .leg_left = Leg{14, 16},
+                .leg_right = Leg{-10, 2}}}};
   Pose pose = Pick(kPoses, stroke, "pose", "stand");
   // A speaker, standing idle and large before the player, does not let both arms hang: a man
   // rests the knuckles of his left hand on his hip, a woman lays hers at her waist, unless the
@@ -116,6 +153,14 @@ Pose PoseOf(const Stroke& stroke, bool feminine) {
       (side == "left" ? pose.left : pose.right) = {read.x, read.y};
     }
   }
+  if (const Source legs = stroke["legs"]) {
+    legs.AllowOnly({"left", "right"});
+    for (const auto& [side, angles] : legs.Entries()) {
+      const Vec read = angles.Point();
+      (side == "left" ? pose.leg_left : pose.leg_right) = Leg{read.x, read.y};
+    }
+  }
+  pose.lean += stroke["lean"].Number(0);
   if (const Source hands = stroke["hands"]) {
     const bool both = hands.IsScalar();
     if (!both && hands.Items().size() != 2) hands.Fail("expected a hand, or [left, right]");
@@ -218,12 +263,16 @@ std::vector<Limb> Skeleton(const Person& person) {
   const Pose pose = PoseOf(person.stroke, person.feminine);
   const Turn& turn = person.body;
   const double across = std::abs(turn.across);
+  // Legs set by the pose stand as they are told; otherwise a figure strides or stands at rest.
+  const bool set_legs = pose.leg_left || pose.leg_right;
   // At rest the weight sits on the leg on the figure's right: the torso tips about the hips so
   // that the neck comes over that foot and the shoulder above it drops, the other hip sinks and
   // its knee eases forward, and the head tips back a little towards level.
-  const double sway = pose.stride == 0 ? pose.rest / 4 : 0;
-  // The tilt is across the body, so a figure turned side on shows little of it.
-  person.lean = 6.5 * sway * (0.25 + 0.75 * turn.width);
+  const double sway = pose.stride == 0 && !set_legs ? pose.rest / 4 : 0;
+  // The tilt is across the body, so a figure turned side on shows little of it. A lean goes the
+  // way the figure faces, and a figure front on leans to its right.
+  person.leaning = -pose.lean;
+  person.lean = 6.5 * sway * (0.25 + 0.75 * turn.width) - pose.lean;
   person.stride = pose.stride;
   const Vec pelvis{0, kHip.y * person.stature};
   const Transform tip = Transform::Of(pelvis, Radians(person.lean), {1, 1}) *
@@ -231,7 +280,8 @@ std::vector<Limb> Skeleton(const Person& person) {
   const Transform upright{.xx = person.build * (0.62 + 0.38 * turn.width), .yy = person.stature};
   const Transform frame = tip * upright;
   const double head_size = Mix(0.98, person.stature, 0.3);
-  const double head_tilt = pose.head + person.mood.tilt - 1.8 * sway;
+  // A head on a leaning body follows it part of the way, and stays nearer level to look ahead.
+  const double head_tilt = pose.head + person.mood.tilt - 1.8 * sway - 0.55 * pose.lean;
   const Transform head = Transform::Of({}, Radians(head_tilt), {head_size, head_size}) *
                          Transform{.dy = kFaceFromNeck.y};
   // The hair hanging behind swings back from a tipped head, about the crown, to fall nearer plumb.
@@ -245,22 +295,36 @@ std::vector<Limb> Skeleton(const Person& person) {
                           {"hair", "head", {}, person.from_behind ? 1.0 : -3.0, hanging, PaintHair},
                           {"eyes_shut", "head", {}, 3, head, PaintShutEyes, nullptr, false},
                           {"mouth_open", "head", {}, 3, head, PaintOpenMouth, nullptr, false}};
+  // The lowest point of either sole, to stand the figure on.
+  double ground = -1e9;
   for (const double side : {-1, 1}) {
     // Turned, or striding, both feet point the way the figure goes.
     const bool ahead = pose.stride > 0 || across > 0.05;
     const Vec scale{person.build * (ahead ? turn.side : side), person.stature};
-    const bool free = side > 0 && pose.stride == 0;
+    const bool free = side > 0 && pose.stride == 0 && !set_legs;
     const Vec hip{side * kHip.x * (0.35 + 0.65 * turn.width), kHip.y + (free ? 6 * sway : 0)};
     const double z = across > 0.05 && side == turn.side ? -2.2 : -2;
     const double rest = free ? pose.rest : 0;
     // The free knee bends towards the other one, or forward in a figure that is turned.
     const double knee = free ? 1.6 * sway * (ahead ? 1 : -1) : 0;
-    limbs.push_back({side < 0 ? "leg_left" : "leg_right", "body", upright(hip), z,
-                     Transform::Of({}, Radians(side * pose.stride + rest), scale),
-                     [knee](const Person& p) { PaintLeg(p, knee); }});
+    const Leg told = (side < 0 ? pose.leg_left : pose.leg_right).value_or(Leg{0, 0});
+    // A set leg swings forward the way the figure faces, or outward when it is front on.
+    const double swing = set_legs ? told.hip : side * pose.stride + rest;
+    const double fold = set_legs ? told.knee : 0;
+    const Transform lie = Transform::Of({}, Radians(swing), scale);
+    const Vec at = upright(hip);
+    // The sole runs from the heel to the toe, about the knee when it folds.
+    const Transform shin =
+        Transform::Of(kKnee, Radians(-fold), {1, 1}) * Transform{.dx = -kKnee.x, .dy = -kKnee.y};
+    for (const double x : {-12.0, 34.0}) ground = std::max(ground, (at + lie(shin({x, 240}))).y);
+    limbs.push_back({side < 0 ? "leg_left" : "leg_right", "body", at, z, lie,
+                     [knee, fold](const Person& p) { PaintLeg(p, knee, fold); }});
     AddArm(limbs, person, side, side < 0 ? pose.left : pose.right,
            side < 0 ? pose.hand_left : pose.hand_right, pose.behind, tip);
   }
+  // Bent legs lower the body until a foot is on the ground; a figure hanging clear of it keeps
+  // its hips where they are.
+  if (set_legs && !pose.aloft) limbs.front().joint = {0, -ground};
   return limbs;
 }
 
@@ -358,9 +422,11 @@ void Portrait(Stroke& stroke) {
 
 constexpr Brush kBrushes[] = {
     {"figure",
-     "who height pose mood back material holds grasp part view look tilt hands arms rim mirrored",
+     "who height pose mood back material holds grasp part view look tilt hands arms legs lean rim "
+     "mirrored",
      Figure},
-    {"portrait", "REGION who size pose mood material view look tilt hands arms grasp rim mirrored",
+    {"portrait",
+     "REGION who size pose mood material view look tilt hands arms legs lean grasp rim mirrored",
      Portrait},
 };
 

@@ -27,6 +27,7 @@ enum class Hand {
   kFist,   // clenched
   kPoint,  // the forefinger out, the others curled
   kHip,    // bent back at the wrist, the knuckles on the hip
+  kClaw,   // the fingers spread and hooked at their tips, as a hand that casts a spell
 };
 
 // Which way a figure faces: 0 towards the viewer, 1 in profile to the right, -1 to the left.
@@ -76,6 +77,8 @@ struct Person {
   // Degrees that the torso is tipped over the leg that bears the weight, and the stride's.
   mutable double lean = 0;
   mutable double stride = 0;
+  // Of that, the degrees that the pose leans the body, as in a lunge or a stoop.
+  mutable double leaning = 0;
 };
 
 // Rounds a painted shape of `base` colour: a lit edge towards the light, a core shadow along the
@@ -97,9 +100,10 @@ void PaintOpenMouth(const Person& person);
 
 // On an adult frame of middling build, standing on the origin.
 void PaintBody(const Person& person);
-// Each hangs straight down from its joint. `knee` bends it, positive to +x: forward for a
-// turned figure, outward for one front on.
-void PaintLeg(const Person& person, double knee = 0);
+// Each hangs straight down from its joint. `knee` eases it, positive to +x: forward for a
+// turned figure, outward for one front on; `fold` is the degrees that the shin folds back at the
+// knee, about `kKnee`.
+void PaintLeg(const Person& person, double knee = 0, double fold = 0);
 void PaintUpperArm(const Person& person);
 // `bend` is the elbow's angle, positive when the forearm swings outwards.
 void PaintForearm(const Person& person, Hand hand, double bend);
@@ -107,6 +111,7 @@ void PaintForearm(const Person& person, Hand hand, double bend);
 inline constexpr Vec kNeck{0, -420};
 inline constexpr Vec kShoulder{48, -383};
 inline constexpr Vec kHip{20, -240};
+inline constexpr Vec kKnee{1, 112};  // from the hip, in the leg's own coordinates
 inline constexpr double kUpperArmLength = 86;
 inline constexpr double kForearmLength = 92;  // to the palm
 
