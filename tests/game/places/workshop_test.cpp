@@ -60,6 +60,29 @@ TEST(ChipLockTest, ChevronsPointAlongTheGroovesWhereAChipCanGo) {
   EXPECT_NEAR(game.scene()["spr_workshopenter_step_4"].ang(), 0, 1e-9);
 }
 
+// A move is seen, not jumped: the chip glides down from the hollow it left while the latch that it
+// drags swings round its pivot, and both come to rest where the board says.
+TEST(ChipLockTest, AChipGlidesDownItsGrooveAndTheLatchSwingsAfterIt) {
+  TestGame game;
+  game.Run("jump level win_workshopenter\n click gzz_atworkshop_workshopenter\n settle");
+  game.Run("click obj_workshopenter_dot_4_1\n settle\n click spr_workshopenter_step_9\n wait 0.12");
+  const auto children = game.scene()["obj_workshopenter_dot_4_2"].children();
+  const auto chip = std::ranges::find_if(children, [](const std::string& child) {
+    return child.starts_with("spr_workshopenter_element_");
+  });
+  ASSERT_NE(chip, children.end());
+  const Obj latch = game.scene()["spr_workshopenter_arrow_2"];
+  EXPECT_LT(game.scene()[*chip].pos().y, -1);  // still above, on its way down from the top row
+  EXPECT_LT(latch.ang(), -0.05);               // swinging clockwise, from the top right ...
+  EXPECT_GT(latch.ang(), -kPi / 2 + 0.05);     // ... towards the bottom right
+
+  game.Run("settle");
+  EXPECT_NEAR(game.scene()[*chip].pos().x, 0, 1e-9);
+  EXPECT_NEAR(game.scene()[*chip].pos().y, 0, 1e-9);
+  EXPECT_NEAR(latch.ang(), 3 * kPi / 2,
+              1e-9);  // the board's own quarter turns, as a reload sets it
+}
+
 TEST(FlowerBoardTest, FlowersMoveOnlyAlongLinksToEmptyPlaces) {
   FlowerBoard board;
   EXPECT_FALSE(board.Move(2, 0));

@@ -13,6 +13,8 @@ constexpr std::array<double, ChipBoard::kRows> kRowY = {-83, -9, 58};
 constexpr double kMarkerAlpha = 0.5;
 constexpr Color kRefused{1, 0, 0};
 constexpr double kFade = 0.25;
+constexpr double kSlide = 0.3;  // a chip down its groove, and the latches it turns
+constexpr int kTurns = 4;
 
 class ChipLock : public BoardPuzzle<ChipBoard> {
  public:
@@ -73,6 +75,7 @@ class ChipLock : public BoardPuzzle<ChipBoard> {
   }
 
   void PressMarker(int from, int to) {
+    const ChipBoard before = board;
     if (!board.Move(from, to)) {
       Dot("spr", to).SetColor(kRefused);
       return;
@@ -80,7 +83,26 @@ class ChipLock : public BoardPuzzle<ChipBoard> {
     Sfx("aud_slide_metal_tin");
     ClearSelection();
     ShowBoard();
+    SlideIn(before, from);
     Commit();
+  }
+
+  // The chip glides down the groove from the hollow it left, and each latch that it drags or
+  // pushes swings its quarter turn round the pivot as it goes.
+  void SlideIn(const ChipBoard& before, int from) {
+    for (int cell = 0; cell < ChipBoard::kCells; ++cell) {
+      if (board.field[cell] == before.field[cell] || !board.HasChip(cell)) continue;
+      ChipOn(cell).SetPos(Place(from) - Place(cell)).MoveTo({0, 0}, kSlide, Ease::kDecelerate);
+    }
+    for (int arrow = 0; arrow < ChipBoard::kArrows; ++arrow) {
+      const int turn = (board.arrows[arrow] - before.arrows[arrow] + kTurns) % kTurns;
+      if (turn == 0) continue;
+      const Obj latch = Own("spr", "arrow", arrow + 1);
+      const double start = before.arrows[arrow] * kPi / 2;
+      const double rest = board.arrows[arrow] * kPi / 2;
+      latch.SetAng(start).TurnTo(start + (turn == 1 ? kPi / 2 : -kPi / 2), kSlide,
+                                 Ease::kDecelerate, [latch, rest] { latch.SetAng(rest); });
+    }
   }
 
   void ClearSelection() {
@@ -113,6 +135,14 @@ class ChipLock : public BoardPuzzle<ChipBoard> {
   Obj Dot(const std::string& prefix, int cell) const {
     return Own(prefix, "dot_" + std::to_string(cell % ChipBoard::kColumns + 1),
                cell / ChipBoard::kColumns + 1);
+  }
+
+  // The chips are dealt out in reading order, so the one on a cell is numbered by the chips up to
+  // it.
+  Obj ChipOn(int cell) const {
+    int number = 0;
+    for (int other = 0; other <= cell; ++other) number += board.HasChip(other) ? 1 : 0;
+    return Own("spr", "element", number);
   }
 
   Obj Step(int cell) const { return Own("spr", "step_" + std::to_string(cell + 1)); }
