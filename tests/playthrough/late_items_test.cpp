@@ -69,6 +69,25 @@ TEST(LateItemsTest, TheKeepsakeBoxsBarPictureTakesAPieceAsItGoesIn) {
   EXPECT_TRUE(game.scene()["inv_tristanbox_state_1_2"].visible());
 }
 
+// The near half of the open sack's rim lies over its two finds, so it must not show on the closed
+// sack, must come back with a saved game, and must still let both finds be taken through it.
+TEST(LateItemsTest, TheOpenSacksNearRimShowsOnlyOnceItIsOpenAndLetsItsFindsBeTaken) {
+  TestGame game;
+  game.Run("jump level clk_opensac");
+  Player player(game, {});
+  player.GoTo("inv_complex_sac");
+  player.Play("clk_opensac");
+  EXPECT_FALSE(game.scene()["spr_sac_rim"].visible()) << "the sack is only untied";
+  player.Play("clk_opensac1");
+  EXPECT_TRUE(game.scene()["spr_sac_rim"].visible());
+  game.Restart();
+  game.Run("resume level");
+  player.GoTo("inv_complex_sac");
+  EXPECT_TRUE(game.scene()["spr_sac_rim"].visible()) << "after a restart";
+  player.Play("get_crossbowpart1");
+  player.Play("get_twig");
+}
+
 TEST(LateItemsTest, TheWalletsNoteIsFoldedAgainUntilItsFlashbackIsSeenOrSkipped) {
   const std::string read = "click gfx_wallet_clk_walletreadnote_zone\n settle\n";
   TestGame game;

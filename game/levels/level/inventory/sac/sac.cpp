@@ -15,7 +15,7 @@ void DescribeSac(ComplexItem& sack) {
       .Plays(kSack, "click_bag1")
       .Sound("aud_clk_opensac_sac2")
       .Leaves(EndPose(kSack, "click_bag1"), Hide("inv_sac_state_2"),
-              Show("inv_sac_state_3", "inv_sac_state_3_1", "inv_sac_state_3_2"))
+              Show("inv_sac_state_3", "inv_sac_state_3_1", "inv_sac_state_3_2", "spr_sac_rim"))
       .Unlocks(Enable("spr_sac_crossbowpart1", "spr_sac_twig"));
 
   sack.Get("crossbowpart1").Leaves(Hide("inv_sac_state_3_1"));
