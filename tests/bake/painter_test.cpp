@@ -305,6 +305,30 @@ TEST_F(PainterTest, ABoundFiguresWristsAreTiedBehindItsBack) {
   }
 }
 
+TEST_F(PainterTest, ArmsRaisedOverTheHeadRiseBehindTheFaceButBeforeTheHair) {
+  // Hanging by the hands, the sleeves at the elbows come level with the eyes: painted over the
+  // head they would hide the face, painted under the hair the fists would vanish into it.
+  const auto depth = [&](const std::string& keys) {
+    std::map<std::string, double> z;
+    for (const FigurePart& part : painter.Figure(Art("{who: tristan, " + keys + "}")))
+      z[part.name] = part.z;
+    return z;
+  };
+  for (const char* keys : {"pose: hang", "pose: hang, view: three_quarter_left, look: front",
+                           "pose: hang, arms: {left: [185, 6], right: [190, 2]}, view: "
+                           "three_quarter_left"}) {
+    SCOPED_TRACE(keys);
+    const auto hung = depth(keys);
+    for (const char* hand : {"hand_left", "hand_right"}) {
+      EXPECT_LT(hung.at(hand), hung.at("head")) << hand;
+      EXPECT_GT(hung.at(hand), hung.at("hair")) << hand;
+    }
+  }
+  // A hand raised beside the head, to wave or to cast, still comes before it.
+  EXPECT_GT(depth("pose: wave").at("hand_right"), depth("pose: wave").at("head"));
+  EXPECT_GT(depth("pose: cast").at("hand_right"), depth("pose: cast").at("head"));
+}
+
 TEST_F(PainterTest, ATurnedHeadShowsTheNoseBeyondTheCheekAndTheSkullBehindTheEar) {
   // The head alone, about the top of the neck; the middle of the face is 49 units above it.
   const auto head = [&](const std::string& keys) {

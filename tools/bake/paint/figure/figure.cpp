@@ -253,6 +253,9 @@ void AddArm(std::vector<Limb>& limbs, const Person& person, double side, Arm arm
   const double hangs = arm.shoulder + arm.elbow;
   if (far && hangs > -25 && hangs < 60) lower_z = -0.9;
   if (behind) lower_z = -1.1;
+  // Raised straight over the head, as to hang by the hands, the forearms rise behind the face
+  // and in front of the hair, so the face shows between them and the fists still close above.
+  if (arm.shoulder >= 158 && !person.from_behind) lower_z = 1.5;
 
   limbs.push_back({"arm_" + name, "body", shoulder, upper_z, upper, PaintUpperArm});
   limbs.push_back({"hand_" + name, "arm_" + name, upper({0, kUpperArmLength}), lower_z, lower,
