@@ -35,6 +35,14 @@ void ExpectNear(Rect actual, Rect expected, double slack) {
 
 class PainterTest : public testing::Test {
  protected:
+  // How deep each of Tristan's parts is painted, posed by these keys.
+  std::map<std::string, double> TristansDepths(const std::string& keys) {
+    std::map<std::string, double> z;
+    for (const FigurePart& part : painter.Figure(Art("{who: tristan, " + keys + "}")))
+      z[part.name] = part.z;
+    return z;
+  }
+
   Painter painter{"."};
 };
 
@@ -290,43 +298,32 @@ TEST_F(PainterTest, ASpeakerStandingIdleBendsOneArmUnlessItsHandsAreGiven) {
 
 TEST_F(PainterTest, ABoundFiguresWristsAreTiedBehindItsBack) {
   // The forearms lie behind the body, so that the hands do not show folded in front.
-  const auto depth = [&](const std::string& keys) {
-    std::map<std::string, double> z;
-    for (const FigurePart& part : painter.Figure(Art("{who: tristan, " + keys + "}")))
-      z[part.name] = part.z;
-    return z;
-  };
   for (const char* view : {"view: front", "view: three_quarter_left"}) {
     SCOPED_TRACE(view);
-    const auto bound = depth(std::string("pose: bound, ") + view);
+    const auto bound = TristansDepths(std::string("pose: bound, ") + view);
     EXPECT_LT(bound.at("hand_left"), bound.at("body"));
     EXPECT_LT(bound.at("hand_right"), bound.at("body"));
-    EXPECT_GT(depth(std::string("pose: clasp, ") + view).at("hand_right"), bound.at("body"));
+    EXPECT_GT(TristansDepths(std::string("pose: clasp, ") + view).at("hand_right"),
+              bound.at("body"));
   }
 }
 
 TEST_F(PainterTest, ArmsRaisedOverTheHeadRiseBehindTheFaceButBeforeTheHair) {
   // Hanging by the hands, the sleeves at the elbows come level with the eyes: painted over the
   // head they would hide the face, painted under the hair the fists would vanish into it.
-  const auto depth = [&](const std::string& keys) {
-    std::map<std::string, double> z;
-    for (const FigurePart& part : painter.Figure(Art("{who: tristan, " + keys + "}")))
-      z[part.name] = part.z;
-    return z;
-  };
   for (const char* keys : {"pose: hang", "pose: hang, view: three_quarter_left, look: front",
                            "pose: hang, arms: {left: [185, 6], right: [190, 2]}, view: "
                            "three_quarter_left"}) {
     SCOPED_TRACE(keys);
-    const auto hung = depth(keys);
+    const auto hung = TristansDepths(keys);
     for (const char* hand : {"hand_left", "hand_right"}) {
       EXPECT_LT(hung.at(hand), hung.at("head")) << hand;
       EXPECT_GT(hung.at(hand), hung.at("hair")) << hand;
     }
   }
   // A hand raised beside the head, to wave or to cast, still comes before it.
-  EXPECT_GT(depth("pose: wave").at("hand_right"), depth("pose: wave").at("head"));
-  EXPECT_GT(depth("pose: cast").at("hand_right"), depth("pose: cast").at("head"));
+  EXPECT_GT(TristansDepths("pose: wave").at("hand_right"), TristansDepths("pose: wave").at("head"));
+  EXPECT_GT(TristansDepths("pose: cast").at("hand_right"), TristansDepths("pose: cast").at("head"));
 }
 
 TEST_F(PainterTest, ATurnedHeadShowsTheNoseBeyondTheCheekAndTheSkullBehindTheEar) {
