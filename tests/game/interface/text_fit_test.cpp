@@ -31,20 +31,23 @@ TEST_F(TextFit, EveryLineFitsItsBoxAtFullSize) {
       {"str_(?!credits|outro)[a-z]+_([a-z]+[0-9]|oliviastatue)_[0-9]", "txt_int_dialog_character",
        100},
       {"str_.*_vid_flashback_[0-9]", "txt_int_dialog_story", 140},
-      {"str_dialog_task_level.*", "txt_int_dialog_task_description", 60},
+      {"str_dialog_task_level.*", "txt_int_dialog_task_description", 50},
       {"str_tutorial_.*", "txt_int_tutorial", 130},
       {"ifo_.*", "txt_int_dialog", 420},
       {"str_achievement_.*", "txt_int_panel_notification_achievement", 78},
   };
-  const Value strings = Asset("assets/strings.json");
+  // Both chapters' texts: the bonus chapter keeps its own.
+  const Value strings[] = {Asset("assets/strings.json"), Asset("assets/strings_ce.json")};
   for (const auto& box : kBoxes) {
     const Obj text = game_.scene()[box.object];
     const std::regex keys(box.keys);
     int count = 0;
-    for (const auto& [key, line] : strings.entries()) {
-      if (!std::regex_match(key, keys)) continue;
-      ++count;
-      EXPECT_LE(text.SetText(key).draw_height(), box.height) << key;
+    for (const Value& chapter : strings) {
+      for (const auto& [key, line] : chapter.entries()) {
+        if (!std::regex_match(key, keys)) continue;
+        ++count;
+        EXPECT_LE(text.SetText(key).draw_height(), box.height) << key;
+      }
     }
     EXPECT_GT(count, 0) << box.keys;
   }
