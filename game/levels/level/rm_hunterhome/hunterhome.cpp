@@ -18,7 +18,7 @@ constexpr char kDrumWheel[] = "anm_chest_anm_drum_wheel";
 
 // Where the things in the chest come to rest, once they have risen out of it.
 constexpr double kVinegarY = -187;
-constexpr double kTwoGunsY = -151;
+constexpr double kTwoGunsY = -160;
 
 }  // namespace
 
