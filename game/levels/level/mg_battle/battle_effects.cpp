@@ -21,8 +21,8 @@ constexpr double kFlightTimeSpread = 0.05;
 constexpr Vec kTextRise{0, -100};
 constexpr int kTextSpread = 15;
 constexpr double kPointsExtraTime = 0.25;
-constexpr Vec kNoticeWordAt{0, -24};  // on the notice's plate
-constexpr Vec kNoticeReasonAt{0, 38};
+constexpr Vec kNoticeWordAt{0, -30};  // on the notice's plate
+constexpr Vec kNoticeReasonAt{0, 40};
 
 constexpr double kShakeBeat = 0.05;
 constexpr double kShakeReach = 0.5;  // for each wave of the turn
