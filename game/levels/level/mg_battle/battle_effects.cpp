@@ -5,7 +5,6 @@
 #include "game/levels/level/mg_battle/battle_stage.h"
 #include "game/rules/animations.h"
 #include "game/rules/motion.h"
-#include "game/rules/remarks.h"
 
 namespace ashenveil {
 namespace {
@@ -22,6 +21,8 @@ constexpr double kFlightTimeSpread = 0.05;
 constexpr Vec kTextRise{0, -100};
 constexpr int kTextSpread = 15;
 constexpr double kPointsExtraTime = 0.25;
+constexpr Vec kNoticeWordAt{0, -30};  // on the notice's plate
+constexpr Vec kNoticeReasonAt{0, 40};
 
 constexpr double kShakeBeat = 0.05;
 constexpr double kShakeReach = 0.5;  // for each wave of the turn
@@ -89,10 +90,12 @@ void BattleStage::ShowPoints(const BattleBoard::Blow& blow, int wave) {
   Float(text, kPointsExtraTime);
 }
 
+// The notice says on the board itself what happened and why, so that nothing covers the bar.
 void BattleStage::Announce(const std::string& key, double extra_seconds) {
-  session.remarks.ShowBbt(key);
-  Float(Spawn(Own("txt", "notice"), kFieldCentre).SetText(key), extra_seconds,
-        [this] { session.interface.BBTHide(); });
+  const Obj plate = Spawn(Own("spr", "notice"), kFieldCentre);
+  Spawn(Own("txt", "notice"), kNoticeWordAt).AttachTo(plate.name()).SetText(key);
+  Spawn(Own("txt", "notice_line"), kNoticeReasonAt).AttachTo(plate.name()).SetText("bbt_" + key);
+  Float(plate, extra_seconds);
 }
 
 void BattleStage::Shake(int wave) {

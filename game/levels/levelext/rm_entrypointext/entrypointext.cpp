@@ -210,7 +210,7 @@ class EntrypointExt : public Location {
     fireplace.Use("corkscrewhandleext")
         .Plays("anm_fireplaceext_anm_use_corkscrew", "use_corkscrew")
         .Sound("aud_use_corkscrewhandle_entrypoint")
-        .Leaves(Delete("anm_fireplaceext_anm_use_corkscrew"))
+        .Leaves(Delete("anm_fireplaceext_anm_use_corkscrew", "spr_fireplaceext_spiral"))
         .LeadsTo("get_corkscrewext");
     fireplace.Get("corkscrewext").Leaves(Delete("spr_entrypointext_corkscrew"));
   }
