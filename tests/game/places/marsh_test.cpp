@@ -146,7 +146,7 @@ TEST_F(MarshTest, TheArrivalFilmComesBackUntilItIsSeenToItsEnd) {
 // A load rebuilds the wagon where it rolled to, and the way that it uncovered.
 TEST_F(MarshTest, TheRolledWagonStaysWhereItRolledAfterALoad) {
   game.Run("jump levelext use_nippersext");
-  EXPECT_EQ(game.scene()["gzz_margeext_vanext"].pos(), (Vec{985, 355}));
+  EXPECT_EQ(game.scene()["gzz_margeext_vanext"].pos(), (Vec{945, 355}));
   EXPECT_TRUE(game.scene()["gzz_margeext_tovillageext"].visible());
   EXPECT_EQ(game.scene()["anm_margeext_anim_anim_kibitka"].clip(), "anim_kibitka");
   EXPECT_FALSE(game.scene().Exists("spr_margeext_tr_brouken")) << "the wheel is back on";

@@ -80,7 +80,7 @@ class MargeExt : public Location {
             EndPose(kCart, "anim_use_screwdriver"),
             EndPose("anm_margeext_anim_anim_kibitka", "anim_kibitka"),
             [this] {
-              scene["gzz_margeext_vanext"].SetPos({985, 355});
+              scene["gzz_margeext_vanext"].SetPos({945, 355});
             },
             Show("anm_vanext_anm_amulet"), Alpha("anm_vanext_anm_amulet", 1))
         .Unlocks(Enable("gzz_margeext_tovillageext"));
