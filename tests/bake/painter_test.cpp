@@ -82,6 +82,7 @@ TEST_F(PainterTest, ReportsAMistakeAtItsLine) {
       {"figure: {who: eric, hands: [open, talon]}", "unknown hand 'talon'"},
       {"figure: {who: eric, hands: [open]}", "expected a hand, or [left, right]"},
       {"figure: {who: eric, grasp: up}", "expected left, right or both"},
+      {"figure: {who: eric, stone: both}", "expected left or right"},
       {"figure: {who: eric, arms: {middle: [1, 2]}}", "unknown key 'middle'"},
       {"portrait: {who: eric, mood: glum}", "unknown mood 'glum'"},
       {"use: {name: loop}", "this drawing uses itself"}};
@@ -294,6 +295,35 @@ TEST_F(PainterTest, ASpeakerStandingIdleBendsOneArmUnlessItsHandsAreGiven) {
     EXPECT_GT(slope(speaker + ", hands: open", "hand_left"), 2);
     EXPECT_GT(slope(speaker + ", arms: {left: [5, -12]}", "hand_left"), 2);
   }
+}
+
+TEST_F(PainterTest, AnArmTurnedToStoneShowsBareAndGreyWithCracksAndTheOtherHandUngloved) {
+  // Eric's gloves are grey, and his coat is a dark grey: the stone arm must still stand apart
+  // from both, its forearm pale where the sleeve was dark, split by dark cracks, and his other
+  // hand bare so that it is not taken for stone too.
+  const auto part = [&](const std::string& keys, const char* name) {
+    for (const FigurePart& figure : painter.Figure(Art("{who: eric, " + keys + "}")))
+      if (figure.name == name) return painter.Paint(figure.art);
+    return Image{};
+  };
+  const Image sleeved = part("arms: {left: [0, 0]}", "hand_left");
+  const Image stone = part("stone: left, arms: {left: [0, 0]}", "hand_left");
+  double lightest = 0;
+  double darkest = 1;
+  for (double y = 10; y < 70; y += 1)
+    for (double x = -5; x <= 5; x += 1) {
+      const Rgba at = ColorAt(stone, {x, y});
+      lightest = std::max(lightest, at.Brightness());
+      darkest = std::min(darkest, at.Brightness());
+      EXPECT_LT(std::abs(at.r - at.b), 0.08) << x << " " << y;  // grey, not skin or cloth
+    }
+  EXPECT_GT(lightest, ColorAt(sleeved, {0, 40}).Brightness() + 0.2);
+  EXPECT_LT(darkest, lightest - 0.35) << "no crack runs up the forearm";
+  const Vec palm{0, 84};
+  const Rgba gloved = ColorAt(part("arms: {right: [0, 0]}", "hand_right"), palm);
+  const Rgba bare = ColorAt(part("stone: left, arms: {right: [0, 0]}", "hand_right"), palm);
+  EXPECT_LT(gloved.r - gloved.b, 0.08);
+  EXPECT_GT(bare.r - bare.b, 0.12);
 }
 
 TEST_F(PainterTest, ABoundFiguresWristsAreTiedBehindItsBack) {

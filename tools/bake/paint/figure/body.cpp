@@ -22,6 +22,31 @@ void Bare(const Person& person, const Path& path, Rgba skin, bool gloved = false
   Model(person, path, skin, 7, !gloved);
 }
 
+// An arm turned to stone is a cold grey, shaded as carved stone rather than flushed as skin.
+Material Stone(const Person& person) { return person.stroke.Named("stone").Dyed(Hex(0x8e8a96)); }
+
+void Stony(const Person& person, const Path& path) {
+  Canvas& canvas = person.stroke.canvas;
+  const Material stone = Stone(person);
+  canvas.Line(path, 2, InkFor(stone.color));
+  canvas.Layered({.cast = stone}, [&] {
+    WashAcross(canvas, path, {Tone(stone.color, 0.15), stone.color, Tone(stone.color, -0.55)});
+    Model(person, path, stone.color, 7);
+  });
+}
+
+// Fissures in stone: each run a dark crack with a pale lip on its lower side, where the light
+// from above catches the broken edge; the first run is the widest and the rest branch from it.
+void Fissures(const Person& person, const std::vector<Points>& runs, double width) {
+  Canvas& canvas = person.stroke.canvas;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const double w = i == 0 ? width : width * 0.6;
+    canvas.Transformed({.dx = 0.5, .dy = 0.9},
+                       [&] { canvas.Line(Polyline(runs[i]), w * 0.8, Hex(0xeae6f0, 0.4)); });
+    canvas.Line(Polyline(runs[i]), w, Hex(0x221e28, 0.9));
+  }
+}
+
 // Hangs from the waist down to `hem`, in folds.
 void Skirts(const Person& person, double waist, double hem, double flare) {
   Canvas& canvas = person.stroke.canvas;
@@ -353,11 +378,70 @@ void PaintLeg(const Person& person, double knee, double fold) {
   });
 }
 
+// The upper arm of an arm turned to stone, bare below its sleeve, which is pushed up in a roll
+// to the top of the arm: stone from the elbow to a ragged edge above it, and skin over that,
+// veined grey where the stone is creeping on.
+void PaintStoneUpperArm(const Person& person, double top, double elbow) {
+  Canvas& canvas = person.stroke.canvas;
+  const Path arm = Tapered({{0, 3},
+                            {1.8, kUpperArmLength * 0.3},
+                            {1, kUpperArmLength * 0.62},
+                            {0, kUpperArmLength - 4},
+                            {0, kUpperArmLength + 6}},
+                           {top - 5, top - 4, elbow - 3, elbow - 6, elbow - 12});
+  Bare(person, arm, person.skin);
+  const Path reached = Polygon({{-24, kUpperArmLength + 30},
+                                {-24, 58},
+                                {-15, 53},
+                                {-10, 59},
+                                {-6, 45},
+                                {-2, 51},
+                                {2, 38},
+                                {6, 48},
+                                {10, 43},
+                                {14, 53},
+                                {24, 50},
+                                {24, kUpperArmLength + 30}});
+  canvas.Clipped(arm, [&] {
+    // Under the skin the grey shows through ahead of the stone, in veins that branch upwards.
+    const std::vector<Points> veins{{{2, 40}, {0, 33}, {2, 27}, {-1, 20}},
+                                    {{-6, 47}, {-9, 40}, {-8, 33}},
+                                    {{10, 45}, {12, 37}, {10, 30}},
+                                    {{-14, 55}, {-15, 47}}};
+    for (const Points& vein : veins) canvas.Line(Polyline(vein), 1.1, Hex(0x6c6878, 0.55));
+    canvas.Soft({0, 46}, {16, 9}, Hex(0x8e8a96, 0.3));
+    canvas.Clipped(reached, [&] {
+      Stony(person, arm);
+      Fissures(person,
+               {{{-1, kUpperArmLength + 6}, {-3, 80}, {1, 70}, {-2, 62}, {1, 52}, {-1, 45}},
+                {{1, 70}, {7, 64}, {5, 56}},
+                {{-2, 62}, {-8, 58}}},
+               1.5);
+    });
+  });
+  // The sleeve shoved up to the shoulder bunches in a thick roll over the top of the arm.
+  const Path roll = Tapered({{0, 3}, {1.2, 13}, {0.8, 24}}, {top + 1, top + 3, top});
+  const Material cloth = Sleeves(person);
+  const Path below_shoulder = BoxPath({-40, 12, 80, 40});
+  Dress(person, roll, cloth, {.ink = kCloth.ink, .relief = 0.2, .bulge = 0.55, .grain = kPi / 2},
+        &below_shoulder);
+  Model(person, roll, cloth.color, 8);
+  canvas.Clipped(roll, [&] {
+    for (const double y : {11.0, 19.0}) {
+      const Points fold = Curve({{-top * 0.5, y - 3}, {0, y + 2}, {top * 0.5, y - 2}});
+      canvas.Line(Polyline(fold), 1.2, Tone(cloth.color, -0.75).Faded(0.5));
+      canvas.Transformed(
+          {.dy = 2}, [&] { canvas.Line(Polyline(fold), 0.9, Tone(cloth.color, 0.5).Faded(0.3)); });
+    }
+  });
+}
+
 void PaintUpperArm(const Person& person) {
   // Full at the shoulder, narrowing to the elbow, with the sleeve's crease at the bend.
   Canvas& canvas = person.stroke.canvas;
   const double top = person.feminine ? 28 : 32;
   const double elbow = person.feminine ? 21 : 26;
+  if (person.stone) return PaintStoneUpperArm(person, top, elbow);
   // The muscle swells the sleeve a little below the shoulder, on the outer side.
   const Path sleeve = Tapered({{0, 3},
                                {2.2, kUpperArmLength * 0.3},
@@ -497,19 +581,52 @@ HandShape ShapeOf(Hand hand) {
 void PaintForearm(const Person& person, Hand held, double bend) {
   Canvas& canvas = person.stroke.canvas;
   const double girth = person.feminine ? 0.8 : 1;
-  const double cuff = person.looks["rolled"].Flag(false) ? 10 : 66;
+  const double cuff = person.stone ? -2 : person.looks["rolled"].Flag(false) ? 10 : 66;
   HandShape shape = ShapeOf(held);
   // The forearm narrows from the muscle below the elbow to a slim wrist.
   Path hand = cuff < 30 ? Rod(Curve({{0, cuff}, {0.8, 38}, {0, 76}}), 24, 13.5)
                         : Rod({{0, cuff}, {0, 76}}, 15, 13);
   hand.Add(shape.skin);
-  const Rgba skin = person.MaterialAt("gloves", {person.skin}).color;
-  const bool gloved = bool(person.looks["gloves"]);
+  // To show the arm that has turned, the figure has pulled off its gloves.
+  const bool gloved_hands = person.looks["gloves"] && !person.stroke["stone"];
+  const Rgba skin = person.stone   ? Stone(person).color
+                    : gloved_hands ? person.MaterialAt("gloves", {person.skin}).color
+                                   : person.skin;
+  const bool gloved = person.stone || gloved_hands;
   const Rgba crease_tone = gloved ? Tone(skin, -0.5) : Flushed(skin, 0.9);
   const bool closed = !shape.fingers.contours.empty();
   // What the hand holds lies on the palm, under the fingers that close round it.
   if (!closed && person.held) person.held();
-  if (!person.fingers_only)
+  if (!person.fingers_only && person.stone) {
+    // Stone from the elbow to the fingertips, split by cracks that spread up from the hand.
+    canvas.Transformed({.xx = girth}, [&] {
+      Stony(person, hand);
+      for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 0.7, crease_tone);
+      canvas.Clipped(hand, [&] {
+        Fissures(person,
+                 {{{-2, 104},
+                   {-4, 95},
+                   {-1, 86},
+                   {-5, 74},
+                   {-2, 62},
+                   {-6, 48},
+                   {-3, 34},
+                   {-5, 20},
+                   {-2, 6},
+                   {-4, -4}},
+                  {{3, 98}, {6, 86}, {3, 74}, {7, 60}, {4, 46}, {6, 36}},
+                  {{-5, 74}, {-9, 67}},
+                  {{3, 74}, {-1, 67}},
+                  {{-6, 48}, {-1, 41}},
+                  {{4, 46}, {9, 40}},
+                  {{-1, 86}, {5, 82}},
+                  {{-9, 92}, {-12, 99}}},
+                 1.8);
+        // The cracks are deepest and thickest where it began, at the hand.
+        canvas.Soft({0, 90}, {14, 12}, Hex(0x2c2834, 0.22));
+      });
+    });
+  } else if (!person.fingers_only)
     canvas.Transformed({.xx = girth}, [&] {
       Bare(person, hand, skin, gloved);
       for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 0.7, crease_tone);
@@ -566,7 +683,7 @@ void PaintForearm(const Person& person, Hand held, double bend) {
     canvas.Layered({.opacity = 0.35, .blur = 2}, [&] {
       canvas.Fill(shape.fingers.Moved({1.2, 1.6}), gloved ? Tone(skin, -0.7) : Flushed(skin, 1));
     });
-    Bare(person, shape.fingers, skin, gloved);
+    person.stone ? Stony(person, shape.fingers) : Bare(person, shape.fingers, skin, gloved);
     for (const Points& crease : shape.finger_creases)
       canvas.Line(Polyline(Curve(crease)), 0.7, crease_tone);
     for (const Vec knuckle : shape.knuckles) canvas.Soft(knuckle, {2.2, 1.6}, kGleam.Faded(0.35));

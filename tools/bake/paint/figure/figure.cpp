@@ -348,6 +348,11 @@ void PaintLimb(const Person& person, const Limb& limb) {
   Stroke& stroke = person.stroke;
   Canvas& canvas = stroke.canvas;
   person.held = nullptr;
+  if (const Source stone = stroke["stone"]) {
+    const std::string side = stone.Text();
+    if (side != "left" && side != "right") stone.Fail("expected left or right");
+    person.stone = limb.name == "arm_" + side || limb.name == "hand_" + side;
+  }
   if (limb.name == "hand_right" && stroke["holds"]) {
     // Held things are not turned with the hand: they are painted about the palm, upright.
     const Vec palm = limb.lie({0, kForearmLength});
@@ -426,10 +431,11 @@ void Portrait(Stroke& stroke) {
 constexpr Brush kBrushes[] = {
     {"figure",
      "who height pose mood back material holds grasp part view look tilt hands arms legs lean rim "
-     "mirrored",
+     "mirrored stone",
      Figure},
     {"portrait",
-     "REGION who size pose mood material view look tilt hands arms legs lean grasp rim mirrored",
+     "REGION who size pose mood material view look tilt hands arms legs lean grasp rim mirrored "
+     "stone",
      Portrait},
 };
 

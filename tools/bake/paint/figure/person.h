@@ -79,6 +79,9 @@ struct Person {
   mutable double stride = 0;
   // Of that, the degrees that the pose leans the body, as in a lunge or a stoop.
   mutable double leaning = 0;
+  // Whether the arm being painted has turned to stone: bare to above the elbow, where its sleeve
+  // is pushed up, grey and cracked from the hand, and veined where the skin still holds out.
+  mutable bool stone = false;
 };
 
 // Rounds a painted shape of `base` colour: a lit edge towards the light, a core shadow along the
