@@ -46,7 +46,8 @@ TEST(SchoolTune, TheSheetAndTheBlackboardSpellTheLampsInTheirOrder) {
       YAML::LoadFile("game/levels/level/rm_ruins/drawings.yaml")["drawings"];
   std::map<std::string, int> lamp_of_icon;
   for (int lamp = 1; lamp <= 6; ++lamp) {
-    lamp_of_icon[drawings["ruins_lamp_" + std::to_string(lamp)][1]["prop"]["icon"]
+    // A lamp's sign is the drawing inlaid in its glass.
+    lamp_of_icon[drawings["ruins_sign_" + std::to_string(lamp)][0]["prop"]["icon"]
                      .as<std::string>()] = lamp;
   }
   Stave sheet, lesson;

@@ -129,7 +129,7 @@ class Ruins : public Location {
         .Runs(Steps().Do([&tune] { tune.Ripple(); }).Play(kPianoLid, "open_cover"))
         .Sound("aud_win_royale")
         .Leaves(EndPose(kPianoLid, "open_cover"),
-                Show("spr_ruins_holder_tr", "spr_ruins_royale_open"),
+                Show("spr_ruins_holder_tr", "spr_ruins_royale_open", "spr_ruins_royale_lit"),
                 Hide("spr_ruins_royale_close"), PianoGate(kOpenPiano), [&tune] { tune.ShowWon(); })
         .Unlocks(Enable("spr_royale_holder"));
     royale.Get("holder")
