@@ -164,7 +164,9 @@ class OldFireplace : public SteppedScene {
 
   // ---- The hatch ----
 
+  // A medallion taken from the list leaves no empty socket behind on it.
   void UseOrnament(int group) {
+    Cell(group).FadeTo(0, kQuickFadeTime);
     Steps steps = Steps().Do(Delete(Named("spr", Ornament(group))));
     steps += Clip(OrnamentClip(group), "aud_wood_bit");
     if (OrnamentsUsed() == kGroups - 1) {
@@ -229,6 +231,7 @@ class OldFireplace : public SteppedScene {
     const Obj ornament = Own("spr", Ornament(group)).SetInput(true);
     if (StepsLeft(Ornament(group)) != kDone) return;
     ornament.Delete();
+    Cell(group).SetAlp(0);
     Anm(OrnamentClip(group)).Pose(OrnamentClip(group), kLastFrame);
   }
 
