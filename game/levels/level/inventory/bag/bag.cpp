@@ -6,7 +6,7 @@ void DescribeBag(ComplexItem& pouch) {
   pouch.Click("clk_openbag")
       .Plays("anm_bag_anm", "open")
       .Leaves(FirstFrame("anm_bag_anm", "end_open"), Hide("inv_bag_back"),
-              Show("spr_bag_tr_open", "spr_bag_sh_camomile", "spr_bag_sh_seeds",
+              Show("spr_bag_tr_open", "spr_bag_tr_lip", "spr_bag_sh_camomile", "spr_bag_sh_seeds",
                    "spr_bag_sh_clasppin", "inv_bag_state1"))
       .Unlocks(Enable("spr_bag_camomile"), Show("spr_bag_seeds", "spr_bag_clasppin"));
 

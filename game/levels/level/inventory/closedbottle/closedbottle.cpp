@@ -15,7 +15,7 @@ void DescribeClosedBottle(ComplexItem& bottle) {
   bottle.Use("corkscrew_closedbottle")
       .Plays(kBottle, "use_corkscrew")
       .Sound("aud_use_corkscrew_closedbottle1")
-      .Leaves(Delete(kBottle))
+      .Leaves(Delete(kBottle), Show("spr_closedbottle_cork"))
       .Unlocks(Enable("spr_closedbottle_bottleofacid"));
 
   bottle.Get("bottleofacid");
