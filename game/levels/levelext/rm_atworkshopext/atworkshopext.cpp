@@ -67,7 +67,7 @@ class AtWorkshopExt : public Location {
     door.Click("clk_ringbuttonext")
         .Runs(InFront(kButton, "click_ringbutton"))
         .Sound("aud_clk_ringbutton_atworkshop")
-        .Leaves(FirstFrame(kButton, "use_spring"), Delete("spr_atworkshopext_ringbutton_tr"))
+        .Leaves(EndPose(kButton, "click_ringbutton"), Delete("spr_atworkshopext_ringbutton_tr"))
         .Unlocks(Enable("gfx_workshopdoorext_springext_zone"));
     door.Use("hexahedronext")
         .Runs(InFront(kDoor, "use_hexahedron"))

@@ -70,7 +70,7 @@ class WorkshopExt : public Location {
           .gift_line = 4})
         .ByCodeOnly()
         .Completes({"get_lizardext"})
-        .Leaves(Delete(kRecords))
+        .Leaves(Delete(kRecords), Show("spr_workshopext_apron"))
         .Unlocks(Enable("spr_workshopext_badgeext", "spr_workshopext_lizardext"))
         .Then(
             [this] {
