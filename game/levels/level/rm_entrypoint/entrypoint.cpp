@@ -170,6 +170,7 @@ class Entrypoint : public Location {
     auto& wagon = Zone("wagon");
 
     wagon.Get("metalrod")
+        .Begins(Delete("spr_wagon_rod_keepers"))
         .Plays("anm_wagon_anm_door", "open_door")
         .Sound("aud_open_door_wagon")
         .Leaves(

@@ -107,7 +107,8 @@ class TristanWorkshop : public Location {
       shield.Use("patternpart" + part)
           .Plays(rest, clip)
           .Sound("aud_use_patternpart1_tristanworkshop")
-          .Leaves(EndPose(rest, clip), ready_board);
+          .Leaves(EndPose(rest, clip), ready_board)
+          .Then(IfDone(stones, Bbt("shield_ready")));
     }
 
     shield.Win(MakeBasRelief(session), {.needs = stones})
