@@ -340,7 +340,7 @@ std::vector<Limb> Skeleton(const Person& person) {
   const Stroke& stroke = person.stroke;
   const bool solid = !stroke["material"] && !person.looks["made_of"];
   if (!pose.aloft && solid && stroke["ground"].Flag(true)) {
-    const double spread = person.build * (0.8 + 0.2 * turn.width) + 0.25 * across;
+    const double spread = person.build * (0.7 + 0.1 * turn.width);
     limbs.push_back({"shadow", "", {}, -10, {}, [spread](const Person& p) {
                        Canvas& canvas = p.stroke.canvas;
                        canvas.Layered({.opacity = 0.6, .blur = 9}, [&] {
