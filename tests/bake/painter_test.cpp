@@ -234,8 +234,9 @@ TEST_F(PainterTest, AFiguresPartsJoinUpToTheWholeFigureInEveryView) {
 }
 
 TEST_F(PainterTest, AFigureTurnsWithItsView) {
+  // Of the figure alone, without the shadow it throws on the floor.
   const auto bounds = [&](const std::string& keys) {
-    return painter.Paint(Art("figure: {who: eric, " + keys + "}")).bounds;
+    return painter.Paint(Art("figure: {who: eric, ground: false, " + keys + "}")).bounds;
   };
   const Rect front = bounds("view: front");
   const Rect right = bounds("view: profile_right");
@@ -274,26 +275,56 @@ TEST_F(PainterTest, AFigureWithBentLegsStandsOnTheGroundAndLeansTheWayItFaces) {
 }
 
 TEST_F(PainterTest, ASpeakerStandingIdleBendsOneArmUnlessItsHandsAreGiven) {
-  // Each forearm is painted about its elbow: one that hangs is tall and narrow, one bent across
-  // to the hip or the waist lies more across than down.
-  const auto slope = [&](const std::string& keys, const char* part) {
+  // Each forearm is painted about its elbow: one that hangs is tall and narrow and reaches far
+  // below it, one bent across to the hip or the waist lies more across than down, and one raised
+  // in a gesture rises above it.
+  const auto bounds = [&](const std::string& keys, const char* part) {
     for (const FigurePart& figure : painter.Figure(Art("{" + keys + "}")))
-      if (figure.name == part) {
-        const Rect bounds = painter.Paint(figure.art).bounds;
-        return bounds.h / bounds.w;
-      }
-    return 0.0;
+      if (figure.name == part) return painter.Paint(figure.art).bounds;
+    return Rect{};
+  };
+  const auto slope = [&](const std::string& keys, const char* part) {
+    const Rect box = bounds(keys, part);
+    return box.h / std::max(box.w, 1e-9);
   };
   for (const std::string who : {"who: robert", "who: ada", "who: eric, view: three_quarter_left"}) {
     SCOPED_TRACE(who);
     const std::string speaker = who + ", height: 900";
     EXPECT_LT(slope(speaker, "hand_left"), 1.2);
-    EXPECT_GT(slope(speaker, "hand_right"), 2);
+    EXPECT_LT(Bottom(bounds(speaker, "hand_right")), 30) << "the other hand is raised";
+    EXPECT_GT(Bottom(bounds(who + ", height: 300", "hand_right")), 90);
+    // A hand that is to carry something hangs ready to give it.
+    EXPECT_GT(slope(speaker + ", grasp: right", "hand_right"), 2);
     // Small in a place, where it walks and its clips turn its arms from rest, it lets them hang.
     EXPECT_GT(slope(who + ", height: 300", "hand_left"), 2);
     // Told what to do, the hands keep to that.
     EXPECT_GT(slope(speaker + ", hands: open", "hand_left"), 2);
     EXPECT_GT(slope(speaker + ", arms: {left: [5, -12]}", "hand_left"), 2);
+  }
+}
+
+TEST_F(PainterTest, AFigureStandingOnTheFloorDarkensItUnderItsFeet) {
+  const std::pair<const char*, bool> cases[] = {{"{who: eric}", true},
+                                                {"{who: ada, view: profile_left}", true},
+                                                {"{who: eric, pose: lunge}", true},
+                                                {"{who: tristan, pose: hang}", false},
+                                                {"{who: olivia_ghost}", false},
+                                                {"{who: eric, material: marble}", false},
+                                                {"{who: eric, ground: false}", false}};
+  for (const auto& [yaml, shadowed] : cases) {
+    SCOPED_TRACE(yaml);
+    std::optional<Rect> shadow;
+    for (const FigurePart& part : painter.Figure(Art(yaml)))
+      if (part.name == "shadow")
+        shadow = BoxPath(painter.Paint(part.art).bounds).Moved(part.joint).Bounds();
+    ASSERT_EQ(shadow.has_value(), shadowed);
+    if (!shadow) continue;
+    // A pool on the ground about the soles, wider than it is deep.
+    EXPECT_LT(shadow->y, 0);
+    EXPECT_GT(Bottom(*shadow), 0);
+    EXPECT_LT(shadow->x, -40);
+    EXPECT_GT(Right(*shadow), 40);
+    EXPECT_GT(shadow->w, shadow->h * 2);
   }
 }
 

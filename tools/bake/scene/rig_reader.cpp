@@ -115,9 +115,10 @@ void PartReader::ReadFigure(const Source& figure, Nest nest) {
   const double scale = figure["height"].Number(kFigureHeight) / kFigureHeight;
   if (scale <= 0) figure.Fail("a figure needs a height above 0");
   std::vector<Source::Entry> look = figure.Entries();
-  std::erase_if(look, [](const auto& key) {
-    return key.first == "height" || key.first == "flip" || key.first == "mirrored";
-  });
+  // The height stays in the look, though the joint alone scales the limbs: a figure as large
+  // as a speaker stands as one.
+  std::erase_if(look,
+                [](const auto& key) { return key.first == "flip" || key.first == "mirrored"; });
   const bool left = carried_.contains(prefix + "hand_left");
   const bool right = carried_.contains(prefix + "hand_right");
   if (left || right) {

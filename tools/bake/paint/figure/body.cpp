@@ -119,11 +119,15 @@ void Model(const Person& person, const Path& shape, Rgba base, double size, bool
   // Round in section: the light rolls off across the form into a broad core shadow, deepest a
   // little inside the far edge, and a faint light comes back off the scene at that edge itself.
   canvas.Clipped(shape, [&] {
-    canvas.Layered({.opacity = 0.5, .blur = size * 0.9}, [&] { band(light * size * 2.4, dark); });
-    canvas.Layered({.opacity = 0.34, .blur = size * 0.3}, [&] { band(light * size * 0.9, dark); });
-    canvas.Layered({.opacity = 0.32, .blur = size * 0.7},
-                   [&] { band(-light * size * 1.6, Tone(base, 0.65)); });
-    canvas.Layered({.opacity = 0.22, .blur = size * 0.25},
+    // Laid on as a painter lays it: a broad half-tone, then the core shadow with a firm edge,
+    // a lit plane with a crisp edge of its own, and a narrow lit rim on the far side.
+    canvas.Layered({.opacity = 0.3, .blur = size * 0.6}, [&] { band(light * size * 2.4, dark); });
+    canvas.Layered({.opacity = 0.4, .blur = size * 0.12}, [&] { band(light * size * 1.3, dark); });
+    canvas.Layered({.opacity = 0.3, .blur = size * 0.2},
+                   [&] { band(-light * size * 1.4, Tone(base, 0.6)); });
+    canvas.Layered({.opacity = 0.4, .blur = size * 0.06},
+                   [&] { band(-light * size * 0.35, Tone(base, 0.8)); });
+    canvas.Layered({.opacity = 0.3, .blur = size * 0.1},
                    [&] { band(person.lit_side * size * 0.3, person.rim); });
   });
 }
@@ -137,7 +141,7 @@ void Dress(const Person& person, const Path& shape, const Material& cloth, const
   const auto outline = [&] {
     canvas.Layered({}, [&] {
       canvas.Solid(shape, cloth, {.ink = finish.ink, .relief = 0, .bulge = 0});
-      canvas.Layered({.opacity = 0.85, .blur = reach * 2, .blend = Blend::kErase},
+      canvas.Layered({.opacity = 0.4, .blur = reach * 2, .blend = Blend::kErase},
                      [&] { canvas.Fill(shape.Moved(person.light * reach * 3.5), kInk); });
       // Here and there the light breaks the line altogether.
       canvas.Layered({.blend = Blend::kErase}, [&] {
@@ -145,7 +149,7 @@ void Dress(const Person& person, const Path& shape, const Material& cloth, const
         for (int i = 0; i < 5; ++i) {
           const Vec at = Within(box, 0.5 + person.light.x * (0.5 + 0.02 * i),
                                 0.12 + 0.19 * i + person.light.y * 0.1);
-          canvas.Soft(at, {reach * 3, reach * 5}, kInk.Faded(0.7));
+          canvas.Soft(at, {reach * 2, reach * 3}, kInk.Faded(0.45));
         }
       });
     });
@@ -469,10 +473,12 @@ void PaintUpperArm(const Person& person) {
         Polyline(Curve(
             {{-6, kUpperArmLength - 14}, {1, kUpperArmLength - 9}, {8, kUpperArmLength - 13}})),
         1, Tone(cloth.color, -0.7).Faded(0.5));
-    // The sleeve does not hang as a tube: it twists in long shallow folds from the shoulder.
-    for (const double y : {30.0, 52.0}) {
-      const Points fold = Curve({{-top * 0.45, y - 8}, {-2, y}, {top * 0.42, y + 3}});
-      canvas.Line(Polyline(fold), 1.2, Tone(cloth.color, -0.7).Faded(0.42));
+    // The sleeve does not hang as a tube: it drags in long shallow folds from under the arm
+    // towards the elbow, which start at the edge and die out before they cross it, so that
+    // they never ring the arm.
+    for (const double y : {30.0, 54.0}) {
+      const Points fold = Curve({{top * 0.5, y - 12}, {top * 0.12, y - 1}, {-top * 0.12, y + 10}});
+      canvas.Line(Polyline(fold), 1.1, Tone(cloth.color, -0.7).Faded(0.34));
       canvas.Transformed({.dy = -2}, [&] {
         canvas.Line(Polyline(fold), 0.9, Tone(cloth.color, 0.5).Faded(0.26));
       });
@@ -652,7 +658,7 @@ void PaintForearm(const Person& person, Hand held, double bend) {
         // Along the forearm the cloth turns round the arm in shallow folds.
         if (cuff > 30) {
           for (const double y : {cuff * 0.45, cuff * 0.7}) {
-            const Points turn = Curve({{-11, y + 5}, {-2, y}, {10, y - 5}});
+            const Points turn = Curve({{-11, y + 7}, {-4, y + 1}, {3, y - 4}});
             canvas.Line(Polyline(turn), 0.9, fold.Faded(0.28));
             canvas.Transformed({.dy = 1.6}, [&] {
               canvas.Line(Polyline(turn), 0.7, Tone(cloth.color, 0.5).Faded(0.16));

@@ -104,7 +104,8 @@ Pose PoseOf(const Stroke& stroke, bool feminine) {
       // Both hands closed on one thing before the chest: a rope, a crossbow, a rail.
       {"grip", {{30, -100}, {34, 54}, -2, 0, kGrip, kGrip}},
       {"reach", {.right = {96, -14}, .head = -4}},
-      {"chin", {{14, -70}, {-30, -150}, 6, 0, kFist, Hand::kPoint}},
+      // Thinking: the knuckles of a loose fist under the chin, the other arm across the waist.
+      {"chin", {{14, -70}, {-44, -134}, 6, 0, kFist, kFist}},
       {"fold", {{16, -118}, {16, -112}, 0, 0, kFist, kFist}},
       {"shrug", {{34, 96}, {34, 96}, 6}},
       {"shake_fist", {{12, -30}, {30, 128}, -3, 0, kFist, kFist}},
@@ -144,6 +145,11 @@ Pose PoseOf(const Stroke& stroke, bool feminine) {
   if (idle && !stroke["hands"] && !stroke["grasp"] && !stroke["arms"]["left"]) {
     pose.left = feminine ? Arm{14, -80} : Arm{34, -80};
     pose.hand_left = feminine ? kOpen : Hand::kHip;
+  }
+  // Nor does the other hand hang out of sight below the words: it comes up open before the
+  // chest, as one talking does, unless it carries something.
+  if (idle && !stroke["grasp"] && !stroke["holds"] && !stroke["arms"]["right"]) {
+    pose.right = Arm{12, 126};
   }
   if (stroke["holds"]) pose.hand_right = kGrip;
   if (const Source arms = stroke["arms"]) {
@@ -328,6 +334,23 @@ std::vector<Limb> Skeleton(const Person& person) {
   // Bent legs lower the body until a foot is on the ground; a figure hanging clear of it keeps
   // its hips where they are.
   if (set_legs && !pose.aloft) limbs.front().joint = {0, -ground};
+  // Whoever stands on the floor darkens it under the feet: a soft pool, deepest between the
+  // soles. A figure hanging or flying clear of the ground has none, nor one of stone or mist,
+  // whose place sets it on a plinth or lets it drift.
+  const Stroke& stroke = person.stroke;
+  const bool solid = !stroke["material"] && !person.looks["made_of"];
+  if (!pose.aloft && solid && stroke["ground"].Flag(true)) {
+    const double spread = person.build * (0.7 + 0.1 * turn.width);
+    limbs.push_back({"shadow", "", {}, -10, {}, [spread](const Person& p) {
+                       Canvas& canvas = p.stroke.canvas;
+                       canvas.Layered({.opacity = 0.6, .blur = 9}, [&] {
+                         canvas.Fill(Ellipse({0, 3}, {92 * spread, 17}), Hex(0x140c18));
+                       });
+                       canvas.Layered({.opacity = 0.65, .blur = 3}, [&] {
+                         canvas.Fill(Ellipse({0, 1}, {58 * spread, 7}), Hex(0x100810));
+                       });
+                     }});
+  }
   return limbs;
 }
 
@@ -411,7 +434,9 @@ void Figure(Stroke& stroke) {
 void Portrait(Stroke& stroke) {
   constexpr double kShown = 180;  // of the figure's height
   const Person person(stroke);
-  const std::vector<Limb> limbs = Skeleton(person);
+  std::vector<Limb> limbs = Skeleton(person);
+  // A bust stands on no floor.
+  std::erase_if(limbs, [](const Limb& limb) { return limb.name == "shadow"; });
   const double size = stroke.Length("size", 200);
   const Vec middle = JointOf(limbs, Find(limbs, "head", {})) + Vec{0, -32};
   const double mirror = Mirrored(stroke) ? -1 : 1;
@@ -431,7 +456,7 @@ void Portrait(Stroke& stroke) {
 constexpr Brush kBrushes[] = {
     {"figure",
      "who height pose mood back material holds grasp part view look tilt hands arms legs lean rim "
-     "mirrored stone",
+     "mirrored stone ground",
      Figure},
     {"portrait",
      "REGION who size pose mood material view look tilt hands arms legs lean grasp rim mirrored "
