@@ -33,6 +33,7 @@ struct Bitmap {
   std::vector<Pixel> pixels;
   std::shared_ptr<SDL_Texture> texture;  // takes the place of the pixels on the graphics card
   bool filled = false;                   // the texture holds them; until then it is only made
+  int rows_filled = 0;                   // of a texture that is being filled a band at a time
 };
 
 // A picture, then the same at ever smaller sizes. Empty when it could not be made.

@@ -61,6 +61,13 @@ class Canvas {
   virtual bool IsCostlyToBegin(const Bitmap& /*bitmap*/) const { return false; }
   virtual void PrepareHalf(Bitmap& /*bitmap*/) {}
   virtual bool IsHalfPrepared(const Bitmap& /*bitmap*/) const { return false; }
+  // Prepares about that many bytes more of a large picture, a band of rows, and says how many it
+  // took. Prepare or drawing does the rest at once.
+  virtual size_t PrepareSome(Bitmap& bitmap, size_t /*most_bytes*/) {
+    if (IsPrepared(bitmap)) return 0;
+    Prepare(bitmap);
+    return bitmap.Bytes();
+  }
   virtual void Draw(Bitmap& bitmap, const Quad& quad) = 0;
   virtual void Finish() = 0;
 };

@@ -340,8 +340,10 @@ Bitmap* Renderer::Waiting(std::string& file) {
 void Renderer::PrepareAhead() {
   prepared_bytes_ = 0;
   prepared_ahead_ = true;
+  // One that is being handed over a band at a time goes on until it is all there.
   if (Bitmap* bitmap = Waiting(half_prepared_)) {
-    Prepare(*bitmap);
+    prepared_bytes_ += canvas_.PrepareSome(*bitmap, kPreparedAtOnce);
+    if (!canvas_.IsPrepared(*bitmap)) return;
     half_prepared_.clear();
   }
   while (to_begin_.empty() && prepared_bytes_ < kPreparedAtOnce) {
@@ -350,12 +352,17 @@ void Renderer::PrepareAhead() {
     if (!mipmap) return;
     Bitmap& bitmap = mipmap->front();
     // A large picture whose texture must be made first is begun after this frame is drawn, and
-    // finished in the next.
+    // filled in the next ones, a band at a time.
     if (bitmap.Bytes() >= kPreparedAtOnce && canvas_.IsCostlyToBegin(bitmap)) {
       to_begin_ = std::move(file);
       return;
     }
-    Prepare(bitmap);
+    if (canvas_.IsPrepared(bitmap)) continue;
+    prepared_bytes_ += canvas_.PrepareSome(bitmap, kPreparedAtOnce - prepared_bytes_);
+    if (!canvas_.IsPrepared(bitmap)) {
+      half_prepared_ = std::move(file);
+      return;
+    }
   }
 }
 
@@ -369,7 +376,8 @@ void Renderer::BeginAhead() {
     prepared_bytes_ += bitmap->Bytes();
     half_prepared_ = std::move(to_begin_);
   } else {
-    Prepare(*bitmap);
+    prepared_bytes_ += canvas_.PrepareSome(*bitmap, kPreparedAtOnce - prepared_bytes_);
+    if (!canvas_.IsPrepared(*bitmap)) half_prepared_ = std::move(to_begin_);
   }
   to_begin_.clear();
 }

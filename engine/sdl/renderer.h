@@ -54,7 +54,7 @@ class Renderer {
   // After drawing: begins handing over a large picture whose texture must be made, unless this
   // frame has handed over much already.
   void BeginAhead();
-  // A picture is to be handed over in halves, and the next frames will do it.
+  // A picture is to be handed over in parts, and the next frames will do it.
   bool preparing() const { return !to_begin_.empty() || !half_prepared_.empty(); }
 
  private:
@@ -101,7 +101,7 @@ class Renderer {
   size_t prepared_bytes_ = 0;    // in this frame
   bool prepared_ahead_ = false;  // since the last frame was drawn
   std::string to_begin_;         // a large picture whose texture is to be made after this frame
-  std::string half_prepared_;    // one whose texture the last frame made, to be filled in this
+  std::string half_prepared_;  // one whose texture is made, to be filled in this frame and the next
 
   bool redraws_changes_only_;
   std::vector<Drawn> drawn_;  // the last frame

@@ -66,6 +66,15 @@ class GpuCanvas : public Canvas {
   bool IsHalfPrepared(const Bitmap& bitmap) const override {
     return bitmap.texture != nullptr && !bitmap.filled;
   }
+  size_t PrepareSome(Bitmap& bitmap, size_t most_bytes) override {
+    if (!bitmap.texture) Make(bitmap);
+    if (!bitmap.texture || bitmap.filled) return 0;
+    const size_t row = bitmap.width * sizeof(Pixel);
+    const int rows =
+        std::clamp(static_cast<int>(most_bytes / row), 1, bitmap.height - bitmap.rows_filled);
+    FillRows(bitmap, rows);
+    return rows * row;
+  }
 
   void Draw(Bitmap& bitmap, const Quad& quad) override {
     Prepare(bitmap);
@@ -122,12 +131,20 @@ class GpuCanvas : public Canvas {
   void Make(Bitmap& bitmap) {
     bitmap.texture = TextureFor(bitmap);
     bitmap.filled = false;
+    bitmap.rows_filled = 0;
   }
 
-  void Fill(Bitmap& bitmap) {
+  void Fill(Bitmap& bitmap) { FillRows(bitmap, bitmap.height - bitmap.rows_filled); }
+
+  // The next rows, below those filled already. A spare texture still shows its last picture below
+  // them, so it is not drawn until it is full.
+  void FillRows(Bitmap& bitmap, int rows) {
     SDL_Texture* texture = bitmap.texture.get();
-    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(),
+    const SDL_Rect band{0, bitmap.rows_filled, bitmap.width, rows};
+    SDL_UpdateTexture(texture, &band, bitmap.Row(bitmap.rows_filled),
                       bitmap.width * static_cast<int>(sizeof(Pixel)));
+    bitmap.rows_filled += rows;
+    if (bitmap.rows_filled < bitmap.height) return;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture,
                             Blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));

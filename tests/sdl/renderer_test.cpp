@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <chrono>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -334,6 +335,65 @@ TEST_F(RendererTest, ALargePictureIsMadeInOneFrameAndFilledInTheNext) {
   EXPECT_FALSE(renderer.left_some_out());
   EXPECT_EQ(canvas.handed.size(), 1u);
   EXPECT_TRUE(canvas.made.empty());
+  EXPECT_FALSE(renderer.preparing());
+}
+
+// As a graphics card with a spare texture for each, which is filled a band of rows at a time.
+class BandCanvas : public SoftCanvas {
+ public:
+  void Prepare(Bitmap& bitmap) override { Hand(bitmap, bitmap.height - rows[&bitmap]); }
+  bool IsPrepared(const Bitmap& bitmap) const override {
+    const auto found = rows.find(&bitmap);
+    return found != rows.end() && found->second == bitmap.height;
+  }
+  bool IsHalfPrepared(const Bitmap& bitmap) const override {
+    return rows.contains(&bitmap) && !IsPrepared(bitmap);
+  }
+  size_t PrepareSome(Bitmap& bitmap, size_t most_bytes) override {
+    const size_t row = bitmap.width * sizeof(Pixel);
+    const int left = bitmap.height - rows[&bitmap];
+    return Hand(bitmap, std::clamp(static_cast<int>(most_bytes / row), std::min(left, 1), left));
+  }
+
+  std::map<const Bitmap*, int> rows;  // handed over, of each
+  size_t bytes = 0;                   // in all
+
+ private:
+  size_t Hand(Bitmap& bitmap, int more) {
+    rows[&bitmap] += more;
+    bytes += more * bitmap.width * sizeof(Pixel);
+    return more * bitmap.width * sizeof(Pixel);
+  }
+};
+
+// Filling a backdrop's texture takes some milliseconds: frames ahead of it take a band each, but
+// one that shows it midway fills the rest at once.
+TEST_F(RendererTest, ALargePictureIsHandedOverABandAFrameUnlessItShowsFirst) {
+  constexpr int kLargeSide = 2048;  // 16 MB: several frames' share
+  constexpr int kMostFrames = 5000;
+  constexpr Rect kAcross{0, 0, kFieldWidth, kFieldHeight - 1};
+  BandCanvas canvas;
+  Renderer renderer(files, trace, typefaces, canvas);
+  const Picture* hall = AddPicture("hall", {kWhite}, kLargeSide);
+  renderer.pictures().Preload({hall->file});
+  std::vector<size_t> handed;  // in each frame that handed some over
+  for (int i = 0; i < kMostFrames && handed.size() < 3; ++i) {
+    const size_t before = canvas.bytes;
+    renderer.PrepareAhead();
+    renderer.BeginAhead();
+    if (canvas.bytes > before) handed.push_back(canvas.bytes - before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(handed.size(), 3u);
+  for (const size_t bytes : handed) EXPECT_LE(bytes, size_t{4} << 20);
+  ASSERT_TRUE(renderer.preparing());
+
+  DrawItem item = Item(hall, kAcross);
+  item.alpha = 0.5;
+  renderer.Draw({item}, View(screen), Renderer::Wait::kNotForFaint);
+  EXPECT_FALSE(renderer.left_some_out());
+  EXPECT_EQ(canvas.bytes, size_t{kLargeSide} * kLargeSide * sizeof(Pixel));
+  renderer.PrepareAhead();
   EXPECT_FALSE(renderer.preparing());
 }
 
