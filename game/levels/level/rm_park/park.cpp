@@ -91,7 +91,8 @@ class Park : public Location {
         .Plays(kStump, "use_wedge1")
         .Sound("aud_clk_hemp_park")
         .Leaves(Delete("obj_hemp_wedge_idle", "spr_park_tr_wedge"), Activate("gfx_hemp_tile"),
-                Show("spr_park_split_stump"), EndPose(kStump, "use_wedge1"))
+                Delete("spr_park_stump"), Show("spr_park_split_stump"),
+                EndPose(kStump, "use_wedge1"))
         .Unlocks(HiddenPickup("spr_hemp_tile"));
     hemp.Get("tile").Begins(Delete("spr_park_tr_tile_2")).Leaves(FirstFrame(kStump, "end_wedge"));
 
