@@ -152,7 +152,7 @@ class MargeExt : public Location {
         .Sound("aud_use_chain_marge")
         .Leaves(FirstFrame("anm_swampext_anm", "end_packageext"),
                 [this] {
-                  scene["spr_margeext_tr_packageext"].SetPos({395, 404});
+                  scene["spr_margeext_tr_packageext"].SetPos({290, 480});
                 })
         .Unlocks(Enable("spr_swampext_packageext"));
     swamp.Get("packageext").Leaves(Delete("anm_swampext_anm", "spr_margeext_tr_packageext"));
