@@ -31,8 +31,8 @@ struct Leg {
 
 struct Pose {
   // Hanging at rest, the arms bend a little at the elbows and the hands come in to the thighs.
-  Arm left{9, -26};
-  Arm right{12, -18};
+  Arm left{8, -20};
+  Arm right{11, -14};
   double head = 0;
   double stride = 0;
   Hand hand_left = Hand::kOpen;
