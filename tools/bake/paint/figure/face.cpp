@@ -177,7 +177,7 @@ void Pen(Canvas& canvas, const Points& through, double width, Rgba color) {
 // Calls `paint` about each eye, with x running away from the nose.
 // The far eye grows narrow as the head turns, and is gone behind the nose in profile.
 void AtEachEye(const Person& person, const std::function<void(double side)>& paint) {
-  const double size = person.looks["eye_size"].Number(1);
+  const double size = person.looks["eye_size"].Number(1) * (1 + 0.3 * person.far);
   const Turn& turn = person.head;
   const double across = std::abs(turn.across);
   for (const double side : {-1, 1}) {
@@ -268,7 +268,7 @@ void Eyes(const Person& person) {
                       {-3, brow - 1 - worry * 1.2},
                       {4, brow - 1.4 + worry * 0.6 - knit * 0.4},
                       {10.5, brow + 2 + worry - knit * 0.6}};
-    Pen(canvas, arch, person.feminine ? 2.3 : 3.5, hairline);
+    Pen(canvas, arch, (person.feminine ? 2.3 : 3.5) * (1 + 0.6 * person.far), hairline);
     Pen(canvas, {{-5, 6.5}, {1, 8.2}, {7.5, 5.5}}, 0.8, crease.Faded(person.age));
     Pen(canvas, {{10, 1.5}, {12, 2.4}, {14, 4}}, 0.7,
         crease.Faded(std::max(person.age, 0.25 * mood.squint)));
@@ -353,7 +353,8 @@ void Mouth(const Person& person) {
   const double full = 1 - 0.45 * std::clamp(mood.frown, 0.0, 1.0) * (smile < 0 ? 1 : 0);
   const Rgba lip = LipColor(person);
   const Vec at = MouthAt(person);
-  canvas.Transformed({.xx = Narrow(person), .dx = at.x, .dy = at.y}, [&] {
+  const double big = 1 + 0.25 * person.far;
+  canvas.Transformed({.xx = Narrow(person) * big, .yy = big, .dx = at.x, .dy = at.y}, [&] {
     canvas.Soft({0.5, 7 + gap}, {7, 2.6}, Flushed(person.skin, 0.7).Faded(0.4));
     // A sad or angry mouth pushes the chin up into a little knot below the lower lip.
     if (smile < -0.6) canvas.Soft({0, 9.5 + gap}, {5, 2}, Flushed(person.skin, 0.8).Faded(0.3));
@@ -724,10 +725,11 @@ void PaintOpenMouth(const Person& person) {
   const double round = mood.gasping ? std::clamp(-mood.frown - 0.5, 0.0, 1.0) : 0;
   const double open = mood.gasping ? 1 : 0.65;
   const bool bared = mood.teeth > 0.9;
-  const double half =
-      (7.4 + smile * 1.8 + (mood.worry > 1.2 ? 1.6 : 0) + (bared ? 3.2 : 0)) * (1 - 0.38 * round);
+  const double big = 1 + 0.25 * person.far;
+  const double half = (7.4 + smile * 1.8 + (mood.worry > 1.2 ? 1.6 : 0) + (bared ? 3.2 : 0)) *
+                      (1 - 0.38 * round) * big;
   const double corner = -smile * 1.6 + (mood.worry > 1.2 ? 1.8 : 0) - mood.smirk * 1.5;
-  const double depth = (3 + 3 * open) * (1 + 0.4 * round);
+  const double depth = (3 + 3 * open) * (1 + 0.4 * round) * big;
   const Vec at = MouthAt(person);
   const Path mouth = Blob({{-half, corner + mood.smirk * 2.5},
                            {-half * 0.45, -1.4 - round * 1.5},

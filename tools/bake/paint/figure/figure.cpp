@@ -2,6 +2,7 @@
 
 #include "tools/bake/paint/figure/figure.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -30,8 +31,8 @@ struct Leg {
 
 struct Pose {
   // Hanging at rest, the arms bend a little at the elbows and the hands come in to the thighs.
-  Arm left{7, -13};
-  Arm right{10, -6};
+  Arm left{8, -20};
+  Arm right{11, -14};
   double head = 0;
   double stride = 0;
   Hand hand_left = Hand::kOpen;
@@ -221,6 +222,8 @@ struct View {
 
 View ViewOf(const Source& where) {
   static const Library::Shelf<View> kViews{{"front", {0, false}},
+                                           {"half_right", {0.25, false}},
+                                           {"half_left", {0.25, true}},
                                            {"three_quarter_right", {0.5, false}},
                                            {"three_quarter_left", {0.5, true}},
                                            {"profile_right", {1, false}},
@@ -288,7 +291,9 @@ std::vector<Limb> Skeleton(const Person& person) {
                         Transform{.dx = -pelvis.x, .dy = -pelvis.y};
   const Transform upright{.xx = person.build * (0.62 + 0.38 * turn.width), .yy = person.stature};
   const Transform frame = tip * upright;
-  const double head_size = Mix(0.98, person.stature, 0.3);
+  // Seen small, across a place, a face would shrink past reading: the head grows as the figure
+  // does not, up to a quarter larger at a sixth of the field's height.
+  const double head_size = Mix(0.98, person.stature, 0.3) * (1 + 0.26 * person.far);
   // A head on a leaning body follows it part of the way, and stays nearer level to look ahead.
   const double head_tilt = pose.head + person.mood.tilt - 1.8 * sway - 0.55 * pose.lean;
   const Transform head = Transform::Of({}, Radians(head_tilt), {head_size, head_size}) *
@@ -486,6 +491,8 @@ Person::Person(Stroke& by)
                                 (view.mirrored ? -1 : 1)
                           : body.amount;
   if (!from_behind) head = Turn(look);
+  // A speaker's figure and a bust keep their true proportions.
+  far = std::clamp((560 - by.Length("height", kAdultHeight)) / 420, 0.0, 1.0);
   looks.AllowOnly({"feminine", "age",        "build",     "stature", "stoop",    "mood",
                    "made_of",  "skin",       "hair",      "eyes",    "eye_size", "jaw",
                    "nose",     "blush",      "weary",     "clothes", "sleeves",  "cuffs",

@@ -65,6 +65,9 @@ struct Person {
   Turn body;  // of the torso, hips and feet
   Turn head;  // of the face, which may look elsewhere than the body
   Rgba rim;   // the scene's light, catching the edge that is turned from the key light
+  // From 0 for a figure at a speaker's size or larger to 1 for one seen small across a place: its
+  // head grows, and the eyes, brows and mouth within it grow and darken, to stay readable.
+  double far = 0;
   // Towards the key light, which is high on the figure's left, in the coordinates that the limb
   // being painted is drawn in; each limb sets it before it paints.
   mutable Vec light{-0.75, -0.66};
