@@ -357,6 +357,31 @@ TEST_F(PainterTest, AnArmTurnedToStoneShowsBareAndGreyWithCracksAndTheOtherHandU
   EXPECT_GT(bare.r - bare.b, 0.12);
 }
 
+TEST_F(PainterTest, ACarvedFiguresGrainRunsDownItsLimbs) {
+  // Wood cast on a whole figure bands it level across every limb, which reads as wrappings; a
+  // carved one has its grain run down each limb, as a block is cut. The fine grain shows in the
+  // change from one pixel to the next, across the legs against along them.
+  const auto across_over_along = [&](const std::string& keys) {
+    const Image image =
+        painter.Paint(Art("figure: {who: man, material: palewood, ground: false, " + keys + "}"));
+    double across = 0;
+    double along = 0;
+    for (double y = -220; y < -80; y += 1)
+      for (double x = -60; x < 60; x += 1) {
+        const Rgba at = ColorAt(image, {x, y});
+        const Rgba right = ColorAt(image, {x + 1, y});
+        const Rgba below = ColorAt(image, {x, y + 1});
+        if (std::min({at.a, right.a, below.a}) < 0.99) continue;
+        if (std::min({at.Brightness(), right.Brightness(), below.Brightness()}) < 0.25) continue;
+        across += std::abs(right.Brightness() - at.Brightness());
+        along += std::abs(below.Brightness() - at.Brightness());
+      }
+    return across / along;
+  };
+  EXPECT_LT(across_over_along(""), 0.8);
+  EXPECT_GT(across_over_along("carved: true"), 1.25);
+}
+
 TEST_F(PainterTest, ABoundFiguresWristsAreTiedBehindItsBack) {
   // The forearms lie behind the body, so that the hands do not show folded in front.
   for (const char* view : {"view: front", "view: three_quarter_left"}) {

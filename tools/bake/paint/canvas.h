@@ -40,6 +40,7 @@ struct Effects {
   Rgba tint{1, 1, 1, 0};  // multiplies, as strongly as it is opaque
   double shade = 0;
   std::optional<Material> cast;  // turns everything into this, keeping only its light and shade
+  std::optional<double> carved;  // with `cast`: cut from it, its grain at this angle on the picture
   Rgba haze{0, 0, 0, 0};         // covers, as strongly as it is opaque
   Blend blend = Blend::kOver;
   double shadow = 0;

@@ -55,15 +55,26 @@ void Recolor(Image& image, const Effects& effects) {
   }
 }
 
-void Cast(Image& image, const Material& material, double pixels_per_unit) {
+// A carving's grain runs at `carved` radians on the picture, and its rounding is cut by the knife
+// into a few flat facets: the light steps from one to the next instead of sliding.
+void Cast(Image& image, const Material& material, std::optional<double> carved,
+          double pixels_per_unit) {
+  const Vec along = carved ? Vec{std::cos(*carved), std::sin(*carved)} : Vec{1, 0};
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       uint32_t& pixel = image.pixels[y * image.width + x];
       if (pixel == 0) continue;
       const Rgba old = Unpack(pixel);
-      const double tone = 0.85 * old.Brightness() - 0.52 -
-                          0.35 * Ease(0.14, 0.06, old.Brightness()) +
-                          0.7 * TextureTone(material.texture, Vec{x, y} / pixels_per_unit);
+      double light = old.Brightness();
+      if (carved) {
+        constexpr double kFacets = 5;
+        const double step = std::floor(light * kFacets) / kFacets;
+        const double edge = Ease(0.55, 1.0, light * kFacets - std::floor(light * kFacets));
+        light = 0.55 * light + 0.45 * (step + edge / kFacets);
+      }
+      const Vec at{x * along.x + y * along.y, y * along.x - x * along.y};
+      const double tone = 0.85 * light - 0.52 - 0.35 * Ease(0.14, 0.06, old.Brightness()) +
+                          0.7 * TextureTone(material.texture, at / pixels_per_unit);
       pixel = Pack(Tone(material.color, tone).Faded(old.a));
     }
   }
@@ -199,7 +210,7 @@ double ReachOf(const Effects& effects) {
 }
 
 void ApplyEffects(Image& image, const Effects& effects, double pixels_per_unit) {
-  if (effects.cast) Cast(image, *effects.cast, pixels_per_unit);
+  if (effects.cast) Cast(image, *effects.cast, effects.carved, pixels_per_unit);
   if (effects.tint.a > 0 || effects.shade != 0 || effects.haze.a > 0) Recolor(image, effects);
   if (effects.blur > 0) Blur(image, effects.blur * pixels_per_unit * 0.8);
   if (effects.shadow <= 0 && effects.contact <= 0 && effects.glow.a <= 0) return;

@@ -401,7 +401,13 @@ void PaintLimb(const Person& person, const Limb& limb) {
   canvas.Transformed(limb.lie, [&] {
     const auto paint = [&] { limb.paint(person); };
     const Source stuff = stroke["material"] ? stroke["material"] : person.looks["made_of"];
-    stuff ? canvas.Layered({.cast = stroke.MaterialOf(stuff)}, paint) : paint();
+    // A carved figure's grain runs down each limb, as the carver cut it from the block.
+    std::optional<double> carved;
+    if (stuff && stroke["carved"].Flag(false)) {
+      const Transform on_picture = canvas.to_pixels() * limb.lie;
+      carved = std::atan2(on_picture.yy, on_picture.xy);
+    }
+    stuff ? canvas.Layered({.cast = stroke.MaterialOf(stuff), .carved = carved}, paint) : paint();
     if (limb.marks && !person.from_behind) person.PaintOwn(limb.marks);
   });
 }
@@ -461,7 +467,7 @@ void Portrait(Stroke& stroke) {
 constexpr Brush kBrushes[] = {
     {"figure",
      "who height pose mood back material holds grasp part view look tilt hands arms legs lean rim "
-     "mirrored stone ground",
+     "mirrored stone ground carved",
      Figure},
     {"portrait",
      "REGION who size pose mood material view look tilt hands arms legs lean grasp rim mirrored "
