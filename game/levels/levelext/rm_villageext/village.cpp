@@ -65,7 +65,8 @@ class VillageExt : public Location {
         .Use("hieroglyphext" + tile)
         .Sound("aud_use_hieroglyph1_village")
         .Runs(Steps().Do(Layer(cap, 6)).Play(cap, clip))
-        .Leaves(Delete(cap, "spr_villageext_cap_" + room_cap))
+        .Leaves(FirstFrame(cap, "lifted"), Delete("spr_villageext_cap_" + room_cap),
+                Alpha("spr_villageext_cap_open_" + room_cap, 1))
         .Unlocks(Enable("spr_hatchext_" + prize));
   }
 
