@@ -303,6 +303,30 @@ TEST_F(PainterTest, ASpeakerStandingIdleBendsOneArmUnlessItsHandsAreGiven) {
   }
 }
 
+TEST_F(PainterTest, AFigureSeenSmallHasALargerHeadSoThatItsFaceStillReads) {
+  // How tall the head is against the body beneath it, at the height the figure is drawn.
+  const auto share = [&](double height) {
+    std::map<std::string, double> tall;
+    for (const FigurePart& part :
+         painter.Figure(Art(fmt::format("{{who: eric, height: {}}}", height))))
+      tall[part.name] = painter.Paint(part.art).bounds.h;
+    return tall["head"] / tall["body"];
+  };
+  // A speaker and anything larger keep true proportions; below that the head grows steadily
+  // until, for a figure seen far across a place, it is about a quarter larger again.
+  const double speaker = share(900);
+  EXPECT_NEAR(share(1400) / speaker, 1, 0.01);
+  EXPECT_NEAR(share(560) / speaker, 1, 0.01);
+  const std::pair<double, double> grown[] = {{350, 1.1}, {140, 1.2}, {90, 1.2}};
+  double last = 1;
+  for (const auto& [height, at_least] : grown) {
+    SCOPED_TRACE(height);
+    EXPECT_GT(share(height) / speaker, at_least);
+    EXPECT_GE(share(height) / speaker, last - 0.005);
+    last = share(height) / speaker;
+  }
+}
+
 TEST_F(PainterTest, AFigureStandingOnTheFloorDarkensItUnderItsFeet) {
   const std::pair<const char*, bool> cases[] = {{"{who: eric}", true},
                                                 {"{who: ada, view: profile_left}", true},
