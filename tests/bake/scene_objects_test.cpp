@@ -98,7 +98,8 @@ TEST_F(SceneObjects, OneRunReportsEveryMistakeAtItsLine) {
       {"anm_i: {clips: {open: [lid: {turn: 5}]}}", "no part 'lid'"},
       {"obj_j: {parent: obj_j}", "circle"},
       {"obj_shared: {}", "is also at"},
-      {"obj_$n: {each: {n: 1..2, x: [1, 2, 3]}}", "expected 3 values"}};
+      {"obj_$n: {each: {n: 1..2, x: [1, 2, 3]}}", "expected 3 values"},
+      {"spr_k: {item: coin, shadow: true}", "the name of its shadow"}};
   std::string yaml;
   for (const auto& [line, what] : mistakes) yaml += line + "\n";
   WriteYard(yaml + "obj_twice: {}");

@@ -200,7 +200,13 @@ class SceneReader {
                    (IsGate(name) ? KeyList{"cursor"} : KeyList()) +
                    (name.starts_with("spr_") && spec["item"] ? KeyList{"contact"} : KeyList()));
     if (Draft* other = Find(name)) spec.Fail("'" + name + "' is also at " + PlaceOf(other->spec));
-    if (spec["shadow"]) ReadObject(spec["shadow"].Text(), ShadowOf(spec), parent);
+    if (spec["shadow"]) {
+      // Its shadow is another object; a flag here would quietly make one called "true".
+      const std::string shadow = spec["shadow"].Text();
+      if (!shadow.starts_with("spr_"))
+        spec["shadow"].Fail("expected the name of its shadow, spr_...");
+      ReadObject(shadow, ShadowOf(spec), parent);
+    }
 
     Props& props = object.props;
     shop_.ReadPose(spec, {.pos = spec["shots"] ? kFieldCentre : Vec()}).CopyTo(props);
