@@ -24,6 +24,9 @@ constexpr double kFlightTime = 0.35;
 constexpr double kListedScale = 0.3;
 constexpr Vec kPanelSlide{0, 150};
 constexpr double kOpeningTime = 0.5;
+// A dove that has gone home leaves its slot in the list dim, so that it does not read as one to
+// free.
+constexpr double kSpentSlot = 0.3;
 
 // Groups, panels and doves are counted from 0.
 std::string Number(int group) { return std::to_string(group + 1); }
@@ -116,7 +119,8 @@ class BearHo : public SteppedScene {
 
   void PlaceDove(int group) {
     Steps steps = Steps()
-                      .Do(Delete(Named("spr", Dove(group))), Sfx("aud_insert_amu"))
+                      .Do(Delete(Named("spr", Dove(group))), Alpha(Slot(group).name(), kSpentSlot),
+                          Sfx("aud_insert_amu"))
                       .Play(Socket(group).name(), InsertClip(group));
     if (DovesPlaced() == kDoves - 1) steps.Do([this] { OpenCupboard(); }).Wait(kOpeningTime);
     Step(Dove(group), kDone, steps).Apply(session);
@@ -172,6 +176,7 @@ class BearHo : public SteppedScene {
     const Obj dove = Own("spr", Dove(group)).SetInput(true);
     if (StepsLeft(Dove(group)) != kDone) return;
     dove.Delete();
+    Slot(group).SetAlp(kSpentSlot);
     Socket(group).Pose(InsertClip(group), kLastFrame);
   }
 
@@ -220,6 +225,7 @@ class BearHo : public SteppedScene {
   Obj FinalText() const { return Own("txt", "panel_text_mmm"); }
   Obj SlidingPanel(int group) const { return Own("spr", "panel_" + Number(group)); }
   Obj Socket(int group) const { return Own("anm", "anim_" + Dove(group)); }
+  Obj Slot(int group) const { return Own("spr", "cell0" + Number(group)); }
   Obj Mark(int group) const { return Own("spr", "amulet_" + Number(group)); }
 };
 
