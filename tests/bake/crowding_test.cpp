@@ -223,23 +223,16 @@ ho_nook:
   EXPECT_NE(bakery.stage.Find("gfx_yard_coin"), nullptr);
 }
 
-// The game's own scenes. The garden's is a game of pairs under heaps of leaves, which hide them
-// wholly until they are lifted: it is held only to its props and its crowd.
+// The game's own scenes, the garden's game of pairs under heaps of leaves among them: its mask
+// shows from under the edge of a heap from the start.
 TEST(GameScenes, HideTheirThingsInCrowdsAndShareFewProps) {
-  const std::set<std::string> pairs_under_leaves{"ho_leavesho"};
   Problems problems;
   Bakery bakery({.root = ".", .threads = 2, .sound = false}, problems);
   const Crowding crowding = MeasureScenes(bakery, 2, problems);
   ASSERT_THAT(problems.errors(), IsEmpty());
   ASSERT_GE(crowding.scenes.size(), 9u);
   for (const SceneCrowding& scene : crowding.scenes) {
-    if (pairs_under_leaves.contains(scene.scene)) {
-      EXPECT_TRUE(std::ranges::none_of(crowding.shared, [&](const SharedProp& prop) {
-        return !prop.only_listed && std::ranges::count(prop.scenes, scene.scene) > 0;
-      })) << Report(crowding);
-    } else {
-      EXPECT_TRUE(crowding.Passes(scene.scene)) << scene.scene << "\n" << Report(crowding);
-    }
+    EXPECT_TRUE(crowding.Passes(scene.scene)) << scene.scene << "\n" << Report(crowding);
     EXPECT_GE(scene.things, 50) << scene.scene;
   }
 }
