@@ -119,6 +119,42 @@ anm_gift:
   EXPECT_GT(fingers.y, forearm.y + forearm.h * 0.5);
 }
 
+TEST_F(SceneClips, WhatAHandCarriesLiesAtItsPalmHoweverTheArmIsPosed) {
+  struct Case {
+    const char* hand;
+    const char* arms;
+  };
+  const Case cases[] = {
+      {"hand_right", "{}"},                  // hanging at rest
+      {"hand_right", "{right: [80, 0]}"},    // straight out to the side
+      {"hand_right", "{right: [135, 25]}"},  // raised over the head
+      {"hand_right", "{right: [20, 100]}"},  // held out at the waist
+      {"hand_left", "{left: [60, 60]}"},     // the other hand, raised
+      {"hand_left", "{left: [12, -150]}"},   // laid on the chest
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(std::string(one.hand) + " " + one.arms);
+    BakeYard(fmt::format(R"(
+anm_gift:
+  parts:
+    man: {{figure: {{who: robert, view: three_quarter_right, arms: {0}}}}}
+    coin: {{item: coin, size: 30, on_part: man.{1}, at: [0, 92]}}
+  clips: {{still: []}}
+)",
+                         one.arms, one.hand));
+    // Where the coin lies, in the coordinates of the forearm's own picture.
+    const PartPose hand = PoseOf("anm_gift", std::string("man.") + one.hand, "still", 0);
+    const Vec coin =
+        hand.transform.Inverse()(PoseOf("anm_gift", "coin", "still", 0).transform(Vec{}));
+    const Rect forearm = PictureOf(std::string("anm_gift.man.") + one.hand).bounds;
+    EXPECT_GT(coin.x, forearm.x);
+    EXPECT_LT(coin.x, forearm.x + forearm.w);
+    EXPECT_GT(coin.y, forearm.y);
+    EXPECT_LT(coin.y, forearm.y + forearm.h);
+    EXPECT_GT(coin.Length(), 80) << "the palm is at the far end of the forearm from the elbow";
+  }
+}
+
 TEST_F(SceneClips, AFigureBreathesAndTalksInLoopsThatCloseOnThemselves) {
   BakeYard(R"(
 anm_man:

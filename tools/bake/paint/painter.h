@@ -21,6 +21,9 @@ struct FigurePart {
   Source art;          // painted with the joint as its origin
   double z = 0;        // drawing order within the whole figure
   bool shown = true;   // false for the shut eyes and the open mouth
+  // Radians that the limb, as its picture shows it, is turned from hanging straight down: a
+  // forearm points that way from the elbow to its palm.
+  double along = 0;
 };
 
 // Paints drawings: lists of brush strokes (docs/art.md). Once the drawings are defined, everything

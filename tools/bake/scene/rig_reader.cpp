@@ -47,10 +47,15 @@ int PartReader::ReadPart(const std::string& name, const Source& spec, const Nest
   inner.z += spec["z"].Number(0);
   if (spec["scale"].Size({1, 1}).x < 0) inner.mirrored = !inner.mirrored;
   RigPart part{.name = nest.scope + name, .parent = nest.parent};
+  int hand = -1;  // the figure's forearm that carries this part
   if (const Source carrier = spec["on_part"]) {
     const auto found = std::ranges::find(rig_.parts, nest.scope + carrier.Text(), &RigPart::name);
     if (found == rig_.parts.end()) carrier.Fail("no part above is named '" + carrier.Text() + "'");
     part.parent = static_cast<int>(found - rig_.parts.begin());
+    if (HandOf(found->name)) {
+      hand = part.parent;
+      part.parent = AlongForearm(hand, spec);
+    }
   }
   part.z = inner.z + kOrderStep * static_cast<double>(rig_.parts.size());
   part.picture = AddPicture(shop_, object_ + "." + part.name, spec, nest.density);
@@ -59,35 +64,49 @@ int PartReader::ReadPart(const std::string& name, const Source& spec, const Nest
   part.additive = spec["additive"].Flag(false);
   shop_.ReadPose(spec).CopyTo(part);
 
-  const RigPart* carrier = spec["on_part"] && part.parent >= 0 ? &rig_.parts[part.parent] : nullptr;
-  const RigPart held = part;
   inner.parent = Add(std::move(part), spec);
-  if (carrier) AddGrip(rig_.parts[held.parent], inner.parent, spec, nest);
+  if (hand >= 0) AddGrip(hand, inner.parent, spec, nest);
   if (spec["figure"]) ReadFigure(spec["figure"], inner);
   ReadParts(spec["parts"], inner);
   return inner.parent;
 }
 
+std::optional<std::pair<const PartReader::Figure*, std::string>> PartReader::HandOf(
+    const std::string& carrier) const {
+  // The carrier is "<figure part>.<hand>", and the figure's joint is "<figure part>.figure".
+  const size_t dot = carrier.rfind('.');
+  if (dot == std::string::npos) return std::nullopt;
+  const std::string hand = carrier.substr(dot + 1);
+  const auto figure = figures_.find(carrier.substr(0, dot + 1));
+  if (figure == figures_.end() || (hand != "hand_left" && hand != "hand_right")) {
+    return std::nullopt;
+  }
+  return std::pair{&figure->second, hand};
+}
+
+int PartReader::AlongForearm(int hand, const Source& where) {
+  const std::string name = rig_.parts[hand].name + ".along";
+  const auto known = std::ranges::find(rig_.parts, name, &RigPart::name);
+  if (known != rig_.parts.end()) return static_cast<int>(known - rig_.parts.begin());
+  const auto [figure, side] = HandOf(rig_.parts[hand].name).value();
+  return Add({.name = name, .parent = hand, .z = rig_.parts[hand].z, .ang = figure->along.at(side)},
+             where);
+}
+
 // The fingers and thumb of a figure's hand curl over what lies in it: a part of the hand just in
 // front of the held thing, so that they stay in the hand however the thing swings.
-void PartReader::AddGrip(const RigPart& carrier, int held, const Source& where, const Nest& nest) {
-  const std::string name = carrier.name;  // the carrier moves as parts are added
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return;
-  const std::string hand = name.substr(dot + 1);
-  // The carrier is "<figure part>.<hand>", and the figure's joint is "<figure part>.figure".
-  const auto figure = figures_.find(name.substr(0, dot + 1));
-  if (figure == figures_.end() || (hand != "hand_left" && hand != "hand_right")) return;
+void PartReader::AddGrip(int hand, int held, const Source& where, const Nest& nest) {
+  const auto [figure, side] = HandOf(rig_.parts[hand].name).value();
   const RigPart thing = rig_.parts[held];
-  const Source look = figure->second.look;
+  const Source look = figure->look;
   const Source art = look.MakeList(
-      {look.MakeMap({{"figure", look.With("part", look.MakeScalar("grip_" + hand.substr(5)))}})});
+      {look.MakeMap({{"figure", look.With("part", look.MakeScalar("grip_" + side.substr(5)))}})});
   const std::string part_name = thing.name + ".grip";
   const int grip = Add({.name = part_name,
-                        .parent = thing.parent,
+                        .parent = hand,
                         .z = thing.z + kOrderStep * 0.5,
                         .picture = AddDrawing(shop_, object_ + "." + part_name, art, {},
-                                              nest.density * figure->second.scale),
+                                              nest.density * figure->scale),
                         .alp = thing.alp},
                        where);
   grips_.emplace_back(held, grip);
@@ -128,8 +147,11 @@ void PartReader::ReadFigure(const Source& figure, Nest nest) {
   const bool faces_left = figure["view"] && figure["view"].Text().ends_with("_left");
   const bool flipped = figure["flip"].Flag(false) != faces_left;
   if (flipped != nest.mirrored) look.emplace_back("mirrored", figure.MakeScalar("true"));
-  figures_[prefix] = {figure.MakeMap(look), scale};
   const std::vector<FigurePart> limbs = shop_.painter.Figure(figure.MakeMap(look));
+  Figure& kept = figures_[prefix] = {figure.MakeMap(look), scale};
+  for (const FigurePart& limb : limbs) {
+    if (limb.name.starts_with("hand_")) kept.along[limb.name] = limb.along;
+  }
 
   std::map<std::string, int> joints;
   joints[""] = Add({.name = prefix + "figure",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -37,11 +38,17 @@ class PartReader {
   struct Figure {
     Source look;
     double scale;
+    std::map<std::string, double> along;  // of each forearm, as FigurePart has it
   };
 
   int Add(RigPart part, const Source& where);
   void ReadFigure(const Source& figure, Nest nest);
-  void AddGrip(const RigPart& carrier, int held, const Source& where, const Nest& nest);
+  // The figure's forearm that `carrier` names, or nothing.
+  std::optional<std::pair<const Figure*, std::string>> HandOf(const std::string& carrier) const;
+  // A joint without a picture on that forearm, turned the way the forearm points, so that what
+  // it carries lies along the forearm to the palm however the arm is posed.
+  int AlongForearm(int hand, const Source& where);
+  void AddGrip(int hand, int held, const Source& where, const Nest& nest);
 
   const Workshop& shop_;
   std::string object_;

@@ -612,8 +612,9 @@ std::vector<FigurePart> FigureParts(const Library& library, const Source& figure
   for (const Limb& limb : Skeleton(Person(stroke))) {
     const Source art =
         figure.MakeMap({{"figure", figure.With("part", figure.MakeScalar(limb.name))}});
-    parts.push_back(
-        {limb.name, limb.parent, limb.joint, figure.MakeList({art}), limb.z, limb.shown});
+    const Vec down = limb.lie({0, 1}) - limb.lie({0, 0});
+    parts.push_back({limb.name, limb.parent, limb.joint, figure.MakeList({art}), limb.z, limb.shown,
+                     std::atan2(down.x, down.y)});
   }
   return parts;
 }
