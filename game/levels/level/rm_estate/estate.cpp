@@ -48,9 +48,10 @@ class Estate : public Location {
         .Leaves(Delete("spr_gig_brokenshacksaw_sh", "spr_estate_brokenshacksaw"));
     gig.Use("coin1")
         .Plays("anm_gig_anm", "use_coin")
-        .Leaves(Delete("anm_gig_anm", "spr_estate_bolt_sh"))
+        .Leaves(Delete("anm_gig_anm", "spr_estate_bolt_sh", "spr_estate_unicornfigurine"),
+                Show("spr_gig_loose", "spr_estate_unicorn_loose", "spr_estate_screw_loose"))
         .Unlocks(Enable("spr_gig_unicornfigurine"));
-    gig.Get("unicornfigurine").Leaves(Delete("spr_estate_unicornfigurine"));
+    gig.Get("unicornfigurine").Leaves(Delete("spr_estate_unicorn_loose"));
   }
 
   void DescribePorch() {

@@ -161,7 +161,7 @@ class FrontGarden : public Location {
     guardhouse.Use("guardkey")
         .Plays("anm_guardhouse_anm_door", "door_open")
         .Leaves(FirstFrame("anm_guardhouse_anm_door", "door_open2"),
-                Delete("spr_frontgarden_tr_lock"))
+                Delete("spr_frontgarden_tr_lock"), Show("spr_frontgarden_door_ajar"))
         .Unlocks(Enable("gfx_guardhouse_clk_guardkey_zone"));
     guardhouse.Click("clk_guardkey")
         .Runs(Steps()
@@ -169,6 +169,7 @@ class FrontGarden : public Location {
                   .Play("anm_guardhouse_anm_door", "door_open2"))
         .Sound("aud_open_door_guardhouse")
         .Leaves(EndPose("anm_guardhouse_anm_door", "door_open2"),
+                Delete("spr_frontgarden_door_ajar"),
                 Show("spr_frontgarden_zz_guardhouse_tr", "spr_frontgarden_prunerpart",
                      "spr_frontgarden_angelfigurine1"))
         .Unlocks(Enable("spr_guardhouse_prunerpart", "spr_guardhouse_angelfigurine1"));

@@ -125,14 +125,16 @@ class Garden : public Location {
 
     alcove.Use("cockerel")
         .Plays("anm_alcove_anm_door", "use_cockerel1")
-        .Leaves(Delete("anm_alcove_anm_door"), Show("spr_garden_open_alcove"))
+        .Leaves(Delete("anm_alcove_anm_door"),
+                Show("spr_garden_open_alcove", "spr_garden_alcove_cage"))
         .Unlocks(Enable("gfx_alcove_wrench_alcove_zone"));
     alcove.Use("wrench_alcove")
         .Plays("anm_alcove_anm_wrench", "use_wrench2")
         .Sound("aud_use_wrench_garden1")
-        .Leaves(Delete("anm_alcove_anm_wrench"))
+        .Leaves(Delete("anm_alcove_anm_wrench", "spr_garden_alcove_cage"),
+                Show("spr_garden_fungus"))
         .Unlocks(Enable("spr_alcove_fungus"));
-    alcove.Get("fungus");
+    alcove.Get("fungus").Leaves(Delete("spr_garden_fungus"));
 
     alcove.Use("shacksaw")
         .Plays("anm_alcove_anm_chain", "use_shacksaw")
