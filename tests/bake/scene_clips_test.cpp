@@ -110,8 +110,12 @@ anm_gift:
       EXPECT_NEAR(fingers.transform(point).x, hand.transform(point).x, 1e-6);
       EXPECT_NEAR(fingers.transform(point).y, hand.transform(point).y, 1e-6);
     }
-    EXPECT_EQ(fingers.alpha, PoseOf("anm_gift", "coin", "give", seconds).alpha);
+    const double coin = PoseOf("anm_gift", "coin", "give", seconds).alpha;
+    EXPECT_EQ(fingers.alpha, coin);
+    // Until the coin shows, the hand is open as the pose has it, not a fist round nothing.
+    EXPECT_NEAR(PoseOf("anm_gift", "man.hand_right.open", "give", seconds).alpha, 1 - coin, 0.05);
   }
+  EXPECT_EQ(Named(rig.parts, "man.hand_right.open").alp, 1);
   // The drawing is only the curled fingers: far smaller than the forearm and hand.
   const Rect fingers = PictureOf("anm_gift.coin.grip").bounds;
   const Rect forearm = PictureOf("anm_gift.man.hand_right").bounds;
