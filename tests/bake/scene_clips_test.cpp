@@ -110,13 +110,53 @@ anm_gift:
       EXPECT_NEAR(fingers.transform(point).x, hand.transform(point).x, 1e-6);
       EXPECT_NEAR(fingers.transform(point).y, hand.transform(point).y, 1e-6);
     }
-    EXPECT_EQ(fingers.alpha, PoseOf("anm_gift", "coin", "give", seconds).alpha);
+    const double coin = PoseOf("anm_gift", "coin", "give", seconds).alpha;
+    EXPECT_EQ(fingers.alpha, coin);
+    // Until the coin shows, the hand is open as the pose has it, not a fist round nothing.
+    EXPECT_NEAR(PoseOf("anm_gift", "man.hand_right.open", "give", seconds).alpha, 1 - coin, 0.05);
   }
+  EXPECT_EQ(Named(rig.parts, "man.hand_right.open").alp, 1);
   // The drawing is only the curled fingers: far smaller than the forearm and hand.
   const Rect fingers = PictureOf("anm_gift.coin.grip").bounds;
   const Rect forearm = PictureOf("anm_gift.man.hand_right").bounds;
   EXPECT_LT(fingers.h, forearm.h * 0.4);
   EXPECT_GT(fingers.y, forearm.y + forearm.h * 0.5);
+}
+
+TEST_F(SceneClips, InAStoryVideoAHandIsOpenWhileItHoldsNothing) {
+  BakeYard(R"(
+rm_yard:
+  backdrop: [fill: {box: [-200, -50, 1500, 900], color: blue}]
+  objects:
+    vid_yard_story:
+      shots:
+        - seconds: 4
+          scene: rm_yard
+          parts:
+            girl: {figure: {who: maya, view: three_quarter_right}, at: [400, 600]}
+            man: {figure: {who: robert, view: three_quarter_right, hands: [fist, open]}, at: [600, 600], scale: [-1, 1]}
+            purse: {item: coin, size: 40, on_part: girl.hand_right, at: [1, 90], turn: -80}
+            coin: {item: coin, size: 40, on_part: man.hand_right, at: [3, 110], turn: -80, alpha: 0}
+            key: {item: coin, size: 30, on_part: man.hand_right, at: [3, 110], turn: -80, alpha: 0}
+          steps:
+            - {girl: give, man: give}
+            - {purse: vanish, coin: {do: appear, for: 0.4}}
+            - {coin: {do: vanish, for: 0.4}, key: {do: appear, for: 0.4, after: 0.2}}
+            - wait: 1
+)");
+  for (const double seconds : {0.0, 0.8, 1.3, 2.0, 2.2, 2.5, 3.9}) {
+    SCOPED_TRACE(seconds);
+    // The man's hand is open only while neither thing it carries shows.
+    const double coin = PoseOf("vid_yard_story", "shot1.coin", "video", seconds).alpha;
+    const double key = PoseOf("vid_yard_story", "shot1.key", "video", seconds).alpha;
+    EXPECT_NEAR(PoseOf("vid_yard_story", "shot1.man.hand_right.open", "video", seconds).alpha,
+                1 - std::max(coin, key), 0.05);
+    // The girl's hand closes round the purse she brings, and opens once it has gone.
+    const double purse = PoseOf("vid_yard_story", "shot1.purse", "video", seconds).alpha;
+    EXPECT_NEAR(PoseOf("vid_yard_story", "shot1.girl.hand_right.open", "video", seconds).alpha,
+                1 - purse, 1e-6);
+  }
+  EXPECT_EQ(PoseOf("vid_yard_story", "shot1.key", "video", 3.9).alpha, 1);
 }
 
 TEST_F(SceneClips, WhatAHandCarriesLiesAtItsPalmHoweverTheArmIsPosed) {

@@ -101,6 +101,21 @@ void PartReader::AddGrip(int hand, int held, const Source& where, const Nest& ne
   const Source look = figure->look;
   const Source art = look.MakeList(
       {look.MakeMap({{"figure", look.With("part", look.MakeScalar("grip_" + side.substr(5)))}})});
+  // While the hand holds nothing it is open, as the pose has it: the whole forearm is painted
+  // again with the figure's own hand over the one closed round the thing.
+  if (!opens_.contains(hand)) {
+    const Source own = figure->open.With("part", figure->open.MakeScalar(side));
+    const std::string open_name = rig_.parts[hand].name + ".open";
+    opens_[hand].open = Add({.name = open_name,
+                             .parent = hand,
+                             .z = rig_.parts[hand].z + kOrderStep * 0.5,
+                             .picture = AddDrawing(shop_, object_ + "." + open_name,
+                                                   own.MakeList({own.MakeMap({{"figure", own}})}),
+                                                   {}, nest.density * figure->scale),
+                             .alp = 1 - thing.alp},
+                            where);
+  }
+  opens_[hand].held.push_back(held);
   const std::string part_name = thing.name + ".grip";
   const int grip = Add({.name = part_name,
                         .parent = hand,
@@ -112,7 +127,63 @@ void PartReader::AddGrip(int hand, int held, const Source& where, const Nest& ne
   grips_.emplace_back(held, grip);
 }
 
+namespace {
+
+// The value of one of a pair's numbers at a time, between the keys as a straight line.
+double ValueAt(const Keys& keys, double time) {
+  if (time <= keys.front().time) return keys.front().value.x;
+  for (size_t i = 1; i < keys.size(); ++i) {
+    if (time > keys[i].time) continue;
+    const Key& from = keys[i - 1];
+    const double span = keys[i].time - from.time;
+    const double t = span > 0 ? (time - from.time) / span : 1;
+    return from.value.x + (keys[i].value.x - from.value.x) * t;
+  }
+  return keys.back().value.x;
+}
+
+}  // namespace
+
 void PartReader::FadeGrips() {
+  // An open hand shows as long as nothing it carries does.
+  for (const auto& [hand, open] : opens_) {
+    double most = 0;
+    for (const int held : open.held) most = std::max(most, rig_.parts[held].alp);
+    rig_.parts[open.open].alp = 1 - most;
+    for (Clip& clip : rig_.clips) {
+      std::vector<std::pair<int, const Track*>> fades;
+      for (const int held : open.held) {
+        const auto track = std::ranges::find_if(clip.tracks, [held](const Track& one) {
+          return one.part == held && one.channel == Channel::kAlp;
+        });
+        fades.emplace_back(held, track == clip.tracks.end() ? nullptr : &*track);
+      }
+      if (std::ranges::none_of(fades, [](const auto& fade) { return fade.second; })) continue;
+      std::vector<double> times;
+      for (const auto& [held, track] : fades) {
+        if (!track) continue;
+        for (const Key& key : track->keys) times.push_back(key.time);
+      }
+      std::ranges::sort(times);
+      times.erase(std::unique(times.begin(), times.end()), times.end());
+      Track shown{.part = open.open, .channel = Channel::kAlp};
+      if (fades.size() == 1) {
+        // One thing alone: the hand opens as it fades, on the same curve.
+        shown.keys = fades.front().second->keys;
+        for (Key& key : shown.keys) key.value = Vec{1, 1} - key.value;
+        clip.tracks.push_back(std::move(shown));
+        continue;
+      }
+      for (const double time : times) {
+        double most = 0;
+        for (const auto& [held, track] : fades) {
+          most = std::max(most, track ? ValueAt(track->keys, time) : rig_.parts[held].alp);
+        }
+        shown.keys.emplace_back(time, Ease::kLinear, 1 - most);
+      }
+      clip.tracks.push_back(std::move(shown));
+    }
+  }
   for (const auto& [held, grip] : grips_) {
     for (Clip& clip : rig_.clips) {
       std::vector<Track> follow;
@@ -140,15 +211,22 @@ void PartReader::ReadFigure(const Source& figure, Nest nest) {
                 [](const auto& key) { return key.first == "flip" || key.first == "mirrored"; });
   const bool left = carried_.contains(prefix + "hand_left");
   const bool right = carried_.contains(prefix + "hand_right");
+  // The look with the figure's own hands, for a carrying hand while it is empty.
+  std::vector<Source::Entry> open = look;
   if (left || right) {
-    look.emplace_back("grasp", figure.MakeScalar(left && right ? "both" : left ? "left" : "right"));
+    look.emplace_back("carried", figure.MakeScalar(left && right ? "both"
+                                                   : left        ? "left"
+                                                                 : "right"));
   }
   // The limbs are painted facing right and unmirrored; they are lit for the side they are shown.
   const bool faces_left = figure["view"] && figure["view"].Text().ends_with("_left");
   const bool flipped = figure["flip"].Flag(false) != faces_left;
-  if (flipped != nest.mirrored) look.emplace_back("mirrored", figure.MakeScalar("true"));
+  if (flipped != nest.mirrored) {
+    look.emplace_back("mirrored", figure.MakeScalar("true"));
+    open.emplace_back("mirrored", figure.MakeScalar("true"));
+  }
   const std::vector<FigurePart> limbs = shop_.painter.Figure(figure.MakeMap(look));
-  Figure& kept = figures_[prefix] = {figure.MakeMap(look), scale};
+  Figure& kept = figures_[prefix] = {figure.MakeMap(look), figure.MakeMap(open), scale};
   for (const FigurePart& limb : limbs) {
     if (limb.name.starts_with("hand_")) kept.along[limb.name] = limb.along;
   }

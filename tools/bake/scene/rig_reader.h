@@ -37,6 +37,7 @@ class PartReader {
   // A figure's drawing and size, kept for the fingers that close over what its hands carry.
   struct Figure {
     Source look;
+    Source open;  // the look with the figure's own hands, which carry nothing
     double scale;
     std::map<std::string, double> along;  // of each forearm, as FigurePart has it
   };
@@ -56,6 +57,12 @@ class PartReader {
   std::set<std::string> carried_;  // the hands of figures that a part lies on
   std::map<std::string, Figure> figures_;
   std::vector<std::pair<int, int>> grips_;  // a held thing and the fingers over it
+  // A carrying forearm painted again with its own open hand, and the things that close it.
+  struct OpenHand {
+    int open = -1;
+    std::vector<int> held;
+  };
+  std::map<int, OpenHand> opens_;  // by the forearm
 };
 
 // The rig of a clip object: `parts` and `clips`.

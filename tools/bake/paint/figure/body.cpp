@@ -684,6 +684,7 @@ void PaintForearm(const Person& person, Hand held, double bend) {
     });
   if (!closed) return;
   if (person.held && !person.fingers_only) person.held();
+  if (person.bare_palm && !person.fingers_only) return;
   canvas.Transformed({.xx = girth}, [&] {
     // The palm's shadow under the curled fingers, so that they stand off what they hold.
     canvas.Layered({.opacity = 0.35, .blur = 2}, [&] {

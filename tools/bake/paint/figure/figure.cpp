@@ -175,7 +175,10 @@ Pose PoseOf(const Stroke& stroke, bool feminine) {
     pose.hand_right = Pick(Hands(), both ? hands : hands.Items()[1], hands, "hand", "open");
   }
   // A hand that closes round a thing carried on it by a clip's part, whatever else it would do.
-  if (const Source grasp = stroke["grasp"]) {
+  // One that is `carried` has its curled fingers painted apart, by the clip.
+  for (const char* key : {"grasp", "carried"}) {
+    const Source grasp = stroke[key];
+    if (!grasp) continue;
     const std::string side = grasp.Text();
     if (side != "left" && side != "right" && side != "both") {
       grasp.Fail("expected left, right or both");
@@ -376,6 +379,11 @@ void PaintLimb(const Person& person, const Limb& limb) {
   Stroke& stroke = person.stroke;
   Canvas& canvas = stroke.canvas;
   person.held = nullptr;
+  person.bare_palm = false;
+  if (const Source carried = stroke["carried"]) {
+    const std::string side = carried.Text();
+    person.bare_palm = side == "both" || limb.name == "hand_" + side;
+  }
   if (const Source stone = stroke["stone"]) {
     const std::string side = stone.Text();
     if (side != "left" && side != "right") stone.Fail("expected left or right");
@@ -466,7 +474,8 @@ void Portrait(Stroke& stroke) {
 
 constexpr Brush kBrushes[] = {
     {"figure",
-     "who height pose mood back material holds grasp part view look tilt hands arms legs lean rim "
+     "who height pose mood back material holds grasp carried part view look tilt hands arms legs "
+     "lean rim "
      "mirrored stone ground carved",
      Figure},
     {"portrait",

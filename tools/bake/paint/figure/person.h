@@ -77,6 +77,8 @@ struct Person {
   mutable std::function<void()> held;
   // Paints only the curled fingers and thumb of a closed hand, which lie over what it holds.
   mutable bool fingers_only = false;
+  // Paints a closed hand's palm without its fingers, which a clip lays over what it carries.
+  mutable bool bare_palm = false;
   // Degrees that the torso is tipped over the leg that bears the weight, and the stride's.
   mutable double lean = 0;
   mutable double stride = 0;
