@@ -14,15 +14,16 @@
 namespace ashenveil {
 namespace {
 
-TEST(SafeBoardTest, OnlyNeighboursSwapAndCrossingMirrors) {
+TEST(SafeBoardTest, OnlyNeighboursSwap) {
   SafeBoard board;
   EXPECT_FALSE(board.Swap(0, 2));
   EXPECT_FALSE(board.Swap(0, 7));
   EXPECT_FALSE(board.Swap(5, 6)) << "the foot of one strip does not touch the head of the other";
   ASSERT_TRUE(board.Swap(0, 1));
-  EXPECT_FALSE(board.IsMirrored(0));
-  ASSERT_TRUE(board.Swap(0, 7));
-  EXPECT_TRUE(board.IsMirrored(0) && board.IsMirrored(7));
+  EXPECT_EQ(board.state[0], 1);
+  ASSERT_TRUE(board.Swap(0, 7)) << "across, to the other strip";
+  EXPECT_EQ(board.state[0], 7);
+  EXPECT_EQ(board.state[7], 1);
 }
 
 TEST(DrumBoardTest, TheHintFollowsTheDrumsToTheSolution) {
@@ -108,6 +109,35 @@ TEST(DrumBoardTest, TheCipherShowsNoneOfTheDrumsSymbols) {
       EXPECT_EQ(std::find(icons.begin(), icons.end(), face), icons.end())
           << what << " shows " << face;
   }
+}
+
+// Each piece shows, the right way round, the slice of the picture that its place in the solution
+// covers, so that the solved strips make the whole picture.
+TEST(SafeBoardTest, EachPieceIsTheSliceOfThePictureAtItsPlaceInTheSolution) {
+  const std::string safe = ReadPlace("safe.yaml");
+  const auto numbers = [&](const std::string& key) {
+    std::vector<int> list;
+    const size_t from = safe.find(key + ": [", safe.find("spr_safe_cell_$n:"));
+    if (from == std::string::npos) return list;
+    std::stringstream text(safe.substr(from + key.size() + 3, safe.find(']', from) - from));
+    for (std::string number; std::getline(text, number, ',');) list.push_back(std::stoi(number));
+    return list;
+  };
+  const std::vector<int> u = numbers("u");
+  const std::vector<int> v = numbers("v");
+  ASSERT_EQ(u.size(), size_t{SafeBoard::kPieces});
+  ASSERT_EQ(v.size(), size_t{SafeBoard::kPieces});
+  constexpr int kHalfWidth = 37;
+  constexpr int kRowHeight = 72;
+  for (int piece = 0; piece < SafeBoard::kPieces; ++piece) {
+    const int place = SafeBoard::kWinState[piece];
+    const int strip = place / SafeBoard::kStrip;
+    const int row = place % SafeBoard::kStrip;
+    EXPECT_EQ(u[piece], strip == 0 ? kHalfWidth : -kHalfWidth) << "piece " << piece + 1;
+    EXPECT_EQ(v[piece], (SafeBoard::kStrip - 1) * kRowHeight / 2 - row * kRowHeight)
+        << "piece " << piece + 1;
+  }
+  EXPECT_EQ(safe.find("scale: [$"), std::string::npos) << "no piece is drawn mirrored";
 }
 
 TEST(LodgeBoardsTest, DamagedSavesAreRefused) {
