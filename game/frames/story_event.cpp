@@ -13,11 +13,6 @@
 namespace ashenveil {
 namespace {
 
-// While its use plays, an item stays in its slot, dimmed, so that the bar shows it is busy rather
-// than missing.
-constexpr double kInUseAlpha = 0.38;
-constexpr Color kInUseColor{0.55, 0.52, 0.5};
-
 std::string DefaultTarget(EventKind kind, const std::string& place, const std::string& event) {
   switch (kind) {
     case EventKind::kOpening: return "";
@@ -237,13 +232,13 @@ void StoryEvent::Run() {
 
 void StoryEvent::Begin() {
   running_ = true;
-  if (kind_ == EventKind::kUse) session_.scene[Item()].SetAlp(kInUseAlpha).SetColor(kInUseColor);
+  if (kind_ == EventKind::kUse) session_.scene[Item()].Hide();
   session_.queue.CallEventHandler(name_ + "_inv");
   session_.queue.CallEventHandler(name_ + "_beg");
 }
 
 void StoryEvent::Finish() {
-  if (kind_ == EventKind::kUse) session_.scene[Item()].SetAlp(1).SetColor({});
+  if (kind_ == EventKind::kUse) session_.scene[Item()].Show();
   if (IsWin(kind_)) place_.BeforeWin(*this);
   if (leads_to_.empty()) MarkDone();
   // Other places listen to a mini-game's own channel, and to that of a first visit.

@@ -282,25 +282,5 @@ TEST_F(Purse, ANewTaskWaitsForTheOpenPurseAndKeepsOffItWhenAskedFor) {
   EXPECT_EQ(note.pos(), home);
 }
 
-// While its use plays out, an item stays in its slot, dimmed, rather than leaving the slot bare; an
-// item with uses still to come is back at full strength once it is done.
-TEST(ItemInUse, StaysDimmedInItsSlotUntilItsUseIsOver) {
-  TestGame game;
-  game.Run("jump level use_blade_squirrel\n click gzz_statuepark_squirrel\n settle");
-  const Obj blade = game.scene()["inv_blade"];
-  game.Run("drag inv_blade gfx_squirrel_blade_squirrel_zone\n wait 0.4");
-  ASSERT_FALSE(game.session().progress.IsEventDone("use_blade_squirrel"));
-  EXPECT_TRUE(blade.visible());
-  EXPECT_GT(blade.alp(), 0.2);
-  EXPECT_LT(blade.alp(), 0.6);
-  EXPECT_LT(blade.props().color.r, 1);
-  EXPECT_TRUE(blade.IsUnder("itm_int_inventory_blade"));
-
-  game.Run("settle");
-  ASSERT_TRUE(game.session().progress.IsEventDone("use_blade_squirrel"));
-  EXPECT_EQ(blade.alp(), 1);
-  EXPECT_EQ(blade.props().color, Color{});
-}
-
 }  // namespace
 }  // namespace ashenveil

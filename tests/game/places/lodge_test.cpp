@@ -14,16 +14,15 @@
 namespace ashenveil {
 namespace {
 
-TEST(SafeBoardTest, OnlyNeighboursSwap) {
+TEST(SafeBoardTest, OnlyNeighboursSwapAndCrossingMirrors) {
   SafeBoard board;
   EXPECT_FALSE(board.Swap(0, 2));
   EXPECT_FALSE(board.Swap(0, 7));
   EXPECT_FALSE(board.Swap(5, 6)) << "the foot of one strip does not touch the head of the other";
   ASSERT_TRUE(board.Swap(0, 1));
-  EXPECT_EQ(board.state[0], 1);
-  ASSERT_TRUE(board.Swap(0, 7)) << "across, to the other strip";
-  EXPECT_EQ(board.state[0], 7);
-  EXPECT_EQ(board.state[7], 1);
+  EXPECT_FALSE(board.IsMirrored(0));
+  ASSERT_TRUE(board.Swap(0, 7));
+  EXPECT_TRUE(board.IsMirrored(0) && board.IsMirrored(7));
 }
 
 TEST(DrumBoardTest, TheHintFollowsTheDrumsToTheSolution) {
@@ -111,8 +110,9 @@ TEST(DrumBoardTest, TheCipherShowsNoneOfTheDrumsSymbols) {
   }
 }
 
-// Each piece shows, the right way round, the slice of the picture that its place in the solution
-// covers, so that the solved strips make the whole picture.
+// Each piece shows the slice of the picture that its place in the solution covers, drawn flipped
+// when that place lies in the other strip (where the game mirrors it back), so that the solved
+// strips make the whole picture the right way round.
 TEST(SafeBoardTest, EachPieceIsTheSliceOfThePictureAtItsPlaceInTheSolution) {
   const std::string safe = ReadPlace("safe.yaml");
   const auto numbers = [&](const std::string& key) {
@@ -125,7 +125,9 @@ TEST(SafeBoardTest, EachPieceIsTheSliceOfThePictureAtItsPlaceInTheSolution) {
   };
   const std::vector<int> u = numbers("u");
   const std::vector<int> v = numbers("v");
+  const std::vector<int> m = numbers("m");
   ASSERT_EQ(u.size(), size_t{SafeBoard::kPieces});
+  ASSERT_EQ(m.size(), size_t{SafeBoard::kPieces});
   ASSERT_EQ(v.size(), size_t{SafeBoard::kPieces});
   constexpr int kHalfWidth = 37;
   constexpr int kRowHeight = 72;
@@ -136,8 +138,9 @@ TEST(SafeBoardTest, EachPieceIsTheSliceOfThePictureAtItsPlaceInTheSolution) {
     EXPECT_EQ(u[piece], strip == 0 ? kHalfWidth : -kHalfWidth) << "piece " << piece + 1;
     EXPECT_EQ(v[piece], (SafeBoard::kStrip - 1) * kRowHeight / 2 - row * kRowHeight)
         << "piece " << piece + 1;
+    const bool crosses = strip != piece / SafeBoard::kStrip;
+    EXPECT_EQ(m[piece], crosses ? -1 : 1) << "piece " << piece + 1;
   }
-  EXPECT_EQ(safe.find("scale: [$"), std::string::npos) << "no piece is drawn mirrored";
 }
 
 TEST(LodgeBoardsTest, DamagedSavesAreRefused) {

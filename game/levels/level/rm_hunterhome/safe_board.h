@@ -19,6 +19,7 @@ struct SafeBoard {
   Places state = Places::InOrder();  // the place of each piece
 
   bool AreNeighbours(int a, int b) const;
+  bool IsMirrored(int piece) const { return state[piece] / kStrip != piece / kStrip; }
   bool Swap(int a, int b);  // false unless they are neighbours
   bool Solved() const { return state == kWinState; }
 

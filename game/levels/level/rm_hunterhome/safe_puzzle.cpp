@@ -31,7 +31,7 @@ void SafePuzzle::Build() {
 
 void SafePuzzle::ShowBoard() {
   for (int piece = 0; piece < SafeBoard::kPieces; ++piece) {
-    Piece(piece).SetPos(places_[board.state[piece]]);
+    Piece(piece).SetPos(places_[board.state[piece]]).SetScale({ScaleX(piece), 1});
     Home(piece).SetAlp(AtHome(piece) ? 1 : 0);
   }
 }
@@ -70,6 +70,8 @@ void SafePuzzle::Fly(int piece) {
   const Obj sprite = Piece(piece);
   sprite.MoveTo(places_[board.state[piece]], kFlyTime, Ease::kSmooth);
   Home(piece).FadeTo(AtHome(piece) ? 1 : 0, kFlyTime, Ease::kSmooth);
+  sprite.Animate(Channel::kScaleX,
+                 {{0, Ease::kSmooth, sprite.scale().x}, {kFlyTime, Ease::kSmooth, ScaleX(piece)}});
 }
 
 void SafePuzzle::Arrange(const SafeBoard& arrangement) {

@@ -33,6 +33,7 @@ class SafePuzzle : public BoardPuzzle<SafeBoard> {
   Obj Home(int piece) const { return scene[Piece(piece).name() + "_home"]; }
   bool AtHome(int piece) const { return board.state[piece] == SafeBoard::kWinState[piece]; }
   double Brightness(int piece) const;
+  double ScaleX(int piece) const { return board.IsMirrored(piece) ? -1 : 1; }
 
   std::array<Vec, SafeBoard::kPieces> places_;
   std::optional<int> selected_;
