@@ -110,6 +110,39 @@ TEST(DrumBoardTest, TheCipherShowsNoneOfTheDrumsSymbols) {
   }
 }
 
+// Each piece shows the slice of the picture that its place in the solution covers, drawn flipped
+// when that place lies in the other strip (where the game mirrors it back), so that the solved
+// strips make the whole picture the right way round.
+TEST(SafeBoardTest, EachPieceIsTheSliceOfThePictureAtItsPlaceInTheSolution) {
+  const std::string safe = ReadPlace("safe.yaml");
+  const auto numbers = [&](const std::string& key) {
+    std::vector<int> list;
+    const size_t from = safe.find(key + ": [", safe.find("spr_safe_cell_$n:"));
+    if (from == std::string::npos) return list;
+    std::stringstream text(safe.substr(from + key.size() + 3, safe.find(']', from) - from));
+    for (std::string number; std::getline(text, number, ',');) list.push_back(std::stoi(number));
+    return list;
+  };
+  const std::vector<int> u = numbers("u");
+  const std::vector<int> v = numbers("v");
+  const std::vector<int> m = numbers("m");
+  ASSERT_EQ(u.size(), size_t{SafeBoard::kPieces});
+  ASSERT_EQ(m.size(), size_t{SafeBoard::kPieces});
+  ASSERT_EQ(v.size(), size_t{SafeBoard::kPieces});
+  constexpr int kHalfWidth = 37;
+  constexpr int kRowHeight = 72;
+  for (int piece = 0; piece < SafeBoard::kPieces; ++piece) {
+    const int place = SafeBoard::kWinState[piece];
+    const int strip = place / SafeBoard::kStrip;
+    const int row = place % SafeBoard::kStrip;
+    EXPECT_EQ(u[piece], strip == 0 ? kHalfWidth : -kHalfWidth) << "piece " << piece + 1;
+    EXPECT_EQ(v[piece], (SafeBoard::kStrip - 1) * kRowHeight / 2 - row * kRowHeight)
+        << "piece " << piece + 1;
+    const bool crosses = strip != piece / SafeBoard::kStrip;
+    EXPECT_EQ(m[piece], crosses ? -1 : 1) << "piece " << piece + 1;
+  }
+}
+
 TEST(LodgeBoardsTest, DamagedSavesAreRefused) {
   ExpectRefuses<SafeBoard>(
       {"[1,1,3,4,5,6,7,8,9,10,11,12]", "[0,1,2,3,4,5,6,7,8,9,10,11]", "[1,2,3]"});
