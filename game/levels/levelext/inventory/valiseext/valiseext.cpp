@@ -22,7 +22,8 @@ void DescribeValiseExt(ComplexItem& valise) {
                   .Do(Alpha(clasp, 0), StartFade(clasp, 1, kClaspFade))
                   .Play(clasp, clip)
                   .IfDone({other}, Steps()
-                                       .Do(Delete(Clasp(1), Clasp(2)), Sfx("aud_bag_opens"))
+                                       .Do(Delete(Clasp(1), Clasp(2)),
+                                           Hide("spr_valiseext_sockets"), Sfx("aud_bag_opens"))
                                        .Play(kValise, "open")))
         .Sound("aud_use_clasp1_valise")
         .Leaves(
