@@ -126,7 +126,7 @@ class Garden : public Location {
     alcove.Use("cockerel")
         .Plays("anm_alcove_anm_door", "use_cockerel1")
         .Leaves(Delete("anm_alcove_anm_door"),
-                Show("spr_garden_open_alcove", "spr_garden_alcove_cage"))
+                Show("spr_garden_open_alcove", "spr_garden_alcove_cage", "spr_alcove_door_open"))
         .Unlocks(Enable("gfx_alcove_wrench_alcove_zone"));
     alcove.Use("wrench_alcove")
         .Plays("anm_alcove_anm_wrench", "use_wrench2")
