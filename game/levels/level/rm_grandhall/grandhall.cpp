@@ -87,8 +87,10 @@ class GrandHall : public Location {
 
     voyager.Use("localring")
         .Plays(kHand, "use_ring")
-        .Leaves(EndPose(kHand, "use_ring_end"), Show("spr_grandhall_open_hand"),
-                Delete("spr_grandhall_close_hand", "spr_grandhall_bone"))
+        .Leaves(EndPose(kHand, "use_ring_end"),
+                Show("spr_grandhall_open_hand", "spr_canvas_open_hand"),
+                Delete("spr_grandhall_close_hand", "spr_grandhall_bone", "spr_canvas_close_hand",
+                       "spr_canvas_bone"))
         .Unlocks(Enable("spr_aborigine_bone"))
         .Then(RunEvent("get_bone"));
     voyager.Get("bone");
