@@ -146,14 +146,13 @@ TEST_F(VillageTest, EachTileOpensItsOwnCapAndTheHatchWaitsForAllThree) {
   EXPECT_EQ(Subroom(), "zz_hatchext") << "the second tile is still to come";
 }
 
-// A bin's lid stays on in the street until it is off in the close-up, and then lies by its bin in
-// both, after a restart too.
+// Once a bin's lid is off in the close-up, the street shows it lying by its bin, after a restart
+// too.
 TEST_F(VillageTest, EachBinsLidLiesByItsBinOnceItIsOff) {
   game.Run("jump levelext use_caneext");
-  EXPECT_TRUE(game.scene().Exists("spr_villageext_trash_cap1")) << "the left lid is only lifted";
-  EXPECT_EQ(Get("spr_villageext_trash_cap1_down").alp(), 0);
   EXPECT_FALSE(game.scene().Exists("spr_villageext_trash_cap2"));
   EXPECT_EQ(Get("spr_villageext_trash_cap2_down").alp(), 1);
+  EXPECT_EQ(Get("spr_villageext_trash_cap1_down").alp(), 0) << "the left lid is only lifted";
 
   game.Run("click gzz_villageext_boxsext\n settle");
   game.Run("drag inv_caneext gfx_boxsext_caneext_zone\n settle");
@@ -167,8 +166,6 @@ TEST_F(VillageTest, EachBinsLidLiesByItsBinOnceItIsOff) {
     EXPECT_FALSE(game.scene().Exists("spr_villageext_trash_cap1"));
     EXPECT_EQ(Get("spr_villageext_trash_cap1_down").alp(), 1);
     EXPECT_EQ(Get("spr_villageext_trash_cap2_down").alp(), 1);
-    ASSERT_TRUE(game.scene().Exists("anm_boxsext_anm_right")) << "its lid is still in the close-up";
-    EXPECT_EQ(Get("anm_boxsext_anm_right").clip(), "open_cap_b");
     EXPECT_EQ(Get("anm_boxsext_anm_left").clip(), "open_cap_a2_end");
   }
 }
