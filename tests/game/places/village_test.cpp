@@ -146,6 +146,30 @@ TEST_F(VillageTest, EachTileOpensItsOwnCapAndTheHatchWaitsForAllThree) {
   EXPECT_EQ(Subroom(), "zz_hatchext") << "the second tile is still to come";
 }
 
+// Once a bin's lid is off in the close-up, the street shows it lying by its bin, after a restart
+// too.
+TEST_F(VillageTest, EachBinsLidLiesByItsBinOnceItIsOff) {
+  game.Run("jump levelext use_caneext");
+  EXPECT_FALSE(game.scene().Exists("spr_villageext_trash_cap2"));
+  EXPECT_EQ(Get("spr_villageext_trash_cap2_down").alp(), 1);
+  EXPECT_EQ(Get("spr_villageext_trash_cap1_down").alp(), 0) << "the left lid is only lifted";
+
+  game.Run("click gzz_villageext_boxsext\n settle");
+  game.Run("drag inv_caneext gfx_boxsext_caneext_zone\n settle");
+  ASSERT_TRUE(IsDone("use_caneext"));
+  for (const bool restarted : {false, true}) {
+    if (restarted) {
+      game.Restart();
+      game.Run("resume levelext");
+    }
+    SCOPED_TRACE(restarted ? "after a restart" : "as played");
+    EXPECT_FALSE(game.scene().Exists("spr_villageext_trash_cap1"));
+    EXPECT_EQ(Get("spr_villageext_trash_cap1_down").alp(), 1);
+    EXPECT_EQ(Get("spr_villageext_trash_cap2_down").alp(), 1);
+    EXPECT_EQ(Get("anm_boxsext_anm_left").clip(), "open_cap_a2_end");
+  }
+}
+
 TEST_F(VillageTest, TheWoodKeyOpensTheToysGameEvenBeforeTheCoins) {
   game.Run("jump levelext use_coinsext");
   game.Run("call interface.InventoryItemAdd(\"inv_woodkeyext\", \"\")\n wait 1");

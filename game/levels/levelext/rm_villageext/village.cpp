@@ -80,7 +80,8 @@ class VillageExt : public Location {
     bins.Click("clk_boxesext1")
         .Plays("anm_boxsext_anm_right", "open_cap_b")
         .Sound("aud_clk_metal_cover")
-        .Leaves(Delete("anm_boxsext_anm_right", "spr_villageext_trash_cap2"))
+        .Leaves(Delete("anm_boxsext_anm_right", "spr_villageext_trash_cap2"),
+                Alpha("spr_villageext_trash_cap2_down", 1))
         .Unlocks(Enable("spr_boxsext_hieroglyphext1"));
     bins.Get("hieroglyphext1");
     bins.Click("clk_boxesext")
@@ -93,7 +94,7 @@ class VillageExt : public Location {
         .Plays("anm_boxsext_anm_left", "open_cap_a1")
         .Sound("aud_use_cane_village")
         .Leaves(FirstFrame("anm_boxsext_anm_left", "open_cap_a2_end"),
-                Show("spr_boxsext_hieroglyphext2_sh"))
+                Show("spr_boxsext_hieroglyphext2_sh"), Alpha("spr_villageext_trash_cap1_down", 1))
         .Unlocks(Enable("spr_boxsext_hieroglyphext2"));
     bins.Get("hieroglyphext2").Leaves(Delete("spr_boxsext_hieroglyphext2_sh"));
   }
