@@ -130,7 +130,8 @@ class TileView : public BoardPuzzle<TileBoard> {
       const double part = static_cast<double>(step) / kFlightSteps;
       const double time = part * kMoveTime;
       const double done = Eased(Ease::kSmooth, part);
-      const double lift = std::sin(kPi * part);
+      // Down on the door again at the last step, exactly.
+      const double lift = step == kFlightSteps ? 0 : std::sin(kPi * part);
       const double ang = turn_from + (turn_to - turn_from) * done;
       const double scale = 1 + kLift * lift;
       Vec centre = from + (to - from) * done;
