@@ -1,9 +1,5 @@
 // The lodge door: a stag in twenty-five triangles, which change places with their neighbours.
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-
 #include "game/frames/made.h"
 #include "game/frames/minigame.h"
 #include "game/levels/level/mg_hunterpuzzle/tile_board.h"
@@ -22,36 +18,12 @@ constexpr double kResetWaveTime = 0.5;
 constexpr double kWinWaveTime = 1.5;
 constexpr double kAdmireTime = 2;  // from the last move until the buttons go
 constexpr double kFarewellTime = 1;
-// A tile's corners about its centre, pointing up, and the door's bed above and below the rows.
-constexpr std::array<Vec, 3> kCorners = {{{0, -82}, {92, 82}, {-92, 82}}};
-constexpr double kBedTop = kFirstSlot.y - 82;
-constexpr double kBedBottom = kFirstSlot.y + 2 * kSlotStep.y + 82;
-// A tile in flight is lifted off the door: it grows a little and its shadow falls away from it.
-constexpr double kLift = 0.06;
-constexpr Vec kShadowDrop{10, 16};
-constexpr double kShadowAlpha = 0.6;
-constexpr int kFlightSteps = 12;
 
 Vec CentreOf(int slot) {
   const GridCell cell = TileBoard::CellOf(slot);
   return kFirstSlot + Vec{cell.column * kSlotStep.x, cell.row * kSlotStep.y};
 }
 double AngleOf(int slot) { return TileBoard::PointsUp(slot) ? 0 : kPi; }
-
-// How far a tile at `centre`, turned by `ang` and grown by `scale`, reaches out of the bed above or
-// below; the way to push it back in (down is positive).
-double OutOfBed(Vec centre, double ang, double scale) {
-  double top = centre.y;
-  double bottom = centre.y;
-  for (const Vec corner : kCorners) {
-    const double y = centre.y + (corner.x * std::sin(ang) + corner.y * std::cos(ang)) * scale;
-    top = std::min(top, y);
-    bottom = std::max(bottom, y);
-  }
-  if (top < kBedTop) return kBedTop - top;
-  if (bottom > kBedBottom) return kBedBottom - bottom;
-  return 0;
-}
 
 class TileView : public BoardPuzzle<TileBoard> {
  public:
@@ -61,7 +33,6 @@ class TileView : public BoardPuzzle<TileBoard> {
 
  private:
   Obj Tile(int tile) const { return Own("spr", std::to_string(tile + 1)); }
-  Obj Shadow(int tile) const { return Own("spr", "shadow" + std::to_string(tile + 1)); }
   Obj Light(int tile) const { return scene[Tile(tile).name() + "_light"]; }
   // The gold setting of a tile that lies in its own slot.
   Obj Home(int tile) const { return scene[Tile(tile).name() + "_home"]; }
@@ -79,7 +50,6 @@ class TileView : public BoardPuzzle<TileBoard> {
     for (int tile = 0; tile < kTiles; ++tile) {
       Tile(tile).SetPos(CentreOf(board.slots[tile])).SetAng(AngleOf(board.slots[tile]));
       Home(tile).SetAlp(AtHome(tile) ? 1 : 0);
-      Shadow(tile).StopAnimations().SetAlp(0);
     }
   }
 
@@ -114,46 +84,14 @@ class TileView : public BoardPuzzle<TileBoard> {
     CommitAfter(kMoveTime);
   }
 
-  // To its slot on the board, lifted over the tiles that lie still: it swings round as it goes,
-  // kept inside the bed by bending its way towards the middle row, and casts its shadow on them.
+  // To its slot on the board, over the tiles that lie still.
   void Fly(int tile) {
     const Obj piece = Tile(tile);
-    const Obj shadow = Shadow(tile);
     const int slot = board.slots[tile];
     Home(tile).FadeTo(AtHome(tile) ? 1 : 0, kMoveTime, Ease::kSmooth);
-    const Vec from = piece.pos();
-    const Vec to = CentreOf(slot);
-    const double turn_from = piece.ang();
-    const double turn_to = AngleOf(slot);
-    Keys way, turn, grow, shade_way, shade;
-    for (int step = 1; step <= kFlightSteps; ++step) {
-      const double part = static_cast<double>(step) / kFlightSteps;
-      const double time = part * kMoveTime;
-      const double done = Eased(Ease::kSmooth, part);
-      // Down on the door again at the last step, exactly.
-      const double lift = step == kFlightSteps ? 0 : std::sin(kPi * part);
-      const double ang = turn_from + (turn_to - turn_from) * done;
-      const double scale = 1 + kLift * lift;
-      Vec centre = from + (to - from) * done;
-      centre.y += OutOfBed(centre, ang, scale);
-      way.push_back({time, Ease::kLinear, centre});
-      turn.push_back({time, Ease::kLinear, Vec{ang, ang}});
-      grow.push_back({time, Ease::kLinear, Vec{scale, scale}});
-      shade_way.push_back({time, Ease::kLinear, centre + kShadowDrop * lift});
-      shade.push_back({time, Ease::kLinear, Vec{kShadowAlpha * lift, kShadowAlpha * lift}});
-    }
-    shadow.SetZ(1).SetPos(from).SetAng(turn_from).SetScale(1).SetAlp(0);
-    shadow.Animate(Channel::kPos, shade_way)
-        .Animate(Channel::kAng, turn)
-        .Animate(Channel::kScale, grow)
-        .Animate(Channel::kAlp, shade);
-    piece.SetZ(2)
-        .Animate(Channel::kPos, way)
-        .Animate(Channel::kScale, grow)
-        .Animate(Channel::kAng, turn, [piece, shadow] {
-          piece.SetZ(0);
-          shadow.SetZ(0);
-        });
+    piece.SetZ(1)
+        .MoveTo(CentreOf(slot), kMoveTime, Ease::kSmooth)
+        .TurnTo(AngleOf(slot), kMoveTime, Ease::kSmooth, [piece] { piece.SetZ(0); });
   }
 
   void Rearrange(const TileBoard& layout, bool keep_choice = false) {
