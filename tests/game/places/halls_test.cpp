@@ -98,6 +98,19 @@ TEST(SmallHallTest, TheMapStaysLockedUntilTheBirdDoorOpens) {
               testing::IsSupersetOf({"grandhall", "statuepark"}));
 }
 
+// The boy's likeness stands in the hall's case as in its close-up, and leaves both when it is
+// taken, also in a game loaded afterwards.
+TEST(SmallHallTest, TheLikenessLeavesTheHallsCaseWhenTaken) {
+  TestGame game;
+  game.Run("jump level get_tristanvignette");
+  EXPECT_TRUE(game.scene().Exists("spr_smallhall_tristanvignette"));
+  game.Run("click gzz_smallhall_showcases\n settle\n click spr_showcases_tristanvignette\n settle");
+  ASSERT_TRUE(game.session().progress.IsEventDone("get_tristanvignette"));
+  EXPECT_FALSE(game.scene().Exists("spr_smallhall_tristanvignette"));
+  game.Run("resume level");
+  EXPECT_FALSE(game.scene().Exists("spr_smallhall_tristanvignette"));
+}
+
 // As the log run does: its own hold on the map ends, the hall's goes on.
 TEST(SmallHallTest, AGamesOwnHoldOnTheMapLeavesTheHallsInPlace) {
   TestGame game;

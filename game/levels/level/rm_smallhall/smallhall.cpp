@@ -193,7 +193,8 @@ class SmallHall : public Location {
         .Leaves(EndPose("anm_showcases_anm_use_river", "use_river"), Show("spr_smallhall_trr_mg"),
                 Delete("spr_smallhall_pane"))
         .Unlocks(Enable("spr_showcases_tristanvignette"));
-    showcases.Get("tristanvignette").Leaves(Delete("spr_showcases_sh_tristanvignette"));
+    showcases.Get("tristanvignette")
+        .Leaves(Delete("spr_showcases_sh_tristanvignette", "spr_smallhall_tristanvignette"));
 
     showcases.Use("beetle")
         .Runs(Steps().Play("anm_showcases_anm_use_beetle", "use_beetle").Do(CloseZone()).Wait(0.5))
