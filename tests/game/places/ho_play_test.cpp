@@ -272,6 +272,18 @@ TEST(LeavesHo, AnOpenHeapAndAMatchedPairOutlastARestart) {
   EXPECT_THAT(visitor.Hinted(), ::testing::ElementsAre("obj_leavesho_ddd_1"));
 }
 
+TEST(LeavesHo, TheMasksRibbonGoesWithTheMask) {
+  Visitor visitor("leavesho");
+  const std::vector<std::string> moves = visitor.Solution();
+  for (const std::string& move : std::span(moves).first(moves.size() - 1))
+    visitor.game.Run(move + "\n settle");
+  const Obj ribbon = visitor.game.scene()["spr_leavesho_ggg_ribbon"];
+  EXPECT_EQ(ribbon.alp(), 1) << "it trails from under the heap until the mask is taken";
+  visitor.game.Run(moves.back() + "\n wait 0.7");
+  ASSERT_EQ(visitor.Record().found.size(), 7u);
+  EXPECT_EQ(ribbon.alp(), 0);
+}
+
 TEST(GordonHo, AWrongDropFliesBackAndCanBeTriedAgain) {
   Visitor visitor("gordonho");
   // The place of another thing, no place at all, and its own place in a later picture.

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kPairs = 6;
 constexpr char kMask[] = "ggg";
+constexpr double kRibbonFade = 0.6;  // as long as the mask takes to go
 constexpr int kMaxExtraPictures = 4;
 
 constexpr double kMatchShownTime = 1.1;
@@ -106,9 +107,11 @@ class LeavesHo : public HiddenObjectScene {
 
   // Only the mask is found by a plain click. The panel keeps saying what was won rather than
   // greying out the prize's name.
+  // The mask's ribbon, which trails out from under the heap as a hint, goes with the mask.
   void Find(const std::string& key) override {
     HiddenObjectScene::Find(key);
     MaskName().SetText("tsk_leavesho_won");
+    if (key == kMask) Own("spr", "ggg_ribbon").FadeTo(0, kRibbonFade, Ease::kSmooth);
   }
 
   // ---- The saved state. The finds say which pairs are gone. ----
