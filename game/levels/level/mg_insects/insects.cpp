@@ -1,7 +1,5 @@
 // The insect case of the small hall: five jewelled insects slide home to their settings.
 
-#include <cmath>
-
 #include "game/frames/made.h"
 #include "game/frames/minigame.h"
 #include "game/levels/level/mg_insects/insects_board.h"
@@ -153,7 +151,7 @@ class Insects : public MiniGame {
     return Game<InsectsView>()
         .Sound("aud_win_insects")
         .Runs(Steps()
-                  .Await([this](Callback next) { FlyInsectsHome(std::move(next)); })
+                  .Await([this](Callback next) { DropInsects(std::move(next)); })
                   .Do([this] { WakeScarab(); })
                   .Play(opening, "vic"))
         .Leaves(Disable(Named("obj", "root")), EndPose(opening, "vic_end"));
@@ -169,30 +167,13 @@ class Insects : public MiniGame {
     return scene[Named("spr", subject + "_" + std::to_string(insect))];
   }
 
-  // Woken, the insects take wing: each of the five flies up into its lit setting over the case,
-  // growing small as it goes, and the black beetle flies off over the top.
-  void FlyInsectsHome(Callback next) {
-    constexpr double kFlight = 0.9;
-    constexpr double kStagger = 0.08;
-    constexpr double kSettingScale = 0.35;
+  void DropInsects(Callback next) {
     const Callback landed = AfterAll(kInsects - 1, std::move(next));
-    const Vec field = scene[Named("obj", "field")].pos();
     for (int insect = 1; insect <= kInsects; ++insect) {
       if (insect == kScarab) continue;
-      const Obj bug = Piece("bug_seted", insect);
-      // The glow of its mark stays on the board.
-      Piece("bug_light", insect).FadeTo(0, kTurnTime * 2);
-      const bool has_setting = insect <= InsectsBoard::kMarked;
-      const Vec target = has_setting
-                             ? scene[Named("spr", "home_" + std::to_string(insect))].pos() - field
-                             : Vec{bug.pos().x, -field.y - 120};
-      const Vec way = target - bug.pos();
-      const double time = kFlight + kStagger * insect;
-      bug.SetZ(2)
-          .TurnTo(std::atan2(-way.y, way.x) - kPi / 2, kTurnTime * 2, Ease::kDecelerate)
-          .MoveTo(target, time, Ease::kSmooth, landed);
-      bug.Animate(Channel::kScale, {{time, Ease::kSmooth, has_setting ? kSettingScale : 1.0}});
-      bug.Animate(Channel::kAlp, {{time * 0.7, Ease::kLinear, 1}, {time, Ease::kAccelerate, 0}});
+      const std::string bug = Piece("bug_seted", insect).name();
+      Piece("bug_light", insect).MoveInto(bug);
+      session.anim.ObjDrop(bug, {.func_end = landed});
     }
   }
 
