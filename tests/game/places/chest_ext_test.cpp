@@ -101,11 +101,24 @@ TEST_F(ChestExtTest, ADrawerSlidesOutAndInWhole) {
     EXPECT_GT(drawer.pos().y, -80);
     ASSERT_TRUE(drawer.props().crop.has_value());
     EXPECT_NEAR(drawer.props().crop->y + drawer.pos().y, move.opening_top, 0.5);
+    if (move.drawer == "top_drawer") {
+      // The postcard over the top drawer travels with it: one card, on its way, not two fading.
+      const Obj tucked = game.scene()["spr_commodehoext_ddd_small"];
+      const Obj card = game.scene()["spr_commodehoext_ddd_big"];
+      EXPECT_EQ(tucked.alp(), 0);
+      EXPECT_EQ(card.alp(), 1);
+      EXPECT_GT(card.pos().y, tucked.pos().y + 5);
+      EXPECT_LT(card.pos().y, 512 - 5);
+    }
 
     game.Run("settle");
     EXPECT_EQ(drawer.pos().y, 0);
     EXPECT_FALSE(drawer.props().crop.has_value());
     EXPECT_EQ(drawer.alp(), move.opens ? 1 : 0);
+    if (move.drawer == "top_drawer") {
+      EXPECT_EQ(game.scene()["spr_commodehoext_ddd_big"].pos().y, 512);
+      EXPECT_EQ(game.scene()["spr_commodehoext_ddd_small"].alp(), move.opens ? 0 : 1);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ struct Runner {
 };
 constexpr Runner kTopRunner{98, {230, 292, 564, 230}};
 constexpr Runner kBottomRunner{83, {230, 474, 564, 200}};
+// Where the postcard lies once the top drawer is out, and how small it looks tucked above it.
+constexpr Vec kCardLies{686, 512};
+constexpr double kCardLiesAng = -12 * std::numbers::pi / 180;
+constexpr double kCardTuckedScale = 0.7 / 1.2;
 // The front shows at once as the drawer starts to move, and it is gone as the drawer closes.
 constexpr double kFrontShows = 0.06;
 
@@ -182,10 +187,7 @@ class CommodeHoExt : public HiddenObjectScene {
                                     {kDrawerFade - kFrontShows, Ease::kLinear, 1},
                                     {kDrawerFade, Ease::kLinear, 0}});
       }
-      if (top && StateOf(kCard) != kFound) {
-        scene[CardView("big")].FadeTo(open ? 1 : 0, kDrawerFade);
-        scene[CardView("small")].FadeTo(open ? 0 : 1, kDrawerFade);
-      }
+      if (top && StateOf(kCard) != kFound) MoveCard(open);
     };
     const Steps move =
         Steps().Do(Sfx(open ? "aud_open_drawer1" : "aud_close_drawer1"), slide).Wait(kDrawerFade);
@@ -193,6 +195,23 @@ class CommodeHoExt : public HiddenObjectScene {
       Record().state.Set(drawer, open);
       ShowDrawers();
     });
+  }
+
+  // The postcard tucked over the top drawer drops with it as it comes out, and goes back up as it
+  // goes in: one card travelling between the two places, never two of it at once.
+  void MoveCard(bool open) {
+    const Obj small = scene[CardView("small")];
+    const Obj big = scene[CardView("big")];
+    const Vec tucked = small.pos();
+    const double tucked_ang = small.ang();
+    const Vec lying = kCardLies;
+    const double lying_ang = kCardLiesAng;
+    small.SetAlp(0);
+    big.SetAlp(1).SetZ(1);
+    if (open) big.SetPos(tucked).SetAng(tucked_ang).SetScale(kCardTuckedScale);
+    big.MoveTo(open ? lying : tucked, kDrawerFade, Ease::kSmooth);
+    big.TurnTo(open ? lying_ang : tucked_ang, kDrawerFade, Ease::kSmooth);
+    big.ScaleTo(open ? 1 : kCardTuckedScale, kDrawerFade, Ease::kSmooth);
   }
 
   void ShowDrawers() {
@@ -207,7 +226,13 @@ class CommodeHoExt : public HiddenObjectScene {
     // A postcard that has been found stays gone, whichever way the drawer moves.
     if (StateOf(kCard) != kFound) {
       scene[CardView("small")].SetAlp(open ? 0 : 1).SetInput(!open);
-      scene[CardView("big")].SetAlp(open ? 1 : 0).SetInput(open);
+      scene[CardView("big")]
+          .SetPos(kCardLies)
+          .SetAng(kCardLiesAng)
+          .SetScale(1)
+          .SetZ(0)
+          .SetAlp(open ? 1 : 0)
+          .SetInput(open);
     }
     for (const std::string_view key : kTopKeys) set_task_color(std::string(key));
     set_task_color(kCard);
