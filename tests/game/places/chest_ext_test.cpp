@@ -80,48 +80,6 @@ TEST_F(ChestExtTest, TheOpenTopDrawerStopsTheBottomOneAndPinsThePostcard) {
 
 // Let go on the shut top drawer, where its handle would cover it, the crank goes back onto the
 // chest and can be carried to the music box from there.
-// A drawer runs out of the chest and back in, whole all the way, and what of it is still inside
-// stays cut off at the opening; it never shows as a faded picture over the shut one.
-TEST_F(ChestExtTest, ADrawerSlidesOutAndInWhole) {
-  Enter();
-  struct Move {
-    std::string control, drawer;
-    double opening_top;
-    bool opens;
-  };
-  const Move moves[] = {{"top_drawer_open", "top_drawer", 292, true},
-                        {"top_drawer_close", "top_drawer", 292, false},
-                        {"bottom_drawer_open", "bottom_drawer", 474, true}};
-  for (const Move& move : moves) {
-    SCOPED_TRACE(move.control);
-    const Obj drawer = game.scene()["obj_commodehoext_" + move.drawer];
-    game.Run("click obj_commodehoext_" + move.control + "\n wait 0.12");
-    EXPECT_EQ(drawer.alp(), 1);
-    EXPECT_LT(drawer.pos().y, -5);
-    EXPECT_GT(drawer.pos().y, -80);
-    ASSERT_TRUE(drawer.props().crop.has_value());
-    EXPECT_NEAR(drawer.props().crop->y + drawer.pos().y, move.opening_top, 0.5);
-    if (move.drawer == "top_drawer") {
-      // The postcard over the top drawer travels with it: one card, on its way, not two fading.
-      const Obj tucked = game.scene()["spr_commodehoext_ddd_small"];
-      const Obj card = game.scene()["spr_commodehoext_ddd_big"];
-      EXPECT_EQ(tucked.alp(), 0);
-      EXPECT_EQ(card.alp(), 1);
-      EXPECT_GT(card.pos().y, tucked.pos().y + 5);
-      EXPECT_LT(card.pos().y, 512 - 5);
-    }
-
-    game.Run("settle");
-    EXPECT_EQ(drawer.pos().y, 0);
-    EXPECT_FALSE(drawer.props().crop.has_value());
-    EXPECT_EQ(drawer.alp(), move.opens ? 1 : 0);
-    if (move.drawer == "top_drawer") {
-      EXPECT_EQ(game.scene()["spr_commodehoext_ddd_big"].pos().y, 512);
-      EXPECT_EQ(game.scene()["spr_commodehoext_ddd_small"].alp(), move.opens ? 0 : 1);
-    }
-  }
-}
-
 TEST_F(ChestExtTest, ACrankLetGoBesideTheMusicBoxGoesBackOntoTheChest) {
   Enter();
   const Vec home = game.scene()["spr_commodehoext_ccc_1"].pos();

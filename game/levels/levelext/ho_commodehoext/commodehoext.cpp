@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numbers>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,22 +32,6 @@ constexpr int kLeft = 1;
 constexpr int kWantsCrank = 2;
 
 constexpr double kDrawerFade = 0.3;
-
-// How a drawer runs out of the chest: how far its front comes forward, and the opening it comes
-// out of, in the chest's own place on the screen. Whatever of the drawer still lies inside the
-// chest is cut off at the opening's top edge.
-struct Runner {
-  double travel;
-  Rect opening;
-};
-constexpr Runner kTopRunner{98, {230, 292, 564, 230}};
-constexpr Runner kBottomRunner{83, {230, 474, 564, 200}};
-// Where the postcard lies once the top drawer is out, and how small it looks tucked above it.
-constexpr Vec kCardLies{686, 512};
-constexpr double kCardLiesAng = -12 * std::numbers::pi / 180;
-constexpr double kCardTuckedScale = 0.7 / 1.2;
-// The front shows at once as the drawer starts to move, and it is gone as the drawer closes.
-constexpr double kFrontShows = 0.06;
 
 bool InTop(const std::string& key) { return std::ranges::count(kTopKeys, key) > 0; }
 bool InBottom(const std::string& key) { return std::ranges::count(kBottomKeys, key) > 0; }
@@ -169,49 +151,19 @@ class CommodeHoExt : public HiddenObjectScene {
   void MoveDrawer(const char* drawer, bool open) {
     const bool top = drawer == std::string_view(kTop);
     const Obj box = Own("obj", top ? "top_drawer" : "bottom_drawer");
-    const Runner& runner = top ? kTopRunner : kBottomRunner;
-    const auto slide = [=, this] {
-      const double in = -runner.travel;
-      const double from = open ? in : 0;
-      const double to = open ? 0 : in;
-      Rect cut = runner.opening;
-      cut.y -= from;
-      box.SetY(from).SetCrop(cut);
-      box.Animate(Channel::kPosY, {{0, Ease::kLinear, from}, {kDrawerFade, Ease::kSmooth, to}});
-      box.Animate(Channel::kCropY, {{0, Ease::kLinear, runner.opening.y - from},
-                                    {kDrawerFade, Ease::kSmooth, runner.opening.y - to}});
-      if (open) {
-        box.Animate(Channel::kAlp, {{0, Ease::kLinear, 0}, {kFrontShows, Ease::kLinear, 1}});
-      } else {
-        box.Animate(Channel::kAlp, {{0, Ease::kLinear, 1},
-                                    {kDrawerFade - kFrontShows, Ease::kLinear, 1},
-                                    {kDrawerFade, Ease::kLinear, 0}});
+    const auto fade = [=, this] {
+      box.FadeTo(open ? 1 : 0, kDrawerFade);
+      if (top && StateOf(kCard) != kFound) {
+        scene[CardView("big")].FadeTo(open ? 1 : 0, kDrawerFade);
+        scene[CardView("small")].FadeTo(open ? 0 : 1, kDrawerFade);
       }
-      if (top && StateOf(kCard) != kFound) MoveCard(open);
     };
     const Steps move =
-        Steps().Do(Sfx(open ? "aud_open_drawer1" : "aud_close_drawer1"), slide).Wait(kDrawerFade);
+        Steps().Do(Sfx(open ? "aud_open_drawer1" : "aud_close_drawer1"), fade).Wait(kDrawerFade);
     Hold(move, [this, drawer, open] {
       Record().state.Set(drawer, open);
       ShowDrawers();
     });
-  }
-
-  // The postcard tucked over the top drawer drops with it as it comes out, and goes back up as it
-  // goes in: one card travelling between the two places, never two of it at once.
-  void MoveCard(bool open) {
-    const Obj small = scene[CardView("small")];
-    const Obj big = scene[CardView("big")];
-    const Vec tucked = small.pos();
-    const double tucked_ang = small.ang();
-    const Vec lying = kCardLies;
-    const double lying_ang = kCardLiesAng;
-    small.SetAlp(0);
-    big.SetAlp(1).SetZ(1);
-    if (open) big.SetPos(tucked).SetAng(tucked_ang).SetScale(kCardTuckedScale);
-    big.MoveTo(open ? lying : tucked, kDrawerFade, Ease::kSmooth);
-    big.TurnTo(open ? lying_ang : tucked_ang, kDrawerFade, Ease::kSmooth);
-    big.ScaleTo(open ? 1 : kCardTuckedScale, kDrawerFade, Ease::kSmooth);
   }
 
   void ShowDrawers() {
@@ -221,18 +173,12 @@ class CommodeHoExt : public HiddenObjectScene {
 
   void top_check() {
     const bool open = IsOpen(kTop);
-    Own("obj", "top_drawer").SetY(0).SetCrop(std::nullopt).SetAlp(open ? 1 : 0).SetInput(open);
+    Own("obj", "top_drawer").SetAlp(open ? 1 : 0).SetInput(open);
     Own("obj", "top_drawer_open").SetInput(!open);
     // A postcard that has been found stays gone, whichever way the drawer moves.
     if (StateOf(kCard) != kFound) {
       scene[CardView("small")].SetAlp(open ? 0 : 1).SetInput(!open);
-      scene[CardView("big")]
-          .SetPos(kCardLies)
-          .SetAng(kCardLiesAng)
-          .SetScale(1)
-          .SetZ(0)
-          .SetAlp(open ? 1 : 0)
-          .SetInput(open);
+      scene[CardView("big")].SetAlp(open ? 1 : 0).SetInput(open);
     }
     for (const std::string_view key : kTopKeys) set_task_color(std::string(key));
     set_task_color(kCard);
@@ -240,11 +186,7 @@ class CommodeHoExt : public HiddenObjectScene {
 
   void bottom_check() {
     const bool usable = BottomUsable();
-    Own("obj", "bottom_drawer")
-        .SetY(0)
-        .SetCrop(std::nullopt)
-        .SetAlp(IsOpen(kBottom) ? 1 : 0)
-        .SetInput(usable);
+    Own("obj", "bottom_drawer").SetAlp(IsOpen(kBottom) ? 1 : 0).SetInput(usable);
     Own("obj", "bottom_drawer_open").SetInput(!IsOpen(kBottom) && !IsOpen(kTop));
     for (const std::string_view key : kBottomKeys) set_task_color(std::string(key));
   }
