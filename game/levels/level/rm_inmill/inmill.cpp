@@ -134,12 +134,13 @@ class InMill : public Location {
             // The door takes over the joined star from the halves as it moves.
             .Do(clear_shards, Sfx("aud_open_door_inmill"))
             .Play(kDoor, "door_opened")
+            .Do(Delete(kDoor))
             .Video(kArrival)
             .Do(Delete(kArrival), Show(kTristan, "spr_inmill_olivia_loc"));
     Zone("secretdoor")
         .Win(std::move(view), {.needs = kBothShards})
         .Flow(Locked(pre_dlg_1, RunEvent("dlg_inmill_tristan1")))
-        .Leaves(EndPose(kDoor, "door_opened"), clear_shards);
+        .Leaves(Delete(kDoor), clear_shards);
   }
 
   // The halves go in in either order; the second one wakes the bolts.

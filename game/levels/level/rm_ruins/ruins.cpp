@@ -187,9 +187,7 @@ class Ruins : public Location {
         .Unlocks(Enable("spr_towatermill_mitten", "gfx_towatermill_code_zone"));
     door.Get("mitten").Leaves(Delete("spr_towatermill_mitten_sh", "spr_ruins_mitten"));
     door.Use("code")
-        // The keypad's plate is there at once, whole, as a close-up of the lock: faded in, it
-        // would show through over the door for half a second.
-        .Runs(Steps().Play(kDoor, "use_code").Do(Enable(kKeypad), Alpha(kKeypad, 1)))
+        .Runs(Steps().Play(kDoor, "use_code").Do(Enable(kKeypad)).Fade(kKeypad, 1, kFade))
         .Leaves(FirstFrame(kDoor, "use_code1"))
         .Unlocks(Enable(kKeypad), Alpha(kKeypad, 1));
     door.Win(std::move(owned), {.needs = {"use_code"}, .panel = false})
@@ -197,7 +195,7 @@ class Ruins : public Location {
         .Runs(Steps()
                   .Do([&keypad] { keypad.Ripple(); })
                   .Wait(kKeypadRipple)
-                  .Do(Alpha(kKeypad, 0))
+                  .Fade(kKeypad, 0, kFade)
                   .Play(kDoor, "use_code1"))
         .Sound("aud_win_towatermill")
         .Leaves(DoorSprites(Verb::kHide, "close"), DoorSprites(Verb::kShow, "open"),
