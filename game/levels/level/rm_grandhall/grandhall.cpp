@@ -50,8 +50,9 @@ class GrandHall : public Location {
   }
 
   void DescribeCanvas() {
-    const Effect uncover = All(Show("spr_grandhall_trr"), Alpha("spr_grandhall_window", 1),
-                               Delete("spr_grandhall_holst"));
+    const Effect uncover =
+        All(Show("spr_grandhall_trr", "spr_aborigine_trr"), Alpha("spr_grandhall_window", 1),
+            Delete("spr_grandhall_holst", "spr_aborigine_holst"));
     Zone("canvas")
         .Use("pruner_canvas")
         .Runs(Steps()

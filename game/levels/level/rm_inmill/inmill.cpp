@@ -127,15 +127,16 @@ class InMill : public Location {
     // The win only counts once Eric has struck; until then a restart finds the door shut again.
     const Effect clear_shards =
         Delete("anm_inmill_anim_use_gold_shred_1", "anm_inmill_anim_use_gold_shred_2");
-    const Steps pre_dlg_1 = Steps()
-                                .Do(clear_shards, ShutGate("gzz_inmill_secretdoor"),
-                                    FirstFrame(kDoor, "door_opened"), CloseZone())
-                                .Wait(kCloseUpLeaves)
-                                .Do(Sfx("aud_open_door_inmill"))
-                                .Play(kDoor, "door_opened")
-                                .Do(Delete(kDoor))
-                                .Video(kArrival)
-                                .Do(Delete(kArrival), Show(kTristan, "spr_inmill_olivia_loc"));
+    const Steps pre_dlg_1 =
+        Steps()
+            .Do(ShutGate("gzz_inmill_secretdoor"), FirstFrame(kDoor, "door_opened"), CloseZone())
+            .Wait(kCloseUpLeaves)
+            // The door takes over the joined star from the halves as it moves.
+            .Do(clear_shards, Sfx("aud_open_door_inmill"))
+            .Play(kDoor, "door_opened")
+            .Do(Delete(kDoor))
+            .Video(kArrival)
+            .Do(Delete(kArrival), Show(kTristan, "spr_inmill_olivia_loc"));
     Zone("secretdoor")
         .Win(std::move(view), {.needs = kBothShards})
         .Flow(Locked(pre_dlg_1, RunEvent("dlg_inmill_tristan1")))
