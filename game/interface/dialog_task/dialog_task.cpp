@@ -8,6 +8,7 @@
 #include "game/interface/complex_inv/complex_inv.h"
 #include "game/interface/frame_subroom/close_up_frame.h"
 #include "game/interface/overlay_place.h"
+#include "game/interface/panel_notification/notification_panel.h"
 #include "game/rules/sounds.h"
 #include "game/shell/navigation.h"
 #include "game/shell/news.h"
@@ -163,6 +164,10 @@ bool DialogTask::Place() {
   if (room_.starts_with("ho_") || room_.starts_with("mg_")) return false;
   // A talk, a tip, a window or the map is read first.
   if (session.interface.AnyDialogUp() || session.interface.is_in_map()) return false;
+  // A notification that came first is read before the note comes along the top beside it.
+  if (const auto* panel = session.interface.Find<NotificationPanel>(); panel && panel->InSight()) {
+    return false;
+  }
   // Until the close-up has set out, it is not known where it will rest.
   if (session.navigation.IsInSubRoom() && close_up_.Empty()) return false;
 

@@ -1,5 +1,6 @@
 #include "game/interface/panel_notification/notification_panel.h"
 
+#include "game/interface/dialog_task/dialog_task.h"
 #include "game/interface/dialog_widget.h"
 #include "game/rules/hud_handlers.h"
 #include "game/shell/button.h"
@@ -82,10 +83,13 @@ void NotificationPanel::Show(const Notification& data, const std::string& kind) 
 
 // While the player searches a scene, plays a mini-game or looks into a close-up (where the puzzles
 // of a location are), or a dialog, a tip or the map is up, a notification would lie over what they
-// read.
+// read. The note of a task that is in sight has its turn first: both come in along the top.
 bool NotificationPanel::InTheWay() const {
   const std::string& room = session.room.GetCurrent();
   if (room.starts_with("ho_") || room.starts_with("mg_")) return true;
+  if (const auto* task = session.interface.Find<DialogTask>(); task && !task->Box().Empty()) {
+    return true;
+  }
   return session.navigation.IsInSubRoom() || session.interface.AnyDialogUp() ||
          session.interface.is_in_map();
 }

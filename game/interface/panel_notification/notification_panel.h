@@ -20,6 +20,10 @@ class NotificationPanel : public Widget {
   // Each kind has a plaque of its own: "achievement" or "coin".
   void Show(const Notification& data, const std::string& kind = "achievement");
   void Hide();  // only when it is fully shown
+  // Coming in, up or going: another note at the top waits for it.
+  bool InSight() const {
+    return state_ == State::kShowing || state_ == State::kShown || state_ == State::kHiding;
+  }
 
  private:
   // Waiting: the next notification is due, but a board, a dialog or a tip is on screen.

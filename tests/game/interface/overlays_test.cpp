@@ -419,5 +419,30 @@ TEST_F(OverlayTest, NewsOfATaskLetsARemarkBeReadAndThenTakesItsPlace) {
   EXPECT_EQ(note.alp(), 1);
 }
 
+// Both come in along the top of the screen: whichever comes second waits for the first to go.
+TEST_F(OverlayTest, ANotificationAndTheNoteOfATaskTakeTurns) {
+  const Obj panel = Get("int_panel_notification");
+  const Obj note = Get("obj_int_dialog_task");
+  hud().PanelNotificationShow({.text = "str_achievement_puzzle", .count = 7});
+  hud().SetTask("leveltask_1");
+  game.Run("wait 1");
+  EXPECT_TRUE(panel.visible());
+  EXPECT_EQ(note.alp(), 0);
+  game.Run("wait 3.5");
+  EXPECT_FALSE(panel.visible());
+  EXPECT_EQ(note.alp(), 1);
+  game.Run("wait 7");
+  EXPECT_EQ(note.alp(), 0);
+
+  hud().SetTask("leveltask_1");
+  hud().PanelNotificationShow({.text = "str_achievement_puzzle", .count = 8});
+  game.Run("wait 1");
+  EXPECT_EQ(note.alp(), 1);
+  EXPECT_FALSE(panel.visible());
+  game.Run("wait 6");
+  EXPECT_EQ(note.alp(), 0);
+  EXPECT_TRUE(panel.visible());
+}
+
 }  // namespace
 }  // namespace ashenveil

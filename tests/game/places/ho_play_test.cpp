@@ -284,6 +284,24 @@ TEST(LeavesHo, TheMasksRibbonGoesWithTheMask) {
   EXPECT_EQ(ribbon.alp(), 0);
 }
 
+// The keys beside the mask are a pair like the others: neither half goes while the other stays.
+TEST(LeavesHo, TheLastPairStaysWholeBesideTheMask) {
+  Visitor visitor("leavesho");
+  const std::vector<std::string> moves = visitor.Solution();
+  for (const std::string& move : moves) {
+    visitor.game.Run(move + "\n settle");
+    for (const char* half : {"anm_leavesho_anm_fff_1", "anm_leavesho_anm_fff_2"}) {
+      ASSERT_TRUE(visitor.game.scene().Exists(half)) << move << " " << half;
+      EXPECT_EQ(visitor.game.scene()[half].alp(), 1) << move << " " << half;
+    }
+  }
+  visitor.Restart();
+  for (const char* half : {"anm_leavesho_anm_fff_1", "anm_leavesho_anm_fff_2"}) {
+    ASSERT_TRUE(visitor.game.scene().Exists(half)) << half;
+    EXPECT_EQ(visitor.game.scene()[half].alp(), 1) << half;
+  }
+}
+
 TEST(GordonHo, AWrongDropFliesBackAndCanBeTriedAgain) {
   Visitor visitor("gordonho");
   // The place of another thing, no place at all, and its own place in a later picture.

@@ -1,5 +1,6 @@
 // A game of pairs under heaps of fallen leaves. A matched pair stays raked open, so the garden
-// shows what is done; the last pair gives way to a mask, and the panel says so from the start.
+// shows what is done; after the last pair the mask beside the keys can be taken, and the panel says
+// so from the start.
 
 #include <map>
 #include <optional>
@@ -34,7 +35,6 @@ struct Spot {
   Spot Partner() const { return {key, 3 - number}; }
   bool operator==(const Spot&) const = default;
 };
-const Spot kMaskSpot{"fff", 1};
 
 enum SpotState { kCovered, kWaiting, kMatched };
 
@@ -150,7 +150,6 @@ class LeavesHo : public HiddenObjectScene {
   // ---- The look ----
 
   Obj Zone(const Spot& spot) const { return Own("obj", spot.Name()); }
-  Obj Thing(const Spot& spot) const { return Own("anm", "anm_" + spot.Name()); }
   Obj Heap(const Spot& spot) const { return Own("anm", "anm_cover_" + spot.Name()); }
   Obj Counter() const { return Own("txt", "taskpanel"); }
   Obj MaskName() const { return Own("txt", "taskpanel_ggg"); }
@@ -182,7 +181,6 @@ class LeavesHo : public HiddenObjectScene {
     Counter().SetAlp(0);
     MaskName().SetAlp(1);
     Own("spr", kMask).SetAlp(1).SetInput(true);
-    scene.Maybe(Thing(kMaskSpot).name()).Delete();
   }
 
   void RestButterfly() {
@@ -249,8 +247,7 @@ class LeavesHo : public HiddenObjectScene {
       Counter().FadeTo(0, kTextFadeTime);
       MaskName().FadeTo(1, kTextFadeTime);
     });
-    // The keys under the mask's heap give way to it.
-    steps.Fade(Thing(kMaskSpot).name(), 0, kThingFadeTime);
+    // The keys stay in their hollow beside it, so the pair lies whole to the end.
     return steps.Fade(Named("spr", kMask), 1, kThingFadeTime).Do(InputOn(Named("spr", kMask)));
   }
 };

@@ -1,5 +1,7 @@
 // The lodge door: a stag in twenty-five triangles, which change places with their neighbours.
 
+#include <cmath>
+
 #include "game/frames/made.h"
 #include "game/frames/minigame.h"
 #include "game/levels/level/mg_hunterpuzzle/tile_board.h"
@@ -12,6 +14,13 @@ constexpr int kTiles = TileBoard::kTiles;
 constexpr Vec kFirstSlot{142, 175};
 constexpr Vec kSlotStep{92, 164};
 constexpr double kMoveTime = 0.4;
+// How far below and to the right of a tile in flight its shade falls at the top of the lift,
+// away from the lantern; how much nearer the tile comes; how dark the shade is; how finely its
+// path is followed.
+constexpr Vec kLift{26, 34};
+constexpr double kLiftScale = 1.06;
+constexpr double kShadeAlpha = 0.6;
+constexpr int kShadeSteps = 10;
 constexpr double kHighlightTime = 0.2;
 constexpr double kWaveAlpha = 0.7;
 constexpr double kResetWaveTime = 0.5;
@@ -34,6 +43,7 @@ class TileView : public BoardPuzzle<TileBoard> {
  private:
   Obj Tile(int tile) const { return Own("spr", std::to_string(tile + 1)); }
   Obj Light(int tile) const { return scene[Tile(tile).name() + "_light"]; }
+  Obj Shade(int tile) const { return scene[Tile(tile).name() + "_shade"]; }
   // The gold setting of a tile that lies in its own slot.
   Obj Home(int tile) const { return scene[Tile(tile).name() + "_home"]; }
   bool AtHome(int tile) const { return board.slots[tile] == tile; }
@@ -50,6 +60,7 @@ class TileView : public BoardPuzzle<TileBoard> {
     for (int tile = 0; tile < kTiles; ++tile) {
       Tile(tile).SetPos(CentreOf(board.slots[tile])).SetAng(AngleOf(board.slots[tile]));
       Home(tile).SetAlp(AtHome(tile) ? 1 : 0);
+      Shade(tile).StopAnimations().SetAlp(0);
     }
   }
 
@@ -79,19 +90,42 @@ class TileView : public BoardPuzzle<TileBoard> {
     Sfx("aud_chip_change");
     Select(std::nullopt);
     board.slots.Swap(first, second);
-    Fly(first);
-    Fly(second);
+    // The first one chosen passes over the other, and casts its shade on it.
+    Fly(first, 2);
+    Fly(second, 1);
     CommitAfter(kMoveTime);
   }
 
-  // To its slot on the board, over the tiles that lie still.
-  void Fly(int tile) {
+  // To its slot on the board, over the tiles that lie still: the higher `height`, the nearer.
+  void Fly(int tile, double height = 1) {
     const Obj piece = Tile(tile);
     const int slot = board.slots[tile];
     Home(tile).FadeTo(AtHome(tile) ? 1 : 0, kMoveTime, Ease::kSmooth);
-    piece.SetZ(1)
+    CastShade(tile, piece.pos(), CentreOf(slot), height);
+    if ((CentreOf(slot) - piece.pos()).Length() >= 1) {
+      piece.Animate(Channel::kScale, {{kMoveTime / 2, Ease::kDecelerate, kLiftScale},
+                                      {kMoveTime, Ease::kAccelerate, 1}});
+    }
+    piece.SetZ(height)
         .MoveTo(CentreOf(slot), kMoveTime, Ease::kSmooth)
         .TurnTo(AngleOf(slot), kMoveTime, Ease::kSmooth, [piece] { piece.SetZ(0); });
+  }
+
+  // The shade keeps under the tile's path and turn, falling further from it the higher it lifts,
+  // most at the middle of the way, and lies under it again as it lands.
+  void CastShade(int tile, Vec from, Vec to, double height) {
+    const Obj shade = Shade(tile);
+    shade.StopAnimations().SetAlp(0);
+    if ((to - from).Length() < 1) return;
+    Keys path;
+    for (int step = 0; step <= kShadeSteps; ++step) {
+      const double part = static_cast<double>(step) / kShadeSteps;
+      const Vec along = from + (to - from) * Eased(Ease::kSmooth, part);
+      path.push_back({part * kMoveTime, Ease::kLinear, along + kLift * std::sin(kPi * part)});
+    }
+    shade.SetZ(height - 0.5).SetPos(from).SetAng(Tile(tile).ang()).SetAlp(kShadeAlpha);
+    shade.TurnTo(AngleOf(board.slots[tile]), kMoveTime, Ease::kSmooth)
+        .Animate(Channel::kPos, path, [shade] { shade.SetAlp(0); });
   }
 
   void Rearrange(const TileBoard& layout, bool keep_choice = false) {

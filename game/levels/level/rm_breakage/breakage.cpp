@@ -153,7 +153,9 @@ class Breakage : public Location {
 
   void DismissQuestion() {
     const Ending other = ending_ == Ending::kOlivia ? Ending::kAda : Ending::kOlivia;
-    scene[WindowOf(other)].FadeTo(0, kLastWords);
+    // Its sleeper stays whole while the window's light dies: fading the portrait out would show the
+    // ledge through her face.
+    scene[WindowOf(other) + "_dusk"].FadeTo(1, kLastWords, Ease::kDecelerate);
     scene["txt_breakage_question"].Hide();  // the remark takes its place
   }
 
