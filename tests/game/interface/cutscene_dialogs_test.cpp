@@ -171,6 +171,36 @@ TEST_F(CutsceneTest, AVideoThatEndsWhileSkipIsComingCannotBeSkipped) {
   }
 }
 
+TEST_F(CutsceneTest, AVideoComesUpOutOfBlackInTheTimeOfTheFade) {
+  const Obj dialog = Get("int_dialog_video");
+  const Obj veil = Get("spr_int_dialog_video_veil");
+  const Obj skip = Get("obj_int_dialog_video_skip");
+  for (const bool hidden_early : {false, true}) {
+    // The room is gone at once: nothing of it shows through the film.
+    hud().DialogVideoShow("", true, {}, 0);
+    game.Run("wait 0.02");
+    EXPECT_EQ(dialog.alp(), 1);
+    EXPECT_GT(veil.alp(), 0.95);
+    if (hidden_early) {
+      hud().DialogVideoHide();
+      game.Run("settle");
+      EXPECT_FALSE(dialog.active());
+      EXPECT_FALSE(skip.input());
+      continue;
+    }
+    game.Run("wait 0.3");
+    EXPECT_GT(veil.alp(), 0);
+    EXPECT_LT(veil.alp(), 0.95);
+    EXPECT_FALSE(skip.input());
+    // Whole, and ready for the player, when the fade would have ended.
+    game.Run("wait 0.3");
+    EXPECT_EQ(veil.alp(), 0);
+    EXPECT_TRUE(skip.input());
+    hud().DialogVideoHide();
+    game.Run("settle");
+  }
+}
+
 TEST_F(CutsceneTest, SubtitlesFollowTheCuesAndGoWithTheVideo) {
   const Obj subtitle = Get("txt_int_dialog_video_subtitle");
   const auto cue = [&](const char* key) {
