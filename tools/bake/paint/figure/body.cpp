@@ -528,9 +528,8 @@ HandShape ShapeOf(Hand hand) {
               {from, from + Vec{-std::sin(mid), std::cos(mid)} * (shorter - 5.5)});
         }
       }
-      // The fold at the root of the thumb and the knuckles' row across the back of the hand.
+      // The fold at the root of the thumb.
       shape.creases.push_back({{-6, 84}, {-5, 89}, {-3.5, 93}});
-      for (int i = 0; i < 4; ++i) shape.knuckles.push_back({i * 4.9 - 7.35, 91.5});
       break;
     }
     case Hand::kGrip: {
@@ -668,9 +667,6 @@ void PaintForearm(const Person& person, Hand held, double bend) {
     canvas.Transformed({.xx = girth}, [&] {
       Bare(person, hand, skin, gloved);
       for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 0.8, crease_tone);
-      if (!closed) {
-        for (const Vec knuckle : shape.knuckles) canvas.Soft(knuckle, {2, 1.4}, kGleam.Faded(0.25));
-      }
       // The sleeve starts narrow within the end of the upper arm, so that a bent elbow comes to a
       // point rather than a ball, fills out just below it and tapers to the cuff. The outline
       // stops short of the elbow, so that it reads as one piece with the upper arm.
