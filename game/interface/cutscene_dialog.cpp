@@ -63,8 +63,10 @@ void CutsceneDialog::Open(const std::string& subject, double skip_delay) {
   // A dialog with a veil opens on black and its subject comes up out of the dark in the same
   // time, so that the room and the subject never show through each other. The veil is whole from
   // the first frame: one that faded in would be faint, and might be drawn a frame or two late.
+  // One that only frames what plays in the room fades in over it, as before.
   const Obj veil = scene.Maybe(VeilName());
-  if (!veil.Exists()) {
+  if (!veil.Exists() || !scene.Maybe(subject_).Exists()) {
+    if (veil.Exists()) veil.StopAnimation(Channel::kAlp).SetAlp(0);
     root().Enable().SetAlp(0).FadeTo(1, SHOW_ANIM_TIME, Ease::kSmooth, opened);
     return;
   }
