@@ -17,12 +17,6 @@ constexpr int kAnalyticsClosed = 12;
 }  // namespace
 
 void CutsceneDialog::Init() {
-  // Kept decoded, so that the first frame it covers never waits for it.
-  if (const Obj veil = scene.Maybe(VeilName()); veil.Exists()) {
-    const std::vector<std::string> files = scene.PictureFiles(veil.name());
-    engine.display.Preload(files);
-    engine.display.Hold(files);
-  }
   const Obj skip = Part("obj", "skip");
   skip_x_ = skip.pos().x;
   BindButton(session, {.name = skip.name(),
@@ -55,30 +49,12 @@ void CutsceneDialog::Open(const std::string& subject, double skip_delay) {
   WithdrawSkip();
   FitButton("skip");
   Part("obj", "skip").SetVisible(skip_delay <= 0).SetAlp(1);
-  const auto opened = [this, skip_delay] {
+  root().Enable().SetAlp(0).FadeTo(1, SHOW_ANIM_TIME, Ease::kSmooth, [this, skip_delay] {
     phase_ = Phase::kOpen;
     OfferSkip(skip_delay);
     OnOpened();
-  };
-  // A dialog with a veil opens on black and its subject comes up out of the dark in the same
-  // time, so that the room and the subject never show through each other. The veil is whole from
-  // the first frame: one that faded in would be faint, and might be drawn a frame or two late.
-  // One that only frames what plays in the room fades in over it, as before.
-  const Obj veil = scene.Maybe(VeilName());
-  if (!veil.Exists() || !scene.Maybe(subject_).Exists()) {
-    if (veil.Exists()) veil.StopAnimation(Channel::kAlp).SetAlp(0);
-    root().Enable().SetAlp(0).FadeTo(1, SHOW_ANIM_TIME, Ease::kSmooth, opened);
-    return;
-  }
-  root().Enable().StopAnimation(Channel::kAlp).SetAlp(1);
-  veil.StopAnimation(Channel::kAlp)
-      .SetAlp(1)
-      .FadeTo(0, SHOW_ANIM_TIME, Ease::kSmooth, [this, opened] {
-        if (phase_ == Phase::kOpening) opened();
-      });
+  });
 }
-
-std::string CutsceneDialog::VeilName() const { return "spr_" + root().name() + "_veil"; }
 
 void CutsceneDialog::OfferSkip(double delay) {
   const Obj skip = Part("obj", "skip");

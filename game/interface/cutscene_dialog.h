@@ -38,7 +38,6 @@ class CutsceneDialog : public DialogWidget {
   void FitButton(const std::string& role) const;
 
  private:
-  std::string VeilName() const;
   void OfferSkip(double delay);
   void WithdrawSkip();
   void ReleaseSubject();

@@ -171,44 +171,6 @@ TEST_F(CutsceneTest, AVideoThatEndsWhileSkipIsComingCannotBeSkipped) {
   }
 }
 
-TEST_F(CutsceneTest, AFilmComesUpOutOfBlackInTheTimeOfTheFade) {
-  const Obj dialog = Get("int_dialog_video");
-  const Obj veil = Get("spr_int_dialog_video_veil");
-  const Obj skip = Get("obj_int_dialog_video_skip");
-  const Obj film = game.scene().Create("vid_film", Kind::kHolder);
-  for (const bool hidden_early : {false, true}) {
-    // The room is gone at once: nothing of it shows through the film.
-    hud().DialogVideoShow(film.name(), true, {}, 0);
-    game.Run("wait 0.02");
-    EXPECT_EQ(dialog.alp(), 1);
-    EXPECT_GT(veil.alp(), 0.95);
-    if (hidden_early) {
-      hud().DialogVideoHide();
-      game.Run("settle");
-      EXPECT_FALSE(dialog.active());
-      EXPECT_FALSE(skip.input());
-      continue;
-    }
-    game.Run("wait 0.3");
-    EXPECT_GT(veil.alp(), 0);
-    EXPECT_LT(veil.alp(), 0.95);
-    EXPECT_FALSE(skip.input());
-    // Whole, and ready for the player, when the fade would have ended.
-    game.Run("wait 0.3");
-    EXPECT_EQ(veil.alp(), 0);
-    EXPECT_TRUE(skip.input());
-    hud().DialogVideoHide();
-    game.Run("settle");
-  }
-  // What plays in the room itself is only framed: the room stays in sight as the bars come.
-  hud().DialogVideoShow("", true, {}, 0);
-  game.Run("wait 0.02");
-  EXPECT_LT(dialog.alp(), 0.5);
-  EXPECT_EQ(veil.alp(), 0);
-  hud().DialogVideoHide();
-  game.Run("settle");
-}
-
 TEST_F(CutsceneTest, SubtitlesFollowTheCuesAndGoWithTheVideo) {
   const Obj subtitle = Get("txt_int_dialog_video_subtitle");
   const auto cue = [&](const char* key) {
