@@ -243,6 +243,11 @@ void PaintBody(const Person& person) {
     // The chest is a plane that faces the key light, the belly under it turns down and away.
     canvas.Soft({-18, -372}, {26, 28}, Tone(clothes.color, 0.5).Faded(0.2));
     canvas.Soft({6, kWaist + 4}, {waist, 16}, Tone(clothes.color, -0.75).Faded(0.22));
+    // The flanks draw in to the waist, their cloth turning away from the light into shade.
+    for (const double side : {-1.0, 1.0}) {
+      canvas.Soft({side * (waist + 2), kWaist - 24}, {9, 34},
+                  Tone(clothes.color, -0.8).Faded(side * person.light.x < 0 ? 0.14 : 0.28));
+    }
     if (across > 0.05) {
       canvas.Soft({turn.side * 46, -350}, {30, 70}, Tone(clothes.color, -0.8).Faded(0.35 * across));
     }
@@ -502,18 +507,31 @@ HandShape ShapeOf(Hand hand) {
   HandShape shape;
   Path& skin = shape.skin;
   switch (hand) {
-    case Hand::kOpen:
-      // Relaxed, the fingers curve a little towards the palm.
-      skin.Add(Rod({{0, 80}, {0, 90}}, 17, 20))
-          .Add(Rod(Curve({{-5, 80}, {-12, 89}, {-13.5, 98}}), 8, 5));
+    case Hand::kOpen: {
+      // Relaxed, the fingers fan a little from a broad palm, the middle one longest, and the
+      // thumb stands apart from them, angled out from the heel of the hand.
+      skin.Add(Rod({{0, 79}, {0, 91}}, 17, 21))
+          .Add(Rod(Curve({{-5.5, 81}, {-12.5, 89}, {-15, 97.5}}), 7.6, 4.6));
+      constexpr double kLengths[] = {16.5, 18.5, 17, 13.5};
       for (int i = 0; i < 4; ++i) {
-        const double x = i * 4.8 - 7;
-        skin.Add(Rod(
-            Curve({{x, 92}, {x * 1.1 + 0.6, 101}, {x * 0.9 + 1.2, 109 - std::abs(i - 1.2) * 2.2}}),
-            5.6, 4.4));
+        const double fan = Radians((1.5 - i) * 4.5);
+        const Vec base{i * 4.9 - 7.35, 91};
+        const Vec way{-std::sin(fan), std::cos(fan)};
+        const Vec tip = base + way * kLengths[i];
+        skin.Add(Rod(Curve({base, base + way * kLengths[i] * 0.55 + Vec{0.4, 0}, tip}), 5.2, 3.9));
+        if (i > 0) {
+          // The cleft between this finger and the one before it, as far as the shorter reaches.
+          const double shorter = std::min(kLengths[i], kLengths[i - 1]);
+          const double mid = Radians((2 - i) * 4.5);
+          const Vec from{i * 4.9 - 9.8, 95};
+          shape.creases.push_back(
+              {from, from + Vec{-std::sin(mid), std::cos(mid)} * (shorter - 5.5)});
+        }
       }
-      shape.creases = {{{-4.6, 98}, {-4.6, 105}}, {{0.4, 98}, {0.6, 105}}, {{5.0, 98}, {5.4, 104}}};
+      // The fold at the root of the thumb.
+      shape.creases.push_back({{-6, 84}, {-5, 89}, {-3.5, 93}});
       break;
+    }
     case Hand::kGrip: {
       // Curled round something as thick as a rope: fingers longer than a fist's, bent at their
       // middle joints, and the thumb apart from them, so that the hold has a hollow.
@@ -582,13 +600,26 @@ HandShape ShapeOf(Hand hand) {
   return shape;
 }
 
+// The hand is drawn a size up from the wrist, as long as the face is from chin to brow, so
+// that its fingers read apart at the size a figure stands in a place.
+HandShape Grown(HandShape shape, double by) {
+  const Transform grow{.xx = by, .yy = by, .dy = 76 * (1 - by)};
+  shape.skin = shape.skin.Mapped(grow);
+  shape.fingers = shape.fingers.Mapped(grow);
+  for (auto* runs : {&shape.creases, &shape.finger_creases})
+    for (Points& run : *runs)
+      for (Vec& point : run) point = grow(point);
+  for (Vec& knuckle : shape.knuckles) knuckle = grow(knuckle);
+  return shape;
+}
+
 }  // namespace
 
 void PaintForearm(const Person& person, Hand held, double bend) {
   Canvas& canvas = person.stroke.canvas;
   const double girth = person.feminine ? 0.8 : 1;
   const double cuff = person.stone ? -2 : person.looks["rolled"].Flag(false) ? 10 : 66;
-  HandShape shape = ShapeOf(held);
+  const HandShape shape = Grown(ShapeOf(held), 1.1);
   // The forearm narrows from the muscle below the elbow to a slim wrist.
   Path hand = cuff < 30 ? Rod(Curve({{0, cuff}, {0.8, 38}, {0, 76}}), 24, 13.5)
                         : Rod({{0, cuff}, {0, 76}}, 15, 13);
@@ -635,14 +666,14 @@ void PaintForearm(const Person& person, Hand held, double bend) {
   } else if (!person.fingers_only)
     canvas.Transformed({.xx = girth}, [&] {
       Bare(person, hand, skin, gloved);
-      for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 0.7, crease_tone);
+      for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 0.8, crease_tone);
       // The sleeve starts narrow within the end of the upper arm, so that a bent elbow comes to a
       // point rather than a ball, fills out just below it and tapers to the cuff. The outline
       // stops short of the elbow, so that it reads as one piece with the upper arm.
       // A long sleeve narrows along the forearm and opens a little again towards the cuff.
       const Path sleeve = cuff < 30 ? Rod({{0, 0}, {0, cuff - 7}}, 24.5, 19.5)
-                                    : Tapered({{0, -2}, {0, 9}, {0.6, cuff * 0.45}, {0, cuff - 7}},
-                                              {17, 25, 21, 23.5});
+                                    : Tapered({{0, -2}, {0, 9}, {0.8, cuff * 0.4}, {0, cuff - 7}},
+                                              {17, 25.5, 22.5, 20.5});
       const Material cloth = Sleeves(person);
       const Path below_elbow = BoxPath({-30, 12, 60, 90});
       Dress(person, sleeve, cloth, {.ink = 1.1, .relief = 0, .bulge = 0.55, .grain = kPi / 2},
@@ -679,7 +710,7 @@ void PaintForearm(const Person& person, Hand held, double bend) {
           canvas.Soft({-inside * 10, 2}, {5, 9}, Tone(cloth.color, 0.5).Faded(0.3 * bent));
         }
       });
-      Dress(person, BoxPath({-12.5, cuff - 6, 25, 12}, 3),
+      Dress(person, BoxPath({-11.5, cuff - 6, 23, 12}, 3),
             Garment(person, "cuffs", cloth.Toned(-0.2)), kCloth);
     });
   if (!closed) return;
