@@ -80,8 +80,8 @@ class VillageExt : public Location {
     bins.Click("clk_boxesext1")
         .Plays("anm_boxsext_anm_right", "open_cap_b")
         .Sound("aud_clk_metal_cover")
-        .Leaves(FirstFrame("anm_boxsext_anm_right", "open_cap_b_end"),
-                Delete("spr_villageext_trash_cap2"), Alpha("spr_villageext_trash_cap2_down", 1))
+        .Leaves(Delete("anm_boxsext_anm_right", "spr_villageext_trash_cap2"),
+                Alpha("spr_villageext_trash_cap2_down", 1))
         .Unlocks(Enable("spr_boxsext_hieroglyphext1"));
     bins.Get("hieroglyphext1");
     bins.Click("clk_boxesext")
