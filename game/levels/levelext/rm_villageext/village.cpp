@@ -81,7 +81,7 @@ class VillageExt : public Location {
         .Plays("anm_boxsext_anm_right", "open_cap_b")
         .Sound("aud_clk_metal_cover")
         .Leaves(Delete("anm_boxsext_anm_right", "spr_villageext_trash_cap2"),
-                Alpha("spr_villageext_trash_cap2_down", 1))
+                Alpha("spr_villageext_trash_cap2_down", 1), Alpha("spr_boxsext_cap2_down", 1))
         .Unlocks(Enable("spr_boxsext_hieroglyphext1"));
     bins.Get("hieroglyphext1");
     bins.Click("clk_boxesext")
