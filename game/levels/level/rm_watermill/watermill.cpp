@@ -63,12 +63,7 @@ class Watermill : public Location {
     entrance.Win<SymbolPuzzle>("millentrance", {.needs = {"use_millwings"}})
         .Target("obj_millentrance_mmg_root")
         .KeepsTarget()
-        // The symbols sit on the shut leaf's wheel; once the leaf swings, its own poses carry the
-        // wheel.
-        .Runs(Steps()
-                  .Play("anm_millentrance_anm", "shake")
-                  .Do([this] { scene["obj_millentrance_mmg_root"].Hide(); })
-                  .Play("anm_millentrance_anm", "open"))
+        .Plays("anm_millentrance_anm", "open")
         .Sound("aud_win_millentrance")
         .Leaves(Disable("obj_millentrance_mmg_root"), Show("spr_watermill_open_door"),
                 EndPose("anm_millentrance_anm", "open"))
