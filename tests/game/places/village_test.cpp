@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 #include "engine/scene.h"
 #include "game/levels/levelext/rm_villageext/line_board.h"
@@ -149,6 +150,16 @@ TEST_F(VillageTest, EachTileOpensItsOwnCapAndTheHatchWaitsForAllThree) {
 // Once a bin's lid is off in the close-up, it lies propped at that bin's foot there and by its bin
 // in the street, as played and after a restart too.
 TEST_F(VillageTest, EachBinsLidLiesByItsBinOnceItIsOff) {
+  const auto as_played_and_after_a_restart = [&](const char* lid, const auto& check) {
+    for (const bool restarted : {false, true}) {
+      if (restarted) {
+        game.Restart();
+        game.Run("resume levelext");
+      }
+      SCOPED_TRACE(std::string(lid) + (restarted ? ", after a restart" : ", as played"));
+      check();
+    }
+  };
   const auto right_lid_is_down = [&] {
     EXPECT_FALSE(game.scene().Exists("anm_boxsext_anm_right"));
     EXPECT_EQ(Get("spr_boxsext_cap2_down").alp(), 1);
@@ -160,31 +171,19 @@ TEST_F(VillageTest, EachBinsLidLiesByItsBinOnceItIsOff) {
   game.Run("click gzz_villageext_boxsext\n settle");
   game.Run("click gfx_boxsext_clk_boxesext1_zone\n settle");
   ASSERT_TRUE(IsDone("clk_boxesext1"));
-  for (const bool restarted : {false, true}) {
-    if (restarted) {
-      game.Restart();
-      game.Run("resume levelext");
-    }
-    SCOPED_TRACE(restarted ? "right lid, after a restart" : "right lid, as played");
-    right_lid_is_down();
-  }
+  as_played_and_after_a_restart("right lid", right_lid_is_down);
 
   game.Run("jump levelext use_caneext");
   EXPECT_EQ(Get("spr_villageext_trash_cap1_down").alp(), 0) << "the left lid is only lifted";
   game.Run("click gzz_villageext_boxsext\n settle");
   game.Run("drag inv_caneext gfx_boxsext_caneext_zone\n settle");
   ASSERT_TRUE(IsDone("use_caneext"));
-  for (const bool restarted : {false, true}) {
-    if (restarted) {
-      game.Restart();
-      game.Run("resume levelext");
-    }
-    SCOPED_TRACE(restarted ? "left lid, after a restart" : "left lid, as played");
+  as_played_and_after_a_restart("left lid", [&] {
     EXPECT_FALSE(game.scene().Exists("spr_villageext_trash_cap1"));
     EXPECT_EQ(Get("spr_villageext_trash_cap1_down").alp(), 1);
     EXPECT_EQ(Get("anm_boxsext_anm_left").clip(), "open_cap_a2_end");
     right_lid_is_down();
-  }
+  });
 }
 
 TEST_F(VillageTest, TheWoodKeyOpensTheToysGameEvenBeforeTheCoins) {
