@@ -58,6 +58,29 @@ TEST_F(EarlyItems, ThePlanDoesNotComeBackOnceItIsTaken) {
   EXPECT_TRUE(InBar("inv_statuesplane"));
 }
 
+// The case's bar icon follows its close-up: the clasp in its plate while the lid lifts, then the
+// opened well, and the same after a reload.
+TEST_F(EarlyItems, TheCaseIconShowsWhatTheCloseUpShows) {
+  JumpTo("use_emeraldclasp");
+  Have("inv_tristancase");
+  Have("inv_emeraldclasp");
+  player.GoTo("inv_complex_tristancase");
+  const auto shown = [&](const std::string& layer) { return game.scene()[layer].visible(); };
+  game.Run("drag inv_emeraldclasp gfx_tristancase_emeraldclasp_zone\n wait 0.2");
+  EXPECT_TRUE(shown("inv_tristancase_set1"));
+  EXPECT_FALSE(shown("inv_tristancase_st1"));
+  game.Run("settle");
+  ASSERT_TRUE(player.IsDone("use_emeraldclasp"));
+  EXPECT_FALSE(shown("inv_tristancase_set1"));
+  EXPECT_TRUE(shown("inv_tristancase_st1"));
+
+  walk.Restart();
+  EXPECT_FALSE(shown("inv_tristancase_set1"));
+  EXPECT_TRUE(shown("inv_tristancase_st1"));
+  EXPECT_FALSE(shown("inv_tristancase_set2"));
+  EXPECT_FALSE(shown("inv_tristancase_st2"));
+}
+
 TEST_F(EarlyItems, ClosingTheCaseOnItsOpenPaperCountsAsReadingIt) {
   JumpTo("clk_paper_remove");
   Have("inv_tristancase");

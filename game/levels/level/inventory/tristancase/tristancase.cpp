@@ -7,14 +7,19 @@ namespace {
 constexpr char kFoldedPaper[] = "spr_tristancase_paper";
 constexpr char kOpenPaper[] = "spr_tristancase_paper_1";
 
-// `cap` is "cap1" to "cap3", from the left.
-StoryEvent& OpenLid(ComplexItem& tool_case, const std::string& clasp, const std::string& cap) {
+// `n` is 1 to 3, from the left. The bar's icon shows the clasp in its plate while the lid lifts.
+StoryEvent& OpenLid(ComplexItem& tool_case, const std::string& clasp, int n) {
+  const std::string cap = "cap" + std::to_string(n);
   const std::string lid = "anm_tristancase_anm_" + cap;
-  return tool_case.Use(clasp).Plays(lid, cap + "_open").Leaves(FirstFrame(lid, cap + "_open_stop"));
+  const std::string set_clasp = "inv_tristancase_set" + std::to_string(n);
+  return tool_case.Use(clasp)
+      .Plays(lid, cap + "_open")
+      .Begins(Show(set_clasp))
+      .Leaves(FirstFrame(lid, cap + "_open_stop"), Hide(set_clasp));
 }
 
 void EmeraldCompartment(ComplexItem& tool_case) {
-  OpenLid(tool_case, "emeraldclasp", "cap1")
+  OpenLid(tool_case, "emeraldclasp", 1)
       .Leaves(Hide("inv_tristancase_back"),
               Show("spr_tristancase_bag_back_tr1", "inv_tristancase_st1", "inv_tristancase_st4",
                    "inv_tristancase_st7"))
@@ -26,7 +31,7 @@ void EmeraldCompartment(ComplexItem& tool_case) {
 }
 
 void AmberCompartment(ComplexItem& tool_case) {
-  OpenLid(tool_case, "emberclasp", "cap2")
+  OpenLid(tool_case, "emberclasp", 2)
       .Begins(Delete("spr_tristancase_bag_back_tr1"))
       .Leaves(Hide("inv_tristancase_st1"),
               Show("spr_tristancase_bag_back_tr2", "inv_tristancase_st2", "inv_tristancase_st6",
@@ -41,7 +46,7 @@ void RubyCompartment(ComplexItem& tool_case) {
   constexpr Vec kOutOfView{-999, 0};  // where the paper flies when it is put down
   const Callback put_away = Doing(tool_case, RunEvent("clk_paper_remove"));
 
-  OpenLid(tool_case, "rubyclasp", "cap3")
+  OpenLid(tool_case, "rubyclasp", 3)
       .Leaves(Hide("inv_tristancase_st2"),
               Show("spr_tristancase_bag_back_tr3", "inv_tristancase_st3", "inv_tristancase_st5",
                    "inv_tristancase_st8", "inv_tristancase_st9"))
