@@ -9,6 +9,7 @@ namespace {
 constexpr char kCover[] = "spr_gordonnotes_cover";
 constexpr char kRestingClasp[] = "anm_gordonnotes_anm_gord_idle_book";
 constexpr char kShutClasp[] = "spr_gordonnotes_lock_closed";
+constexpr char kOpenClasp[] = "spr_gordonnotes_lock_open";
 constexpr char kOpenBook[] = "spr_gordonnotes_book_open";
 constexpr char kBadge[] = "anm_gordonnotes_anm_gord_use_guns1";
 constexpr char kSetDiamond[] = "anm_gordonnotes_anm_gord_use_diamond";
@@ -40,13 +41,12 @@ Steps OpenBook(Scene& scene, CrystalPuzzle& puzzle) {
   static constexpr double kShineTime = 1.3;
   static constexpr double kClaspTime = 0.55;
   static constexpr double kFade = 0.45;
-  // The strap swings over on its hinge, out past the book's edge, rather than fading from shut to
-  // open.
   const auto unclasp = [&scene] {
-    scene[kShutClasp].SetAlp(1).Animate(Channel::kScaleX, {{kClaspTime, Ease::kSmooth, -1}});
+    scene[kShutClasp].SetAlp(1).FadeTo(0, kFade, Ease::kDecelerate);
+    scene[kOpenClasp].FadeTo(1, kFade, Ease::kAccelerate);
   };
   const auto lift_cover = [&scene] {
-    for (const char* part : {kCover, kShutClasp, kBadge, kSetDiamond}) scene[part].FadeTo(0, kFade);
+    for (const char* part : {kCover, kOpenClasp, kBadge, kSetDiamond}) scene[part].FadeTo(0, kFade);
   };
   return Steps()
       .Do([&puzzle] { puzzle.ShineInWave(); })
@@ -78,7 +78,7 @@ void DescribeGordonNotes(ComplexItem& notebook) {
   notebook.Win(std::move(puzzle), {.needs = BothKeys()})
       .Runs(opening)
       .Sound("aud_win_gordonnotes")
-      .Leaves(Delete(kCover, kRestingClasp, kShutClasp, kBadge, kSetDiamond,
+      .Leaves(Delete(kCover, kRestingClasp, kShutClasp, kOpenClasp, kBadge, kSetDiamond,
                      "spr_gordonnotes_lock_1", "spr_gordonnotes_lock_2"),
               InputOff(kCrystals), Alpha(kOpenBook, 1), Show(kTuskShadow),
               Delete("inv_gordonnotes_st_opened_cup", "inv_gordonnotes_st_dop1_diamond"),
