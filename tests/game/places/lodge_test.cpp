@@ -10,6 +10,7 @@
 #include "game/levels/level/rm_hunterhome/drum_board.h"
 #include "game/levels/level/rm_hunterhome/safe_board.h"
 #include "tests/support/saved_boards.h"
+#include "tests/support/test_game.h"
 
 namespace ashenveil {
 namespace {
@@ -147,6 +148,28 @@ TEST(LodgeBoardsTest, DamagedSavesAreRefused) {
   ExpectRefuses<SafeBoard>(
       {"[1,1,3,4,5,6,7,8,9,10,11,12]", "[0,1,2,3,4,5,6,7,8,9,10,11]", "[1,2,3]"});
   ExpectRefuses<DrumBoard>({"[1,2,3,4,9]", "[0,2,3,4,5]", "[1,2,3,4]"});
+}
+
+// Prised open with the twig, the chest's hatch lies fallen open, in the close-up and in the lodge,
+// and stays so once both things behind it are taken and after a restart.
+TEST(LodgeChestTest, ThePrisedHatchStaysFallenOpen) {
+  TestGame game;
+  game.Run(
+      "jump level use_twig_chest\n click gzz_hunterhome_chest\n settle\n"
+      " drag inv_twig gfx_chest_twig_chest_zone\n settle\n"
+      " click spr_chest_cord\n settle\n click spr_chest_commodehandle\n settle\n"
+      " click obj_int_frame_subroom_button\n settle");
+  const auto fallen_open = [&] {
+    EXPECT_FALSE(game.scene().Exists("spr_hunterhome_hatch"));
+    EXPECT_TRUE(game.scene()["spr_hunterhome_hatch_open"].visible());
+    game.Run("click gzz_hunterhome_chest\n settle");
+    EXPECT_TRUE(game.scene()["obj_chest_tr_box_litle"].visible());
+    game.Run("click obj_int_frame_subroom_button\n settle");
+  };
+  fallen_open();
+  game.Restart();
+  game.Run("resume level\n settle");
+  fallen_open();
 }
 
 }  // namespace

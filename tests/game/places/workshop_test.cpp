@@ -114,5 +114,30 @@ TEST(BasReliefTest, AResetLetsGoOfTheSelectedStone) {
   EXPECT_EQ(game.scene()["spr_shield_11"].pos(), rest);
 }
 
+// The cabinet's bottom flap falls open for the mended border and keeps hanging open, in the
+// close-up and in the room, once the stone behind it is taken, and again after a restart.
+TEST(TristanCabinetTest, TheBottomFlapStaysOpenOnceItsStoneIsTaken) {
+  TestGame game;
+  game.Run(
+      "jump level use_framepiece\n click gzz_tristanworkshop_workcabinet\n settle\n"
+      " drag inv_framepiece gfx_workcabinet_framepiece_zone\n settle\n"
+      " click spr_workcabinet_patternpart1\n settle");
+  const auto hangs_open = [&] {
+    EXPECT_TRUE(game.scene()["spr_tristanworkshop_flap_open"].visible());
+    EXPECT_FALSE(game.scene().Exists("spr_tristanworkshop_patternpart1"));
+    EXPECT_FALSE(game.scene().Exists("spr_tristanworkshop_patternpart1tr"));
+    game.Run("click gzz_tristanworkshop_workcabinet\n settle");
+    const auto flap = game.scene()["anm_workcabinet_anm_down"];
+    ASSERT_TRUE(flap.Exists());
+    EXPECT_TRUE(flap.visible());
+    EXPECT_EQ(flap.clip(), "taken");
+  };
+  game.Run("click obj_int_frame_subroom_button\n settle");
+  hangs_open();
+  game.Restart();
+  game.Run("resume level\n settle");
+  hangs_open();
+}
+
 }  // namespace
 }  // namespace ashenveil

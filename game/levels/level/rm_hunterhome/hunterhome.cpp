@@ -122,7 +122,8 @@ class HunterHome : public Location {
                      "spr_chest_sh_commodehandle"))
         .Plays("anm_chest_anm_use_twig", "use_twig")
         .Sound("aud_use_twig_hunterhome")
-        .Leaves(EndPose("anm_chest_anm_use_twig", "use_twig"), Show("obj_chest_tr_box_litle"),
+        .Leaves(EndPose("anm_chest_anm_use_twig", "use_twig"),
+                Show("obj_chest_tr_box_litle", "spr_hunterhome_hatch_open"),
                 Delete("spr_hunterhome_hatch"))
         .Unlocks(Enable("spr_chest_commodehandle", "spr_chest_cord"));
     chest.Get("commodehandle")

@@ -61,11 +61,13 @@ class TristanWorkshop : public Location {
     cabinet.Use("framepiece")
         .Plays("anm_workcabinet_anm_down", "use_framepiece")
         .Leaves(EndPose("anm_workcabinet_anm_down", "use_framepiece"),
-                Show("gfx_workcabinet_patternpart1", "spr_tristanworkshop_patternpart1tr"),
+                Show("gfx_workcabinet_patternpart1", "spr_tristanworkshop_patternpart1tr",
+                     "spr_tristanworkshop_flap_open"),
                 Delete("spr_tristanworkshop_patternpart1"))
         .Unlocks(HiddenPickup("spr_workcabinet_patternpart1"));
     cabinet.Get("patternpart1")
-        .Leaves(Delete("anm_workcabinet_anm_down", "spr_tristanworkshop_patternpart1tr"));
+        .Leaves(EndPose("anm_workcabinet_anm_down", "taken"),
+                Delete("spr_tristanworkshop_patternpart1tr"));
   }
 
   void DescribeJugs() {
