@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <future>
+#include <ranges>
 #include <sstream>
 
 #include "tests/engine/temporary_folder.h"
@@ -464,6 +465,31 @@ TEST_F(PainterTest, ATurnedHeadShowsTheNoseBeyondTheCheekAndTheSkullBehindTheEar
   // reaches as far behind the neck as the face stands before it, less the nose.
   const Image profile = head("view: profile_right");
   EXPECT_LT(edge(profile, 14, -1), -31);
+}
+
+TEST_F(PainterTest, ATippedTurnedHeadShowsNoGapBetweenItsCheekAndTheHairBehindIt) {
+  // The hair that hangs behind swings back from a tipped head; across the face, from the near
+  // lock to the far one, nothing is left bare between the cheek and it.
+  for (const char* keys : {"look: half_right, tilt: 12", "look: half_right, tilt: -12",
+                           "look: three_quarter_right, tilt: 10", "tilt: -10"}) {
+    SCOPED_TRACE(keys);
+    const std::string who = fmt::format("{{who: olivia, view: three_quarter_right, {}}}", keys);
+    std::map<std::string, Vec> joints{{"", {}}};
+    for (const FigurePart& part : painter.Figure(Art(who)))
+      joints[part.name] = joints.at(part.parent) + part.joint;
+    const Vec face = joints.at("head") + Vec{0, -49};
+    const Image figure = painter.Paint(Art("figure: " + who));
+    for (const double below : {0, 10, 20, 30}) {
+      const int y =
+          static_cast<int>((face.y + below - figure.bounds.y) / figure.bounds.h * figure.height);
+      std::vector<bool> solid;
+      for (int x = 0; x < figure.width; ++x)
+        solid.push_back(Unpack(figure.pixels.at(y * figure.width + x)).a > 0.5);
+      const auto first = std::ranges::find(solid, true);
+      const auto last = std::ranges::find(solid | std::views::reverse, true).base();
+      EXPECT_EQ(std::count(first, last, false), 0) << below << " below the middle of the face";
+    }
+  }
 }
 
 TEST_F(PainterTest, EveryMoodPaintsAFaceOfItsOwn) {

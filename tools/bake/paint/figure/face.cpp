@@ -47,7 +47,7 @@ constexpr double kHairDeep = 0.14;
 // the cheek and the mouth, so none is drawn there; unless `beyond`, neither is what lies past the
 // face's outline (the hair's shadow falls only on the face).
 void PaintTurned(const Person& person, std::string_view key, double shift, double deepen,
-                 bool beyond = true);
+                 bool beyond = true, const Transform& face_map = {});
 
 Path FaceOutline(const Person& person);
 
@@ -513,7 +513,7 @@ Path FaceOutline(const Person& person) {
 // One of the character's drawings on the head, come round as far as the face has. Turned, the
 // far side of the hair would hang over the cheek, so none is drawn on the face beyond the nose.
 void PaintTurned(const Person& person, std::string_view key, double shift, double deepen,
-                 bool beyond) {
+                 bool beyond, const Transform& face_map) {
   Canvas& canvas = person.stroke.canvas;
   const double across = person.head.across;
   const Transform round{.xx = 1 + deepen * std::abs(across), .dx = shift * across};
@@ -535,8 +535,9 @@ void PaintTurned(const Person& person, std::string_view key, double shift, doubl
   };
   const auto paint = [&] { own([](bool, const std::function<void()>& run) { run(); }); };
   // Clips only intersect, so the hair is drawn twice: beyond the face, and on the face where it
-  // is not cheek (above the brows, or well on the near side of the nose).
-  const Path face = FaceOutline(person);
+  // is not cheek (above the brows, or well on the near side of the nose). The face is where it
+  // really lies, though the hair be painted in a frame of its own.
+  const Path face = FaceOutline(person).Mapped(face_map);
   // Hair may lie over the near cheek up to the outer corner of the near eye, and over the brow;
   // the far eye and cheek, rounded off below the brow, stay clear of it.
   const double from = PlaceX(person, -22 * side, 5) * side;
@@ -702,6 +703,10 @@ void PaintHead(const Person& person) {
 
 void PaintHair(const Person& person) {
   PaintTurned(person, "behind", kHairBack - 5, kHairDeep + 0.1);
+}
+
+void PaintHangingHair(const Person& person) {
+  PaintTurned(person, "behind", kHairBack - 5, kHairDeep + 0.1, true, person.face_in_hair);
 }
 
 void PaintShutEyes(const Person& person) {

@@ -303,15 +303,18 @@ std::vector<Limb> Skeleton(const Person& person) {
                          Transform{.dy = kFaceFromNeck.y};
   // The hair hanging behind swings back from a tipped head, about the crown, to fall nearer plumb.
   constexpr Vec kCrown{0, -40};
-  const Transform hanging = head * Transform::Of(kCrown, Radians(-0.55 * head_tilt), {1, 1}) *
-                            Transform{.dx = -kCrown.x, .dy = -kCrown.y};
+  const Transform swing = Transform::Of(kCrown, Radians(-0.55 * head_tilt), {1, 1}) *
+                          Transform{.dx = -kCrown.x, .dy = -kCrown.y};
+  const Transform hanging = head * swing;
+  person.face_in_hair = swing.Inverse();
   const Vec neck =
       frame(kNeck) + Vec{5 * turn.across, person.looks["stoop"].Number(0) + 2 * across};
-  std::vector<Limb> limbs{{"body", "", {}, 0, frame, PaintBody, "body_marks"},
-                          {"head", "body", neck, 2, head, PaintHead, "head_marks"},
-                          {"hair", "head", {}, person.from_behind ? 1.0 : -3.0, hanging, PaintHair},
-                          {"eyes_shut", "head", {}, 3, head, PaintShutEyes, nullptr, false},
-                          {"mouth_open", "head", {}, 3, head, PaintOpenMouth, nullptr, false}};
+  std::vector<Limb> limbs{
+      {"body", "", {}, 0, frame, PaintBody, "body_marks"},
+      {"head", "body", neck, 2, head, PaintHead, "head_marks"},
+      {"hair", "head", {}, person.from_behind ? 1.0 : -3.0, hanging, PaintHangingHair},
+      {"eyes_shut", "head", {}, 3, head, PaintShutEyes, nullptr, false},
+      {"mouth_open", "head", {}, 3, head, PaintOpenMouth, nullptr, false}};
   // The lowest point of either sole, to stand the figure on.
   double ground = -1e9;
   for (const double side : {-1, 1}) {

@@ -87,6 +87,9 @@ struct Person {
   // Whether the arm being painted has turned to stone: bare to above the elbow, where its sleeve
   // is pushed up, grey and cracked from the hand, and veined where the skin still holds out.
   mutable bool stone = false;
+  // Carries the head's frame into that of the hair hanging behind it, which swings back nearer
+  // plumb than a tipped head: the face's outline, brought along, is where the hair gives way to it.
+  mutable Transform face_in_hair{};
 };
 
 // Rounds a painted shape of `base` colour: a lit edge towards the light, a core shadow along the
@@ -102,7 +105,8 @@ Path Tapered(const Points& knots, const std::vector<double>& widths);
 
 // About the middle of the face, which is 70 units wide and 92 high. The face turns by `head`.
 void PaintHead(const Person& person);
-void PaintHair(const Person& person);  // what lies behind the head
+void PaintHair(const Person& person);         // what lies behind the head
+void PaintHangingHair(const Person& person);  // the same, in the frame of the hair's own swing
 void PaintShutEyes(const Person& person);
 void PaintOpenMouth(const Person& person);
 
