@@ -90,10 +90,13 @@ void RoomSwitcher::FadeBlack(double from, double to, Callback end) {
   });
 }
 
+// A mini-game entered by the very step that starts it (an item used on its way in) is not under
+// way yet as the screen darkens, and its bar must go all the same: it would lie over the board.
 bool RoomSwitcher::EnteringUnsolvedMiniGame() const {
   const std::string& room = next_.empty() ? current_ : next_;
-  return room.starts_with("mg_") &&
-         session.kx_global.Current().IsUnderWay("win_" + GetObjectName(room));
+  if (!room.starts_with("mg_")) return false;
+  const EventRecord* win = session.kx_global.Current().FindEvent("win_" + GetObjectName(room));
+  return win && !win->done;
 }
 
 void RoomSwitcher::HideInventory(bool fade) {
