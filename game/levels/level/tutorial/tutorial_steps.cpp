@@ -14,12 +14,15 @@ constexpr double kRoundButtonGap = 56;
 constexpr Vec kAboveTheBar{500, 430};
 
 TutorialStep NotificationStep(const std::string& name) {
-  return {.name = name,
-          .due_after = {kTutorialQuestion},
-          .pos = {512, 300},
-          .tut_arrows = {{"obj_int_panel_notification_achievement", kLeft, 182}},
-          .special = true,
-          .holds_panel = true};
+  return {
+      .name = name,
+      .due_after = {kTutorialQuestion},
+      // Beside the notice on the bar's shoulder, above the bar, clear of the middle of the room.
+      .pos = {620, 470},
+      .follows = Direction::kRight,
+      .tut_arrows = {{"obj_int_panel_notification_achievement", kLeft, 182}},
+      .special = true,
+      .holds_panel = true};
 }
 
 }  // namespace
