@@ -14,11 +14,12 @@ namespace ashenveil {
 namespace {
 
 constexpr double DELAY_TIME = 2.5;
-constexpr double kSlideTime = 0.6;
-constexpr double kSlideX = 219;
-constexpr Vec kIconBox{84, 84};
+// It fades in as it rises this far into its place, and fades out sinking back.
+constexpr double kFadeTime = 0.4;
+constexpr double kLift = 16;
+constexpr Vec kIconBox{64, 64};
 constexpr double kFontSize = 20;
-constexpr double kMaxTextHeight = 78;
+constexpr double kMaxTextHeight = 44;
 // How often a waiting notification looks whether its way is clear.
 constexpr double kWaitCheck = 0.25;
 
@@ -62,6 +63,7 @@ Card CardFor(const Notification& data) {
 
 void NotificationPanel::Init() {
   scene[kWaitTimer].AttachTo(int_top);  // it counts while the panel is put away
+  rest_y_ = scene[kSlider].pos().y;
   for (const std::string kind : kKinds) {
     BindButton(session, {.name = Part("btn", kind + "_goto").name(),
                          .on_press = [this] { MouseDown(); },
@@ -109,7 +111,9 @@ void NotificationPanel::ShowNext() {
     state_ = State::kShown;
     scene[kDisplayTimer].StartTimer(DELAY_TIME, [this] { Hide(); });
   });
-  scene[kSlider].Animate(Channel::kPosX, {{kSlideTime, Ease::kDecelerate, kSlideX}}, arrived);
+  const Obj plaque = scene[kSlider].StopAnimations().SetY(rest_y_ + kLift).SetAlp(0);
+  plaque.Animate(Channel::kPosY, {{kFadeTime, Ease::kDecelerate, rest_y_}});
+  plaque.FadeTo(1, kFadeTime, Ease::kDecelerate, arrived);
 }
 
 void NotificationPanel::Fill(const Entry& entry) {
@@ -139,7 +143,9 @@ void NotificationPanel::Hide() {
     state_ = State::kHidden;
     if (!queue_.empty()) ShowNext();
   });
-  scene[kSlider].Animate(Channel::kPosX, {{kSlideTime, Ease::kAccelerate, -kSlideX}}, gone);
+  const Obj plaque = scene[kSlider];
+  plaque.Animate(Channel::kPosY, {{kFadeTime, Ease::kAccelerate, rest_y_ + kLift}});
+  plaque.FadeTo(0, kFadeTime, Ease::kAccelerate, gone);
 }
 
 void NotificationPanel::MouseDown() {

@@ -7,14 +7,14 @@
 
 namespace ashenveil {
 
-// Slides in from the left to announce achievements and collectibles, one after the other.
+// Rises onto the item bar's shoulder to announce achievements and collectibles, one after the
+// other.
 class NotificationPanel : public Widget {
  public:
   // A tutorial tip stops this timer to hold the panel, and restarts it to let it go.
   static constexpr char kDisplayTimer[] = "tmr_int_panel_notification";
 
-  explicit NotificationPanel(Session& owner)
-      : Widget(owner, "panel_notification", {.direction = Direction::kLeft}) {}
+  explicit NotificationPanel(Session& owner) : Widget(owner, "panel_notification") {}
   void Init() override;
 
   // Each kind has a plaque of its own: "achievement" or "coin".
@@ -42,6 +42,7 @@ class NotificationPanel : public Widget {
   void MouseDown();
 
   State state_ = State::kHidden;
+  double rest_y_ = 0;  // of the plaque, in its place
   std::deque<Entry> queue_;
   std::string type_nfction_;  // where the button leads: "achievement" or "morphing"
 };
