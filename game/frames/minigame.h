@@ -22,7 +22,6 @@ class MiniGame : public StoryPlace {
   void Close() override;
   void Reset() final;
   void Skip() final;
-  bool PutsTheBarAway() const override { return !Won(); }
 
  protected:
   // Calls Game, and gives back its win with the steps and the look that a replay shows as well.

@@ -55,7 +55,7 @@ constexpr Layered kChapterWidgets[] = {
     {InterfaceWidget_Tutorial, 30},
     {InterfaceWidget_Map, 16},
     {InterfaceWidget_BtnMap, 11},
-    {InterfaceWidget_PanelNotification, 8.8},  // behind the bar's rim, which it rests on
+    {InterfaceWidget_PanelNotification, 10},
     {InterfaceWidget_StrategyGuide, 30},
     {InterfaceWidget_BtnGuide, 12},
     {InterfaceWidget_ComplexInv, 8.5},
@@ -86,7 +86,7 @@ constexpr Layered kReplayWidgets[] = {
     {InterfaceWidget_StrategyGuide, 30},
     {InterfaceWidget_Window, kWindowLayer},
     {InterfaceWidget_Tutorial, 30},
-    {InterfaceWidget_PanelNotification, 8.8},  // behind the bar's rim, which it rests on
+    {InterfaceWidget_PanelNotification, 10},
     {InterfaceWidget_Dialog_Hint, 20},
     {InterfaceWidget_PanelHoPair, 9},
     {InterfaceWidget_Button_Task, 20},

@@ -35,9 +35,6 @@ class Place : public Service {
   virtual void HoComplete() {}
   // Of a hidden-object scene with a hint of its own: shows it and answers true.
   virtual bool clk_hint() { return false; }
-  // A mini-game still to be won puts the item bar away while it is on screen, so the bar goes as
-  // the screen darkens on the way in.
-  virtual bool PutsTheBarAway() const { return false; }
 
  private:
   std::string name_;

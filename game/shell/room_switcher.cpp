@@ -5,11 +5,9 @@
 #include "engine/preload.h"
 #include "game/shell/game.h"
 #include "game/shell/hud_displays.h"
-#include "game/shell/level.h"
 #include "game/shell/names.h"
 #include "game/shell/navigation.h"
 #include "game/shell/news.h"
-#include "game/shell/place.h"
 #include "game/shell/rule_services.h"
 #include "game/shell/subroom_switcher.h"
 
@@ -92,15 +90,10 @@ void RoomSwitcher::FadeBlack(double from, double to, Callback end) {
   });
 }
 
-// A mini-game is not under way yet as the screen darkens on its first entry, and its bar must go
-// all the same: it would lie over the board.
 bool RoomSwitcher::EnteringUnsolvedMiniGame() const {
   const std::string& room = next_.empty() ? current_ : next_;
-  if (!room.starts_with("mg_")) return false;
-  if (const Place* place = session.level.FindPlace(room); place && place->PutsTheBarAway()) {
-    return true;
-  }
-  return session.kx_global.Current().IsUnderWay("win_" + GetObjectName(room));
+  return room.starts_with("mg_") &&
+         session.kx_global.Current().IsUnderWay("win_" + GetObjectName(room));
 }
 
 void RoomSwitcher::HideInventory(bool fade) {

@@ -14,9 +14,8 @@ namespace ashenveil {
 namespace {
 
 constexpr double DELAY_TIME = 2.5;
-// It fades in as it rises this far into its place, and fades out sinking back.
-constexpr double kFadeTime = 0.4;
-constexpr double kLift = 16;
+constexpr double kSlideTime = 0.6;
+constexpr double kSlideX = 219;
 constexpr Vec kIconBox{64, 64};
 constexpr double kFontSize = 20;
 constexpr double kMaxTextHeight = 44;
@@ -63,7 +62,6 @@ Card CardFor(const Notification& data) {
 
 void NotificationPanel::Init() {
   scene[kWaitTimer].AttachTo(int_top);  // it counts while the panel is put away
-  rest_y_ = scene[kSlider].pos().y;
   for (const std::string kind : kKinds) {
     BindButton(session, {.name = Part("btn", kind + "_goto").name(),
                          .on_press = [this] { MouseDown(); },
@@ -111,9 +109,7 @@ void NotificationPanel::ShowNext() {
     state_ = State::kShown;
     scene[kDisplayTimer].StartTimer(DELAY_TIME, [this] { Hide(); });
   });
-  const Obj plaque = scene[kSlider].StopAnimations().SetY(rest_y_ + kLift).SetAlp(0);
-  plaque.Animate(Channel::kPosY, {{kFadeTime, Ease::kDecelerate, rest_y_}});
-  plaque.FadeTo(1, kFadeTime, Ease::kDecelerate, arrived);
+  scene[kSlider].Animate(Channel::kPosX, {{kSlideTime, Ease::kDecelerate, kSlideX}}, arrived);
 }
 
 void NotificationPanel::Fill(const Entry& entry) {
@@ -143,9 +139,7 @@ void NotificationPanel::Hide() {
     state_ = State::kHidden;
     if (!queue_.empty()) ShowNext();
   });
-  const Obj plaque = scene[kSlider];
-  plaque.Animate(Channel::kPosY, {{kFadeTime, Ease::kAccelerate, rest_y_ + kLift}});
-  plaque.FadeTo(0, kFadeTime, Ease::kAccelerate, gone);
+  scene[kSlider].Animate(Channel::kPosX, {{kSlideTime, Ease::kAccelerate, -kSlideX}}, gone);
 }
 
 void NotificationPanel::MouseDown() {

@@ -7,14 +7,14 @@
 
 namespace ashenveil {
 
-// Rises onto the item bar's shoulder to announce achievements and collectibles, one after the
-// other.
+// Slides in from the left to announce achievements and collectibles, one after the other.
 class NotificationPanel : public Widget {
  public:
   // A tutorial tip stops this timer to hold the panel, and restarts it to let it go.
   static constexpr char kDisplayTimer[] = "tmr_int_panel_notification";
 
-  explicit NotificationPanel(Session& owner) : Widget(owner, "panel_notification") {}
+  explicit NotificationPanel(Session& owner)
+      : Widget(owner, "panel_notification", {.direction = Direction::kLeft}) {}
   void Init() override;
 
   // Each kind has a plaque of its own: "achievement" or "coin".
@@ -42,7 +42,6 @@ class NotificationPanel : public Widget {
   void MouseDown();
 
   State state_ = State::kHidden;
-  double rest_y_ = 0;  // of the plaque, in its place
   std::deque<Entry> queue_;
   std::string type_nfction_;  // where the button leads: "achievement" or "morphing"
 };

@@ -251,26 +251,21 @@ TEST_F(OverlayTest, APuzzlePieceIsAnnouncedWithItsCount) {
               testing::HasSubstr("7 found"));
 }
 
-// At every moment of its coming and going the plaque lies whole on the screen, low on the bar's
-// shoulder, clear of the scene's upper part where faces and the things the scene is about stand.
-TEST_F(OverlayTest, ANotificationIsWholeAndLowAtEveryMomentOfItsShowing) {
+// Once slid in, the plaque lies whole on the screen, low on the left, clear of the scene's upper
+// part where faces and the things the scene is about stand.
+TEST_F(OverlayTest, ANotificationComesToRestWholeAndLow) {
   hud().PanelNotificationShow({.text = "str_achievement_puzzle", .count = 7});
+  game.Run("wait 0.7");
+  ASSERT_TRUE(Get("int_panel_notification").visible());
   const Obj plaque = Get("spr_int_panel_notification_achievement_plaque");
-  const Obj slider = Get("int_panel_notification_impl_root");
-  bool seen = false;
-  for (int frame = 0; frame < 100; ++frame) {
-    game.Run("wait 0.05");
-    if (!Get("int_panel_notification").visible() || slider.alp() == 0) continue;
-    seen = true;
-    const Rect box = plaque.DrawBounds();
-    const Vec top_left = plaque.ToScreen({box.x, box.y});
-    const Vec bottom_right = plaque.ToScreen({box.x + box.w, box.y + box.h});
-    EXPECT_GE(top_left.x, 0);
-    EXPECT_LE(bottom_right.x, kFieldWidth);
-    EXPECT_GT(top_left.y, kFieldHeight / 2 + 100);
-    EXPECT_LE(bottom_right.y, kFieldHeight);
-  }
-  EXPECT_TRUE(seen);
+  const Rect box = plaque.DrawBounds();
+  const Vec top_left = plaque.ToScreen({box.x, box.y});
+  const Vec bottom_right = plaque.ToScreen({box.x + box.w, box.y + box.h});
+  EXPECT_GE(top_left.x, 0);
+  EXPECT_LE(bottom_right.x, kFieldWidth / 2);
+  EXPECT_GT(top_left.y, kFieldHeight / 2 + 100);
+  EXPECT_LE(bottom_right.y, kFieldHeight);
+  game.Run("wait 4");
   EXPECT_FALSE(Get("int_panel_notification").visible());
 }
 

@@ -105,21 +105,5 @@ TEST_F(NavigationTest, TheCreditsCloseTheCloseUpAndAreNotRemembered) {
   EXPECT_EQ(game.game().kx_global.Current().common.currentmaproom, "rm_yard");
 }
 
-// The forest map starts the fog maze and leads into it in one step: the bar goes as the mill
-// darkens, so that no frame of the maze has it over the plan.
-TEST(RoomSwitchTest, TheBarIsGoneBeforeAPuzzleEnteredByAnItemShows) {
-  TestGame game;
-  game.Run(
-      "jump level use_forestmap\n drag hub_int_inventory_forestmap gfx_watermill_forestmap_zone");
-  const Obj bar = game.scene()["int_inventory"];
-  for (int frame = 0; frame < 20 && game.session().room.GetCurrent() != "mg_toworkshop"; ++frame) {
-    game.Run("wait 0.05");
-  }
-  ASSERT_EQ(game.session().room.GetCurrent(), "mg_toworkshop");
-  EXPECT_TRUE(!bar.visible() || bar.alp() < 0.2);
-  game.Run("settle");
-  EXPECT_FALSE(bar.visible() && bar.alp() > 0);
-}
-
 }  // namespace
 }  // namespace ashenveil

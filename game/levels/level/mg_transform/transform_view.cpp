@@ -17,11 +17,6 @@ constexpr double kFillTime = 1;
 constexpr double kFireTime = 3.9;
 constexpr double kJumpAlpha = 0.5;
 constexpr double kNewPieceScale = 0.4;
-// A piece that jumps is lifted this high and this much larger at the top of its leap; a copy
-// springs out of the piece it copies at this size.
-constexpr double kLeapHeight = 34;
-constexpr double kLeapScale = 1.18;
-constexpr double kCopyStartScale = 0.7;
 constexpr double kBarEasing = 0.1;
 
 std::string SideName(TransformBoard::Side side) { return side == kPlayer ? "my" : "alien"; }
@@ -131,10 +126,6 @@ void TransformView::DrawPiece(GridCell cell, double seconds) {
 // Draws the piece in a shower of sparks.
 void TransformView::Kindle(GridCell cell, double seconds) {
   DrawPiece(cell, seconds);
-  Sparkle(cell);
-}
-
-void TransformView::Sparkle(GridCell cell) {
   const std::string sparks = Own("fx", "fire_fx").name();
   const Obj fire =
       scene.Copy(sparks, sparks + std::to_string(cell.row + 1) + std::to_string(cell.column + 1),
@@ -142,51 +133,17 @@ void TransformView::Sparkle(GridCell cell) {
   fire.RestartParticles().After(kFireTime, [fire] { fire.Delete(); });
 }
 
-// The piece travels: a jump carries it over a square in an arc, a copy springs out of its
-// original into the square beside it. Sparks fly where it lands.
 void TransformView::Land(const Move& move) {
   HideMoves();
   board.Place(move);
   if (move.IsJump()) Piece(move.from).Delete();
-  const Vec start = Vec{static_cast<double>(move.from.column - move.to.column),
-                        static_cast<double>(move.from.row - move.to.row)} *
-                    kTileStep;
-  const Obj tile = Tile(move.to);
-  if (move.IsJump()) {
-    // Its shadow keeps to the pavement, smaller while the piece is high.
-    const Obj shadow = scene.Copy(Own("spr", "leap_shadow").name(),
-                                  Piece(move.to).name() + "_shadow", tile.name());
-    shadow.SetPos(start).MoveTo({}, kAnimTime, Ease::kSmooth, [shadow] { shadow.Delete(); });
-    shadow.Animate(Channel::kScale,
-                   {{kAnimTime / 2, Ease::kDecelerate, 0.7}, {kAnimTime, Ease::kAccelerate, 1}});
-  }
-  const Obj piece = scene.Copy(Own("spr", SideName(board.At(move.to))).name(),
-                               Piece(move.to).name(), tile.name());
-  piece.SetPos(start).SetAlp(1);
-  if (move.IsJump()) {
-    const Vec top = start / 2 - Vec{0, kLeapHeight};
-    piece.Animate(Channel::kPos,
-                  {{kAnimTime / 2, Ease::kDecelerate, top}, {kAnimTime, Ease::kAccelerate, Vec{}}});
-    piece.Animate(Channel::kScale, {{kAnimTime / 2, Ease::kDecelerate, kLeapScale},
-                                    {kAnimTime, Ease::kAccelerate, 1}});
-  } else {
-    piece.SetScale(kCopyStartScale).ScaleTo(1, kAnimTime, Ease::kDecelerate);
-    piece.MoveTo({}, kAnimTime, Ease::kDecelerate);
-  }
-  tile.After(kAnimTime * 0.8, [this, cell = move.to] { Sparkle(cell); });
+  Kindle(move.to, kAnimTime);
 }
 
-// A captured piece turns over like a coin, showing the other side's face.
 void TransformView::Capture(GridCell landing) {
   for (const GridCell cell : board.Capture(landing)) {
-    Piece(cell).Animate(
-        Channel::kScaleX, {{kTurnOverTime / 2, Ease::kAccelerate, 0}}, [this, cell] {
-          const Obj turned = scene.Copy(Own("spr", SideName(board.At(cell))).name(),
-                                        Piece(cell).name(), Tile(cell).name());
-          turned.SetAlp(1).Set(Channel::kScaleX, {0, 0});
-          turned.Animate(Channel::kScaleX, {{kTurnOverTime / 2, Ease::kDecelerate, 1}});
-          Sparkle(cell);
-        });
+    Piece(cell).FadeTo(0, kTurnOverTime, Ease::kLinear,
+                       [this, cell] { Kindle(cell, kTurnOverTime); });
   }
 }
 

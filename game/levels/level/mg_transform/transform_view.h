@@ -32,7 +32,6 @@ class TransformView : public BoardPuzzle<TransformBoard> {
   Obj Piece(GridCell cell) const { return OnCell("select", cell); }
   void DrawPiece(GridCell cell, double seconds);
   void Kindle(GridCell cell, double seconds);
-  void Sparkle(GridCell cell);
   void Land(const Move& move);
   void Capture(GridCell landing);
   void ShowMoves(GridCell piece);

@@ -17,9 +17,8 @@ TutorialStep NotificationStep(const std::string& name) {
   return {
       .name = name,
       .due_after = {kTutorialQuestion},
-      // Beside the notice on the bar's shoulder, above the bar, clear of the middle of the room.
+      // Beside the notice low on the left, clear of the middle of the room.
       .pos = {620, 470},
-      .follows = Direction::kRight,
       .tut_arrows = {{"obj_int_panel_notification_achievement", kLeft, 182}},
       .special = true,
       .holds_panel = true};
@@ -83,11 +82,11 @@ std::vector<TutorialStep> MainTutorialSteps() {
                       {"obj_int_button_skip_button", kDownRight, kRoundButtonGap}},
        .gamemode_custom = &CustomMode::skip,
        .gamemodeoff = GameMode::kHardcore},
-      // Low on the right, clear of Robert and of the doors, over the hall's boots and chair.
+      // Low on the left, over the floor, clear of Robert's face.
       {.name = "tutorial_map1",
        .due_after = {"get_shoelace"},
-       .pos = {648, 540},
-       .follows = Direction::kRight,
+       .pos = {390, 540},
+       .follows = Direction::kLeft,
        .tut_arrows = {{"obj_int_button_map", kDownLeft, kRoundButtonGap}},
        .waits_for_room = true},
       {.name = "tutorial_map2",
