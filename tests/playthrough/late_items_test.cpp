@@ -1,4 +1,5 @@
 #include "game/levels/level/inventory/gordonnotes/crystal_board.h"
+#include "game/rules/locks.h"
 #include "tests/playthrough/player.h"
 
 namespace ashenveil {
@@ -86,6 +87,42 @@ TEST(LateItemsTest, TheOpenSacksNearRimShowsOnlyOnceItIsOpenAndLetsItsFindsBeTak
   EXPECT_TRUE(game.scene()["spr_sac_rim"].visible()) << "after a restart";
   player.Play("get_crossbowpart1");
   player.Play("get_twig");
+}
+
+// Each stage of the crystal lock takes a cap off the cover, and the bar icon must bare the same
+// stone, then keep it bared after a restart, before the close-up is opened again.
+TEST(LateItemsTest, TheNotebookIconLosesEachCapWithTheCloseUp) {
+  TestGame game;
+  game.Run("jump level win_gordonnotes");
+  Player player(game, {});
+  player.GoTo("inv_complex_gordonnotes");
+  const auto bared = [&](int stage) {
+    return game.scene()["inv_gordonnotes_st_stone_" + std::to_string(stage)].alp() == 1;
+  };
+  game.Run("settle");
+  EXPECT_FALSE(bared(1) || bared(2));
+
+  std::vector<std::string> seen;
+  game.Run("click obj_int_button_reset");
+  while (game.session().locks.locked()) {
+    game.Run("wait 0.1");
+    for (int crystal = 1; crystal <= CrystalBoard::kCrystals; ++crystal) {
+      const std::string number = std::to_string(crystal);
+      const bool lit = game.scene()["spr_gordonnotes_prelight_" + number].alp() > 0.5;
+      if (lit && (seen.empty() || seen.back() != number)) seen.push_back(number);
+    }
+  }
+  ASSERT_EQ(seen.size(), 3u);
+  for (const std::string& number : seen) player.Run("click spr_gordonnotes_light_" + number);
+  game.Run("settle");
+  ASSERT_EQ(player.Board("win_gordonnotes").AsInt(), 2);
+  EXPECT_TRUE(bared(1));
+  EXPECT_FALSE(bared(2));
+
+  game.Restart();
+  game.Run("resume level");
+  EXPECT_TRUE(bared(1)) << "after a restart";
+  EXPECT_FALSE(bared(2));
 }
 
 TEST(LateItemsTest, TheWalletsNoteIsFoldedAgainUntilItsFlashbackIsSeenOrSkipped) {

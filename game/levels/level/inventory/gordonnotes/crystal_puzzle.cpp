@@ -35,7 +35,10 @@ void CrystalPuzzle::Build() {
 
 void CrystalPuzzle::Restore(const Value& saved) {
   board_ = CrystalBoard::FromValue(saved).value_or(CrystalBoard{});
-  for (int stage = 1; stage < board_.state; ++stage) Cap(stage).Delete();
+  for (int stage = 1; stage < board_.state; ++stage) {
+    Cap(stage).Delete();
+    BaredStone(stage).SetAlp(1);
+  }
 }
 
 // While the close-up is still opening, the player would miss the first flash.
@@ -47,6 +50,7 @@ void CrystalPuzzle::Start() {
 void CrystalPuzzle::Skip() {
   for (int stage = board_.state; stage < CrystalBoard::kStages; ++stage) {
     Cap(stage).FadeTo(0, kCapFade);
+    BaredStone(stage).FadeTo(1, kCapFade);
   }
   Win();
 }
@@ -73,6 +77,7 @@ void CrystalPuzzle::Judge(CrystalBoard::Verdict verdict) {
   if (verdict == CrystalBoard::Verdict::kCorrect) {
     Store(board_.ToValue());
     Cap(board_.state - 1).FadeTo(0, kCapFade);
+    BaredStone(board_.state - 1).FadeTo(1, kCapFade);
     ShineAll("aud_all_crystals_shine", kGreen);
   } else {
     ShineAll("aud_all_crystals_shine1", kRed);

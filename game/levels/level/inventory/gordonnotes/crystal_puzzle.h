@@ -29,6 +29,7 @@ class CrystalPuzzle final : public Puzzle {
   void Ring(int crystal, const Obj& glow, double seconds);
   std::array<Obj, 2> Glows(int crystal) const;
   Obj Cap(int stage) const { return Own("spr", "lock", stage); }  // comes off after that stage
+  Obj BaredStone(int stage) const { return Own("inv", "st_stone", stage); }  // on the bar icon
 
   CrystalBoard board_;
 };

@@ -2,6 +2,7 @@
 #include "game/interface/interface.h"
 #include "game/levels/level/inventory/gordonnotes/crystal_puzzle.h"
 #include "game/levels/level/inventory/late_items.h"
+#include "game/state/saved_state.h"
 
 namespace ashenveil {
 namespace {
@@ -20,10 +21,23 @@ constexpr char kTuskShadow[] = "spr_gordonnotes_pigfang_sh";
 
 EventList BothKeys() { return {"use_twoguns", "use_diamond"}; }
 
+// After a load the bar icon bares the stones whose caps the crystal lock has already let go; the
+// puzzle itself bares them as it is played.
+Effect BaredStones() {
+  const auto bare = [](Session& session) {
+    const Value saved(session.kx_global.Current().events["win_gordonnotes"].state);
+    const int reached = CrystalBoard::FromValue(saved).value_or(CrystalBoard{}).state;
+    for (int stage = 1; stage < reached; ++stage) {
+      session.scene["inv_gordonnotes_st_stone_" + std::to_string(stage)].SetAlp(1);
+    }
+  };
+  return UnlessDone({"win_gordonnotes"}, Effect(bare, {}));
+}
+
 // The badge and the diamond come in either order, and the second wakes the crystals.
 StoryEvent& FitKey(ComplexItem& notebook, const std::string& item) {
   return notebook.Use(item)
-      .Leaves(IfDone(BothKeys(), Alpha("inv_gordonnotes_st_dop1_diamond", 1)))
+      .Leaves(IfDone(BothKeys(), Alpha("inv_gordonnotes_st_dop1_diamond", 1), BaredStones()))
       .Unlocks(IfDone(BothKeys(), Enable(kCrystals)));
 }
 
@@ -81,7 +95,8 @@ void DescribeGordonNotes(ComplexItem& notebook) {
       .Leaves(Delete(kCover, kRestingClasp, kShutClasp, kOpenClasp, kBadge, kSetDiamond,
                      "spr_gordonnotes_lock_1", "spr_gordonnotes_lock_2"),
               InputOff(kCrystals), Alpha(kOpenBook, 1), Show(kTuskShadow),
-              Delete("inv_gordonnotes_st_opened_cup", "inv_gordonnotes_st_dop1_diamond"),
+              Delete("inv_gordonnotes_st_opened_cup", "inv_gordonnotes_st_dop1_diamond",
+                     "inv_gordonnotes_st_stone_1", "inv_gordonnotes_st_stone_2"),
               Alpha("inv_gordonnotes_st_end", 1))
       .Unlocks(Enable(kTusk));
 
