@@ -14,14 +14,13 @@ constexpr double kRoundButtonGap = 56;
 constexpr Vec kAboveTheBar{500, 430};
 
 TutorialStep NotificationStep(const std::string& name) {
-  return {
-      .name = name,
-      .due_after = {kTutorialQuestion},
-      // Beside the notice low on the left, clear of the middle of the room.
-      .pos = {620, 470},
-      .tut_arrows = {{"obj_int_panel_notification_achievement", kLeft, 182}},
-      .special = true,
-      .holds_panel = true};
+  return {.name = name,
+          .due_after = {kTutorialQuestion},
+          // Beside the notice low on the left, clear of the middle of the room.
+          .pos = {620, 470},
+          .tut_arrows = {{"obj_int_panel_notification_achievement", kLeft, 182}},
+          .special = true,
+          .holds_panel = true};
 }
 
 }  // namespace
@@ -101,9 +100,11 @@ std::vector<TutorialStep> MainTutorialSteps() {
        .gamemodeoff = GameMode::kHardcore},
 
       // Later, or at any time.
+      // High on the right over the end wall, clear of the doors, the mastiff and the line above.
       {.name = "tutorial_helper",
        .due_after = {"opn_atmuseum", "win_statuerepair"},
-       .pos = kAboveTheBar,
+       .pos = {768, 222},
+       .follows = Direction::kRight,
        .item = "inv_oliviastatue",
        .special = true},
       NotificationStep("tutorial_ach"),
