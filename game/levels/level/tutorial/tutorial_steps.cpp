@@ -100,11 +100,10 @@ std::vector<TutorialStep> MainTutorialSteps() {
        .gamemodeoff = GameMode::kHardcore},
 
       // Later, or at any time.
-      // High on the right over the end wall, clear of the doors, the mastiff and the line above.
+      // High on the right, clear of the doors, the mastiff and the line above.
       {.name = "tutorial_helper",
        .due_after = {"opn_atmuseum", "win_statuerepair"},
        .pos = {768, 222},
-       .follows = Direction::kRight,
        .item = "inv_oliviastatue",
        .special = true},
       NotificationStep("tutorial_ach"),
