@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tools/bake/paint/brushes/touches.h"
 #include "tools/bake/paint/figure/person.h"
 
@@ -620,9 +622,15 @@ void PaintForearm(const Person& person, Hand held, double bend) {
   const double girth = person.feminine ? 0.8 : 1;
   const double cuff = person.stone ? -2 : person.looks["rolled"].Flag(false) ? 10 : 66;
   const HandShape shape = Grown(ShapeOf(held), 1.1);
-  // The forearm narrows from the muscle below the elbow to a slim wrist.
-  Path hand = cuff < 30 ? Rod(Curve({{0, cuff}, {0.8, 38}, {0, 76}}), 24, 13.5)
+  // The forearm swells with the muscle just below the elbow, then narrows along its lower half
+  // to a slim wrist, the swell leaning a little to the outer side.
+  Path hand = cuff < 30 ? Tapered({{0, cuff}, {0.5, cuff + 10}, {1, 34}, {0.5, 55}, {0, 76}},
+                                  {22, 26, 22.5, 15.5, 13.5})
                         : Rod({{0, cuff}, {0, 76}}, 15, 13);
+  // Wound the same way as the hand's outline, so that where they overlap they merge.
+  if (cuff < 30)
+    for (Path::Contour& contour : hand.contours)
+      std::reverse(contour.points.begin(), contour.points.end());
   hand.Add(shape.skin);
   // To show the arm that has turned, the figure has pulled off its gloves.
   const bool gloved_hands = person.looks["gloves"] && !person.stroke["stone"];
@@ -670,10 +678,13 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       // The sleeve starts narrow within the end of the upper arm, so that a bent elbow comes to a
       // point rather than a ball, fills out just below it and tapers to the cuff. The outline
       // stops short of the elbow, so that it reads as one piece with the upper arm.
-      // A long sleeve narrows along the forearm and opens a little again towards the cuff.
-      const Path sleeve = cuff < 30 ? Rod({{0, 0}, {0, cuff - 7}}, 24.5, 19.5)
-                                    : Tapered({{0, -2}, {0, 9}, {0.8, cuff * 0.4}, {0, cuff - 7}},
-                                              {17, 25.5, 22.5, 20.5});
+      // A long sleeve is filled out by the muscle below the elbow and narrows towards the wrist,
+      // where the cuff stands out a little round it.
+      const Path sleeve =
+          cuff < 30
+              ? Rod({{0, 0}, {0, cuff - 7}}, 24.5, 19.5)
+              : Tapered({{0, -2}, {0, 9}, {0.8, cuff * 0.3}, {0.6, cuff * 0.6}, {0, cuff - 7}},
+                        {17, 26.5, 27.5, 23, 19});
       const Material cloth = Sleeves(person);
       const Path below_elbow = BoxPath({-30, 12, 60, 90});
       Dress(person, sleeve, cloth, {.ink = 1.1, .relief = 0, .bulge = 0.55, .grain = kPi / 2},
