@@ -1,6 +1,7 @@
 #include "game/levels/level/inventory/gordonnotes/crystal_board.h"
 #include "game/rules/locks.h"
 #include "tests/playthrough/player.h"
+#include "tests/playthrough/solvers/gordon_keepsakes.h"
 
 namespace ashenveil {
 namespace {
@@ -102,16 +103,7 @@ TEST(LateItemsTest, TheNotebookIconLosesEachCapWithTheCloseUp) {
   game.Run("settle");
   EXPECT_FALSE(bared(1) || bared(2));
 
-  std::vector<std::string> seen;
-  game.Run("click obj_int_button_reset");
-  while (game.session().locks.locked()) {
-    game.Run("wait 0.1");
-    for (int crystal = 1; crystal <= CrystalBoard::kCrystals; ++crystal) {
-      const std::string number = std::to_string(crystal);
-      const bool lit = game.scene()["spr_gordonnotes_prelight_" + number].alp() > 0.5;
-      if (lit && (seen.empty() || seen.back() != number)) seen.push_back(number);
-    }
-  }
+  const std::vector<std::string> seen = WatchCrystals(player);
   ASSERT_EQ(seen.size(), 3u);
   for (const std::string& number : seen) player.Run("click spr_gordonnotes_light_" + number);
   game.Run("settle");

@@ -1,3 +1,5 @@
+#include "tests/playthrough/solvers/gordon_keepsakes.h"
+
 #include "game/levels/level/inventory/gordonnotes/crystal_board.h"
 #include "game/rules/locks.h"
 #include "tests/playthrough/solver.h"
@@ -11,7 +13,17 @@ const RegisteredSolver kWalletNote("clk_walletreadnote", [](Player& player) {
   player.Run("click gfx_wallet_clk_flashback1_zone");
 });
 
-// Asks for a new sequence, and notes the crystals as they light up.
+const RegisteredSolver kCrystals("win_gordonnotes", [](Player& player) {
+  for (int stage = player.Board("win_gordonnotes").AsInt(1); stage <= CrystalBoard::kStages;
+       ++stage) {
+    for (const std::string& number : WatchCrystals(player)) {
+      player.Run("click spr_gordonnotes_light_" + number);
+    }
+  }
+});
+
+}  // namespace
+
 std::vector<std::string> WatchCrystals(Player& player) {
   constexpr double kLit = 0.5;
   std::vector<std::string> seen;
@@ -27,14 +39,4 @@ std::vector<std::string> WatchCrystals(Player& player) {
   return seen;
 }
 
-const RegisteredSolver kCrystals("win_gordonnotes", [](Player& player) {
-  for (int stage = player.Board("win_gordonnotes").AsInt(1); stage <= CrystalBoard::kStages;
-       ++stage) {
-    for (const std::string& number : WatchCrystals(player)) {
-      player.Run("click spr_gordonnotes_light_" + number);
-    }
-  }
-});
-
-}  // namespace
 }  // namespace ashenveil
