@@ -53,7 +53,8 @@ void Fissures(const Person& person, const std::vector<Points>& runs, double widt
 void Skirts(const Person& person, double waist, double hem, double flare) {
   Canvas& canvas = person.stroke.canvas;
   const Material cloth = Clothes(person);
-  const Points side = Curve({{waist, kWaist - 4}, {waist + 13, kWaist + 42}, {flare, hem - 6}});
+  const double hips = person.looks["hips"].Number(waist + 13);
+  const Points side = Curve({{waist, kWaist - 4}, {hips, kWaist + 42}, {flare, hem - 6}});
   Points outline = side;
   for (int i = 1; i < 30; ++i) {
     outline.push_back(
@@ -76,7 +77,14 @@ void Skirts(const Person& person, double waist, double hem, double flare) {
 
 // The two tails of a man's coat, parting over his trousers.
 void CoatTails(const Person& person, double waist, double hem, double flare) {
-  Points tail = Curve({{waist, kWaist - 4}, {waist + 5, kWaist + 42}, {flare, hem - 6}});
+  // Over the hips the coat fills out again below the waist before it falls to the hem.
+  const double hips = person.looks["hips"].Number(waist + 7);
+  Points tail = hem - kWaist > 80
+                    ? Curve({{waist, kWaist - 4},
+                             {Mix(waist, hips, 0.8), kWaist + 20},
+                             {hips, kWaist + 48},
+                             {std::max(flare, hips), hem - 6}})
+                    : Curve({{waist, kWaist - 4}, {waist + 5, kWaist + 42}, {flare, hem - 6}});
   const double parting = (hem - kWaist) * 0.13;
   // The hem swings round in a shallow curve, lowest at the middle of each tail.
   for (int i = 1; i < 8; ++i) {
@@ -206,7 +214,9 @@ void PaintBody(const Person& person) {
   // The neck is a good half as wide as the face, and rises behind the jaw into the skull, so
   // that the head sits on it rather than on the collar.
   const double neck = person.feminine ? 14 : 18;
-  const double flare = person.looks["flare"].Number(person.feminine ? 88 : waist + 14);
+  // A long coat swings out a little wider at its hem than a short one, as cloth falls.
+  const double flare = person.looks["flare"].Number(
+      person.feminine ? 88 : waist + 14 + std::clamp((hem - kWaist - 120) * 0.08, 0.0, 7.0));
   // Skirts and tails hang from hips that tilt against the shoulders: the hip over the leg that
   // bears the weight rides up, and they trail behind a stride.
   const double trail = std::abs(person.body.across) > 0.3 ? -0.005 * person.stride : 0;
@@ -216,13 +226,18 @@ void PaintBody(const Person& person) {
                          Transform{.xy = trail, .dx = -trail * kWaist, .dy = -kWaist};
   canvas.Transformed(hang,
                      [&] { (person.feminine ? Skirts : CoatTails)(person, waist, hem, flare); });
-  // The shoulders slope down from the neck over the collarbones to round deltoids.
+  // The shoulders slope down from the neck over the collarbones to round deltoids; under them
+  // the ribs fill out the chest, which draws in above the waist, so that the body is not a tube.
+  // A stout figure whose belly is wider than the chest swells out over the belt instead.
+  const double chest = person.looks["chest"].Number(person.feminine ? 44 : 50);
+  const bool stout = waist > chest;
   const Points side = Curve({{neck + 1, -413},
                              {34, -405},
                              {50, -397},
                              {54, -382},
-                             {47, -352},
-                             {waist + 2, -312},
+                             {chest, -358},
+                             {Mix(chest, waist, 0.45) + (stout ? 3 : 0), -332},
+                             {waist + (stout ? 1.5 : -1.5), -305},
                              {waist, kWaist}});
   Points torso = side;
   torso.push_back({0, kWaist + 9});
@@ -245,6 +260,18 @@ void PaintBody(const Person& person) {
     // The chest is a plane that faces the key light, the belly under it turns down and away.
     canvas.Soft({-18, -372}, {26, 28}, Tone(clothes.color, 0.5).Faded(0.2));
     canvas.Soft({6, kWaist + 4}, {waist, 16}, Tone(clothes.color, -0.75).Faded(0.22));
+    // The ribs round off under the chest, which throws a soft shadow across the cloth below it,
+    // deeper under a bust; the hollows under the arms are in shade, however the arms hang.
+    canvas.Soft({6, -340}, {chest * 0.75, 9},
+                Tone(clothes.color, -0.8).Faded(person.feminine ? 0.3 : 0.16));
+    canvas.Soft({-10, -362}, {chest * 0.55, 12}, Tone(clothes.color, 0.5).Faded(0.14));
+    for (const double side : {-1.0, 1.0}) {
+      canvas.Soft({side * (chest - 5), -368}, {8, 20}, Tone(clothes.color, -0.85).Faded(0.3));
+    }
+    // Where the neck sets into the shoulders the cloth dips on either side of it.
+    for (const double side : {-1.0, 1.0}) {
+      canvas.Soft({side * (neck + 9), -407}, {9, 5}, Tone(clothes.color, -0.7).Faded(0.22));
+    }
     // The flanks draw in to the waist, their cloth turning away from the light into shade.
     for (const double side : {-1.0, 1.0}) {
       canvas.Soft({side * (waist + 2), kWaist - 24}, {9, 34},
@@ -500,6 +527,7 @@ namespace {
 struct HandShape {
   Path skin;
   Path fingers;
+  Path thumb;  // of an open hand, outlined where it lies over the palm so that it reads apart
   std::vector<Points> creases;
   std::vector<Points> finger_creases;
   std::vector<Vec> knuckles;
@@ -512,8 +540,8 @@ HandShape ShapeOf(Hand hand) {
     case Hand::kOpen: {
       // Relaxed, the fingers fan a little from a broad palm, the middle one longest, and the
       // thumb stands apart from them, angled out from the heel of the hand.
-      skin.Add(Rod({{0, 79}, {0, 91}}, 17, 21))
-          .Add(Rod(Curve({{-5.5, 81}, {-12.5, 89}, {-15, 97.5}}), 7.6, 4.6));
+      shape.thumb = Rod(Curve({{-5.5, 81}, {-12.5, 89}, {-15, 97.5}}), 7.6, 4.6);
+      skin.Add(Rod({{0, 79}, {0, 91}}, 17, 21)).Add(shape.thumb);
       constexpr double kLengths[] = {16.5, 18.5, 17, 13.5};
       for (int i = 0; i < 4; ++i) {
         const double fan = Radians((1.5 - i) * 4.5);
@@ -588,7 +616,8 @@ HandShape ShapeOf(Hand hand) {
         skin.Add(Rod(Curve({base, joint, tip}), 5.6, 3.6));
         shape.creases.push_back({joint + Vec{-2.2, 0.4}, joint + Vec{2.2, -0.4}});
       }
-      skin.Add(Rod(Curve({{-7, 81}, {-15.5, 86}, {-19, 93}, {-16, 99}}), 7.5, 4));
+      shape.thumb = Rod(Curve({{-7, 81}, {-15.5, 86}, {-19, 93}, {-16, 99}}), 7.5, 4);
+      skin.Add(shape.thumb);
       break;
     }
     case Hand::kPoint:
@@ -608,6 +637,7 @@ HandShape Grown(HandShape shape, double by) {
   const Transform grow{.xx = by, .yy = by, .dy = 76 * (1 - by)};
   shape.skin = shape.skin.Mapped(grow);
   shape.fingers = shape.fingers.Mapped(grow);
+  shape.thumb = shape.thumb.Mapped(grow);
   for (auto* runs : {&shape.creases, &shape.finger_creases})
     for (Points& run : *runs)
       for (Vec& point : run) point = grow(point);
@@ -674,7 +704,20 @@ void PaintForearm(const Person& person, Hand held, double bend) {
   } else if (!person.fingers_only)
     canvas.Transformed({.xx = girth}, [&] {
       Bare(person, hand, skin, gloved);
-      for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 0.8, crease_tone);
+      // The clefts between spread fingers are dark enough to part them at a figure's size, and
+      // the thumb is drawn off the palm by its own edge and the shade it throws on it.
+      for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 1, crease_tone);
+      if (!shape.thumb.contours.empty()) {
+        canvas.Clipped(Rod({{0, 76}, {0, 96}}, 19, 23), [&] {
+          canvas.Layered({.opacity = 0.45, .blur = 1.2}, [&] {
+            canvas.Fill(shape.thumb.Moved({1.6, 0.8}), crease_tone);
+          });
+          canvas.Line(shape.thumb, 0.9, crease_tone);
+        });
+        canvas.Clipped(shape.thumb, [&] {
+          canvas.Soft(shape.thumb.Bounds().Centre() + Vec{-1.5, -1}, {2.5, 4}, kGleam.Faded(0.25));
+        });
+      }
       // The sleeve starts narrow within the end of the upper arm, so that a bent elbow comes to a
       // point rather than a ball, fills out just below it and tapers to the cuff. The outline
       // stops short of the elbow, so that it reads as one piece with the upper arm.
