@@ -131,10 +131,13 @@ void Model(const Person& person, const Path& shape, Rgba base, double size, bool
   canvas.Clipped(shape, [&] {
     // Laid on as a painter lays it: a broad half-tone, then the core shadow with a firm edge,
     // a lit plane with a crisp edge of its own, and a narrow lit rim on the far side.
+    // Dark cloth keeps the same turn of form: its light is lifted further, or it reads flat.
+    const double dim = std::clamp((0.45 - base.Brightness()) * 1.6, 0.0, 0.5);
     canvas.Layered({.opacity = 0.3, .blur = size * 0.6}, [&] { band(light * size * 2.4, dark); });
-    canvas.Layered({.opacity = 0.4, .blur = size * 0.12}, [&] { band(light * size * 1.3, dark); });
-    canvas.Layered({.opacity = 0.3, .blur = size * 0.2},
-                   [&] { band(-light * size * 1.4, Tone(base, 0.6)); });
+    canvas.Layered({.opacity = 0.4 + 0.2 * dim, .blur = size * 0.12},
+                   [&] { band(light * size * 1.3, dark); });
+    canvas.Layered({.opacity = 0.3 + 0.3 * dim, .blur = size * 0.2},
+                   [&] { band(-light * size * 1.4, Tone(base, 0.6 + 0.3 * dim)); });
     canvas.Layered({.opacity = 0.4, .blur = size * 0.06},
                    [&] { band(-light * size * 0.35, Tone(base, 0.8)); });
     canvas.Layered({.opacity = 0.3, .blur = size * 0.1},
@@ -370,7 +373,9 @@ void PaintLeg(const Person& person, double knee, double fold) {
     }
     for (const Vec below : {Vec{1 + 7.5 * knee, 120}, Vec{1 - knee, 165}, Vec{1 - 2 * knee, 201}})
       knots.push_back(shin(below));
-    widths.insert(widths.end(), {31, 29, 34});
+    // Below the knee the calf fills the cloth out behind, and it draws in above the ankle before
+    // the hem spreads over the boot.
+    widths.insert(widths.end(), {32.5, 28, 34});
     const Path trouser = Tapered(knots, widths);
     const Material legs = Garment(person, "legs", {Hex(0x38343c)});
     Dress(person, trouser, legs, kCloth);
@@ -705,14 +710,14 @@ void PaintForearm(const Person& person, Hand held, double bend) {
     canvas.Transformed({.xx = girth}, [&] {
       Bare(person, hand, skin, gloved);
       // The clefts between spread fingers are dark enough to part them at a figure's size, and
-      // the thumb is drawn off the palm by its own edge and the shade it throws on it.
+      // the thumb stands off the palm by the soft shade it throws on it.
       for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 1, crease_tone);
       if (!shape.thumb.contours.empty()) {
         canvas.Clipped(Rod({{0, 76}, {0, 96}}, 19, 23), [&] {
-          canvas.Layered({.opacity = 0.45, .blur = 1.2}, [&] {
-            canvas.Fill(shape.thumb.Moved({1.6, 0.8}), crease_tone);
+          canvas.Layered({.opacity = 0.4, .blur = 1.4}, [&] {
+            canvas.Fill(shape.thumb.Moved({1.8, 0.8}), crease_tone);
+            canvas.Layered({.blend = Blend::kErase}, [&] { canvas.Fill(shape.thumb, kInk); });
           });
-          canvas.Line(shape.thumb, 0.9, crease_tone);
         });
         canvas.Clipped(shape.thumb, [&] {
           canvas.Soft(shape.thumb.Bounds().Centre() + Vec{-1.5, -1}, {2.5, 4}, kGleam.Faded(0.25));
