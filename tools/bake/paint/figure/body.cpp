@@ -248,8 +248,14 @@ void PaintBody(const Person& person) {
   const Material clothes = Clothes(person);
   Dress(person, Polygon(torso), clothes, kCloth);
   Model(person, Polygon(torso), clothes.color, 16);
-  const Path throat = Turned(
-      Curve({{neck - 1, -452}, {neck, -426}, {neck + 1, -414}, {neck + 5, -406}, {0, -398}}));
+  // At its root the neck spreads a little into the slope of the shoulders, so that it sets into
+  // them rather than standing on them like a post.
+  const Path throat = Turned(Curve({{neck - 1, -452},
+                                    {neck - 0.5, -430},
+                                    {neck + 1.5, -417},
+                                    {neck + 4.5, -410},
+                                    {neck + 7, -405},
+                                    {0, -398}}));
   Bare(person, throat, person.skin);
   WashDown(
       canvas, throat,
