@@ -631,13 +631,22 @@ HandShape ShapeOf(Hand hand) {
       skin.Add(shape.thumb);
       break;
     }
-    case Hand::kPoint:
+    case Hand::kPoint: {
+      // The forefinger straight out, the three others curled tight beside it, each a rounded
+      // knuckle, and the thumb laid along the middle one.
       skin.Add(Rod({{0, 78}, {0, 88}}, 17, 21))
-          .Add(BoxPath({-9, 86, 19.5, 14}, 7))
-          .Add(Rod(Curve({{-6.5, 86}, {-7.5, 99}, {-6.5, 116}}), 6, 4.6))
-          .Add(Rod(Curve({{-9.5, 82}, {-12, 89}, {-9, 95}}), 7, 5.5));
-      shape.creases = {{{-1, 91}, {-0.6, 99}}, {{4, 91}, {4.4, 99}}, {{-6.6, 104}, {-4.4, 104}}};
+          .Add(Rod(Curve({{-6.5, 86}, {-7.5, 99}, {-6.5, 116}}), 6, 4.6));
+      for (int i = 0; i < 3; ++i) {
+        const double x = -1.5 + 4.9 * i;
+        const double bottom = 99 - 1.2 * i;
+        skin.Add(Rod({{x, 86}, {x, bottom}}, 6.2, 6)).Add(Circle({x, bottom}, 3));
+        if (i > 0) shape.creases.push_back({{x - 2.45, 90}, {x - 2.45, bottom + 1}});
+      }
+      shape.thumb = Rod(Curve({{-9.5, 82}, {-8, 90}, {-2, 95.5}}), 7, 5);
+      skin.Add(shape.thumb);
+      shape.creases.push_back({{-6.6, 104}, {-4.4, 104}});
       break;
+    }
   }
   return shape;
 }
