@@ -328,6 +328,50 @@ TEST_F(PainterTest, AFigureSeenSmallHasALargerHeadSoThatItsFaceStillReads) {
   }
 }
 
+TEST_F(PainterTest, ABodyFillsOutAtTheChestAndDrawsInAtTheWaistByItsBuild) {
+  // How wide the body alone is, across the row at height `y` of a body of that stature.
+  const auto width = [&](const std::string& who, double stature, double y) {
+    Image body;
+    for (const FigurePart& part : painter.Figure(Art("{who: " + who + "}")))
+      if (part.name == "body") body = painter.Paint(part.art);
+    y *= stature;
+    const int row = static_cast<int>((y - body.bounds.y) / body.bounds.h * body.height);
+    int first = body.width;
+    int last = -1;
+    for (int x = 0; x < body.width; ++x) {
+      if (Unpack(body.pixels.at(row * body.width + x)).a < 0.5) continue;
+      first = std::min(first, x);
+      last = x;
+    }
+    return (last - first) * body.bounds.w / body.width;
+  };
+  // Rows of the chest, just above the belt, and over the hips below it.
+  constexpr double kChest = -360;
+  constexpr double kWaist = -306;
+  constexpr double kHips = -250;
+  // A narrow-waisted man, one with a belly over his belt, and a woman whose skirt fills out
+  // over her hips.
+  struct Case {
+    const char* who;
+    double stature;
+    double chest_over_waist;  // at least, or at most when negative
+    double hips_over_waist;
+  };
+  const Case cases[] = {
+      {"eric", 1.03, 1.25, 1.1}, {"robert", 0.96, -1.0, 1.0}, {"olivia", 0.97, 1.2, 1.2}};
+  for (const auto& [who, stature, chest_over_waist, hips_over_waist] : cases) {
+    SCOPED_TRACE(who);
+    const double waist = width(who, stature, kWaist);
+    const double ratio = width(who, stature, kChest) / waist;
+    if (chest_over_waist > 0) {
+      EXPECT_GT(ratio, chest_over_waist);
+    } else {
+      EXPECT_LT(ratio, -chest_over_waist);
+    }
+    EXPECT_GT(width(who, stature, kHips) / waist, hips_over_waist);
+  }
+}
+
 TEST_F(PainterTest, AFigureStandingOnTheFloorDarkensItUnderItsFeet) {
   const std::pair<const char*, bool> cases[] = {{"{who: eric}", true},
                                                 {"{who: ada, view: profile_left}", true},

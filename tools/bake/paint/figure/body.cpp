@@ -53,7 +53,8 @@ void Fissures(const Person& person, const std::vector<Points>& runs, double widt
 void Skirts(const Person& person, double waist, double hem, double flare) {
   Canvas& canvas = person.stroke.canvas;
   const Material cloth = Clothes(person);
-  const Points side = Curve({{waist, kWaist - 4}, {waist + 13, kWaist + 42}, {flare, hem - 6}});
+  const double hips = person.looks["hips"].Number(waist + 13);
+  const Points side = Curve({{waist, kWaist - 4}, {hips, kWaist + 42}, {flare, hem - 6}});
   Points outline = side;
   for (int i = 1; i < 30; ++i) {
     outline.push_back(
@@ -76,7 +77,14 @@ void Skirts(const Person& person, double waist, double hem, double flare) {
 
 // The two tails of a man's coat, parting over his trousers.
 void CoatTails(const Person& person, double waist, double hem, double flare) {
-  Points tail = Curve({{waist, kWaist - 4}, {waist + 5, kWaist + 42}, {flare, hem - 6}});
+  // Over the hips the coat fills out again below the waist before it falls to the hem.
+  const double hips = person.looks["hips"].Number(waist + 7);
+  Points tail = hem - kWaist > 80
+                    ? Curve({{waist, kWaist - 4},
+                             {Mix(waist, hips, 0.8), kWaist + 20},
+                             {hips, kWaist + 48},
+                             {std::max(flare, hips), hem - 6}})
+                    : Curve({{waist, kWaist - 4}, {waist + 5, kWaist + 42}, {flare, hem - 6}});
   const double parting = (hem - kWaist) * 0.13;
   // The hem swings round in a shallow curve, lowest at the middle of each tail.
   for (int i = 1; i < 8; ++i) {
@@ -123,10 +131,13 @@ void Model(const Person& person, const Path& shape, Rgba base, double size, bool
   canvas.Clipped(shape, [&] {
     // Laid on as a painter lays it: a broad half-tone, then the core shadow with a firm edge,
     // a lit plane with a crisp edge of its own, and a narrow lit rim on the far side.
+    // Dark cloth keeps the same turn of form: its light is lifted further, or it reads flat.
+    const double dim = std::clamp((0.45 - base.Brightness()) * 1.6, 0.0, 0.5);
     canvas.Layered({.opacity = 0.3, .blur = size * 0.6}, [&] { band(light * size * 2.4, dark); });
-    canvas.Layered({.opacity = 0.4, .blur = size * 0.12}, [&] { band(light * size * 1.3, dark); });
-    canvas.Layered({.opacity = 0.3, .blur = size * 0.2},
-                   [&] { band(-light * size * 1.4, Tone(base, 0.6)); });
+    canvas.Layered({.opacity = 0.4 + 0.2 * dim, .blur = size * 0.12},
+                   [&] { band(light * size * 1.3, dark); });
+    canvas.Layered({.opacity = 0.3 + 0.3 * dim, .blur = size * 0.2},
+                   [&] { band(-light * size * 1.4, Tone(base, 0.6 + 0.3 * dim)); });
     canvas.Layered({.opacity = 0.4, .blur = size * 0.06},
                    [&] { band(-light * size * 0.35, Tone(base, 0.8)); });
     canvas.Layered({.opacity = 0.3, .blur = size * 0.1},
@@ -206,7 +217,9 @@ void PaintBody(const Person& person) {
   // The neck is a good half as wide as the face, and rises behind the jaw into the skull, so
   // that the head sits on it rather than on the collar.
   const double neck = person.feminine ? 14 : 18;
-  const double flare = person.looks["flare"].Number(person.feminine ? 88 : waist + 14);
+  // A long coat swings out a little wider at its hem than a short one, as cloth falls.
+  const double flare = person.looks["flare"].Number(
+      person.feminine ? 88 : waist + 14 + std::clamp((hem - kWaist - 120) * 0.08, 0.0, 7.0));
   // Skirts and tails hang from hips that tilt against the shoulders: the hip over the leg that
   // bears the weight rides up, and they trail behind a stride.
   const double trail = std::abs(person.body.across) > 0.3 ? -0.005 * person.stride : 0;
@@ -216,13 +229,18 @@ void PaintBody(const Person& person) {
                          Transform{.xy = trail, .dx = -trail * kWaist, .dy = -kWaist};
   canvas.Transformed(hang,
                      [&] { (person.feminine ? Skirts : CoatTails)(person, waist, hem, flare); });
-  // The shoulders slope down from the neck over the collarbones to round deltoids.
+  // The shoulders slope down from the neck over the collarbones to round deltoids; under them
+  // the ribs fill out the chest, which draws in above the waist, so that the body is not a tube.
+  // A stout figure whose belly is wider than the chest swells out over the belt instead.
+  const double chest = person.looks["chest"].Number(person.feminine ? 44 : 50);
+  const bool stout = waist > chest;
   const Points side = Curve({{neck + 1, -413},
                              {34, -405},
                              {50, -397},
                              {54, -382},
-                             {47, -352},
-                             {waist + 2, -312},
+                             {chest, -358},
+                             {Mix(chest, waist, 0.45) + (stout ? 3 : 0), -332},
+                             {waist + (stout ? 1.5 : -1.5), -305},
                              {waist, kWaist}});
   Points torso = side;
   torso.push_back({0, kWaist + 9});
@@ -230,8 +248,14 @@ void PaintBody(const Person& person) {
   const Material clothes = Clothes(person);
   Dress(person, Polygon(torso), clothes, kCloth);
   Model(person, Polygon(torso), clothes.color, 16);
-  const Path throat = Turned(
-      Curve({{neck - 1, -452}, {neck, -426}, {neck + 1, -414}, {neck + 5, -406}, {0, -398}}));
+  // At its root the neck spreads a little into the slope of the shoulders, so that it sets into
+  // them rather than standing on them like a post.
+  const Path throat = Turned(Curve({{neck - 1, -452},
+                                    {neck - 0.5, -430},
+                                    {neck + 1.5, -417},
+                                    {neck + 4.5, -410},
+                                    {neck + 7, -405},
+                                    {0, -398}}));
   Bare(person, throat, person.skin);
   WashDown(
       canvas, throat,
@@ -245,6 +269,18 @@ void PaintBody(const Person& person) {
     // The chest is a plane that faces the key light, the belly under it turns down and away.
     canvas.Soft({-18, -372}, {26, 28}, Tone(clothes.color, 0.5).Faded(0.2));
     canvas.Soft({6, kWaist + 4}, {waist, 16}, Tone(clothes.color, -0.75).Faded(0.22));
+    // The ribs round off under the chest, which throws a soft shadow across the cloth below it,
+    // deeper under a bust; the hollows under the arms are in shade, however the arms hang.
+    canvas.Soft({6, -340}, {chest * 0.75, 9},
+                Tone(clothes.color, -0.8).Faded(person.feminine ? 0.3 : 0.16));
+    canvas.Soft({-10, -362}, {chest * 0.55, 12}, Tone(clothes.color, 0.5).Faded(0.14));
+    for (const double side : {-1.0, 1.0}) {
+      canvas.Soft({side * (chest - 5), -368}, {8, 20}, Tone(clothes.color, -0.85).Faded(0.3));
+    }
+    // Where the neck sets into the shoulders the cloth dips on either side of it.
+    for (const double side : {-1.0, 1.0}) {
+      canvas.Soft({side * (neck + 9), -407}, {9, 5}, Tone(clothes.color, -0.7).Faded(0.22));
+    }
     // The flanks draw in to the waist, their cloth turning away from the light into shade.
     for (const double side : {-1.0, 1.0}) {
       canvas.Soft({side * (waist + 2), kWaist - 24}, {9, 34},
@@ -343,7 +379,9 @@ void PaintLeg(const Person& person, double knee, double fold) {
     }
     for (const Vec below : {Vec{1 + 7.5 * knee, 120}, Vec{1 - knee, 165}, Vec{1 - 2 * knee, 201}})
       knots.push_back(shin(below));
-    widths.insert(widths.end(), {31, 29, 34});
+    // Below the knee the calf fills the cloth out behind, and it draws in above the ankle before
+    // the hem spreads over the boot.
+    widths.insert(widths.end(), {32.5, 28, 34});
     const Path trouser = Tapered(knots, widths);
     const Material legs = Garment(person, "legs", {Hex(0x38343c)});
     Dress(person, trouser, legs, kCloth);
@@ -500,6 +538,7 @@ namespace {
 struct HandShape {
   Path skin;
   Path fingers;
+  Path thumb;  // of an open hand, outlined where it lies over the palm so that it reads apart
   std::vector<Points> creases;
   std::vector<Points> finger_creases;
   std::vector<Vec> knuckles;
@@ -512,8 +551,8 @@ HandShape ShapeOf(Hand hand) {
     case Hand::kOpen: {
       // Relaxed, the fingers fan a little from a broad palm, the middle one longest, and the
       // thumb stands apart from them, angled out from the heel of the hand.
-      skin.Add(Rod({{0, 79}, {0, 91}}, 17, 21))
-          .Add(Rod(Curve({{-5.5, 81}, {-12.5, 89}, {-15, 97.5}}), 7.6, 4.6));
+      shape.thumb = Rod(Curve({{-5.5, 81}, {-12.5, 89}, {-15, 97.5}}), 7.6, 4.6);
+      skin.Add(Rod({{0, 79}, {0, 91}}, 17, 21)).Add(shape.thumb);
       constexpr double kLengths[] = {16.5, 18.5, 17, 13.5};
       for (int i = 0; i < 4; ++i) {
         const double fan = Radians((1.5 - i) * 4.5);
@@ -588,16 +627,26 @@ HandShape ShapeOf(Hand hand) {
         skin.Add(Rod(Curve({base, joint, tip}), 5.6, 3.6));
         shape.creases.push_back({joint + Vec{-2.2, 0.4}, joint + Vec{2.2, -0.4}});
       }
-      skin.Add(Rod(Curve({{-7, 81}, {-15.5, 86}, {-19, 93}, {-16, 99}}), 7.5, 4));
+      shape.thumb = Rod(Curve({{-7, 81}, {-15.5, 86}, {-19, 93}, {-16, 99}}), 7.5, 4);
+      skin.Add(shape.thumb);
       break;
     }
-    case Hand::kPoint:
+    case Hand::kPoint: {
+      // The forefinger straight out, the three others curled tight beside it, each a rounded
+      // knuckle, and the thumb laid along the middle one.
       skin.Add(Rod({{0, 78}, {0, 88}}, 17, 21))
-          .Add(BoxPath({-9, 86, 19.5, 14}, 7))
-          .Add(Rod(Curve({{-6.5, 86}, {-7.5, 99}, {-6.5, 116}}), 6, 4.6))
-          .Add(Rod(Curve({{-9.5, 82}, {-12, 89}, {-9, 95}}), 7, 5.5));
-      shape.creases = {{{-1, 91}, {-0.6, 99}}, {{4, 91}, {4.4, 99}}, {{-6.6, 104}, {-4.4, 104}}};
+          .Add(Rod(Curve({{-6.5, 86}, {-7.5, 99}, {-6.5, 116}}), 6, 4.6));
+      for (int i = 0; i < 3; ++i) {
+        const double x = -1.5 + 4.9 * i;
+        const double bottom = 99 - 1.2 * i;
+        skin.Add(Rod({{x, 86}, {x, bottom}}, 6.2, 6)).Add(Circle({x, bottom}, 3));
+        if (i > 0) shape.creases.push_back({{x - 2.45, 90}, {x - 2.45, bottom + 1}});
+      }
+      shape.thumb = Rod(Curve({{-9.5, 82}, {-8, 90}, {-2, 95.5}}), 7, 5);
+      skin.Add(shape.thumb);
+      shape.creases.push_back({{-6.6, 104}, {-4.4, 104}});
       break;
+    }
   }
   return shape;
 }
@@ -608,6 +657,7 @@ HandShape Grown(HandShape shape, double by) {
   const Transform grow{.xx = by, .yy = by, .dy = 76 * (1 - by)};
   shape.skin = shape.skin.Mapped(grow);
   shape.fingers = shape.fingers.Mapped(grow);
+  shape.thumb = shape.thumb.Mapped(grow);
   for (auto* runs : {&shape.creases, &shape.finger_creases})
     for (Points& run : *runs)
       for (Vec& point : run) point = grow(point);
@@ -674,7 +724,20 @@ void PaintForearm(const Person& person, Hand held, double bend) {
   } else if (!person.fingers_only)
     canvas.Transformed({.xx = girth}, [&] {
       Bare(person, hand, skin, gloved);
-      for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 0.8, crease_tone);
+      // The clefts between spread fingers are dark enough to part them at a figure's size, and
+      // the thumb stands off the palm by the soft shade it throws on it.
+      for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 1, crease_tone);
+      if (!shape.thumb.contours.empty()) {
+        canvas.Clipped(Rod({{0, 76}, {0, 96}}, 19, 23), [&] {
+          canvas.Layered({.opacity = 0.4, .blur = 1.4}, [&] {
+            canvas.Fill(shape.thumb.Moved({1.8, 0.8}), crease_tone);
+            canvas.Layered({.blend = Blend::kErase}, [&] { canvas.Fill(shape.thumb, kInk); });
+          });
+        });
+        canvas.Clipped(shape.thumb, [&] {
+          canvas.Soft(shape.thumb.Bounds().Centre() + Vec{-1.5, -1}, {2.5, 4}, kGleam.Faded(0.25));
+        });
+      }
       // The sleeve starts narrow within the end of the upper arm, so that a bent elbow comes to a
       // point rather than a ball, fills out just below it and tapers to the cuff. The outline
       // stops short of the elbow, so that it reads as one piece with the upper arm.

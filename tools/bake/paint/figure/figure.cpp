@@ -511,12 +511,12 @@ Person::Person(Stroke& by)
   if (!from_behind) head = Turn(look);
   // A speaker's figure and a bust keep their true proportions.
   far = std::clamp((560 - by.Length("height", kAdultHeight)) / 420, 0.0, 1.0);
-  looks.AllowOnly({"feminine", "age",        "build",     "stature", "stoop",    "mood",
-                   "made_of",  "skin",       "hair",      "eyes",    "eye_size", "jaw",
-                   "nose",     "blush",      "weary",     "clothes", "sleeves",  "cuffs",
-                   "rolled",   "gloves",     "legs",      "boots",   "waist",    "hem",
-                   "flare",    "behind",     "on_face",   "on_ear",  "on_lip",   "on_head",
-                   "on_body",  "head_marks", "body_marks"});
+  looks.AllowOnly({"feminine", "age",     "build",   "stature",    "stoop",     "mood",
+                   "made_of",  "skin",    "hair",    "eyes",       "eye_size",  "jaw",
+                   "nose",     "blush",   "weary",   "clothes",    "sleeves",   "cuffs",
+                   "rolled",   "gloves",  "legs",    "boots",      "waist",     "hem",
+                   "chest",    "hips",    "flare",   "behind",     "on_face",   "on_ear",
+                   "on_lip",   "on_head", "on_body", "head_marks", "body_marks"});
 }
 
 Turn::Turn(double turned)
@@ -559,7 +559,8 @@ void DressHair(const Person& person) {
                                    {x * 1.3 - sway, 30},
                                    {x * 1.35 + sway, 90},
                                    {x * 1.3, 140}});
-      canvas.Line(Polyline(strand), 0.9, Tone(hair, -0.6).Faded(0.34));
+      // Every other parting runs deeper, so that the hair falls in locks rather than in a sheet.
+      canvas.Line(Polyline(strand), i % 2 ? 1.5 : 0.9, Tone(hair, -0.65).Faded(i % 2 ? 0.4 : 0.3));
       canvas.Transformed({.dx = 1.8},
                          [&] { canvas.Line(Polyline(strand), 0.7, Tone(hair, 0.55).Faded(0.2)); });
     }
@@ -569,10 +570,23 @@ void DressHair(const Person& person) {
       const Vec round = Towards(toward + Radians(7.5 * i - 45));
       sheen.push_back({36 * round.x, -6 + 40 * round.y});
     }
-    canvas.Layered({.opacity = 0.4, .blur = 3.5},
+    // The crown still rounds into the light, but its sheen is broken into a glint on each lock,
+    // lying along the lock as it falls from the parting, not one glossy band as on a shell.
+    canvas.Layered({.opacity = 0.22, .blur = 4},
                    [&] { canvas.Fill(Rod(sheen, 8, 3), Tone(hair, 0.85)); });
-    canvas.Layered({.opacity = 0.35, .blur = 1},
-                   [&] { canvas.Fill(Rod(sheen, 2.5, 0.8), kGleam); });
+    for (size_t i = 0; i < sheen.size(); ++i) {
+      const Vec at = sheen[i];
+      const Vec from = at - Vec{0, -58};
+      const Vec way = from / std::max(from.Length(), 1e-6);
+      const double length = 7 + 3 * std::sin(i * 1.9) + 4 * (1 - std::abs(i - 6.0) / 6);
+      const Path glint = Rod({at - way * length, at + way * length * 0.6}, 2.8, 0.8);
+      canvas.Layered({.opacity = 0.5, .blur = 1}, [&] { canvas.Fill(glint, Tone(hair, 0.95)); });
+      if (i % 2 == 0) {
+        canvas.Layered({.opacity = 0.35, .blur = 0.5}, [&] {
+          canvas.Fill(Rod({at - way * length * 0.7, at}, 1.1, 0.4), kGleam);
+        });
+      }
+    }
   });
 }
 
