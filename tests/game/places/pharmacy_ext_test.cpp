@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "game/rules/progress.h"
 #include "game/shell/navigation.h"
@@ -56,6 +58,37 @@ TEST_F(PharmacyExtTest, AFoundThingWaitsAsItsPartAcrossAReload) {
   EXPECT_EQ(State()["ddd"].AsInt(), 0);
   EXPECT_EQ(game.scene()["spr_pharmacyhoext_1"].alp(), 1);
   EXPECT_EQ(Line(4), "Flower Stalk");
+}
+
+// A part lies small and turned where its thing lay; on its way to the chart it rights itself and
+// grows, and it reaches its place as the chart's own part has it.
+TEST_F(PharmacyExtTest, APartRightsItselfAndGrowsOnItsWayToTheChart) {
+  game.Run("jump levelext use_wicketkeyext");
+  Enter();
+  for (const auto& [key, petal] :
+       {std::pair{"ddd", "1"}, std::pair{"aaa", "11"}, std::pair{"kkk", "8"}}) {
+    SCOPED_TRACE(key);
+    const std::string part = std::string("spr_pharmacyhoext_") + key + "_f";
+    game.Run(std::string("click spr_pharmacyhoext_") + key + "\n settle");
+    const Obj lying = game.scene()[part];
+    const Obj place = game.scene()[std::string("spr_pharmacyhoext_") + petal];
+    const double from_ang = lying.ang();
+    const double from_scale = lying.scale().x;
+    const double to_ang = place.ang();
+    ASSERT_LT(from_scale, 0.8);
+    ASSERT_GT(std::abs(from_ang - to_ang), 0.5);
+    const double flight =
+        std::hypot(place.pos().x - lying.pos().x, place.pos().y - lying.pos().y) / 2000;
+    game.Run("click " + part + "\n wait " + std::to_string(flight / 2));
+    EXPECT_GT(lying.scale().x, from_scale);
+    EXPECT_LT(lying.scale().x, place.scale().x);
+    EXPECT_LT(std::abs(lying.ang() - to_ang), std::abs(from_ang - to_ang));
+    EXPECT_GT(std::abs(lying.ang() - to_ang), 0.01);
+    game.Run("wait " + std::to_string(flight));
+    EXPECT_NEAR(lying.ang(), to_ang, 1e-6);
+    EXPECT_NEAR(lying.scale().x, place.scale().x, 1e-6);
+    game.Run("settle");
+  }
 }
 
 // Once the chart's flower is whole, the fuchsia stands ready to be found on every entry.

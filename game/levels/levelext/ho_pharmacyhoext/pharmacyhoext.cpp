@@ -80,9 +80,12 @@ class PharmacyHoExt : public HiddenObjectScene {
         name());
     for (const auto& [key, petal] : kPetals) {
       const std::string part_key = key;
-      Own("spr", part_key + "_f")
-          .SetInputRect(Rect{-kPartArea / 2, -kPartArea / 2, kPartArea, kPartArea})
-          .OnDown([this, part_key] { event_mdown_key(part_key); });
+      // A part lies smaller than its place on the chart; its hit area stays the same on screen.
+      const Obj part = Own("spr", part_key + "_f");
+      const double area = kPartArea / part.scale().x;
+      part.SetInputRect(Rect{-area / 2, -area / 2, area, area}).OnDown([this, part_key] {
+        event_mdown_key(part_key);
+      });
     }
   }
 
@@ -145,6 +148,11 @@ class PharmacyHoExt : public HiddenObjectScene {
     sparkle(part, true, time);
     TaskComplete(key);
     part.MoveTo(to, time, Ease::kSmooth);
+    // The part lies as it fell; on its way it rights itself and grows to its place's size.
+    part.Animate(Channel::kAng,
+                 {{0, Ease::kLinear, part.ang()}, {time, Ease::kSmooth, petal.ang()}})
+        .Animate(Channel::kScale,
+                 {{0, Ease::kLinear, part.scale()}, {time, Ease::kSmooth, petal.scale()}});
     Record().state.Set(key, kPlaced);
     ++placed_since_shown_;
     petal.SetEnabled(true).Animate(
