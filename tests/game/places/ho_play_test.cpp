@@ -1,6 +1,5 @@
 // Hidden-object scenes under a player who asks for hints, clicks twice and wanders off.
 
-#include <cmath>
 #include <fstream>
 #include <span>
 
@@ -301,57 +300,6 @@ TEST(LeavesHo, TheLastPairStaysWholeBesideTheMask) {
     ASSERT_TRUE(visitor.game.scene().Exists(half)) << half;
     EXPECT_EQ(visitor.game.scene()[half].alp(), 1) << half;
   }
-}
-
-// A seated seal's cell leaves the list where it stands, shrinking and fading, never sliding over
-// the frame; the trunk let go by the elephant travels whole to the break, and only there is it set.
-TEST(OldFireplace, ASpentCellLeavesInPlaceAndTheTrunkTravelsWhole) {
-  Visitor visitor("oldfireplace");
-  const std::vector<std::string> moves = visitor.Solution();
-  ASSERT_EQ(moves[1], "drag spr_oldfireplace_flame_2 spr_oldfireplace_taskpanel_fone");
-  ASSERT_EQ(moves[6], "drag spr_oldfireplace_aaa_tr spr_oldfireplace_aaa");
-  Scene& scene = visitor.game.scene();
-  visitor.game.Run(moves[0] + "\n settle");
-
-  const Obj cell = scene["spr_oldfireplace_panel_flame_2"];
-  const Vec home = cell.ScreenPos();
-  visitor.game.Run(moves[1]);
-  double last_scale = 1;
-  for (int tick = 0; tick < 40 && scene.Exists(cell.name()); ++tick) {
-    SCOPED_TRACE(tick);
-    EXPECT_NEAR(cell.ScreenPos().x, home.x, 0.5);
-    EXPECT_NEAR(cell.ScreenPos().y, home.y, 0.5);
-    EXPECT_LE(cell.scale().x, last_scale + 1e-9);
-    last_scale = cell.scale().x;
-    visitor.game.Run("wait 0.05");
-  }
-  EXPECT_TRUE(!scene.Exists(cell.name()) || cell.alp() == 0);
-
-  for (int move = 2; move < 6; ++move) visitor.game.Run(moves[move] + "\n settle");
-  const Obj trunk = scene["spr_oldfireplace_aaa_tr"];
-  const Obj seated = scene["spr_oldfireplace_aaa_tr_set"];
-  const Vec goal = seated.ScreenPos();
-  visitor.game.Run(moves[6]);
-  double way_left = 1e9;
-  bool arrived = false;
-  for (int tick = 0; tick < 40; ++tick) {
-    SCOPED_TRACE(tick);
-    const bool shown = scene.Exists(trunk.name()) && trunk.visible() && trunk.alp() > 0;
-    if (!shown) {
-      arrived = true;
-      EXPECT_EQ(seated.alp(), 1);
-      break;
-    }
-    EXPECT_EQ(trunk.alp(), 1) << "it never fades where it was let go";
-    EXPECT_EQ(seated.alp(), 0) << "nor shows twice";
-    const Vec at = trunk.ScreenPos();
-    const double left = std::hypot(at.x - goal.x, at.y - goal.y);
-    EXPECT_LE(left, way_left + 0.5);
-    way_left = left;
-    visitor.game.Run("wait 0.05");
-  }
-  EXPECT_TRUE(arrived);
-  EXPECT_LT(way_left, 3);
 }
 
 TEST(GordonHo, AWrongDropFliesBackAndCanBeTriedAgain) {

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
-#include <vector>
 
 #include "game/frames/made.h"
 #include "game/frames/stepped_scene.h"
@@ -30,13 +28,11 @@ constexpr std::array<std::array<const char*, 3>, kGroups> kGroupKeys{{{kElephant
                                                                       {"hhh", "iii", kInChest},
                                                                       {"jjj", "lll", kUnderBell}}};
 
-constexpr double kShrunk = 0.3;
-constexpr double kWordsFade = 0.2;
+constexpr Vec kSlideAway{0, 200};
 constexpr double kLeapingCatLayer = 8;
 constexpr double kFedCatLayer = 6;  // behind the amulet that she leaves
 constexpr double kFadeTime = 0.5;
 constexpr double kQuickFadeTime = 0.3;
-constexpr double kTrunkTravel = 0.35;
 
 // Groups, flames and ornaments are counted from 0.
 std::string Number(int group) { return std::to_string(group + 1); }
@@ -53,6 +49,10 @@ SteppedScene::StepTable StepsAtFirst() {
     table.try_emplace(Ornament(group), 1);
   }
   return table;
+}
+
+Steps SlideAway(const Obj& plate, double seconds) {
+  return Steps().MoveBy(plate.name(), kSlideAway, seconds);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ class OldFireplace : public SteppedScene {
       return [=] { flame.MoveInto(parent); };
     };
     Steps steps = Steps().Do(seat).Wait(0.6).Do(Sfx("aud_metal_slide_smal2"));
-    steps += ShrinkAway(Own("spr", "panel_" + Flame(group)), 1);
+    steps += SlideAway(Own("spr", "panel_" + Flame(group)), 1);
     Draggable(flame.name(), Named("spr", "taskpanel_fone"), Step(Flame(group), kDone, steps),
               All(carry_in(Named("obj", "taskpanel")), Sfx("reserved/aud_ho_clk")),
               All(carry_in(name()), Sfx("reserved/aud_wrong_apply")));
@@ -121,18 +121,11 @@ class OldFireplace : public SteppedScene {
     const Obj trunk = Own("spr", "aaa_tr");
     OnClick(Zone(kElephant), Step(kElephant, kOneStepAway, Clip("click_lamp", "aud_clk_lamp")));
     OnClick(Named("obj", "for_aaa_idle"), Bbt("oldfireplace_need_trunk"));
-    // The let-go trunk travels whole to the break and is set there.
-    const Obj seated = Own("spr", "aaa_tr_set");
-    const auto carry_home = [trunk, seated] {
-      trunk.MoveTo(seated.PosIn(trunk.parent()), kTrunkTravel, Ease::kSmooth);
-    };
-    const auto set_in = [trunk, seated] {
-      seated.SetAlp(1);
-      trunk.Hide();
-    };
     Draggable(trunk.name(), Named("spr", kElephant),
               Step(kElephant, kReady,
-                   Steps().Do(carry_home).Wait(kTrunkTravel).Do(Sfx("aud_use_bone"), set_in)),
+                   Steps()
+                       .Do(Sfx("aud_use_bone"), StartFade(trunk.name(), 0, kFadeTime))
+                       .Fade(Named("spr", "aaa_tr_set"), 1, kFadeTime)),
               Sfx("reserved/aud_get"));
   }
 
@@ -165,7 +158,7 @@ class OldFireplace : public SteppedScene {
     ShowThings();
     for (int group = 0; group < kGroups; ++group) {
       if (!IsGroupFound(group) || !Plate(group).Exists()) continue;
-      Hold(ShrinkAway(Plate(group), 0.5), [this] { ShowSteps(); });
+      Hold(SlideAway(Plate(group), 0.5), [this] { ShowSteps(); });
     }
   }
 
@@ -327,22 +320,6 @@ class OldFireplace : public SteppedScene {
     int used = 0;
     for (int group = 0; group < kGroups; ++group) used += StepsLeft(Ornament(group)) == kDone;
     return used;
-  }
-
-  // A spent cell of the list lets its words go first, then shrinks into its place and fades there,
-  // so it never leaves the list's frame and no two lines of words show one over the other.
-  Steps ShrinkAway(const Obj& plate, double seconds) const {
-    std::vector<Obj> words;
-    for (const std::string& child : plate.children()) {
-      if (child.starts_with("txt_")) words.push_back(scene[child]);
-    }
-    return Steps()
-        .Do([words] {
-          for (const Obj& word : words) word.FadeTo(0, kWordsFade);
-        })
-        .Wait(kWordsFade)
-        .Do([plate, seconds] { plate.ScaleTo(kShrunk, seconds, Ease::kAccelerate); })
-        .Fade(plate.name(), 0, seconds);
   }
 
   // Every clip object is named after its main clip.
