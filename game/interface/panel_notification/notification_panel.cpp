@@ -18,7 +18,7 @@ constexpr double kSlideTime = 0.6;
 constexpr double kSlideX = 219;
 constexpr Vec kIconBox{54, 54};
 constexpr double kFontSize = 19;
-constexpr double kMaxTextHeight = 50;
+constexpr double kMaxTextHeight = 58;
 // How often a waiting notification looks whether its way is clear.
 constexpr double kWaitCheck = 0.25;
 
