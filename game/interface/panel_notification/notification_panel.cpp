@@ -16,9 +16,9 @@ namespace {
 constexpr double DELAY_TIME = 2.5;
 constexpr double kSlideTime = 0.6;
 constexpr double kSlideX = 219;
-constexpr Vec kIconBox{64, 64};
-constexpr double kFontSize = 20;
-constexpr double kMaxTextHeight = 44;
+constexpr Vec kIconBox{54, 54};
+constexpr double kFontSize = 19;
+constexpr double kMaxTextHeight = 58;
 // How often a waiting notification looks whether its way is clear.
 constexpr double kWaitCheck = 0.25;
 

@@ -61,12 +61,10 @@ constexpr Inks kInks{TaskPanel::GetTaskColors(), TaskPanel::GetTaskMarkedColors(
 constexpr Inks kShelfInks{
     {1, 0.89411, 0.78}, {1, 0.705882, 0.368627}, {0.552941, 0.454902, 0.443137}};
 
-// A cog stands before a name that needs a step first, and a tag on the panel's rim says so.
+// A cog stands before a name that needs a step first, and a key on the panel's rail says so.
 constexpr char kLegend[] = "spr_int_taskpanel_legend";
 constexpr char kLegendCog[] = "spr_int_taskpanel_legend_cog";
-constexpr char kLegendText[] = "txt_int_taskpanel_legend";
-constexpr double kLegendTextX = -74;
-constexpr double kLegendCogRoom = 24;
+constexpr char kLegendInk[] = "spr_int_taskpanel_legend_ink";
 constexpr double kMarkGap = 11;        // from the name's first letter to the cog's middle
 constexpr double kMarkRoom = 20;       // that a marked name takes more in its line
 constexpr double kStrikeLength = 100;  // as drawn
@@ -264,16 +262,14 @@ bool TaskPanel::AnyWaiting() const {
   });
 }
 
-// A scene's own list draws such a thing in blue, where the panel's rows put the cog.
+// A scene's own list draws such a thing in another ink, where the panel's rows put the cog; the
+// key shows the one that the panel shows.
 void TaskPanel::ShowLegend() {
   const bool rows = own_list_.empty();
   const Color ink = (HasShelf(session) ? kShelfInks : kInks).marked;
   scene[kLegend].SetVisible(shown_ && AnyWaiting());
   scene[kLegendCog].SetVisible(rows).SetColor(ink);
-  scene[kLegendText]
-      .SetColor(ink)
-      .SetText(rows ? "str_int_taskpanel_legend" : "str_int_taskpanel_legend_own")
-      .SetX(rows ? kLegendTextX : kLegendTextX - kLegendCogRoom);
+  scene[kLegendInk].SetVisible(!rows).SetColor(ink);
 }
 
 // A replayed scene shows the texts of the scene that it replays.

@@ -196,9 +196,9 @@ TEST_F(Words, TheHintShowsWhatIsInTheWayAndASecondOneOnlyProlongsIt) {
   EXPECT_FALSE(Sparkles("spr_attic_lid"));
 }
 
-// The Key needs a step first: a cog stands in the gap before its name, and a tag on the panel
+// The Key needs a step first: a cog stands in the gap before its name, and a key on the panel
 // says what the cog means for as long as some name has one.
-TEST_F(Words, ANameThatNeedsAStepFirstCarriesACogThatTheTagExplains) {
+TEST_F(Words, ANameThatNeedsAStepFirstCarriesACogThatTheKeyExplains) {
   const Obj owl = At("txt_int_taskpanel_task_1");
   const Obj key = At("txt_int_taskpanel_task_2");
   const Obj cog = At("spr_int_taskpanel_task_2_mark");
@@ -215,14 +215,15 @@ TEST_F(Words, ANameThatNeedsAStepFirstCarriesACogThatTheTagExplains) {
   EXPECT_GT(left_of(cog), right_of(owl));
   EXPECT_NEAR(cog.ScreenPos().y, key.ScreenPos().y, 1);
 
-  // A scene's own list draws such a thing in blue, and the tag says that instead.
+  // A scene's own list draws such a thing in another ink, and the key shows a drop of that ink.
   AddBlock(game.session(), "obj_attic_taskpanel", "", kThing).SetPos({400, 720});
   hud().Find<TaskPanel>()->HideTextPanel("attic");
   EXPECT_TRUE(legend.visible());
   EXPECT_FALSE(At("spr_int_taskpanel_legend_cog").visible());
-  EXPECT_EQ(At("txt_int_taskpanel_legend").ShownText(), "blue: needs a step first");
+  EXPECT_TRUE(At("spr_int_taskpanel_legend_ink").visible());
   hud().Find<TaskPanel>()->ShowTextPanel();
   EXPECT_TRUE(At("spr_int_taskpanel_legend_cog").visible());
+  EXPECT_FALSE(At("spr_int_taskpanel_legend_ink").visible());
 
   game.Do([this] { hud().TaskPanelTaskUnmark("attic", "bbb"); });
   EXPECT_FALSE(cog.visible());

@@ -269,6 +269,31 @@ TEST_F(OverlayTest, ANotificationComesToRestWholeAndLow) {
   EXPECT_FALSE(Get("int_panel_notification").visible());
 }
 
+// On a wide screen it rests in the margin beside the frame of the widest close-up (the museum
+// fountain's), and above the map button.
+class WideOverlayTest : public DialogFixture {
+ protected:
+  WideOverlayTest()
+      : DialogFixture({.config = {{"window.width", 1366}, {"window.height", 768}},
+                       .developer = true,
+                       .drive = true}) {}
+};
+
+TEST_F(WideOverlayTest, ANotificationRestsClearOfTheCloseUpsAndTheMap) {
+  hud().PanelNotificationShow({.text = "str_achievement_puzzle", .count = 7});
+  game.Run("wait 0.7");
+  const Obj plaque = Get("spr_int_panel_notification_achievement_plaque");
+  const Rect box = plaque.DrawBounds();
+  const Vec top_left = plaque.ToScreen({box.x, box.y});
+  const Vec bottom_right = plaque.ToScreen({box.x + box.w, box.y + box.h});
+  const Rect frame = CloseUpFrame::Footprint({760, 500}, kFieldCentre);
+  const Obj map = Get("obj_int_button_map");
+  const Rect button = map.DrawBounds();
+  EXPECT_GE(top_left.x, -(1366 - kFieldWidth) / 2);
+  EXPECT_LT(bottom_right.x, frame.x);
+  EXPECT_LT(bottom_right.y, map.ToScreen({button.x, button.y}).y);
+}
+
 TEST_F(OverlayTest, ANotificationWaitsForAnOpenDialogToGo) {
   const Obj panel = Get("int_panel_notification");
   hud().DialogShow("a");

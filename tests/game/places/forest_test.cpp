@@ -50,6 +50,15 @@ class TagPuzzleTest : public testing::Test {
     const std::string name = "spr_flowerext_" + std::to_string(tag) + std::to_string(tag);
     return game.scene()[name].pos();
   }
+  // The bottles whose flower over the shelf is lit, as their numbers.
+  std::string Lit() {
+    std::string lit;
+    for (int bottle = 1; bottle <= TagBoard::kTags; ++bottle) {
+      const std::string name = "spr_flowerext_home" + std::to_string(bottle);
+      if (game.scene()[name].alp() > 0.5) lit += std::to_string(bottle);
+    }
+    return lit;
+  }
 
   TestGame game;
 };
@@ -58,6 +67,7 @@ TEST_F(TagPuzzleTest, AChoiceIsLetGoByASecondClickAndASwapIsKeptOverARestart) {
   game.Run("jump levelext win_flowerext");
   Open();
   const Vec first = At(5);  // the first bottle holds tag 5 at the start
+  EXPECT_EQ(Lit(), "");
   game.Run("click spr_flowerext_33\n settle");
   EXPECT_TRUE(game.scene().Exists("spr_flowerext_chosedlight"));
   game.Run("click spr_flowerext_33\n settle");
@@ -66,11 +76,13 @@ TEST_F(TagPuzzleTest, AChoiceIsLetGoByASecondClickAndASwapIsKeptOverARestart) {
   game.Run("click spr_flowerext_55\n click spr_flowerext_44\n settle");
   EXPECT_EQ(At(4), first);
   EXPECT_EQ(Saved(), *Value::Parse("[4,3,1,2,5]"));
+  EXPECT_EQ(Lit(), "5");
 
   game.Restart();
   game.Run("resume levelext");
   Open();
   EXPECT_EQ(At(4), first);
+  EXPECT_EQ(Lit(), "5");
   EXPECT_FALSE(game.scene().Exists("spr_flowerext_chosedlight"));
 }
 
@@ -79,8 +91,10 @@ TEST_F(TagPuzzleTest, AResetPutsTheStartOrderBackAndSavesIt) {
   Open();
   const Vec first = At(5);
   game.Run("click spr_flowerext_55\n click spr_flowerext_11\n settle");
+  EXPECT_EQ(Lit(), "1");
   game.Run("click obj_int_button_reset\n settle");
   EXPECT_EQ(At(5), first);
+  EXPECT_EQ(Lit(), "");
   EXPECT_EQ(Saved(), TagBoard().ToValue());
   EXPECT_EQ(game.sounds().TimesPlayed("aud_change_tags"), 4);  // two for the swap, two back
 }

@@ -45,6 +45,23 @@ class TagPuzzle : public BoardPuzzle<TagBoard> {
       const Placement slot = SlotOf(tag);
       Tag(tag).SetPos(slot.pos).SetAng(slot.ang).SetScale(1);
     }
+    LightHomes(0);
+  }
+
+  // The flower over each bottle burns while the bottle wears its tag: it goes dark as the tag is
+  // lifted off, and lights as the right one is set down.
+  void LightHomes(double seconds) {
+    for (int bottle = 1; bottle <= kTags; ++bottle) {
+      const Obj home = Own("spr", "home" + std::to_string(bottle));
+      const double alp = board.TagOn(bottle) == bottle ? 1 : 0;
+      if (seconds == 0) {
+        home.SetAlp(alp);
+      } else if (alp != home.alp()) {
+        const double lifted = alp > 0 ? seconds - kHold : kHold;
+        home.Animate(Channel::kAlp,
+                     {{lifted, Ease::kLinear, home.alp()}, {lifted + kHold, Ease::kSmooth, alp}});
+      }
+    }
   }
 
   // A first tag is chosen, a second changes places with it; the chosen one again lets it go.
@@ -95,6 +112,7 @@ class TagPuzzle : public BoardPuzzle<TagBoard> {
                           {kMoveTime, Ease::kSmooth, {1, 1}}});
       }
     }
+    LightHomes(kMoveTime);
     CommitAfter(kMoveTime);
   }
 
