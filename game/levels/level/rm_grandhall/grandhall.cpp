@@ -10,7 +10,7 @@ namespace {
 constexpr char kDoor[] = "anm_grandhall_anim_grandhall_open_door";
 constexpr char kHatch[] = "anm_tosmallhall_anim_door";
 constexpr char kEricLured[] = "use_oliviastatuewithbells";
-constexpr double kNewFace = 0.4;  // seconds in which a speaker's face changes
+constexpr double kNewFace = 0;  // a speaker's face changes at once, never showing two heads
 
 }  // namespace
 

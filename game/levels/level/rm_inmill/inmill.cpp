@@ -28,7 +28,7 @@ constexpr double kFade = 0.5;
 constexpr double kCloseUpLeaves = 0.5;
 constexpr double kShadowAlpha = 0.5;
 constexpr double kShadowFade = 0.3;
-constexpr double kNewFace = 0.4;  // seconds in which a speaker's face changes
+constexpr double kNewFace = 0;  // a speaker's face changes at once, never showing two heads
 constexpr double kFlyingSketchLayer = 6;
 constexpr double kLaidSketchLayer = 5;
 

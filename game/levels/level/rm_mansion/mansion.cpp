@@ -37,8 +37,9 @@ class Mansion : public Location {
 
   void DescribeRobert() {
     const Effect offer = Sfx("reserved/aud_get_to_us");
-    // Seconds in which his face changes between two speeches.
-    constexpr double kNewFace = 0.4;
+    // His face changes between two speeches at once: a cross-fade of two whole figures would show
+    // two heads.
+    constexpr double kNewFace = 0;
     Talk({.name = "robert1",
           .phrases = 4,
           .figure = kRobert,

@@ -58,7 +58,7 @@ class SmallHall : public Location {
   void DescribeTristan() {
     constexpr char kSpeaker[] = "anm_smallhall_tristan3";
     constexpr char kWorried[] = "anm_smallhall_tristan3_worried";
-    constexpr double kNewFace = 0.4;  // seconds in which his face changes
+    constexpr double kNewFace = 0;  // his face changes at once, never showing two heads
     Talk({.name = "tristan3",
           .phrases = 4,
           .figure = kTristan,

@@ -62,7 +62,8 @@ class StatuePark : public Location {
     Talk({.name = "maya2",
           .phrases = 3,
           .voices = {"aud_maya_2_voc", "aud_maya_3_voc"},
-          .cues = {{2, All(CrossFade("anm_statuepark_maya2", "anm_statuepark_maya2_sad", 0.4),
+          // Her face changes at once: a cross-fade of two whole figures would show two heads.
+          .cues = {{2, All(CrossFade("anm_statuepark_maya2", "anm_statuepark_maya2_sad", 0),
                            StartClip("anm_statuepark_maya2_sad", "give_promt"))},
                    {3, StartClip("anm_statuepark_maya2_sad", "give_end")}},
           .gift = "get_masks3",
