@@ -58,11 +58,12 @@ void FillPinholes(Image& image) {
 }
 
 // Part of the recipe of every thing lit by its place: count it up when things are lit otherwise.
-constexpr int kLightingVersion = 1;
+constexpr int kLightingVersion = 2;
 // How far a thing goes towards the light of the place that it lies in. Not all the way: a thing
-// sunk as deep as the dark round it would be hard to find.
+// sunk as deep as the dark round it would be hard to find. A thing on the list takes nearly the
+// light its neighbours take: lit any cleaner, it stands out of the scene like a sticker.
 constexpr double kThingLight = 0.7;
-constexpr double kListedThingLight = 0.55;
+constexpr double kListedThingLight = 0.68;
 
 // Where a thing lies in a place with a dusk, and how that place is painted.
 struct PlaceLight {
