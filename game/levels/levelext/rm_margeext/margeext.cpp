@@ -137,10 +137,12 @@ class MargeExt : public Location {
         .Runs(Steps()
                   .Do(ToggleOverlay("win_tovillageext"), CloseZone())
                   .Wait(0.5)
-                  .Do(StartFade("spr_margeext_tr_door", 0, 0.3))
+                  .Do(StartFade("spr_margeext_tr_door", 0, 0.3),
+                      StartFade("spr_margeext_tr_mg", 0, 0.3))
                   .Fade("spr_margeext_tr_opendoor", 1, 0.3))
         .Silent()
-        .Leaves(Delete("spr_margeext_tr_door"), Alpha("spr_margeext_tr_opendoor", 1))
+        .Leaves(Delete("spr_margeext_tr_door", "spr_margeext_tr_mg"),
+                Alpha("spr_margeext_tr_opendoor", 1))
         .Unlocks(Gate("grm_margeext_villageext"));
   }
 
