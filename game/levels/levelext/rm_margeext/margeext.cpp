@@ -111,6 +111,7 @@ class MargeExt : public Location {
 
   // The wicket to the village: two amulets on a clip, and a lock of six discs.
   void DescribeWicket() {
+    static constexpr char kGate[] = "anm_margeext_anim_gate";
     auto& wicket = Zone("tovillageext");
     const EventList parts = {"use_wicketext1", "use_wicketext2"};
 
@@ -137,10 +138,12 @@ class MargeExt : public Location {
         .Runs(Steps()
                   .Do(ToggleOverlay("win_tovillageext"), CloseZone())
                   .Wait(0.5)
-                  .Do(StartFade("spr_margeext_tr_door", 0, 0.3))
-                  .Fade("spr_margeext_tr_opendoor", 1, 0.3))
+                  .Do(Hide("spr_margeext_tr_door", "spr_margeext_tr_mg"),
+                      Alpha("spr_margeext_tr_opendoor", 1), Show(kGate))
+                  .Play(kGate, "open"))
         .Silent()
-        .Leaves(Delete("spr_margeext_tr_door"), Alpha("spr_margeext_tr_opendoor", 1))
+        .Leaves(Delete("spr_margeext_tr_door", "spr_margeext_tr_mg"),
+                Alpha("spr_margeext_tr_opendoor", 1), Show(kGate), EndPose(kGate, "open"))
         .Unlocks(Gate("grm_margeext_villageext"));
   }
 
