@@ -135,15 +135,15 @@ class MargeExt : public Location {
           .Then(IfDone(parts, ToggleOverlay("win_tovillageext")));
     }
     wicket.Win(MakeDiscPuzzle(session), {.needs = parts, .overlay = true})
-        .Runs(Steps()
-                  .Do(ToggleOverlay("win_tovillageext"), CloseZone())
-                  .Wait(0.5)
-                  .Do(Hide("spr_margeext_tr_door", "spr_margeext_tr_mg"),
-                      Alpha("spr_margeext_tr_opendoor", 1), Show(kGate))
-                  .Play(kGate, "open"))
+        .Runs(
+            Steps()
+                .Do(ToggleOverlay("win_tovillageext"), CloseZone())
+                .Wait(0.5)
+                .Do(Hide("spr_margeext_tr_door"), Alpha("spr_margeext_tr_opendoor", 1), Show(kGate))
+                .Play(kGate, "open"))
         .Silent()
-        .Leaves(Delete("spr_margeext_tr_door", "spr_margeext_tr_mg"),
-                Alpha("spr_margeext_tr_opendoor", 1), Show(kGate), EndPose(kGate, "open"))
+        .Leaves(Delete("spr_margeext_tr_door"), Alpha("spr_margeext_tr_opendoor", 1), Show(kGate),
+                EndPose(kGate, "open"))
         .Unlocks(Gate("grm_margeext_villageext"));
   }
 
