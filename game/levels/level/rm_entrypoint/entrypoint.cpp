@@ -65,7 +65,7 @@ class Entrypoint : public Location {
 
     Use("statuesign")
         .Plays("anm_entrypoint_anim_door2", "use_amulet")
-        .Leaves(Delete("anm_entrypoint_anim_door2"))
+        .Leaves(EndPose("anm_entrypoint_anim_door2", "use_amulet"))
         .Unlocks(Gate("grm_entrypoint_henriettahouse"));
   }
 

@@ -86,7 +86,8 @@ class TristanWorkshop : public Location {
         .Leaves(EndPose("anm_jugs_anm_chain", "default3"), Delete("spr_tristanworkshop_tulip"),
                 Show("gfx_jugs_tulip", "spr_tristanworkshop_tulip_tr"))
         .Unlocks(HiddenPickup("spr_jugs_tulip"));
-    jugs.Get("tulip").Leaves(Delete("anm_jugs_anm_chain", "spr_tristanworkshop_tulip_tr"));
+    jugs.Get("tulip").Leaves(Delete("anm_jugs_anm_chain", "spr_tristanworkshop_tulip_tr"),
+                             Show("spr_jugs_hoist", "spr_tristanworkshop_hoist"));
   }
 
   void DescribeShield() {
