@@ -65,7 +65,7 @@ class Entrypoint : public Location {
 
     Use("statuesign")
         .Plays("anm_entrypoint_anim_door2", "use_amulet")
-        .Leaves(EndPose("anm_entrypoint_anim_door2", "use_amulet"))
+        .Leaves(Delete("anm_entrypoint_anim_door2"), Show("spr_entrypoint_gate_open"))
         .Unlocks(Gate("grm_entrypoint_henriettahouse"));
   }
 
