@@ -234,8 +234,10 @@ void PaintBody(const Person& person) {
   // A stout figure whose belly is wider than the chest swells out over the belt instead.
   const double chest = person.looks["chest"].Number(person.feminine ? 44 : 50);
   const bool stout = waist > chest;
-  const Points side = Curve({{neck + 1, -413},
-                             {34, -405},
+  // A longer neck under a smaller head rises from shoulders that slope up to meet it.
+  const double lift = person.neck_lift / std::max(person.stature, 0.1);
+  const Points side = Curve({{neck + 1, -413 - 0.8 * lift},
+                             {34, -405 - 0.5 * lift},
                              {50, -397},
                              {54, -382},
                              {chest, -358},
@@ -250,8 +252,8 @@ void PaintBody(const Person& person) {
   Model(person, Polygon(torso), clothes.color, 16);
   // At its root the neck spreads a little into the slope of the shoulders, so that it sets into
   // them rather than standing on them like a post.
-  const Path throat = Turned(Curve({{neck - 1, -452},
-                                    {neck - 0.5, -430},
+  const Path throat = Turned(Curve({{neck - 1.5, -452 - lift},
+                                    {neck - 1.5, -430 - lift * 0.8},
                                     {neck + 1.5, -417},
                                     {neck + 4.5, -410},
                                     {neck + 7, -405},
@@ -319,8 +321,13 @@ void PaintBody(const Person& person) {
   });
   if (person.from_behind) return;
   // A turned chest shows its buttons and lapels nearer the edge it turns to.
+  // Collars and lapels rise with the top of the chest, stretched up from the waist.
+  const double rise = 1 + 0.75 * lift / (kWaist - kNeck.y - 10);
   const auto own = [&] {
-    canvas.Transformed({.xx = 1 - 0.45 * across, .dx = turn.across * waist * 0.55},
+    canvas.Transformed({.xx = 1 - 0.45 * across,
+                        .yy = rise,
+                        .dx = turn.across * waist * 0.55,
+                        .dy = kWaist * (1 - rise)},
                        [&] { person.PaintOwn("on_body"); });
   };
   if (person.leaning == 0) {
@@ -342,8 +349,8 @@ void PaintBody(const Person& person) {
   Path under = Polygon(torso);
   under.Add(throat);
   canvas.Clipped(under, [&] {
-    canvas.Soft({3 + 6 * turn.across, -409}, {neck + 10, 10}, Hex(0x1c0c14, 0.3));
-    canvas.Soft({3 + 6 * turn.across, -398}, {neck + 18, 8}, Hex(0x1c0c14, 0.18));
+    canvas.Soft({3 + 6 * turn.across, -409 - lift}, {neck + 10, 12}, Hex(0x1c0c14, 0.42));
+    canvas.Soft({3 + 6 * turn.across, -398 - lift * 0.3}, {neck + 18, 8}, Hex(0x1c0c14, 0.18));
   });
 }
 
