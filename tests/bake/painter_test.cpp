@@ -304,6 +304,29 @@ TEST_F(PainterTest, ASpeakerStandingIdleBendsOneArmUnlessItsHandsAreGiven) {
   }
 }
 
+TEST_F(PainterTest, GrownPeopleStandSixHeadsTallAndAChildFewer) {
+  // How many of its head's heights, from the crown or the hat to the chin, the whole figure
+  // stands at a speaker's size.
+  const auto heads = [&](const std::string& who) {
+    const std::string keys = fmt::format("{{who: {}, height: 900, ground: false}}", who);
+    double head = 0;
+    for (const FigurePart& part : painter.Figure(Art(keys)))
+      if (part.name == "head") head = painter.Paint(part.art).bounds.h;
+    // A part is painted at the size of a figure 520 tall.
+    return painter.Paint(Art("figure: " + keys)).bounds.h * 520 / 900 / head;
+  };
+  const std::tuple<const char*, double, double> cases[] = {{"eric", 5.6, 7.5},
+                                                           {"tristan", 5.6, 7.5},
+                                                           {"player", 5.5, 7.5},
+                                                           {"henrietta", 5.5, 7},
+                                                           {"maya", 2.5, 4.5}};
+  for (const auto& [who, least, most] : cases) {
+    SCOPED_TRACE(who);
+    EXPECT_GT(heads(who), least);
+    EXPECT_LT(heads(who), most);
+  }
+}
+
 TEST_F(PainterTest, AFigureSeenSmallHasALargerHeadSoThatItsFaceStillReads) {
   // How tall the head is against the body beneath it, at the height the figure is drawn.
   const auto share = [&](double height) {

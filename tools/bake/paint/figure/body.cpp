@@ -784,9 +784,19 @@ void PaintForearm(const Person& person, Hand held, double bend) {
                         {23, 26.5, 27.5, 23, 19});
       const Material cloth = Sleeves(person);
       const Path below_elbow = BoxPath({-30, 12, 60, 90});
+      // The sleeve is shaded as though it ran on up the arm, so that its round top shows no
+      // lit rim of its own and the elbow does not read as a ball in a socket.
+      const Path on_up = cuff < 30 ? sleeve
+                                   : Tapered({{0, -26},
+                                              {0, -2},
+                                              {0, 9},
+                                              {0.8, cuff * 0.3},
+                                              {0.6, cuff * 0.6},
+                                              {0, cuff - 7}},
+                                             {23, 23, 26.5, 27.5, 23, 19});
       Dress(person, sleeve, cloth, {.ink = 1.1, .relief = 0, .bulge = 0.55, .grain = kPi / 2},
             &below_elbow);
-      Model(person, sleeve, cloth.color, 6);
+      canvas.Clipped(sleeve, [&] { Model(person, on_up, cloth.color, 6); });
       // A bent arm gathers the sleeve in folds on the inside of the elbow and shows the point of
       // the elbow on the outside; a straight one only creases a little.
       const Rgba fold = Tone(cloth.color, -0.75);
