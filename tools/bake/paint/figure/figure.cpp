@@ -106,7 +106,7 @@ Pose PoseOf(const Stroke& stroke, bool feminine) {
       {"grip", {{30, -100}, {34, 54}, -2, 0, kGrip, kGrip}},
       {"reach", {.right = {96, -14}, .head = -4}},
       // Thinking: the knuckles of a loose fist under the chin, the other arm across the waist.
-      {"chin", {{14, -70}, {-44, -134}, 6, 0, kFist, kFist}},
+      {"chin", {{14, -70}, {-52, -126}, 6, 0, kFist, kFist}},
       {"fold", {{16, -118}, {16, -112}, 0, 0, kFist, kFist}},
       {"shrug", {{34, 96}, {34, 96}, 6}},
       {"shake_fist", {{12, -30}, {30, 128}, -3, 0, kFist, kFist}},
@@ -301,7 +301,7 @@ std::vector<Limb> Skeleton(const Person& person, bool bust = false) {
   // is smaller about the neck, which rises longer out of the collar to keep the crown where it
   // was. A bust is framed on the face, and keeps it at full size.
   const double head_size = bust ? full : full * person.looks["head"].Number(0.82);
-  person.neck_lift = 104 * (full - head_size);
+  person.neck_lift = 84 * (full - head_size);
   // A head on a leaning body follows it part of the way, and stays nearer level to look ahead.
   const double head_tilt = pose.head + person.mood.tilt - 1.8 * sway - 0.55 * pose.lean;
   const Transform head = Transform::Of({}, Radians(head_tilt), {head_size, head_size}) *
