@@ -281,9 +281,9 @@ void PaintBody(const Person& person) {
                                     {neck + 7, -405},
                                     {0, -398}}));
   Bare(person, throat, person.skin);
-  WashDown(
-      canvas, throat,
-      {Flushed(person.skin, 1), Flushed(person.skin, 0.85), Flushed(person.skin, 0.3).Faded(0)});
+  WashDown(canvas, throat,
+           {Flushed(person.skin, 1), Flushed(person.skin, 0.55).Faded(0.7),
+            Flushed(person.skin, 0.3).Faded(0)});
   const Turn& turn = person.body;
   const double across = std::abs(turn.across);
   // Light comes from the upper left: the far flank of the chest rounds off into shade.
