@@ -304,6 +304,29 @@ TEST_F(PainterTest, ASpeakerStandingIdleBendsOneArmUnlessItsHandsAreGiven) {
   }
 }
 
+TEST_F(PainterTest, GrownPeopleStandSixHeadsTallAndAChildFewer) {
+  // How many of its head's heights, from the crown or the hat to the chin, the whole figure
+  // stands at a speaker's size.
+  const auto heads = [&](const std::string& who) {
+    const std::string keys = fmt::format("{{who: {}, height: 900, ground: false}}", who);
+    double head = 0;
+    for (const FigurePart& part : painter.Figure(Art(keys)))
+      if (part.name == "head") head = painter.Paint(part.art).bounds.h;
+    // A part is painted at the size of a figure 520 tall.
+    return painter.Paint(Art("figure: " + keys)).bounds.h * 520 / 900 / head;
+  };
+  const std::tuple<const char*, double, double> cases[] = {{"eric", 5.6, 7.5},
+                                                           {"tristan", 5.6, 7.5},
+                                                           {"player", 5.5, 7.5},
+                                                           {"henrietta", 5.5, 7},
+                                                           {"maya", 2.5, 4.5}};
+  for (const auto& [who, least, most] : cases) {
+    SCOPED_TRACE(who);
+    EXPECT_GT(heads(who), least);
+    EXPECT_LT(heads(who), most);
+  }
+}
+
 TEST_F(PainterTest, AFigureSeenSmallHasALargerHeadSoThatItsFaceStillReads) {
   // How tall the head is against the body beneath it, at the height the figure is drawn.
   const auto share = [&](double height) {
@@ -482,22 +505,26 @@ TEST_F(PainterTest, ArmsRaisedOverTheHeadRiseBehindTheFaceButBeforeTheHair) {
 }
 
 TEST_F(PainterTest, ATurnedHeadShowsTheNoseBeyondTheCheekAndTheSkullBehindTheEar) {
-  // The head alone, about the top of the neck; the middle of the face is 49 units above it.
+  // The head alone, about the top of the neck; the middle of the face is 49 units of the face
+  // above it. The player's face is drawn at her height at this size against a bust's: a grown
+  // woman's head, by her stature, a little larger as she stands smaller than a speaker.
+  const double size = 0.82 * 0.98 * (1 + 0.26 * 40 / 420);
   const auto head = [&](const std::string& keys) {
     for (const FigurePart& part : painter.Figure(Art("{who: player, " + keys + "}")))
       if (part.name == "head") return painter.Paint(part.art);
     return Image{};
   };
   // The furthest painted point to the right, or to the left, on a row of the face.
-  const auto edge = [](const Image& image, double face_y, double way) {
-    const int y = static_cast<int>((face_y - 49 - image.bounds.y) / image.bounds.h * image.height);
+  const auto edge = [&](const Image& image, double face_y, double way) {
+    const int y =
+        static_cast<int>(((face_y - 49) * size - image.bounds.y) / image.bounds.h * image.height);
     double found = way > 0 ? image.bounds.x : Right(image.bounds);
     for (int x = 0; x < image.width; ++x) {
       if (Unpack(image.pixels.at(y * image.width + x)).a < 0.5) continue;
       const double at = image.bounds.x + (x + 0.5) * image.bounds.w / image.width;
       found = way > 0 ? std::max(found, at) : std::min(found, at);
     }
-    return found;
+    return found / size;
   };
   for (const char* view : {"three_quarter_right", "profile_right"}) {
     SCOPED_TRACE(view);

@@ -85,11 +85,17 @@ void CoatTails(const Person& person, double waist, double hem, double flare) {
                              {hips, kWaist + 48},
                              {std::max(flare, hips), hem - 6}})
                     : Curve({{waist, kWaist - 4}, {waist + 5, kWaist + 42}, {flare, hem - 6}});
-  const double parting = (hem - kWaist) * 0.13;
-  // The hem swings round in a shallow curve, lowest at the middle of each tail.
-  for (int i = 1; i < 8; ++i) {
-    const double t = i / 8.0;
-    tail.push_back({Mix(flare, parting, t), Mix(hem - 6, hem + 2, t) + 5 * std::sin(t * kPi)});
+  // The tails part wider over a stride, as the legs carry them apart.
+  const double parting = (hem - kWaist) * (0.13 + 0.006 * std::min(std::abs(person.stride), 25.0));
+  // The hem swings round in a shallow curve, lowest at the middle of each tail, and rises and
+  // falls over the two folds that each tail hangs in, so that its edge is not a ruled line.
+  const auto hem_at = [&](double t) {
+    return Mix(hem - 6, hem + 2, t) + 5 * std::sin(t * kPi) -
+           3.2 * std::sin(t * kPi * 2) * std::sin(t * kPi * 2);
+  };
+  for (int i = 1; i < 16; ++i) {
+    const double t = i / 16.0;
+    tail.push_back({Mix(flare, parting, t), hem_at(t)});
   }
   for (const Vec point :
        Curve({{parting, hem + 2}, {parting * 0.3, kWaist + 60}, {0, kWaist - 4}})) {
@@ -99,17 +105,31 @@ void CoatTails(const Person& person, double waist, double hem, double flare) {
   const Material cloth = Clothes(person);
   for (const Path& side : {Polygon(tail), Polygon(tail).Mirrored()})
     Dress(person, side, cloth, kCloth);
-  // The tails hang in a few long folds from the waist.
+  // Each tail hangs in two long folds from the hip, each a deep hollow with its lit ridge beside
+  // it, that end where the hem rises over them.
   for (const double mirror : {-1, 1}) {
     canvas.Clipped(mirror < 0 ? Polygon(tail).Mirrored() : Polygon(tail), [&] {
-      for (const double place : {0.35, 0.72}) {
-        const Path fold = Rod(Curve({{mirror * place * waist, kWaist + 14},
-                                     {mirror * place * (waist + 4), kWaist + 60},
-                                     {mirror * place * flare, hem}}),
-                              0.5, flare * 0.12);
-        canvas.Fill(fold, Tone(cloth.color, -0.7).Faded(0.32));
-        canvas.Fill(fold.Moved({-mirror * flare * 0.07, 0}), Tone(cloth.color, 0.4).Faded(0.14));
+      for (const double t : {0.25, 0.75}) {
+        const double low = Mix(flare, parting, t);
+        const Points run = Curve({{mirror * Mix(waist, 0, t) * 0.9, kWaist + 10},
+                                  {mirror * Mix(Mix(waist, 0, t), low, 0.5), (kWaist + hem) / 2},
+                                  {mirror * low, hem_at(t) + 2}});
+        const Path hollow = Rod(run, 0.6, flare * 0.16);
+        canvas.Layered({.blur = 1.5}, [&] {
+          canvas.Fill(hollow, Tone(cloth.color, -0.75).Faded(0.45));
+          canvas.Fill(hollow.Moved({-mirror * flare * 0.13, 0}),
+                      Tone(cloth.color, 0.45).Faded(0.2));
+        });
       }
+      // The cloth turns under along the hem, in shade.
+      canvas.Layered({.opacity = 0.35, .blur = 2}, [&] {
+        Points edge;
+        for (int i = 0; i <= 16; ++i) {
+          const double t = i / 16.0;
+          edge.push_back({mirror * Mix(flare, parting, t), hem_at(t) - 2});
+        }
+        canvas.Line(Polyline(edge), 4, Tone(cloth.color, -0.7));
+      });
     });
   }
 }
@@ -140,8 +160,10 @@ void Model(const Person& person, const Path& shape, Rgba base, double size, bool
                    [&] { band(-light * size * 1.4, Tone(base, 0.6 + 0.3 * dim)); });
     canvas.Layered({.opacity = 0.4, .blur = size * 0.06},
                    [&] { band(-light * size * 0.35, Tone(base, 0.8)); });
-    canvas.Layered({.opacity = 0.3, .blur = size * 0.1},
-                   [&] { band(person.lit_side * size * 0.3, person.rim); });
+    // Dark cloth would sink into a dark place: the scene's light rims its far edge brighter and
+    // wider, so that the figure still stands out against the ground behind it.
+    canvas.Layered({.opacity = 0.3 + 0.5 * dim, .blur = size * (0.1 + 0.1 * dim)},
+                   [&] { band(person.lit_side * size * (0.3 + 0.25 * dim), person.rim); });
   });
 }
 
@@ -234,8 +256,10 @@ void PaintBody(const Person& person) {
   // A stout figure whose belly is wider than the chest swells out over the belt instead.
   const double chest = person.looks["chest"].Number(person.feminine ? 44 : 50);
   const bool stout = waist > chest;
-  const Points side = Curve({{neck + 1, -413},
-                             {34, -405},
+  // A longer neck under a smaller head rises from shoulders that slope up to meet it.
+  const double lift = person.neck_lift / std::max(person.stature, 0.1);
+  const Points side = Curve({{neck + 1, -413 - 0.8 * lift},
+                             {34, -405 - 0.5 * lift},
                              {50, -397},
                              {54, -382},
                              {chest, -358},
@@ -250,16 +274,16 @@ void PaintBody(const Person& person) {
   Model(person, Polygon(torso), clothes.color, 16);
   // At its root the neck spreads a little into the slope of the shoulders, so that it sets into
   // them rather than standing on them like a post.
-  const Path throat = Turned(Curve({{neck - 1, -452},
-                                    {neck - 0.5, -430},
+  const Path throat = Turned(Curve({{neck - 1.5, -452 - lift},
+                                    {neck - 1.5, -430 - lift * 0.8},
                                     {neck + 1.5, -417},
                                     {neck + 4.5, -410},
                                     {neck + 7, -405},
                                     {0, -398}}));
   Bare(person, throat, person.skin);
-  WashDown(
-      canvas, throat,
-      {Flushed(person.skin, 1), Flushed(person.skin, 0.85), Flushed(person.skin, 0.3).Faded(0)});
+  WashDown(canvas, throat,
+           {Flushed(person.skin, 1), Flushed(person.skin, 0.55).Faded(0.7),
+            Flushed(person.skin, 0.3).Faded(0)});
   const Turn& turn = person.body;
   const double across = std::abs(turn.across);
   // Light comes from the upper left: the far flank of the chest rounds off into shade.
@@ -319,16 +343,26 @@ void PaintBody(const Person& person) {
   });
   if (person.from_behind) return;
   // A turned chest shows its buttons and lapels nearer the edge it turns to.
-  const auto own = [&] {
-    canvas.Transformed({.xx = 1 - 0.45 * across, .dx = turn.across * waist * 0.55},
+  // Collars and lapels rise with the top of the chest, stretched up from the waist.
+  const double rise = 1 + 0.75 * lift / (kWaist - kNeck.y - 10);
+  // Only above the waist: what is worn below it stays where it hangs.
+  const auto own = [&](bool upper) {
+    const double by = upper ? rise : 1;
+    canvas.Transformed({.xx = 1 - 0.45 * across,
+                        .yy = by,
+                        .dx = turn.across * waist * 0.55,
+                        .dy = kWaist * (1 - by)},
                        [&] { person.PaintOwn("on_body"); });
   };
-  if (person.leaning == 0) {
-    own();
+  const Path above = BoxPath({-400, -800, 800, 800 + kWaist});
+  const Path below = BoxPath({-400, kWaist, 800, 400});
+  if (person.leaning == 0 && lift == 0) {
+    own(false);
   } else {
     // A stooping body's patches and pockets below the waist stay on the skirts that hang plumb.
-    canvas.Clipped(BoxPath({-400, -800, 800, 800 + kWaist}), own);
-    canvas.Transformed(hang, [&] { canvas.Clipped(BoxPath({-400, kWaist, 800, 400}), own); });
+    canvas.Clipped(above, [&] { own(true); });
+    canvas.Transformed(person.leaning == 0 ? Transform{} : hang,
+                       [&] { canvas.Clipped(below, [&] { own(false); }); });
   }
   // The chest is round under what is worn on it: lapels, waistcoat and shawl turn into the
   // same shade on the far flank and catch the same light on the near shoulder.
@@ -342,8 +376,8 @@ void PaintBody(const Person& person) {
   Path under = Polygon(torso);
   under.Add(throat);
   canvas.Clipped(under, [&] {
-    canvas.Soft({3 + 6 * turn.across, -409}, {neck + 10, 10}, Hex(0x1c0c14, 0.3));
-    canvas.Soft({3 + 6 * turn.across, -398}, {neck + 18, 8}, Hex(0x1c0c14, 0.18));
+    canvas.Soft({3 + 6 * turn.across, -409 - lift}, {neck + 10, 12}, Hex(0x1c0c14, 0.42));
+    canvas.Soft({3 + 6 * turn.across, -398 - lift * 0.3}, {neck + 18, 8}, Hex(0x1c0c14, 0.18));
   });
 }
 
@@ -497,7 +531,7 @@ void PaintUpperArm(const Person& person) {
                                {1.2, kUpperArmLength * 0.62},
                                {0, kUpperArmLength - 4},
                                {0, kUpperArmLength + 5}},
-                              {top + 2, top + 3, elbow + 1, elbow - 1.5, elbow - 10});
+                              {top + 2, top + 3, elbow + 1, elbow, elbow - 3});
   const Material cloth = Sleeves(person);
   // The shoulder's round top is not outlined, so that the arm grows out of the torso.
   const Path below_shoulder = BoxPath({-40, 16, 80, kUpperArmLength + 40});
@@ -738,21 +772,31 @@ void PaintForearm(const Person& person, Hand held, double bend) {
           canvas.Soft(shape.thumb.Bounds().Centre() + Vec{-1.5, -1}, {2.5, 4}, kGleam.Faded(0.25));
         });
       }
-      // The sleeve starts narrow within the end of the upper arm, so that a bent elbow comes to a
-      // point rather than a ball, fills out just below it and tapers to the cuff. The outline
-      // stops short of the elbow, so that it reads as one piece with the upper arm.
+      // The sleeve runs on over the elbow as wide as the upper arm ends, with no waist at the
+      // joint, fills out just below it and tapers to the cuff. The outline stops short of the
+      // elbow, so that it reads as one piece with the upper arm.
       // A long sleeve is filled out by the muscle below the elbow and narrows towards the wrist,
       // where the cuff stands out a little round it.
       const Path sleeve =
           cuff < 30
               ? Rod({{0, 0}, {0, cuff - 7}}, 24.5, 19.5)
               : Tapered({{0, -2}, {0, 9}, {0.8, cuff * 0.3}, {0.6, cuff * 0.6}, {0, cuff - 7}},
-                        {17, 26.5, 27.5, 23, 19});
+                        {23, 26.5, 27.5, 23, 19});
       const Material cloth = Sleeves(person);
       const Path below_elbow = BoxPath({-30, 12, 60, 90});
+      // The sleeve is shaded as though it ran on up the arm, so that its round top shows no
+      // lit rim of its own and the elbow does not read as a ball in a socket.
+      const Path on_up = cuff < 30 ? sleeve
+                                   : Tapered({{0, -26},
+                                              {0, -2},
+                                              {0, 9},
+                                              {0.8, cuff * 0.3},
+                                              {0.6, cuff * 0.6},
+                                              {0, cuff - 7}},
+                                             {23, 23, 26.5, 27.5, 23, 19});
       Dress(person, sleeve, cloth, {.ink = 1.1, .relief = 0, .bulge = 0.55, .grain = kPi / 2},
             &below_elbow);
-      Model(person, sleeve, cloth.color, 6);
+      canvas.Clipped(sleeve, [&] { Model(person, on_up, cloth.color, 6); });
       // A bent arm gathers the sleeve in folds on the inside of the elbow and shows the point of
       // the elbow on the outside; a straight one only creases a little.
       const Rgba fold = Tone(cloth.color, -0.75);

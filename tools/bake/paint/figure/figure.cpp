@@ -106,7 +106,7 @@ Pose PoseOf(const Stroke& stroke, bool feminine) {
       {"grip", {{30, -100}, {34, 54}, -2, 0, kGrip, kGrip}},
       {"reach", {.right = {96, -14}, .head = -4}},
       // Thinking: the knuckles of a loose fist under the chin, the other arm across the waist.
-      {"chin", {{14, -70}, {-44, -134}, 6, 0, kFist, kFist}},
+      {"chin", {{14, -70}, {-52, -126}, 6, 0, kFist, kFist}},
       {"fold", {{16, -118}, {16, -112}, 0, 0, kFist, kFist}},
       {"shrug", {{34, 96}, {34, 96}, 6}},
       {"shake_fist", {{12, -30}, {30, 128}, -3, 0, kFist, kFist}},
@@ -274,7 +274,7 @@ void AddArm(std::vector<Limb>& limbs, const Person& person, double side, Arm arm
                    [hand, arm](const Person& p) { PaintForearm(p, hand, arm.elbow); }});
 }
 
-std::vector<Limb> Skeleton(const Person& person) {
+std::vector<Limb> Skeleton(const Person& person, bool bust = false) {
   const Pose pose = PoseOf(person.stroke, person.feminine);
   const Turn& turn = person.body;
   const double across = std::abs(turn.across);
@@ -296,7 +296,12 @@ std::vector<Limb> Skeleton(const Person& person) {
   const Transform frame = tip * upright;
   // Seen small, across a place, a face would shrink past reading: the head grows as the figure
   // does not, up to a quarter larger at a sixth of the field's height.
-  const double head_size = Mix(0.98, person.stature, 0.3) * (1 + 0.26 * person.far);
+  const double full = Mix(0.98, person.stature, 0.3) * (1 + 0.26 * person.far);
+  // A grown man or woman stands six heads tall and more; a child keeps a larger head. The head
+  // is smaller about the neck, which rises longer out of the collar to keep the crown where it
+  // was. A bust is framed on the face, and keeps it at full size.
+  const double head_size = bust ? full : full * person.looks["head"].Number(0.82);
+  person.neck_lift = 84 * (full - head_size);
   // A head on a leaning body follows it part of the way, and stays nearer level to look ahead.
   const double head_tilt = pose.head + person.mood.tilt - 1.8 * sway - 0.55 * pose.lean;
   const Transform head = Transform::Of({}, Radians(head_tilt), {head_size, head_size}) *
@@ -307,8 +312,8 @@ std::vector<Limb> Skeleton(const Person& person) {
                           Transform{.dx = -kCrown.x, .dy = -kCrown.y};
   const Transform hanging = head * swing;
   person.face_in_hair = swing.Inverse();
-  const Vec neck =
-      frame(kNeck) + Vec{5 * turn.across, person.looks["stoop"].Number(0) + 2 * across};
+  const Vec neck = frame(kNeck) + Vec{5 * turn.across, person.looks["stoop"].Number(0) +
+                                                           2 * across - person.neck_lift};
   std::vector<Limb> limbs{
       {"body", "", {}, 0, frame, PaintBody, "body_marks"},
       {"head", "body", neck, 2, head, PaintHead, "head_marks"},
@@ -456,7 +461,7 @@ void Figure(Stroke& stroke) {
 void Portrait(Stroke& stroke) {
   constexpr double kShown = 180;  // of the figure's height
   const Person person(stroke);
-  std::vector<Limb> limbs = Skeleton(person);
+  std::vector<Limb> limbs = Skeleton(person, true);
   // A bust stands on no floor.
   std::erase_if(limbs, [](const Limb& limb) { return limb.name == "shadow"; });
   const double size = stroke.Length("size", 200);
@@ -511,12 +516,12 @@ Person::Person(Stroke& by)
   if (!from_behind) head = Turn(look);
   // A speaker's figure and a bust keep their true proportions.
   far = std::clamp((560 - by.Length("height", kAdultHeight)) / 420, 0.0, 1.0);
-  looks.AllowOnly({"feminine", "age",     "build",   "stature",    "stoop",     "mood",
-                   "made_of",  "skin",    "hair",    "eyes",       "eye_size",  "jaw",
-                   "nose",     "blush",   "weary",   "clothes",    "sleeves",   "cuffs",
-                   "rolled",   "gloves",  "legs",    "boots",      "waist",     "hem",
-                   "chest",    "hips",    "flare",   "behind",     "on_face",   "on_ear",
-                   "on_lip",   "on_head", "on_body", "head_marks", "body_marks"});
+  looks.AllowOnly({"feminine", "age",     "build",   "stature", "head",       "stoop",
+                   "mood",     "made_of", "skin",    "hair",    "eyes",       "eye_size",
+                   "jaw",      "nose",    "blush",   "weary",   "clothes",    "sleeves",
+                   "cuffs",    "rolled",  "gloves",  "legs",    "boots",      "waist",
+                   "hem",      "chest",   "hips",    "flare",   "behind",     "on_face",
+                   "on_ear",   "on_lip",  "on_head", "on_body", "head_marks", "body_marks"});
 }
 
 Turn::Turn(double turned)

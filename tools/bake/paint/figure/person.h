@@ -90,6 +90,9 @@ struct Person {
   // Carries the head's frame into that of the hair hanging behind it, which swings back nearer
   // plumb than a tipped head: the face's outline, brought along, is where the hair gives way to it.
   mutable Transform face_in_hair{};
+  // How much higher than the collar's neck the head is set, in the figure's units: a head drawn
+  // smaller than a bust's sits on a longer neck.
+  mutable double neck_lift = 0;
 };
 
 // Rounds a painted shape of `base` colour: a lit edge towards the light, a core shadow along the
