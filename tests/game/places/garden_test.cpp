@@ -9,12 +9,14 @@
 namespace ashenveil {
 namespace {
 
+bool Shown(TestGame& game, const char* name) {
+  return game.scene()[name].Exists() && game.scene()[name].visible();
+}
+
 // Across the gap, Tristan is seen bound only once Eric has bound him, and so after a restart too.
 TEST(GardenTest, TristanIsBoundOnlyOnceEricHasBoundHim) {
   TestGame game;
-  const auto shown = [&](const char* name) {
-    return game.scene()[name].Exists() && game.scene()[name].visible();
-  };
+  const auto shown = [&](const char* name) { return Shown(game, name); };
   game.Run("jump level clk_firsttobreakage");
   EXPECT_TRUE(shown("spr_garden_far_figures"));
   EXPECT_FALSE(shown("spr_garden_far_figures_bound"));
@@ -55,6 +57,24 @@ TEST(GardenTest, TheGateMasksStayUprightAsTheirTilesTurn) {
     game.Run("settle");
   }
   EXPECT_TRUE(game.session().progress.IsEventDone("win_goal"));
+}
+
+// The seal opens the square's garden gate: its swing goes, and the gate stands open where the swing
+// left it, after a restart too.
+TEST(GardenTest, TheSquaresGardenGateStandsOpenOnceTheSealOpensIt) {
+  TestGame game;
+  game.Run("jump level use_statuesign");
+  EXPECT_FALSE(Shown(game, "spr_entrypoint_gate_open"));
+  game.Run("drag inv_statuesign gfx_entrypoint_statuesign_zone\n settle");
+  ASSERT_TRUE(game.session().progress.IsEventDone("use_statuesign"));
+  for (const bool restarted : {false, true}) {
+    if (restarted) {
+      game.Restart();
+      game.Run("resume level");
+    }
+    EXPECT_FALSE(game.scene()["anm_entrypoint_anim_door2"].Exists()) << restarted;
+    EXPECT_TRUE(Shown(game, "spr_entrypoint_gate_open")) << restarted;
+  }
 }
 
 }  // namespace
