@@ -88,7 +88,13 @@ void TaskPanel::Show(const HoTaskList& list) {
     rows_.push_back({task, static_cast<int>(rows_.size()) + 1, task.count == 0});
   }
   ShowTextPanel();  // in case the last scene's slide down was cut short
-  for (int number = 1; number <= kRowCount; ++number) RowPart("txt_", number).SetText("");
+  // A row that this list leaves empty may still hold the last list's strike or cog.
+  for (int number = 1; number <= kRowCount; ++number) {
+    RowPart("txt_", number).SetText("");
+    const std::string row = "spr_int_taskpanel_task_" + std::to_string(number);
+    scene.Maybe(row + "_strike").Hide();
+    scene.Maybe(row + "_mark").Hide();
+  }
   for (const Row& row : rows_) SetTask(row);
   ArrangeRows();
   skin().Animate(Channel::kPosY, SlideKeys(true), BeginShow());

@@ -248,6 +248,25 @@ TEST_F(Words, AFoundNameIsStruckThroughFromEndToEnd) {
   EXPECT_FALSE(At("spr_int_taskpanel_task_2_strike").visible());
 }
 
+// The next scene's list may be shorter: the rows it leaves empty show nothing of this one's.
+TEST_F(Words, AShorterListLeavesNoStrikeOrCogOfTheLastOne) {
+  At("spr_attic_bbb").SetInput(true);
+  game.Run("click spr_attic_aaa1\n click spr_attic_aaa2\n wait 1");
+  HoTaskList list;
+  Interface::TaskPanelTaskAdd(list, "bbb", 1, true, {{"spr_attic_bbb"}});
+  Interface::TaskPanelTaskAdd(list, "aaa", 0, false, {{"spr_attic_aaa1"}});
+  hud().TaskPanelShow(list);
+  ASSERT_TRUE(At("spr_int_taskpanel_task_1_mark").visible());
+  ASSERT_TRUE(At("spr_int_taskpanel_task_2_strike").visible());
+
+  HoTaskList shorter;
+  Interface::TaskPanelTaskAdd(shorter, "bbb", 1, false, {{"spr_attic_bbb"}});
+  hud().TaskPanelShow(shorter);
+  EXPECT_FALSE(At("spr_int_taskpanel_task_1_mark").visible());
+  EXPECT_FALSE(At("spr_int_taskpanel_task_2_strike").visible());
+  EXPECT_FALSE(At("spr_int_taskpanel_legend").visible());
+}
+
 TEST_F(Words, ASceneListRidesOnThePanelAndIsGivenBack) {
   const Obj list = AddBlock(game.session(), "obj_attic_taskpanel", "", kThing).SetPos({400, 720});
   hud().Find<TaskPanel>()->HideTextPanel("attic");
