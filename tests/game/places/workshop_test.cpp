@@ -7,6 +7,8 @@
 #include "game/levels/level/rm_atworkshop/chip_board.h"
 #include "game/levels/level/rm_atworkshop/flower_board.h"
 #include "game/levels/level/rm_tristanworkshop/relief_board.h"
+#include "game/session.h"
+#include "game/shell/room_switcher.h"
 #include "tests/support/saved_boards.h"
 #include "tests/support/test_game.h"
 
@@ -137,6 +139,37 @@ TEST(TristanCabinetTest, TheBottomFlapStaysOpenOnceItsStoneIsTaken) {
   game.Restart();
   game.Run("resume level\n settle");
   hangs_open();
+}
+
+// The fog of the forest maze lies on the clearing and never on the ring of hedge round it, at the
+// start and after a restart.
+TEST(ForestFogTest, NoBankLiesOnTheHedgeRing) {
+  TestGame game;
+  const auto fog = [&](int row, int column) {
+    const std::string name =
+        "spr_toworkshop_fog_" + std::to_string(row) + "_" + std::to_string(column);
+    return game.scene()[name].alp();
+  };
+  const auto check = [&] {
+    for (int column = 1; column <= 11; ++column) {
+      EXPECT_EQ(fog(1, column), 0) << column;
+      EXPECT_EQ(fog(9, column), 0) << column;
+    }
+    for (int row = 1; row <= 9; ++row) {
+      EXPECT_EQ(fog(row, 1), 0) << row;
+      EXPECT_EQ(fog(row, 11), 0) << row;
+    }
+    // Far from the walker at the lower left, the clearing is still hidden.
+    EXPECT_EQ(fog(2, 10), 1);
+    EXPECT_EQ(fog(4, 6), 1);
+  };
+  game.Run("jump level win_toworkshop\n click gmg_watermill_toworkshop\n settle");
+  ASSERT_EQ(game.session().room.GetCurrent(), "mg_toworkshop");
+  check();
+  game.Restart();
+  game.Run("resume level");
+  ASSERT_EQ(game.session().room.GetCurrent(), "mg_toworkshop");
+  check();
 }
 
 }  // namespace

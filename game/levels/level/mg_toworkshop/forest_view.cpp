@@ -48,6 +48,15 @@ Vec PlaceOf(GridCell cell) {
 }
 double ScaleOf(GridCell cell) { return 0.804 + 0.028 * cell.row; }
 
+// The outermost ring of squares is the hedge itself: fog lies only on the clearing inside it, so
+// that no bank rolls out over the hedge onto the grass and the paths beyond.
+constexpr int kFogRows = static_cast<int>(ForestBoard::Fog{}.rows.size());
+constexpr int kFogColumns = static_cast<int>(ForestBoard::Fog{}.rows[0].size());
+constexpr bool InsideHedge(GridCell cell) {
+  return cell.row > 0 && cell.row < kFogRows - 1 && cell.column > 0 &&
+         cell.column < kFogColumns - 1;
+}
+
 int NumberOf(Compass direction) { return static_cast<int>(direction) + 1; }
 std::string ArrowPicture(const std::string& suffix) { return kPictures + ("arrow_play" + suffix); }
 
@@ -266,9 +275,10 @@ Obj ForestView::FogOf(GridCell cell) const {
 void ForestView::ShowFog() {
   for (const GridCell cell : ForestBoard::Fog::Cells()) {
     const Obj cloud = FogOf(cell);
-    cloud.StopAnimations().SetPos(PlaceOf(cell)).SetAlp(board.fog[cell]);
+    const bool shown = board.fog[cell] && InsideHedge(cell);
+    cloud.StopAnimations().SetPos(PlaceOf(cell)).SetAlp(shown ? 1 : 0);
     cloud.SetRes(std::string(kPictures) + (engine.random.Int(0, 1) ? "fog" : "fog2"));
-    if (board.fog[cell]) session.anim.ObjLevitationStart(cloud.name());
+    if (shown) session.anim.ObjLevitationStart(cloud.name());
   }
   LiftFogAround(player_pos_);
 }
