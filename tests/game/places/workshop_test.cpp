@@ -145,23 +145,26 @@ TEST(TristanCabinetTest, TheBottomFlapStaysOpenOnceItsStoneIsTaken) {
 // start and after a restart.
 TEST(ForestFogTest, NoBankLiesOnTheHedgeRing) {
   TestGame game;
-  const auto fog = [&](int row, int column) {
-    const std::string name =
-        "spr_toworkshop_fog_" + std::to_string(row) + "_" + std::to_string(column);
-    return game.scene()[name].alp();
+  const auto bank = [&](int row, int column) {
+    return game.scene()["spr_toworkshop_fog_" + std::to_string(row) + "_" + std::to_string(column)];
+  };
+  const auto drawn = [&](int row, int column) {
+    return bank(row, column).visible() && bank(row, column).alp() > 0;
   };
   const auto check = [&] {
     for (int column = 1; column <= 11; ++column) {
-      EXPECT_EQ(fog(1, column), 0) << column;
-      EXPECT_EQ(fog(9, column), 0) << column;
+      EXPECT_FALSE(drawn(1, column)) << column;
+      EXPECT_FALSE(drawn(9, column)) << column;
     }
     for (int row = 1; row <= 9; ++row) {
-      EXPECT_EQ(fog(row, 1), 0) << row;
-      EXPECT_EQ(fog(row, 11), 0) << row;
+      EXPECT_FALSE(drawn(row, 1)) << row;
+      EXPECT_FALSE(drawn(row, 11)) << row;
     }
-    // Far from the walker at the lower left, the clearing is still hidden.
-    EXPECT_EQ(fog(2, 10), 1);
-    EXPECT_EQ(fog(4, 6), 1);
+    // The hedge's banks still count as fogged, and far from the walker at the lower left the
+    // clearing is still hidden.
+    EXPECT_EQ(bank(1, 6).alp(), 1);
+    EXPECT_TRUE(drawn(2, 10));
+    EXPECT_TRUE(drawn(4, 6));
   };
   game.Run("jump level win_toworkshop\n click gmg_watermill_toworkshop\n settle");
   ASSERT_EQ(game.session().room.GetCurrent(), "mg_toworkshop");

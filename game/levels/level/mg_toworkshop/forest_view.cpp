@@ -48,8 +48,9 @@ Vec PlaceOf(GridCell cell) {
 }
 double ScaleOf(GridCell cell) { return 0.804 + 0.028 * cell.row; }
 
-// The outermost ring of squares is the hedge itself: fog lies only on the clearing inside it, so
-// that no bank rolls out over the hedge onto the grass and the paths beyond.
+// The outermost ring of squares is the hedge itself: its banks are kept, fogged and lifted as the
+// rest, but never drawn, so that no bank rolls out over the hedge onto the grass and the paths
+// beyond.
 constexpr int kFogRows = static_cast<int>(ForestBoard::Fog{}.rows.size());
 constexpr int kFogColumns = static_cast<int>(ForestBoard::Fog{}.rows[0].size());
 constexpr bool InsideHedge(GridCell cell) {
@@ -77,7 +78,7 @@ void ForestView::Build() {
   }
   for (const GridCell cell : ForestBoard::Fog::Cells()) {
     scene.Copy(Own("spr", "fog").name(), FogOf(cell).name(), Own("obj", "root").name())
-        .Show()
+        .SetVisible(InsideHedge(cell))
         .SetAng(engine.random.Real(-kFogMostTurn, kFogMostTurn))
         .SetScale(kFogScale * ScaleOf(cell));
   }
@@ -275,10 +276,9 @@ Obj ForestView::FogOf(GridCell cell) const {
 void ForestView::ShowFog() {
   for (const GridCell cell : ForestBoard::Fog::Cells()) {
     const Obj cloud = FogOf(cell);
-    const bool shown = board.fog[cell] && InsideHedge(cell);
-    cloud.StopAnimations().SetPos(PlaceOf(cell)).SetAlp(shown ? 1 : 0);
+    cloud.StopAnimations().SetPos(PlaceOf(cell)).SetAlp(board.fog[cell]);
     cloud.SetRes(std::string(kPictures) + (engine.random.Int(0, 1) ? "fog" : "fog2"));
-    if (shown) session.anim.ObjLevitationStart(cloud.name());
+    if (board.fog[cell]) session.anim.ObjLevitationStart(cloud.name());
   }
   LiftFogAround(player_pos_);
 }
