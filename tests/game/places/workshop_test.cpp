@@ -7,6 +7,8 @@
 #include "game/levels/level/rm_atworkshop/chip_board.h"
 #include "game/levels/level/rm_atworkshop/flower_board.h"
 #include "game/levels/level/rm_tristanworkshop/relief_board.h"
+#include "game/session.h"
+#include "game/shell/room_switcher.h"
 #include "tests/support/saved_boards.h"
 #include "tests/support/test_game.h"
 
@@ -137,6 +139,40 @@ TEST(TristanCabinetTest, TheBottomFlapStaysOpenOnceItsStoneIsTaken) {
   game.Restart();
   game.Run("resume level\n settle");
   hangs_open();
+}
+
+// The fog of the forest maze lies on the clearing and never on the ring of hedge round it, at the
+// start and after a restart.
+TEST(ForestFogTest, NoBankLiesOnTheHedgeRing) {
+  TestGame game;
+  const auto bank = [&](int row, int column) {
+    return game.scene()["spr_toworkshop_fog_" + std::to_string(row) + "_" + std::to_string(column)];
+  };
+  const auto drawn = [&](int row, int column) {
+    return bank(row, column).visible() && bank(row, column).alp() > 0;
+  };
+  const auto check = [&] {
+    for (int column = 1; column <= 11; ++column) {
+      EXPECT_FALSE(drawn(1, column)) << column;
+      EXPECT_FALSE(drawn(9, column)) << column;
+    }
+    for (int row = 1; row <= 9; ++row) {
+      EXPECT_FALSE(drawn(row, 1)) << row;
+      EXPECT_FALSE(drawn(row, 11)) << row;
+    }
+    // The hedge's banks still count as fogged, and far from the walker at the lower left the
+    // clearing is still hidden.
+    EXPECT_EQ(bank(1, 6).alp(), 1);
+    EXPECT_TRUE(drawn(2, 10));
+    EXPECT_TRUE(drawn(4, 6));
+  };
+  game.Run("jump level win_toworkshop\n click gmg_watermill_toworkshop\n settle");
+  ASSERT_EQ(game.session().room.GetCurrent(), "mg_toworkshop");
+  check();
+  game.Restart();
+  game.Run("resume level");
+  ASSERT_EQ(game.session().room.GetCurrent(), "mg_toworkshop");
+  check();
 }
 
 }  // namespace

@@ -48,6 +48,16 @@ Vec PlaceOf(GridCell cell) {
 }
 double ScaleOf(GridCell cell) { return 0.804 + 0.028 * cell.row; }
 
+// The outermost ring of squares is the hedge itself: its banks are kept, fogged and lifted as the
+// rest, but never drawn, so that no bank rolls out over the hedge onto the grass and the paths
+// beyond.
+constexpr int kFogRows = static_cast<int>(ForestBoard::Fog{}.rows.size());
+constexpr int kFogColumns = static_cast<int>(ForestBoard::Fog{}.rows[0].size());
+constexpr bool InsideHedge(GridCell cell) {
+  return cell.row > 0 && cell.row < kFogRows - 1 && cell.column > 0 &&
+         cell.column < kFogColumns - 1;
+}
+
 int NumberOf(Compass direction) { return static_cast<int>(direction) + 1; }
 std::string ArrowPicture(const std::string& suffix) { return kPictures + ("arrow_play" + suffix); }
 
@@ -68,7 +78,7 @@ void ForestView::Build() {
   }
   for (const GridCell cell : ForestBoard::Fog::Cells()) {
     scene.Copy(Own("spr", "fog").name(), FogOf(cell).name(), Own("obj", "root").name())
-        .Show()
+        .SetVisible(InsideHedge(cell))
         .SetAng(engine.random.Real(-kFogMostTurn, kFogMostTurn))
         .SetScale(kFogScale * ScaleOf(cell));
   }
