@@ -76,12 +76,14 @@ void StainedGlass(Stroke& stroke, const Opening& opening) {
   }
 }
 
-enum class Glass { kLit, kDark, kOpen, kStained };
+// Clear glass still catches a gleam; a broken window has none left to catch it.
+enum class Glass { kLit, kDark, kOpen, kStained, kGone };
 
 void Glaze(Stroke& stroke, const Opening& opening, Glass glass, Rgba light) {
   Canvas& canvas = stroke.canvas;
   const Rect box = opening.box;
   if (glass == Glass::kStained) return StainedGlass(stroke, opening);
+  if (glass == Glass::kGone) return;
   if (glass == Glass::kLit) {
     return canvas.Fill(opening.Outline(),
                        Gradient{Within(box, 0.5, 0.68),
@@ -128,11 +130,12 @@ void PaintWindow(Stroke& stroke, const Opening& opening, Glass glass, Vec panes,
 void Window(Stroke& stroke) {
   const Opening opening = ReadOpening(stroke);
   const Rect box = opening.box;
-  const std::string kind = stroke.Choice("glass", {"lit", "dark", "clear"});
+  const std::string kind = stroke.Choice("glass", {"lit", "dark", "clear", "gone"});
   const bool stained = !stroke.Colors({}).empty();
   const Glass glass = stained          ? Glass::kStained
                       : kind == "lit"  ? Glass::kLit
                       : kind == "dark" ? Glass::kDark
+                      : kind == "gone" ? Glass::kGone
                                        : Glass::kOpen;
   if (stroke["shutters"]) {
     for (const double x : {box.x - box.w * 0.62, Right(box) + box.w * 0.12}) {
