@@ -399,9 +399,9 @@ struct Turning {
 };
 
 std::optional<Turning> TurningOf(std::string_view limb) {
-  if (limb == "body") return Turning{12, 26, 0.3};
-  if (limb.starts_with("leg_")) return Turning{3, 9, 0.3};
-  if (limb.starts_with("arm_") || limb.starts_with("hand_")) return Turning{2, 8, 0.26};
+  if (limb == "body") return Turning{10, 44, 0.34};
+  if (limb.starts_with("leg_")) return Turning{2, 16, 0.3};
+  if (limb.starts_with("arm_") || limb.starts_with("hand_")) return Turning{1, 13, 0.28};
   return std::nullopt;
 }
 
@@ -457,13 +457,19 @@ void PaintLimb(const Person& person, const Limb& limb) {
     // where the scene is lit rather than evenly all round.
     canvas.Layered({}, [&] {
       whole();
+      // Only over what the limb has painted, so that its picture keeps its size.
+      const Rect painted = canvas.measured();
+      if (painted.Empty()) return;
+      const Transform back = canvas.to_pixels().Inverse();
+      const Path over =
+          Polygon({back({painted.x, painted.y}), back({Right(painted), painted.y}),
+                   back({Right(painted), Bottom(painted)}), back({painted.x, Bottom(painted)})});
       const Vec far = -person.lit_side;
-      const Vec across{-far.y, far.x};
-      const Vec from = far * turning->from;
-      const Path beyond = Polygon({from + across * 3000, from + across * 3000 + far * 3000,
-                                   from - across * 3000 + far * 3000, from - across * 3000});
-      canvas.Layered({.opacity = turning->strength, .blur = turning->soft, .blend = Blend::kAtop},
-                     [&] { canvas.Fill(beyond, Hex(0x26141e)); });
+      const Rgba dark = Hex(0x26141e);
+      const Gradient turn{far * turning->from,
+                          far * (turning->from + turning->soft),
+                          {dark.Faded(0), dark.Faded(turning->strength)}};
+      canvas.Layered({.blend = Blend::kAtop}, [&] { canvas.Fill(over, turn); });
     });
   });
 }
