@@ -360,14 +360,15 @@ std::vector<Limb> Skeleton(const Person& person, bool bust = false) {
     limbs.push_back(
         {"shadow", "", {}, -10, {}, [spread](const Person& p) {
            Canvas& canvas = p.stroke.canvas;
-           // The key light is high on one side: the pool leans away from it, and
-           // a fainter shadow reaches on along the floor beyond.
+           // The key light is high on one side: the pool is deeper on the side away from it,
+           // within the same spread, so that the figure's picture keeps its size whichever
+           // way it is lit.
            const double far = p.lit_side.x < 0 ? 1 : -1;
-           canvas.Layered({.opacity = 0.32, .blur = 12}, [&] {
-             canvas.Fill(Ellipse({far * 58 * spread, 5}, {112 * spread, 15}), Hex(0x140c18));
-           });
            canvas.Layered({.opacity = 0.6, .blur = 9}, [&] {
-             canvas.Fill(Ellipse({far * 8 * spread, 3}, {92 * spread, 17}), Hex(0x140c18));
+             canvas.Fill(Ellipse({0, 3}, {92 * spread, 17}), Hex(0x140c18));
+           });
+           canvas.Layered({.opacity = 0.4, .blur = 9}, [&] {
+             canvas.Fill(Ellipse({far * 34 * spread, 4}, {56 * spread, 13}), Hex(0x140c18));
            });
            canvas.Layered({.opacity = 0.7, .blur = 3}, [&] {
              canvas.Fill(Ellipse({far * 4 * spread, 1}, {58 * spread, 7}), Hex(0x100810));
@@ -458,8 +459,10 @@ void PaintLimb(const Person& person, const Limb& limb) {
     canvas.Layered({}, [&] {
       whole();
       // Only over what the limb has painted, so that its picture keeps its size.
-      const Rect painted = canvas.measured();
-      if (painted.Empty()) return;
+      // A fill claims a pixel round itself: keep within that too.
+      const Rect all = canvas.measured();
+      if (all.w <= 6 || all.h <= 6) return;
+      const Rect painted{all.x + 3, all.y + 3, all.w - 6, all.h - 6};
       const Transform back = canvas.to_pixels().Inverse();
       const Path over =
           Polygon({back({painted.x, painted.y}), back({Right(painted), painted.y}),
