@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <fstream>
 #include <future>
 #include <ranges>
@@ -638,6 +639,37 @@ TEST_F(PainterTest, AFigureIsLitFromTheUpperLeftOfTheScreenHoweverItIsMirrored) 
       }
     }
     EXPECT_GT(on_right ? right : left, (on_right ? left : right) * 1.5) << left << " " << right;
+  }
+}
+
+TEST_F(PainterTest, AFigureIsDarkerAndItsPoolDeeperOnTheSideAwayFromTheKeyLight) {
+  // The key light is high on the picture's left, so the far side is the right, unless a rig
+  // shows the picture mirrored.
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored);
+    std::map<std::string, Image> parts;
+    for (const FigurePart& part :
+         painter.Figure(Art(fmt::format("{{who: eric, mirrored: {}}}", mirrored))))
+      parts[part.name] = painter.Paint(part.art);
+    // The mean brightness of what is solid in each outer third, or how much each covers.
+    const auto thirds = [](const Image& image, bool coverage) {
+      std::array<double, 2> sum{};
+      std::array<double, 2> count{};
+      for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+          const int side = x < image.width / 3 ? 0 : x >= image.width * 2 / 3 ? 1 : -1;
+          const Rgba color = Unpack(image.pixels[y * image.width + x]);
+          if (side < 0 || (!coverage && color.a < 0.9)) continue;
+          sum[side] += coverage ? color.a : color.Brightness();
+          count[side] += 1;
+        }
+      }
+      return std::pair{sum[0] / count[0], sum[1] / count[1]};
+    };
+    const auto [body_left, body_right] = thirds(parts.at("body"), false);
+    const auto [pool_left, pool_right] = thirds(parts.at("shadow"), true);
+    EXPECT_LT(mirrored ? body_left : body_right, (mirrored ? body_right : body_left) * 0.95);
+    EXPECT_GT(mirrored ? pool_left : pool_right, (mirrored ? pool_right : pool_left) * 1.1);
   }
 }
 

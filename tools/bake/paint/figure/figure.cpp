@@ -357,15 +357,23 @@ std::vector<Limb> Skeleton(const Person& person, bool bust = false) {
   const bool solid = !stroke["material"] && !person.looks["made_of"];
   if (!pose.aloft && solid && stroke["ground"].Flag(true)) {
     const double spread = person.build * (0.7 + 0.1 * turn.width);
-    limbs.push_back({"shadow", "", {}, -10, {}, [spread](const Person& p) {
-                       Canvas& canvas = p.stroke.canvas;
-                       canvas.Layered({.opacity = 0.6, .blur = 9}, [&] {
-                         canvas.Fill(Ellipse({0, 3}, {92 * spread, 17}), Hex(0x140c18));
-                       });
-                       canvas.Layered({.opacity = 0.65, .blur = 3}, [&] {
-                         canvas.Fill(Ellipse({0, 1}, {58 * spread, 7}), Hex(0x100810));
-                       });
-                     }});
+    limbs.push_back(
+        {"shadow", "", {}, -10, {}, [spread](const Person& p) {
+           Canvas& canvas = p.stroke.canvas;
+           // The key light is high on one side: the pool is deeper on the side away from it,
+           // within the same spread, so that the figure's picture keeps its size whichever
+           // way it is lit.
+           const double far = p.lit_side.x < 0 ? 1 : -1;
+           canvas.Layered({.opacity = 0.6, .blur = 9}, [&] {
+             canvas.Fill(Ellipse({0, 3}, {92 * spread, 17}), Hex(0x140c18));
+           });
+           canvas.Layered({.opacity = 0.4, .blur = 9}, [&] {
+             canvas.Fill(Ellipse({far * 34 * spread, 4}, {56 * spread, 13}), Hex(0x140c18));
+           });
+           canvas.Layered({.opacity = 0.7, .blur = 3}, [&] {
+             canvas.Fill(Ellipse({far * 4 * spread, 1}, {58 * spread, 7}), Hex(0x100810));
+           });
+         }});
   }
   return limbs;
 }
@@ -381,6 +389,22 @@ Vec JointOf(const std::vector<Limb>& limbs, const Limb& limb) {
 }
 
 bool Mirrored(const Stroke& stroke) { return ViewOf(stroke["view"]).mirrored; }
+
+// Where the broad core shadow of a limb begins, in units from the middle of the limb, how softly
+// it comes on and how deep it goes. The head is rounded by its face, and the shadow on the floor
+// is a shadow already.
+struct Turning {
+  double from;
+  double soft;
+  double strength;
+};
+
+std::optional<Turning> TurningOf(std::string_view limb) {
+  if (limb == "body") return Turning{10, 44, 0.34};
+  if (limb.starts_with("leg_")) return Turning{2, 16, 0.3};
+  if (limb.starts_with("arm_") || limb.starts_with("hand_")) return Turning{1, 13, 0.28};
+  return std::nullopt;
+}
 
 // Paints a limb about its joint.
 void PaintLimb(const Person& person, const Limb& limb) {
@@ -423,8 +447,33 @@ void PaintLimb(const Person& person, const Limb& limb) {
       const Transform on_picture = canvas.to_pixels() * limb.lie;
       carved = std::atan2(on_picture.yy, on_picture.xy);
     }
-    stuff ? canvas.Layered({.cast = stroke.MaterialOf(stuff), .carved = carved}, paint) : paint();
-    if (limb.marks && !person.from_behind) person.PaintOwn(limb.marks);
+    const auto whole = [&] {
+      stuff ? canvas.Layered({.cast = stroke.MaterialOf(stuff), .carved = carved}, paint) : paint();
+      if (limb.marks && !person.from_behind) person.PaintOwn(limb.marks);
+    };
+    const std::optional<Turning> turning = TurningOf(limb.name);
+    if (!turning) return whole();
+    // Each piece is rounded on its own, but the limb as a whole turns from the key light too: the
+    // side away from it sinks into one broad core shadow, so that the figure reads as lit from
+    // where the scene is lit rather than evenly all round.
+    canvas.Layered({}, [&] {
+      whole();
+      // Only over what the limb has painted, so that its picture keeps its size.
+      // A fill claims a pixel round itself: keep within that too.
+      const Rect all = canvas.measured();
+      if (all.w <= 6 || all.h <= 6) return;
+      const Rect painted{all.x + 3, all.y + 3, all.w - 6, all.h - 6};
+      const Transform back = canvas.to_pixels().Inverse();
+      const Path over =
+          Polygon({back({painted.x, painted.y}), back({Right(painted), painted.y}),
+                   back({Right(painted), Bottom(painted)}), back({painted.x, Bottom(painted)})});
+      const Vec far = -person.lit_side;
+      const Rgba dark = Hex(0x26141e);
+      const Gradient turn{far * turning->from,
+                          far * (turning->from + turning->soft),
+                          {dark.Faded(0), dark.Faded(turning->strength)}};
+      canvas.Layered({.blend = Blend::kAtop}, [&] { canvas.Fill(over, turn); });
+    });
   });
 }
 
