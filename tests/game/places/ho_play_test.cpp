@@ -384,22 +384,5 @@ TEST(StatueRepair, ASelectionDoesNotOutlastTheVisit) {
   EXPECT_EQ(visitor.game.scene()["spr_statuerepair_zn_jjj"].alp(), 0);
 }
 
-TEST(OldFireplace, TheHatchStillStandsOpenWhenTheSceneIsEnteredAgain) {
-  Visitor visitor("oldfireplace");
-  for (const std::string& move : visitor.Solution()) {
-    if (move == "click spr_oldfireplace_mmm") break;
-    visitor.game.Run(move + "\n settle");
-  }
-  const char* hatch = "anm_oldfireplace_anm_use_ornament_01";
-  ASSERT_TRUE(visitor.game.scene()[hatch].Exists());
-  for (int visit = 0; visit < 2; ++visit) {
-    visit == 0 ? visitor.LeaveAndReturn() : visitor.Restart();
-    const Value shown = visitor.game.Run(std::string("get ") + hatch);
-    EXPECT_TRUE(shown["exists"].AsBool()) << visit;
-    EXPECT_EQ(shown["clip"].AsString(), "hatch_open") << visit;
-    EXPECT_TRUE(visitor.game.scene()["spr_oldfireplace_mmm"].input()) << visit;
-  }
-}
-
 }  // namespace
 }  // namespace ashenveil

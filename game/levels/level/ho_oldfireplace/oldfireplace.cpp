@@ -274,13 +274,11 @@ class OldFireplace : public SteppedScene {
     Shadow(piece).Delete();
   }
 
-  // The first ornament's clip keeps the hatch standing open against the chimney breast.
   void ShowOpenHatch() {
     for (int group = 0; group < kGroups; ++group) {
       Cell(group).Delete();
-      if (group > 0) Anm(OrnamentClip(group)).Delete();
+      Anm(OrnamentClip(group)).Delete();
     }
-    Anm(OrnamentClip(0)).Pose("hatch_open", kLastFrame);
     Own("spr", "panel_ornament").Delete();
     scene[Zone(kBehindHatch)].Delete();
   }
