@@ -450,6 +450,48 @@ TEST_F(PainterTest, AnArmTurnedToStoneShowsBareAndGreyWithCracksAndTheOtherHandU
   EXPECT_GT(bare.r - bare.b, 0.12);
 }
 
+TEST_F(PainterTest, AStoneFigureCoversWhatIsBehindItButAGhostDoesNot) {
+  // A statue is solid: painted over black or over white, its body is the same stone. A ghost
+  // lets what lies behind it show through.
+  const auto over = [&](const std::string& figure, const char* behind) {
+    return painter.Paint(Art(fmt::format(
+        "[fill: {{box: [-300, -600, 600, 640], color: '{}'}}, figure: {{ground: false, {}}}]",
+        behind, figure)));
+  };
+  // Of the points within the figure's outline, the share where what lies behind it shows.
+  const auto shown_through = [&](const std::string& figure) {
+    const Image alone = painter.Paint(Art("figure: {ground: false, " + figure + "}"));
+    const Image dark = over(figure, "#000000");
+    const Image light = over(figure, "#ffffff");
+    int within = 0;
+    int shown = 0;
+    for (double y = -440; y <= -60; y += 4)
+      for (double x = -80; x <= 80; x += 4) {
+        if (x < alone.bounds.x || x >= Right(alone.bounds)) continue;
+        if (y < alone.bounds.y || y >= Bottom(alone.bounds)) continue;
+        if (ColorAt(alone, {x, y}).a < 0.5) continue;
+        ++within;
+        const Rgba a = ColorAt(dark, {x, y});
+        const Rgba b = ColorAt(light, {x, y});
+        if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2.5 / 255)
+          ++shown;
+      }
+    EXPECT_GT(within, 200);
+    return static_cast<double>(shown) / std::max(within, 1);
+  };
+  for (const char* stone :
+       {"who: olivia, pose: wave, mood: asleep, material: {material: marble, color: '#ddd2c4'}",
+        "who: woman, material: marble, pose: plead, flip: true, shade: 0.25",
+        "who: man, material: marble, pose: fold, view: three_quarter_right, tilt: 3",
+        "who: woman, material: marble, pose: chin, view: three_quarter_right, tilt: 4",
+        "who: olivia_statue, pose: heart, mood: worried", "who: ada_statue, pose: clasp",
+        "who: gordon_ash, pose: raise", "who: eric, material: stone, haze: 0.3"}) {
+    SCOPED_TRACE(stone);
+    EXPECT_LT(shown_through(stone), 0.03);
+  }
+  EXPECT_GT(shown_through("who: olivia_ghost"), 0.9);
+}
+
 TEST_F(PainterTest, ACarvedFiguresGrainRunsDownItsLimbs) {
   // Wood cast on a whole figure bands it level across every limb, which reads as wrappings; a
   // carved one has its grain run down each limb, as a block is cut. The fine grain shows in the
