@@ -314,6 +314,22 @@ TEST(GordonHo, AWrongDropFliesBackAndCanBeTriedAgain) {
   EXPECT_EQ(visitor.Record().state["count"].AsInt(), 1);
 }
 
+// A piece set back shows only its gold seam, so its hollow must be gone for the statue's own stone
+// to show through; so after a load too, while a piece still lying about leaves its hollow open.
+TEST(StatueRepair, AMendedPieceShowsItsSeamAndNoHollow) {
+  Visitor visitor("statuerepair");
+  visitor.game.Run("click spr_statuerepair_aaa\n settle");
+  for (const bool reloaded : {false, true}) {
+    if (reloaded) visitor.Restart();
+    Scene& scene = visitor.game.scene();
+    const Obj hollow = scene.Maybe("spr_statuerepair_aaa_part1");
+    EXPECT_TRUE(!hollow.Exists() || !hollow.visible() || hollow.alp() < 0.01) << reloaded;
+    EXPECT_EQ(scene["spr_statuerepair_aaa_part2"].alp(), 1) << reloaded;
+    EXPECT_EQ(scene["spr_statuerepair_bbb_part1"].alp(), 1) << reloaded;
+    EXPECT_EQ(scene["spr_statuerepair_bbb_part2"].alp(), 0) << reloaded;
+  }
+}
+
 // The sketch is the scene's list: at the win it still shows, with all eight signs lit.
 TEST(StatueRepair, TheWonSketchShowsEverySignLit) {
   Visitor visitor("statuerepair");
