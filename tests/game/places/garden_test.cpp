@@ -77,5 +77,38 @@ TEST(GardenTest, TheSquaresGardenGateStandsOpenOnceTheSealOpensIt) {
   }
 }
 
+// The squirrel's oak in the park shows what its close-up shows: the squirrel leaves its hollow for
+// the bough when it is fed, and the hedgehog leaves the lower hollow for its toadstool, after a
+// restart too.
+TEST(StatueParkTest, TheOakShowsItsAnimalsWhereTheCloseUpLeavesThem) {
+  TestGame game;
+  game.Run("jump level use_nuts");
+  EXPECT_TRUE(Shown(game, "spr_statuepark_cover_1"));
+  EXPECT_FALSE(Shown(game, "spr_statuepark_squirrel_bough"));
+  game.Run(
+      "click gzz_statuepark_squirrel\n settle\n drag inv_nuts gfx_squirrel_nuts_zone\n settle");
+  ASSERT_TRUE(game.session().progress.IsEventDone("use_nuts"));
+  EXPECT_FALSE(Shown(game, "spr_statuepark_cover_1"));
+  EXPECT_TRUE(Shown(game, "spr_statuepark_squirrel_bough"));
+  EXPECT_FALSE(Shown(game, "spr_statuepark_hedgehog_aside"));
+
+  game.Run("jump level use_fungus");
+  EXPECT_TRUE(Shown(game, "spr_statuepark_squirrel_bough"));
+  EXPECT_TRUE(Shown(game, "spr_statuepark_cover_2"));
+  EXPECT_FALSE(Shown(game, "spr_statuepark_hedgehog_aside"));
+  game.Run(
+      "click gzz_statuepark_squirrel\n settle\n drag inv_fungus gfx_squirrel_fungus_zone\n settle");
+  ASSERT_TRUE(game.session().progress.IsEventDone("use_fungus"));
+  for (const bool restarted : {false, true}) {
+    if (restarted) {
+      game.Restart();
+      game.Run("resume level");
+    }
+    EXPECT_FALSE(Shown(game, "spr_statuepark_cover_2")) << restarted;
+    EXPECT_TRUE(Shown(game, "spr_statuepark_hedgehog_aside")) << restarted;
+    EXPECT_TRUE(Shown(game, "spr_statuepark_squirrel_bough")) << restarted;
+  }
+}
+
 }  // namespace
 }  // namespace ashenveil

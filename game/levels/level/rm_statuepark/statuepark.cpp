@@ -82,7 +82,8 @@ class StatuePark : public Location {
 
     oak.Use("nuts")
         .Plays("anm_squirrel_anm_nut", "use_nut")
-        .Leaves(Delete("spr_statuepark_cover_1"), EndPose("anm_squirrel_anm_nut", "use_nut"))
+        .Leaves(Delete("spr_statuepark_cover_1"), Show("spr_statuepark_squirrel_bough"),
+                EndPose("anm_squirrel_anm_nut", "use_nut"))
         .Unlocks(Enable("spr_squirrel_goldcoin2"));
     oak.Get("goldcoin2").Leaves(Delete("spr_squirrel_sh_goldcoin2", "spr_statuepark_goldcoin2"));
 
@@ -101,7 +102,7 @@ class StatuePark : public Location {
     oak.Use("fungus")
         .Plays("anm_squirrel_anm_mushroom", "use_fungus")
         .Sound("aud_use_nuts_statuepark")
-        .Leaves(Delete("spr_statuepark_cover_2"),
+        .Leaves(Delete("spr_statuepark_cover_2"), Show("spr_statuepark_hedgehog_aside"),
                 EndPose("anm_squirrel_anm_mushroom", "use_fungus"))
         .Unlocks(Enable("spr_squirrel_masks2"));
     oak.Get("masks2").Leaves(Delete("spr_squirrel_sh_masks2", "spr_statuepark_masks2"));
