@@ -23,6 +23,10 @@ constexpr double kLeastResetTurn = 0.1;  // a part nearer home than this goes al
 constexpr double kHoverAlpha = 0.65;
 constexpr double kOwlLightAlpha = 0.75;
 constexpr double kWinStagger = 0.2;
+// Each owl's plate is a little door on the rim of its hollow: the two on the left hang on their
+// left edges and the two on the right on their right, so the four open outwards like a cabinet's.
+constexpr double kPlateRadius = 78;
+constexpr double kSwingOpenTime = 0.9;
 // The great eyes warm as the owls come together, from this gap between two of them, and blaze once
 // all agree.
 constexpr double kWarmGap = 1.2;
@@ -170,7 +174,7 @@ class ClockView : public BoardPuzzle<ClockBoard> {
     Celebrate();
   }
 
-  // They turn upright, light up and drop, one after another.
+  // They turn upright, light up and swing open, one after another.
   void Celebrate() override {
     const double righting = std::sqrt(board.LargestGap());
     Choose(std::nullopt);
@@ -179,18 +183,33 @@ class ClockView : public BoardPuzzle<ClockBoard> {
     }
     Hold(Steps().Wait(righting).Await([this](const Callback& next) {
       Sfx("aud_win_clockmg");
-      for (int dial = 0; dial < kDials; ++dial) DropOwl(dial, dial == kDials - 1 ? next : nullptr);
+      for (int dial = 0; dial < kDials; ++dial) {
+        SwingOpen(dial, dial == kDials - 1 ? next : nullptr);
+      }
     }),
          [this] { Win(); });
   }
 
-  void DropOwl(int dial, const Callback& gone) {
+  // The plate turns on its hinge until it stands edge-on to the room, its far edge swinging
+  // in faster as it goes, and the hinge edge staying put on the rim.
+  void SwingOpen(int dial, const Callback& open) {
     const double delay = kWinStagger * (dial + 1);
     Owl(dial)
         .After(delay,
                [this, dial] { session.anim.Light(OwlLight(dial).name(), true, kOwlLightAlpha); })
-        .After(delay + kWinStagger,
-               [this, dial, gone] { session.anim.ObjDrop(Owl(dial).name(), {.func_end = gone}); });
+        .After(delay + kWinStagger, [this, dial, open] {
+          const Obj plate = Owl(dial);
+          const double hinge = dial < kDials / 2 ? -kPlateRadius : kPlateRadius;
+          const double x = plate.pos().x;
+          plate.Animate(Channel::kScaleX,
+                        {{0, Ease::kLinear, 1}, {kSwingOpenTime, Ease::kAccelerate, 0}});
+          plate.Animate(Channel::kPosX,
+                        {{0, Ease::kLinear, x}, {kSwingOpenTime, Ease::kAccelerate, x + hinge}},
+                        [plate, open] {
+                          plate.Hide();
+                          if (open) open();
+                        });
+        });
   }
 
   // The first call leaves the clock alone; the next four undo the start turns, last first.
