@@ -27,6 +27,7 @@ constexpr double kWinStagger = 0.2;
 // left edges and the two on the right on their right, so the four open outwards like a cabinet's.
 constexpr double kPlateRadius = 78;
 constexpr double kSwingOpenTime = 0.9;
+constexpr double kEdgeOnShade = 0.45;  // how dark a plate's face is, turned away from the room
 // The great eyes warm as the owls come together, from this gap between two of them, and blaze once
 // all agree.
 constexpr double kWarmGap = 1.2;
@@ -191,7 +192,8 @@ class ClockView : public BoardPuzzle<ClockBoard> {
   }
 
   // The plate turns on its hinge until it stands edge-on to the room, its far edge swinging
-  // in faster as it goes, and the hinge edge staying put on the rim.
+  // in faster as it goes, the hinge edge staying put on the rim and the face darkening as it
+  // turns from the light.
   void SwingOpen(int dial, const Callback& open) {
     const double delay = kWinStagger * (dial + 1);
     Owl(dial)
@@ -201,6 +203,9 @@ class ClockView : public BoardPuzzle<ClockBoard> {
           const Obj plate = Owl(dial);
           const double hinge = dial < kDials / 2 ? -kPlateRadius : kPlateRadius;
           const double x = plate.pos().x;
+          for (const Channel channel : {Channel::kColorR, Channel::kColorG, Channel::kColorB}) {
+            plate.Animate(channel, {{kSwingOpenTime, Ease::kAccelerate, kEdgeOnShade}});
+          }
           plate.Animate(Channel::kScaleX,
                         {{0, Ease::kLinear, 1}, {kSwingOpenTime, Ease::kAccelerate, 0}});
           plate.Animate(Channel::kPosX,
