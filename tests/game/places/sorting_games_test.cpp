@@ -95,5 +95,48 @@ TEST(OwlClock, AWonClockKeepsItsEyesAlightAfterARestart) {
   EXPECT_EQ(game.scene()["spr_clockmg_owl_e"].alp(), 1);
 }
 
+// Won, the clock's owl plates open as little doors on the rims of their hollows: each keeps its
+// height and its hinge edge while its face narrows to nothing, and none falls out across the
+// front of the works. Once all four stand open the key lies bare behind its owl.
+TEST(OwlClock, ItsPlatesSwingOpenOnTheirHingesAtTheWin) {
+  constexpr double kPlateRadius = 78;
+  TestGame game;
+  game.Run("jump level win_clockmg\n click gmg_mansion_clockmg\n settle");
+  std::vector<Obj> plates;
+  std::vector<Vec> homes;
+  for (int owl = 1; owl <= 4; ++owl) {
+    plates.push_back(game.scene()["spr_clockmg_owl_" + std::to_string(owl)]);
+    homes.push_back(plates.back().pos());
+  }
+  game.Run(
+      "click obj_clockmg_controller_4_drag\n down spr_clockmg_controller_4_arrow_right\n"
+      " wait 1.63\n up\n click obj_clockmg_controller_3_drag\n"
+      " down spr_clockmg_controller_3_arrow_left\n wait 1.63\n up\n"
+      " click obj_clockmg_controller_2_drag\n down spr_clockmg_controller_2_arrow_right\n"
+      " wait 1.63\n up\n click obj_clockmg_controller_1_drag\n"
+      " down spr_clockmg_controller_1_arrow_left\n wait 1.63\n up");
+  bool narrowed = false;
+  for (int tick = 0; tick < 40; ++tick) {
+    game.Run("wait 0.07");
+    for (size_t owl = 0; owl < plates.size(); ++owl) {
+      const Obj& plate = plates[owl];
+      if (!plate.visible()) continue;
+      const double width = plate.scale().x;
+      narrowed = narrowed || (width > 0.05 && width < 0.95);
+      EXPECT_NEAR(plate.pos().y, homes[owl].y, 0.5) << plate.name();
+      EXPECT_NEAR(plate.scale().y, 1, 0.01) << plate.name();
+      // The hinge edge, the outer one, stays where it was on the rim.
+      const double side = owl < 2 ? -1 : 1;
+      EXPECT_NEAR(plate.pos().x + side * kPlateRadius * width, homes[owl].x + side * kPlateRadius,
+                  0.5)
+          << plate.name();
+    }
+  }
+  EXPECT_TRUE(narrowed);
+  game.Run("settle");
+  for (const Obj& plate : plates) EXPECT_FALSE(plate.visible()) << plate.name();
+  EXPECT_TRUE(game.scene()["spr_clockmg_silverkey"].visible());
+}
+
 }  // namespace
 }  // namespace ashenveil
