@@ -397,13 +397,15 @@ TEST_F(PainterTest, ABodyFillsOutAtTheChestAndDrawsInAtTheWaistByItsBuild) {
 }
 
 TEST_F(PainterTest, AFigureStandingOnTheFloorDarkensItUnderItsFeet) {
-  const std::pair<const char*, bool> cases[] = {{"{who: eric}", true},
-                                                {"{who: ada, view: profile_left}", true},
-                                                {"{who: eric, pose: lunge}", true},
-                                                {"{who: tristan, pose: hang}", false},
-                                                {"{who: olivia_ghost}", false},
-                                                {"{who: eric, material: marble}", false},
-                                                {"{who: eric, ground: false}", false}};
+  const std::pair<const char*, bool> cases[] = {
+      {"{who: eric}", true},
+      {"{who: ada, view: profile_left}", true},
+      {"{who: eric, pose: lunge}", true},
+      {"{who: tristan, pose: hang}", false},
+      {"{who: olivia_ghost}", false},
+      {"{who: eric, material: marble}", true},
+      {"{who: maya, material: palewood, carved: true}", false},
+      {"{who: eric, ground: false}", false}};
   for (const auto& [yaml, shadowed] : cases) {
     SCOPED_TRACE(yaml);
     std::optional<Rect> shadow;
