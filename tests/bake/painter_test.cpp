@@ -397,13 +397,15 @@ TEST_F(PainterTest, ABodyFillsOutAtTheChestAndDrawsInAtTheWaistByItsBuild) {
 }
 
 TEST_F(PainterTest, AFigureStandingOnTheFloorDarkensItUnderItsFeet) {
-  const std::pair<const char*, bool> cases[] = {{"{who: eric}", true},
-                                                {"{who: ada, view: profile_left}", true},
-                                                {"{who: eric, pose: lunge}", true},
-                                                {"{who: tristan, pose: hang}", false},
-                                                {"{who: olivia_ghost}", false},
-                                                {"{who: eric, material: marble}", false},
-                                                {"{who: eric, ground: false}", false}};
+  const std::pair<const char*, bool> cases[] = {
+      {"{who: eric}", true},
+      {"{who: ada, view: profile_left}", true},
+      {"{who: eric, pose: lunge}", true},
+      {"{who: tristan, pose: hang}", false},
+      {"{who: olivia_ghost}", false},
+      {"{who: eric, material: marble}", true},
+      {"{who: maya, material: palewood, carved: true}", false},
+      {"{who: eric, ground: false}", false}};
   for (const auto& [yaml, shadowed] : cases) {
     SCOPED_TRACE(yaml);
     std::optional<Rect> shadow;
@@ -490,6 +492,40 @@ TEST_F(PainterTest, AStoneFigureCoversWhatIsBehindItButAGhostDoesNot) {
     EXPECT_LT(shown_through(stone), 0.03);
   }
   EXPECT_GT(shown_through("who: olivia_ghost"), 0.9);
+}
+
+TEST_F(PainterTest, AStatueHasADarkEdgeAndStandsInItsShadowWhileAGhostHasNone) {
+  // Across the body, from the lit side: the first fully covered pixel against the stone
+  // a little further in, on average. A pale edge, or one as light as the face, reads as glass.
+  const auto edge_against_face = [&](const Image& image, double y) {
+    for (double x = image.bounds.x; x < Right(image.bounds); x += 0.25) {
+      if (ColorAt(image, {x, y}).a < 0.97) continue;
+      double edge = 1;
+      for (double in = 0; in <= 2; in += 0.25)
+        edge = std::min(edge, ColorAt(image, {x + in, y}).Brightness());
+      double face = 0;
+      for (double in = 4; in <= 14; in += 1) face += ColorAt(image, {x + in, y}).Brightness() / 11;
+      return edge / std::max(face, 1e-3);
+    }
+    ADD_FAILURE() << "nothing painted across y=" << y;
+    return 1.0;
+  };
+  // What lies on the floor just below the soles.
+  const auto floor_under = [&](const Image& image) {
+    const Vec at{0, 10};
+    if (at.y >= Bottom(image.bounds)) return 0.0;
+    return ColorAt(image, at).a;
+  };
+  for (const char* stone :
+       {"who: man, material: stone", "who: olivia_statue, pose: heart",
+        "who: woman, pose: plead, material: {material: marble, color: '#aaa298'}",
+        "who: gordon_ash, pose: raise"}) {
+    SCOPED_TRACE(stone);
+    const Image statue = painter.Paint(Art(std::string("figure: {") + stone + "}"));
+    for (const double y : {-330.0, -200.0}) EXPECT_LT(edge_against_face(statue, y), 0.8) << y;
+    EXPECT_GT(floor_under(statue), 0.25);
+  }
+  EXPECT_LT(floor_under(painter.Paint(Art("figure: {who: olivia_ghost}"))), 0.05);
 }
 
 TEST_F(PainterTest, ACarvedFiguresGrainRunsDownItsLimbs) {

@@ -41,7 +41,10 @@ struct Effects {
   double shade = 0;
   std::optional<Material> cast;  // turns everything into this, keeping only its light and shade
   std::optional<double> carved;  // with `cast`: cut from it, its grain at this angle on the picture
-  Rgba haze{0, 0, 0, 0};         // covers, as strongly as it is opaque
+  // With `cast`: a solid stone thing, its edge darker than its face and grime sunk into its
+  // recesses, so that it reads as opaque rather than as a pale shape the light passes through.
+  bool weathered = false;
+  Rgba haze{0, 0, 0, 0};  // covers, as strongly as it is opaque
   Blend blend = Blend::kOver;
   double shadow = 0;
   Vec shadow_offset{3, 5};

@@ -80,6 +80,38 @@ void Cast(Image& image, const Material& material, std::optional<double> carved,
   }
 }
 
+// Stone after its casting: the edge of each piece darkens into a line of its own shade, grime and
+// old rain settle in a band inside that edge and in the shade, and the stone's grain shows in
+// small dark pits there, while the lit middle keeps its clean face.
+void Weather(Image& image, const Material& material, double pixels_per_unit) {
+  const Plane cover = ChannelOf(image, kAlphaShift);
+  const double edge_px = std::clamp(1.7 * pixels_per_unit, 2.2, 4.5);
+  const Plane inner = cover.Spread(-edge_px);
+  const Plane tight = cover.Spread(-std::max(1.0, edge_px * 0.5));
+  const Plane near = cover.Blurred(std::clamp(3 * pixels_per_unit, 3.0, 9.0));
+  const Rgba grime = Tone(Mix(material.color, Hex(0x4c4030), 0.55), -0.35);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      uint32_t& pixel = image.pixels[y * image.width + x];
+      if (pixel == 0) continue;
+      const Rgba old = Unpack(pixel);
+      const float a = cover.At(x, y);
+      // Of the pixels that the edge only partly covers too, so that no pale fringe is left.
+      const double edge = 0.55 * Unit(1 - inner.At(x, y) / a) + 0.45 * Unit(1 - tight.At(x, y) / a);
+      const double recess = Unit(1.3 * (a - near.At(x, y)));
+      const double shade = Unit((material.color.Brightness() - old.Brightness()) * 2.5);
+      const Vec at = Vec{static_cast<double>(x), static_cast<double>(y)} / pixels_per_unit;
+      const double pits = Unit(-2.5 * TextureTone(material.texture, at * 1.7));
+      const double blotch = Unit(0.5 + 1.6 * TextureTone(Texture::kStone, at * 0.23));
+      Rgba color = Mix(old, grime, Unit((0.24 * recess + 0.16 * shade) * (0.45 + blotch)));
+      color = Tone(color, -0.28 * pits * (0.35 * recess + 0.65 * shade));
+      color = Mix(color, Tone(Mix(material.color, Hex(0x3a2c24), 0.45), -0.62), 0.9 * edge);
+      color.a = old.a;
+      pixel = Pack(color);
+    }
+  }
+}
+
 // Where a thing meets the surface it rests on: the lowest fifth of its outline, pressed into a flat
 // soft band at its foot, as wide as the thing is there.
 Plane Footprint(const Plane& cover, double pixels_per_unit) {
@@ -211,6 +243,7 @@ double ReachOf(const Effects& effects) {
 
 void ApplyEffects(Image& image, const Effects& effects, double pixels_per_unit) {
   if (effects.cast) Cast(image, *effects.cast, effects.carved, pixels_per_unit);
+  if (effects.cast && effects.weathered) Weather(image, *effects.cast, pixels_per_unit);
   if (effects.tint.a > 0 || effects.shade != 0 || effects.haze.a > 0) Recolor(image, effects);
   if (effects.blur > 0) Blur(image, effects.blur * pixels_per_unit * 0.8);
   if (effects.shadow <= 0 && effects.contact <= 0 && effects.glow.a <= 0) return;

@@ -234,6 +234,16 @@ View ViewOf(const Source& where) {
   return Pick(kViews, where, where, "view", "front");
 }
 
+// Whether the figure is a statue of solid stone or marble: not carved wood, nor a see-through
+// shape of mist.
+bool Stony(const Stroke& stroke, const Source& looks) {
+  const Source stuff = stroke["material"] ? stroke["material"] : looks["made_of"];
+  if (!stuff || stroke["carved"].Flag(false)) return false;
+  const Material material = stroke.MaterialOf(stuff);
+  return (material.texture == Texture::kStone || material.texture == Texture::kMarble) &&
+         material.color.a > 0.99;
+}
+
 struct Limb {
   std::string name;
   std::string parent;
@@ -354,7 +364,9 @@ std::vector<Limb> Skeleton(const Person& person, bool bust = false) {
   // soles. A figure hanging or flying clear of the ground has none, nor one of stone or mist,
   // whose place sets it on a plinth or lets it drift.
   const Stroke& stroke = person.stroke;
-  const bool solid = !stroke["material"] && !person.looks["made_of"];
+  // A statue is solid too, and rests its weight on its plinth like anyone.
+  const bool solid =
+      (!stroke["material"] && !person.looks["made_of"]) || Stony(stroke, person.looks);
   if (!pose.aloft && solid && stroke["ground"].Flag(true)) {
     const double spread = person.build * (0.7 + 0.1 * turn.width);
     limbs.push_back(
@@ -447,8 +459,11 @@ void PaintLimb(const Person& person, const Limb& limb) {
       const Transform on_picture = canvas.to_pixels() * limb.lie;
       carved = std::atan2(on_picture.yy, on_picture.xy);
     }
+    const bool stony = Stony(stroke, person.looks);
     const auto whole = [&] {
-      stuff ? canvas.Layered({.cast = stroke.MaterialOf(stuff), .carved = carved}, paint) : paint();
+      stuff ? canvas.Layered(
+                  {.cast = stroke.MaterialOf(stuff), .carved = carved, .weathered = stony}, paint)
+            : paint();
       if (limb.marks && !person.from_behind) person.PaintOwn(limb.marks);
     };
     const std::optional<Turning> turning = TurningOf(limb.name);
@@ -469,9 +484,11 @@ void PaintLimb(const Person& person, const Limb& limb) {
                    back({Right(painted), Bottom(painted)}), back({painted.x, Bottom(painted)})});
       const Vec far = -person.lit_side;
       const Rgba dark = Hex(0x26141e);
+      // Stone has no flesh to soften its turning: its far side sinks deeper.
+      const double strength = turning->strength * (stony ? 1.45 : 1);
       const Gradient turn{far * turning->from,
                           far * (turning->from + turning->soft),
-                          {dark.Faded(0), dark.Faded(turning->strength)}};
+                          {dark.Faded(0), dark.Faded(strength)}};
       canvas.Layered({.blend = Blend::kAtop}, [&] { canvas.Fill(over, turn); });
     });
   });
@@ -563,6 +580,8 @@ Person::Person(Stroke& by)
                                 (view.mirrored ? -1 : 1)
                           : body.amount;
   if (!from_behind) head = Turn(look);
+  // Light rimming a statue's far edge would read as light passing through it.
+  if (Stony(by, looks)) rim = rim.Faded(0.15);
   // A speaker's figure and a bust keep their true proportions.
   far = std::clamp((560 - by.Length("height", kAdultHeight)) / 420, 0.0, 1.0);
   looks.AllowOnly({"feminine", "age",     "build",   "stature", "head",       "stoop",
