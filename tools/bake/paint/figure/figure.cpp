@@ -361,10 +361,9 @@ std::vector<Limb> Skeleton(const Person& person, bool bust = false) {
   // its hips where they are.
   if (set_legs && !pose.aloft) limbs.front().joint = {0, -ground};
   // Whoever stands on the floor darkens it under the feet: a soft pool, deepest between the
-  // soles. A figure hanging or flying clear of the ground has none, nor one of stone or mist,
-  // whose place sets it on a plinth or lets it drift.
+  // soles; a statue of stone does so on its plinth. A figure hanging or flying clear of the
+  // ground has none, nor a carved figurine or a shape of mist.
   const Stroke& stroke = person.stroke;
-  // A statue is solid too, and rests its weight on its plinth like anyone.
   const bool solid =
       (!stroke["material"] && !person.looks["made_of"]) || Stony(stroke, person.looks);
   if (!pose.aloft && solid && stroke["ground"].Flag(true)) {
