@@ -1,5 +1,6 @@
 #include "game/interface/complex_inv/complex_inv.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/preload.h"
@@ -28,9 +29,10 @@ constexpr char kOpeningLock[] = "complex";
 
 constexpr double SHOW_ANIM_TIME = 0.5;
 constexpr double SKIP_MOUSE_OVER_ANIM_TIME = 0.5;
-constexpr Rect kCrop = Rect::Around({}, {kWideWidth, kFieldHeight});
 constexpr Vec kFrameCorner{114, 114};
-constexpr Vec kFrameBorder{32, 32};
+// The same opening and frame as a location's close-up, so that the two sit alike on the screen.
+constexpr Vec kOpening{660, 460};
+constexpr Vec kFrameBorder{40, 40};
 constexpr double kButtonOut = 20;
 
 }  // namespace
@@ -56,7 +58,8 @@ void ComplexInv::Show(const std::string& content) {
   session.locks.LockCustom(kOpeningLock, true);
 
   const bool cropped = !disabled_crops_.contains(ItemWord());
-  scene[content].AttachTo(skin().name()).SetCrop(cropped ? std::optional(kCrop) : std::nullopt);
+  scene[content].AttachTo(skin().name());
+  scene[content].SetCrop(cropped ? std::optional(Rect::Around({}, Opening())) : std::nullopt);
   FitFrame();
   Move(true);
   root().SetAlp(0).FadeTo(1, SHOW_ANIM_TIME, Ease::kSmooth, BeginShow([this] { FinishShow(); }));
@@ -113,15 +116,22 @@ Vec ComplexInv::SlotPoint() const {
 
 Rect ComplexInv::Footprint() const {
   if (state_ == State::kHidden || state_ == State::kHiding) return {};
-  const Rect frame =
-      Rect::Around(skin().ScreenPos(), scene[current_object_].DrawBounds().Size() + kFrameBorder);
+  const Rect frame = Rect::Around(skin().ScreenPos(), Opening() + kFrameBorder);
   // The close button's rim stands out beyond the frame's top right corner.
   return {frame.x, frame.y - kButtonOut, frame.w + kButtonOut, frame.h + kButtonOut};
 }
 
+// The content's picture, trimmed to a location close-up's opening unless it reaches past the
+// screen.
+Vec ComplexInv::Opening() const {
+  const Vec size = scene[current_object_].DrawBounds().Size();
+  if (disabled_crops_.contains(ItemWord())) return size;
+  return {std::min(size.x, kOpening.x), std::min(size.y, kOpening.y)};
+}
+
 void ComplexInv::FitFrame() {
-  const Vec size = scene[current_object_].DrawBounds().Size() + kFrameBorder;
-  FrameGridSet(scene, "int_complex_inv", {.size = size, .corner = kFrameCorner});
+  FrameGridSet(scene, "int_complex_inv",
+               {.size = Opening() + kFrameBorder, .corner = kFrameCorner});
 }
 
 void ComplexInv::Move(bool in) {

@@ -32,6 +32,7 @@ class ComplexInv : public Widget {
 
   std::string ItemWord() const;
   Vec SlotPoint() const;
+  Vec Opening() const;
   void FitFrame();
   void Move(bool in);
   void FinishShow();
