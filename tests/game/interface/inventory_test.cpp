@@ -1,5 +1,6 @@
 #include "game/interface/inventory/inventory.h"
 
+#include "game/interface/complex_inv/complex_inv.h"
 #include "game/interface/interface.h"
 #include "game/rules/complex_items.h"
 #include "game/rules/cursors.h"
@@ -260,25 +261,24 @@ TEST_F(Purse, ClosingItWithOnlyPickUpsLeftHandsThemOver) {
   game.Run("click grm_shed_yard");  // nothing is left in the way
 }
 
-// The news of a task waits while the purse is open. Asked for, the note finds room above the
-// purse, since beside the task button it would lie over the purse's frame.
+// The news of a task waits while the purse is open. Asked for, the note keeps off the purse: it
+// rests where a location's close-up does, which on a narrow screen leaves no room round it, so the
+// note waits, and comes beside the task button once the purse is shut.
 TEST_F(Purse, ANewTaskWaitsForTheOpenPurseAndKeepsOffItWhenAskedFor) {
   const Obj note = At("obj_int_dialog_task");
   const Vec home = note.pos();
   game.Run("click inv_purse\n settle");
+  // A location close-up's frame, 700 by 500 round (512, 350), with the close button's rim above
+  // and to the right of it.
+  EXPECT_EQ(hud().Find<ComplexInv>()->Footprint(), (Rect{162, 80, 720, 520}));
   hud().SetTask("leveltask_1");
   game.Run("wait 1");
   EXPECT_EQ(note.alp(), 0);
   game.Run("click obj_int_button_task\n wait 1");
-  ASSERT_EQ(note.alp(), 1);
+  EXPECT_EQ(note.alp(), 0);
+  game.Run("click btn_int_complex_inv_impl_close\n settle\n wait 1");
+  EXPECT_EQ(note.alp(), 1);
   EXPECT_EQ(At("txt_int_dialog_task_header").ShownText(), "A new task");
-  for (const Vec corner : {Vec{0, -56}, Vec{346, -56}, Vec{0, 56}, Vec{346, 56}, Vec{173, 56}}) {
-    const Vec at = note.ToScreen(corner);
-    EXPECT_FALSE(At("inv_complex_purse").Covers(at)) << at.x << "," << at.y;
-    EXPECT_FALSE(At("btn_int_complex_inv_impl_close").Covers(at)) << at.x << "," << at.y;
-  }
-  EXPECT_LT(note.ToScreen({0, 56}).y, At("inv_complex_purse").ScreenPos().y - 230);
-  game.Run("click btn_int_complex_inv_impl_close\n settle");
   EXPECT_EQ(note.pos(), home);
 }
 
