@@ -46,6 +46,9 @@ TEST(ChipLockTest, ChevronsPointAlongTheGroovesWhereAChipCanGo) {
   game.Run("click obj_workshopenter_dot_3_3\n settle");
   EXPECT_TRUE(game.scene().Exists("spr_workshopenter_dot_2_3"));
   EXPECT_FALSE(game.scene().Exists("spr_workshopenter_step_12"));
+  // The free hollow is marked as a hollow: no ghost of a chip stands in it.
+  EXPECT_NE(game.scene()["spr_workshopenter_dot_2_3"].props().res,
+            game.scene()["spr_workshopenter_element_prefab_3"].props().res);
 
   game.Run("click obj_workshopenter_dot_4_1\n settle");
   ASSERT_TRUE(game.scene().Exists("spr_workshopenter_step_9"));

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::array<double, ChipBoard::kColumns> kColumnX = {-148, -75, -1, 72, 146};
 constexpr std::array<double, ChipBoard::kRows> kRowY = {-83, -9, 58};
-constexpr double kMarkerAlpha = 0.5;
 constexpr Color kRefused{1, 0, 0};
 constexpr double kFade = 0.25;
 constexpr double kSlide = 0.3;  // a chip down its groove, and the latches it turns
@@ -58,9 +57,9 @@ class ChipLock : public BoardPuzzle<ChipBoard> {
     selected_ = cell;
     Own("spr", "chosen").AttachTo(Dot("obj", cell).name()).Show();
     for (const int to : board.FreeNeighbours(cell)) {
-      scene.Copy(Prefab(cell).name(), Dot("spr", to).name(), Dot("obj", to).name())
+      // A free hollow it could reach shows a lit ring, never a chip that is not there.
+      scene.Copy(Own("spr", "free").name(), Dot("spr", to).name(), Dot("obj", to).name())
           .Enable()
-          .SetAlp(kMarkerAlpha)
           .OnDown([this, cell, to] { PressMarker(cell, to); });
       // A chevron in the groove halfway between, pointing the way the chip can slide, where no
       // latch stops it.
