@@ -17,9 +17,10 @@ constexpr char kRecipe[] = "spr_veranda_paper_small";
 constexpr double kBoardsInFront = 6;
 constexpr double kSetDownTime = 0.4;
 
-// The clip lifts its own copy of the thing off the table, and puts it back.
+// The clip lifts its own copy of the thing off the table, tips it out over the pot and puts back
+// what is left of it, which the pot's later poses keep showing in its place.
 Steps TipIn(const std::string& thing, const std::string& clip) {
-  return Steps().Do(Hide(thing)).Play(kGluePot, clip).Do(Show(thing));
+  return Steps().Do(Hide(thing)).Play(kGluePot, clip);
 }
 
 }  // namespace
@@ -188,7 +189,8 @@ class Park : public Location {
         .Runs(TipIn("spr_veranda_flour", "use_flour"))
         .Runs(TipIn("spr_veranda_ingredient_j", "use_ingredient_j"))
         .Runs(TipIn("spr_veranda_bowler", "use_spoon"))
-        .Leaves(Activate("gfx_veranda_glue"), FirstFrame(kGluePot, "use_glue"))
+        .Leaves(Activate("gfx_veranda_glue"), FirstFrame(kGluePot, "use_glue"),
+                Hide("spr_veranda_flour", "spr_veranda_ingredient_j", "spr_veranda_bowler"))
         .Unlocks(Enable("gfx_veranda_clk_verandaglue_zone"))
         .Then(Bbt("after_clk_veranda"));
     veranda.Click("clk_verandaglue")
