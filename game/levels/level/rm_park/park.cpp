@@ -17,7 +17,8 @@ constexpr char kRecipe[] = "spr_veranda_paper_small";
 constexpr double kBoardsInFront = 6;
 constexpr double kSetDownTime = 0.4;
 
-// The clip lifts its own copy of the thing off the table, and puts it back.
+// The clip lifts its own copy of the thing off the table, and puts it back; the pot of water comes
+// back empty.
 Steps TipIn(const std::string& thing, const std::string& clip) {
   return Steps().Do(Hide(thing)).Play(kGluePot, clip).Do(Show(thing));
 }
@@ -188,7 +189,8 @@ class Park : public Location {
         .Runs(TipIn("spr_veranda_flour", "use_flour"))
         .Runs(TipIn("spr_veranda_ingredient_j", "use_ingredient_j"))
         .Runs(TipIn("spr_veranda_bowler", "use_spoon"))
-        .Leaves(Activate("gfx_veranda_glue"), FirstFrame(kGluePot, "use_glue"))
+        .Leaves(Activate("gfx_veranda_glue"), FirstFrame(kGluePot, "use_glue"),
+                Alpha("spr_veranda_bowler_water", 0))
         .Unlocks(Enable("gfx_veranda_clk_verandaglue_zone"))
         .Then(Bbt("after_clk_veranda"));
     veranda.Click("clk_verandaglue")
