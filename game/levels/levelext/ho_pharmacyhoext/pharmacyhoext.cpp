@@ -14,7 +14,6 @@
 #include "game/interface/taskpanel/task_panel.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/locks.h"
-#include "game/rules/replay_names.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
 #include "game/shell/event_queue.h"
@@ -212,10 +211,7 @@ class PharmacyHoExt : public HiddenObjectScene {
 
   // The line of the key names the part it has become.
   void setNewTask(const std::string& key) {
-    const int line = static_cast<int>(std::ranges::find(keys, key) - keys.begin()) + 1;
-    scene.Maybe("txt_int_taskpanel_task_" + std::to_string(line))
-        .SetTextParamMarkup(3,
-                            engine.strings.Get("tsk_" + OriginalNameOf(token) + "_" + key + "_f"));
+    session.interface.Find<TaskPanel>()->ShowAsFound(Named("tsk", key));
   }
 
   void set_task_color(const std::string& key) {
