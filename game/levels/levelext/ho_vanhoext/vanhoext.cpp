@@ -1,5 +1,5 @@
 // The painted van sunk in the marsh. A map hides behind a picture, a puppet under the quilt and a
-// spell book behind a hanging lantern.
+// spell book behind a hanging lantern, which drops onto the stove's mantel when unhooked.
 
 #include "game/frames/hidden_object_scene.h"
 #include "game/frames/made.h"
@@ -30,7 +30,7 @@ class VanHoExt : public HiddenObjectScene {
                       EndPose(Quilt().name(), "anim_pled"));
     const std::string lantern = Named("anm", "anim_anim_fonarik");
     CoverUntilClicked("ggg", Steps().Do(Sfx("aud_clk_lantern_fall")).Play(lantern, "anim_fonarik"),
-                      Delete(lantern));
+                      EndPose(lantern, "anim_fonarik"));
     const std::string picture = Named("anm", "anim_anim_paper");
     CoverUntilClicked("eee", Steps().Do(Sfx("aud_clk_picture_fall")).Play(picture, "anim_paper"),
                       Delete(picture));
