@@ -33,7 +33,7 @@ class VanHoExt : public HiddenObjectScene {
                       EndPose(lantern, "anim_fonarik"));
     const std::string picture = Named("anm", "anim_anim_paper");
     CoverUntilClicked("eee", Steps().Do(Sfx("aud_clk_picture_fall")).Play(picture, "anim_paper"),
-                      Delete(picture));
+                      EndPose(picture, "anim_paper"));
   }
 
   void Restore() override {
