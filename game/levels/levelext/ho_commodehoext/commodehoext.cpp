@@ -36,8 +36,6 @@ constexpr double kDrawerFade = 0.3;
 // whole for most of the way.
 constexpr double kDrawerRun = 40;
 constexpr double kDrawerShowing = 0.35;  // of the move, while it comes into sight or leaves it
-// The postcard as it lies fallen on the lower drawer, against its size tucked in its gap.
-constexpr double kCardLanded = 0.8 / 0.66;
 
 bool InTop(const std::string& key) { return std::ranges::count(kTopKeys, key) > 0; }
 bool InBottom(const std::string& key) { return std::ranges::count(kBottomKeys, key) > 0; }
@@ -106,7 +104,6 @@ class CommodeHoExt : public HiddenObjectScene {
     });
     DescribeCrank();
     drawer_home_ = Own("obj", "top_drawer").pos().y;
-    card_home_ = {scene[CardView("small")].pos(), scene[CardView("small")].ang()};
   }
 
   void Prepare() override {
@@ -161,7 +158,10 @@ class CommodeHoExt : public HiddenObjectScene {
     const Obj box = Own("obj", top ? "top_drawer" : "bottom_drawer");
     const auto fade = [=, this] {
       Slide(box, open);
-      if (top && StateOf(kCard) != kFound) SlipCard(open);
+      if (top && StateOf(kCard) != kFound) {
+        scene[CardView("big")].FadeTo(open ? 1 : 0, kDrawerFade);
+        scene[CardView("small")].FadeTo(open ? 0 : 1, kDrawerFade);
+      }
     };
     const Steps move =
         Steps().Do(Sfx(open ? "aud_open_drawer1" : "aud_close_drawer1"), fade).Wait(kDrawerFade);
@@ -191,29 +191,6 @@ class CommodeHoExt : public HiddenObjectScene {
                 [box, home] { box.SetY(home); });
   }
 
-  // The postcard tucked over the top drawer slips down behind it as it comes out, and comes to
-  // rest on the lower drawer's front; pushed back in, the drawer lifts it to its gap. The card
-  // that moves is the small one, standing for the other until it lands.
-  void SlipCard(bool open) {
-    const Obj small = scene[CardView("small")];
-    const Obj big = scene[CardView("big")];
-    const Vec home = card_home_.pos;
-    const Vec down = big.pos();
-    const double grown = kCardLanded;
-    big.SetAlp(0);
-    small.SetAlp(1)
-        .SetPos(open ? home : down)
-        .SetScale(open ? 1.0 : grown)
-        .SetAng(open ? card_home_.ang : big.ang());
-    small.MoveTo(open ? down : home, kDrawerFade, open ? Ease::kAccelerate : Ease::kDecelerate);
-    small.Animate(Channel::kScale, {{0, Ease::kLinear, open ? 1.0 : grown},
-                                    {kDrawerFade, Ease::kLinear, open ? grown : 1.0}});
-    small.Animate(Channel::kAng,
-                  {{0, Ease::kLinear, open ? card_home_.ang : big.ang()},
-                   {kDrawerFade, Ease::kLinear, open ? big.ang() : card_home_.ang}},
-                  [this] { top_check(); });
-  }
-
   void ShowDrawers() {
     top_check();
     bottom_check();
@@ -225,12 +202,7 @@ class CommodeHoExt : public HiddenObjectScene {
     Own("obj", "top_drawer_open").SetInput(!open);
     // A postcard that has been found stays gone, whichever way the drawer moves.
     if (StateOf(kCard) != kFound) {
-      scene[CardView("small")]
-          .SetAlp(open ? 0 : 1)
-          .SetInput(!open)
-          .SetPos(card_home_.pos)
-          .SetScale(1.0)
-          .SetAng(card_home_.ang);
+      scene[CardView("small")].SetAlp(open ? 0 : 1).SetInput(!open);
       scene[CardView("big")].SetAlp(open ? 1 : 0).SetInput(open);
     }
     for (const std::string_view key : kTopKeys) set_task_color(std::string(key));
@@ -333,11 +305,6 @@ class CommodeHoExt : public HiddenObjectScene {
   std::string PlacingClip() const { return Named("anm", "anim_ccc_1_use"); }
 
   double drawer_home_ = 0;  // both drawers are drawn in place
-  struct Pose {
-    Vec pos;
-    double ang = 0;
-  };
-  Pose card_home_;
   Vec crank_home_;
   Vec shadow_home_;
 };
