@@ -32,10 +32,6 @@ constexpr int kLeft = 1;
 constexpr int kWantsCrank = 2;
 
 constexpr double kDrawerFade = 0.3;
-// A drawer runs out this far from inside the chest as it opens, and back as it shuts; it shows
-// whole for most of the way.
-constexpr double kDrawerRun = 40;
-constexpr double kDrawerShowing = 0.35;  // of the move, while it comes into sight or leaves it
 
 bool InTop(const std::string& key) { return std::ranges::count(kTopKeys, key) > 0; }
 bool InBottom(const std::string& key) { return std::ranges::count(kBottomKeys, key) > 0; }
@@ -103,7 +99,6 @@ class CommodeHoExt : public HiddenObjectScene {
       if (!IsFound(kCard)) Find(kCard);
     });
     DescribeCrank();
-    drawer_home_ = Own("obj", "top_drawer").pos().y;
   }
 
   void Prepare() override {
@@ -157,7 +152,7 @@ class CommodeHoExt : public HiddenObjectScene {
     const bool top = drawer == std::string_view(kTop);
     const Obj box = Own("obj", top ? "top_drawer" : "bottom_drawer");
     const auto fade = [=, this] {
-      Slide(box, open);
+      box.FadeTo(open ? 1 : 0, kDrawerFade);
       if (top && StateOf(kCard) != kFound) {
         scene[CardView("big")].FadeTo(open ? 1 : 0, kDrawerFade);
         scene[CardView("small")].FadeTo(open ? 0 : 1, kDrawerFade);
@@ -169,26 +164,6 @@ class CommodeHoExt : public HiddenObjectScene {
       Record().state.Set(drawer, open);
       ShowDrawers();
     });
-  }
-
-  // Pulled out, the drawer comes down from inside the chest into its place; pushed in, it goes
-  // back up into it.
-  void Slide(const Obj& box, bool open) {
-    const double home = drawer_home_;
-    const double inside = home - kDrawerRun;
-    if (open) {
-      box.Animate(Channel::kAlp,
-                  {{0, Ease::kLinear, 0}, {kDrawerFade * kDrawerShowing, Ease::kLinear, 1}});
-      box.Animate(Channel::kPosY,
-                  {{0, Ease::kLinear, inside}, {kDrawerFade, Ease::kDecelerate, home}});
-      return;
-    }
-    box.Animate(Channel::kAlp, {{0, Ease::kLinear, 1},
-                                {kDrawerFade * (1 - kDrawerShowing), Ease::kLinear, 1},
-                                {kDrawerFade, Ease::kLinear, 0}});
-    box.Animate(Channel::kPosY,
-                {{0, Ease::kLinear, home}, {kDrawerFade, Ease::kAccelerate, inside}},
-                [box, home] { box.SetY(home); });
   }
 
   void ShowDrawers() {
@@ -304,7 +279,6 @@ class CommodeHoExt : public HiddenObjectScene {
   std::string CardView(const std::string& size) const { return Named("spr", "ddd_" + size); }
   std::string PlacingClip() const { return Named("anm", "anim_ccc_1_use"); }
 
-  double drawer_home_ = 0;  // both drawers are drawn in place
   Vec crank_home_;
   Vec shadow_home_;
 };
