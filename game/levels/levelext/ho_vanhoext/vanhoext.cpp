@@ -28,12 +28,15 @@ class VanHoExt : public HiddenObjectScene {
     CoverUntilClicked(kUnderQuilt,
                       Steps().Do(Sfx("aud_xx_cloth")).Play(Quilt().name(), "anim_pled"),
                       EndPose(Quilt().name(), "anim_pled"));
+    // Once their clips end, the fallen lantern and picture are still pictures of their own, in the
+    // places the clips leave them.
     const std::string lantern = Named("anm", "anim_anim_fonarik");
     CoverUntilClicked("ggg", Steps().Do(Sfx("aud_clk_lantern_fall")).Play(lantern, "anim_fonarik"),
-                      EndPose(lantern, "anim_fonarik"));
+                      All(Delete(lantern), Alpha(Named("spr", "lantern_wire"), 1),
+                          Alpha(Named("spr", "fallen_lantern"), 1)));
     const std::string picture = Named("anm", "anim_anim_paper");
     CoverUntilClicked("eee", Steps().Do(Sfx("aud_clk_picture_fall")).Play(picture, "anim_paper"),
-                      EndPose(picture, "anim_paper"));
+                      All(Delete(picture), Alpha(Named("spr", "fallen_picture"), 1)));
   }
 
   void Restore() override {
