@@ -239,7 +239,7 @@ void TaskPanel::SetTask(const Row& row) {
   const int count = row.task.count;
   RowPart("txt_", row.number)
       .SetText(count > 1 ? "str_int_taskpanel_pattern_multiple" : "str_int_taskpanel_pattern")
-      .SetTextParamMarkup(kName, engine.strings.Get(TextKey(row.task)))
+      .SetTextParamMarkup(kName, engine.strings.Get(TextKey(row)))
       .SetTextParam(kCount, std::to_string(count));
   Colour(row);
 }
@@ -279,10 +279,18 @@ void TaskPanel::ShowLegend() {
 }
 
 // A replayed scene shows the texts of the scene that it replays.
-std::string TaskPanel::TextKey(const HoTask& task) const {
-  const std::string ho = NamePiece(task.name, 1);
-  const std::string key = ReplacePrefix(task.name, "tsk_" + ho, "tsk_" + OriginalNameOf(ho));
-  return task.count < 1 ? key + done_suffix_ : key;
+std::string TaskPanel::TextKey(const Row& row) const {
+  const std::string ho = NamePiece(row.task.name, 1);
+  const std::string key = ReplacePrefix(row.task.name, "tsk_" + ho, "tsk_" + OriginalNameOf(ho));
+  return row.task.count < 1 || row.reads_as_found ? key + done_suffix_ : key;
+}
+
+void TaskPanel::ShowAsFound(const std::string& id) {
+  Row* row = FindRow(id);
+  if (!row || row->reads_as_found) return;
+  row->reads_as_found = true;
+  SetTask(*row);
+  ArrangeRows();
 }
 
 void TaskPanel::SetTaskMark(const std::string& id, bool marked) {

@@ -31,6 +31,8 @@ class TaskPanel : public Widget {
 
   // Until the panel next hides, a completed task shows the text of its id followed by the suffix.
   void SetTaskDoneSpecial(std::string suffix) { done_suffix_ = std::move(suffix); }
+  // Until the list is shown anew, the task reads as it will once found, and its line makes room.
+  void ShowAsFound(const std::string& id);
   // Carries the scene's own list, `obj_<ho>_taskpanel`, in place of the rows; and gives it back.
   void HideTextPanel(const std::string& ho);
   void ShowTextPanel();
@@ -45,6 +47,7 @@ class TaskPanel : public Widget {
     HoTask task;  // its count is what is still to find
     int number = 0;
     bool completed = false;  // the last find's effect is over
+    bool reads_as_found = false;
   };
 
   void FitSilhouettes(const std::string& ho);
@@ -59,7 +62,7 @@ class TaskPanel : public Widget {
   void Colour(const Row& row);  // and marks it when it needs a step first
   bool AnyWaiting() const;      // a row still needs a step first
   void ShowLegend();
-  std::string TextKey(const HoTask& task) const;
+  std::string TextKey(const Row& row) const;
 
   void Flash(int number);
   void FlyToRow(const Obj& object, int number, Callback end);

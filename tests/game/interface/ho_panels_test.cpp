@@ -248,6 +248,27 @@ TEST_F(Words, AFoundNameIsStruckThroughFromEndToEnd) {
   EXPECT_FALSE(At("spr_int_taskpanel_task_2_strike").visible());
 }
 
+// A scene may have a line read as found before the find is counted; the lines make room for the
+// longer words, within the panel.
+TEST_F(Words, ALineReadAsFoundMakesRoomForItsWords) {
+  game.engine().strings.Set("tsk_attic_aaa_f", "Owl with a tawny back and a barred tail feather");
+  hud().Find<TaskPanel>()->SetTaskDoneSpecial("_f");
+  hud().Find<TaskPanel>()->ShowAsFound("tsk_attic_aaa");
+  game.Run("wait 0.1");
+  const Obj owl = At("txt_int_taskpanel_task_1");
+  const Obj key = At("txt_int_taskpanel_task_2");
+  ASSERT_EQ(owl.ShownText(), "Owl with a tawny back and a barred tail feather (2)");
+  // The gold rule of the panel's well lies 356 units either side of its middle.
+  const Obj panel = At("spr_int_taskpanel");
+  const auto edge = [](const Obj& thing, double along) {
+    const Rect box = thing.DrawBounds();
+    return thing.ToScreen({box.x + along * box.w, 0}).x;
+  };
+  EXPECT_GT(edge(owl, 0), panel.ToScreen({-356, 0}).x);
+  EXPECT_LT(edge(owl, 1), edge(key, 0));
+  EXPECT_LT(edge(key, 1), panel.ToScreen({356, 0}).x);
+}
+
 // The next scene's list may be shorter: the rows it leaves empty show nothing of this one's.
 TEST_F(Words, AShorterListLeavesNoStrikeOrCogOfTheLastOne) {
   At("spr_attic_bbb").SetInput(true);

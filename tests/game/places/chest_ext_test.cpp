@@ -48,6 +48,8 @@ class ChestExtTest : public testing::Test {
 
 TEST_F(ChestExtTest, TheOpenTopDrawerStopsTheBottomOneAndPinsThePostcard) {
   Enter();
+  const Vec card = game.scene()["spr_commodehoext_ddd_small"].pos();
+  const Vec drawer = game.scene()["obj_commodehoext_top_drawer"].pos();
   EXPECT_TRUE(Takes("spr_commodehoext_ddd_small"));
   EXPECT_FALSE(Takes("obj_commodehoext_top_drawer"));
   EXPECT_FALSE(Takes("obj_commodehoext_bottom_drawer"));
@@ -72,6 +74,11 @@ TEST_F(ChestExtTest, TheOpenTopDrawerStopsTheBottomOneAndPinsThePostcard) {
   Press("top_drawer_close");
   EXPECT_TRUE(Takes("obj_commodehoext_bottom_drawer"));
   EXPECT_TRUE(Takes("spr_commodehoext_ddd_small"));
+  // The postcard that slipped down with the drawer is back in its gap, and the drawer in the chest.
+  EXPECT_TRUE(Shown("spr_commodehoext_ddd_small"));
+  EXPECT_FALSE(Shown("spr_commodehoext_ddd_big"));
+  EXPECT_EQ(game.scene()["spr_commodehoext_ddd_small"].pos(), card);
+  EXPECT_EQ(game.scene()["obj_commodehoext_top_drawer"].pos(), drawer);
   game.Run("drag spr_commodehoext_ccc_1 obj_commodehoext_ccc_place\n settle");
   EXPECT_FALSE(Exists("spr_commodehoext_ccc_1"));
   EXPECT_EQ(State()["ccc"].AsInt(), 1);

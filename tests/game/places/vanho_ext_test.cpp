@@ -45,5 +45,37 @@ TEST(PaintedVan, TheQuiltLiesFlatAfterThePuppetAndTheListWinsTheBoots) {
   EXPECT_TRUE(game.session().progress.IsEventDone("win_vanhoext"));
 }
 
+// The lantern and the picture knocked down end their clips as still pictures in the places they
+// fell to, and stay there after a restart.
+TEST(PaintedVan, TheFallenLanternAndPictureStayWhereTheyFell) {
+  TestGame game;
+  game.Run("jump levelext win_vanhoext");
+  EnterVan(game);
+  const auto shown = [&](const std::string& name) {
+    const Obj thing = game.scene().Maybe(name);
+    return thing.Exists() && thing.visible() && thing.alp() == 1;
+  };
+  for (const char* still : {"spr_vanhoext_fallen_lantern", "spr_vanhoext_lantern_wire",
+                            "spr_vanhoext_fallen_picture"}) {
+    EXPECT_FALSE(shown(still)) << still << " before the fall";
+  }
+  game.Run("click obj_vanhoext_ggg_unmark\n settle\n click obj_vanhoext_eee_unmark\n settle");
+  const auto fallen = [&] {
+    EXPECT_FALSE(game.scene().Exists("anm_vanhoext_anim_anim_fonarik"));
+    EXPECT_FALSE(game.scene().Exists("anm_vanhoext_anim_anim_paper"));
+    for (const char* still : {"spr_vanhoext_fallen_lantern", "spr_vanhoext_lantern_wire",
+                              "spr_vanhoext_fallen_picture"}) {
+      EXPECT_TRUE(shown(still)) << still;
+    }
+    EXPECT_TRUE(game.scene()["spr_vanhoext_ggg"].input()) << "the book it hid";
+    EXPECT_TRUE(game.scene()["spr_vanhoext_eee"].input()) << "the map it hid";
+  };
+  fallen();
+  game.Restart();
+  game.Run("resume levelext\n settle");
+  if (game.session().room.GetCurrent() != "ho_vanhoext") EnterVan(game);
+  fallen();
+}
+
 }  // namespace
 }  // namespace ashenveil

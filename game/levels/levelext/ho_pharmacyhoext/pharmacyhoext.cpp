@@ -1,6 +1,6 @@
 // The village pharmacy. Each thing on the list turns into a part of a flower when it is found, and
 // the part flies to its place on the chart of the fuchsia. Once all eleven are in, the flower
-// comes off the paper and grows in its pot: that is the twelfth thing to find.
+// comes off the paper as a fresh sprig pinned to the chart: that is the twelfth thing to find.
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,6 @@
 #include "game/interface/taskpanel/task_panel.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/locks.h"
-#include "game/rules/replay_names.h"
 #include "game/rules/sounds.h"
 #include "game/rules/timers.h"
 #include "game/shell/event_queue.h"
@@ -47,6 +46,7 @@ constexpr double kTurnTime = 0.5;
 constexpr double kFlightSpeed = 2000;  // units a second
 constexpr double kPetalFade = 0.3;
 constexpr double kFlowerFade = 0.5;
+constexpr double kSprigSwell = 0.8;  // of its size, as it starts to come off the paper
 constexpr double kPartArea = 50;
 constexpr double kSparkleLife = 5;
 constexpr double kFindTime = 0.6;  // the panel's fade of a find
@@ -178,6 +178,10 @@ class PharmacyHoExt : public HiddenObjectScene {
       ShowFlowerGrown();
       for (const char* grown : {"lll", "lll_shadow"})
         Own("spr", grown).SetAlp(0).FadeTo(1, kFlowerFade);
+      // The fresh sprig swells out of the paper to its full size as it comes.
+      Own("spr", kFlower)
+          .Animate(Channel::kScale,
+                   {{0, Ease::kLinear, kSprigSwell}, {kFlowerFade, Ease::kDecelerate, 1.0}});
       session.locks.Lock(false);
     });
   }
@@ -198,7 +202,7 @@ class PharmacyHoExt : public HiddenObjectScene {
     }
   }
 
-  // The chart's flower is gone from the paper, and the fuchsia stands in its pot.
+  // The drawn flower is gone from the paper, and the fresh fuchsia is pinned in its place.
   void ShowFlowerGrown() {
     if (!session.hidden_objects.IsUnmarkedTask(token, kFlower)) {
       session.hidden_objects.UnmarkTask(token, kFlower);
@@ -212,10 +216,7 @@ class PharmacyHoExt : public HiddenObjectScene {
 
   // The line of the key names the part it has become.
   void setNewTask(const std::string& key) {
-    const int line = static_cast<int>(std::ranges::find(keys, key) - keys.begin()) + 1;
-    scene.Maybe("txt_int_taskpanel_task_" + std::to_string(line))
-        .SetTextParamMarkup(3,
-                            engine.strings.Get("tsk_" + OriginalNameOf(token) + "_" + key + "_f"));
+    session.interface.Find<TaskPanel>()->ShowAsFound(Named("tsk", key));
   }
 
   void set_task_color(const std::string& key) {

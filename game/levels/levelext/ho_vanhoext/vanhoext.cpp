@@ -1,5 +1,5 @@
 // The painted van sunk in the marsh. A map hides behind a picture, a puppet under the quilt and a
-// spell book behind a hanging lantern.
+// spell book behind a hanging lantern, which drops onto the stove's mantel when unhooked.
 
 #include "game/frames/hidden_object_scene.h"
 #include "game/frames/made.h"
@@ -28,12 +28,15 @@ class VanHoExt : public HiddenObjectScene {
     CoverUntilClicked(kUnderQuilt,
                       Steps().Do(Sfx("aud_xx_cloth")).Play(Quilt().name(), "anim_pled"),
                       EndPose(Quilt().name(), "anim_pled"));
+    // Once their clips end, the fallen lantern and picture are still pictures of their own, in the
+    // places the clips leave them.
     const std::string lantern = Named("anm", "anim_anim_fonarik");
     CoverUntilClicked("ggg", Steps().Do(Sfx("aud_clk_lantern_fall")).Play(lantern, "anim_fonarik"),
-                      Delete(lantern));
+                      All(Delete(lantern), Alpha(Named("spr", "lantern_wire"), 1),
+                          Alpha(Named("spr", "fallen_lantern"), 1)));
     const std::string picture = Named("anm", "anim_anim_paper");
     CoverUntilClicked("eee", Steps().Do(Sfx("aud_clk_picture_fall")).Play(picture, "anim_paper"),
-                      Delete(picture));
+                      All(Delete(picture), Alpha(Named("spr", "fallen_picture"), 1)));
   }
 
   void Restore() override {
