@@ -93,6 +93,18 @@ void TestGame::Restart() {
   Start();
 }
 
+void TestGame::AsPlayedAndAfterARestart(const std::string& back,
+                                        const std::function<void()>& check) {
+  for (const bool restarted : {false, true}) {
+    if (restarted) {
+      Restart();
+      Run(back);
+    }
+    SCOPED_TRACE(restarted ? "after a restart" : "as played");
+    check();
+  }
+}
+
 bool TestGame::Traced(const std::string& text) const {
   return std::ranges::any_of(
       traced_, [&](const std::string& line) { return line.find(text) != std::string::npos; });

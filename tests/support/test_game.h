@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 #include <source_location>
 #include <string>
@@ -66,6 +67,9 @@ class TestGame {
   void Kill();
   void Start();
   void Restart();
+  // Runs the check as the game stands, then again after a restart and the script that comes back to
+  // the place; a failure says which of the two it was.
+  void AsPlayedAndAfterARestart(const std::string& back, const std::function<void()>& check);
 
   // From now on errors that contain this text are in order, and there must be one.
   void ExpectError(const std::string& text) { expected_errors_.push_back({text}); }

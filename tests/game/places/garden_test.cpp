@@ -67,14 +67,10 @@ TEST(GardenTest, TheSquaresGardenGateStandsOpenOnceTheSealOpensIt) {
   EXPECT_FALSE(Shown(game, "spr_entrypoint_gate_open"));
   game.Run("drag inv_statuesign gfx_entrypoint_statuesign_zone\n settle");
   ASSERT_TRUE(game.session().progress.IsEventDone("use_statuesign"));
-  for (const bool restarted : {false, true}) {
-    if (restarted) {
-      game.Restart();
-      game.Run("resume level");
-    }
-    EXPECT_FALSE(game.scene()["anm_entrypoint_anim_door2"].Exists()) << restarted;
-    EXPECT_TRUE(Shown(game, "spr_entrypoint_gate_open")) << restarted;
-  }
+  game.AsPlayedAndAfterARestart("resume level", [&] {
+    EXPECT_FALSE(game.scene()["anm_entrypoint_anim_door2"].Exists());
+    EXPECT_TRUE(Shown(game, "spr_entrypoint_gate_open"));
+  });
 }
 
 // The squirrel's oak in the park shows what its close-up shows: the squirrel leaves its hollow for
@@ -99,15 +95,11 @@ TEST(StatueParkTest, TheOakShowsItsAnimalsWhereTheCloseUpLeavesThem) {
   game.Run(
       "click gzz_statuepark_squirrel\n settle\n drag inv_fungus gfx_squirrel_fungus_zone\n settle");
   ASSERT_TRUE(game.session().progress.IsEventDone("use_fungus"));
-  for (const bool restarted : {false, true}) {
-    if (restarted) {
-      game.Restart();
-      game.Run("resume level");
-    }
-    EXPECT_FALSE(Shown(game, "spr_statuepark_cover_2")) << restarted;
-    EXPECT_TRUE(Shown(game, "spr_statuepark_hedgehog_aside")) << restarted;
-    EXPECT_TRUE(Shown(game, "spr_statuepark_squirrel_bough")) << restarted;
-  }
+  game.AsPlayedAndAfterARestart("resume level", [&] {
+    EXPECT_FALSE(Shown(game, "spr_statuepark_cover_2"));
+    EXPECT_TRUE(Shown(game, "spr_statuepark_hedgehog_aside"));
+    EXPECT_TRUE(Shown(game, "spr_statuepark_squirrel_bough"));
+  });
 }
 
 }  // namespace

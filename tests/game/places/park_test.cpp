@@ -22,17 +22,12 @@ TEST(ParkTest, ThePotOfWaterComesBackEmptyFromTheGluePot) {
 
   game.Run("click gfx_veranda_clk_veranda_zone\n settle");
   ASSERT_TRUE(game.session().progress.IsMet("clk_veranda"));
-  for (const bool restarted : {false, true}) {
-    if (restarted) {
-      game.Restart();
-      game.Run("resume level\n click gzz_park_veranda\n settle");
-    }
-    SCOPED_TRACE(restarted ? "after a restart" : "as played");
+  game.AsPlayedAndAfterARestart("resume level\n click gzz_park_veranda\n settle", [&] {
     EXPECT_EQ(alpha("spr_veranda_bowler"), 1);
     EXPECT_EQ(alpha("spr_veranda_bowler_water"), 0);
     EXPECT_EQ(alpha("spr_veranda_flour"), 1);
     EXPECT_EQ(alpha("spr_veranda_ingredient_j"), 1);
-  }
+  });
 }
 
 }  // namespace

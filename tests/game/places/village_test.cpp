@@ -150,15 +150,10 @@ TEST_F(VillageTest, EachTileOpensItsOwnCapAndTheHatchWaitsForAllThree) {
 // Once a bin's lid is off in the close-up, it lies propped at that bin's foot there and by its bin
 // in the street, as played and after a restart too.
 TEST_F(VillageTest, EachBinsLidLiesByItsBinOnceItIsOff) {
-  const auto as_played_and_after_a_restart = [&](const char* lid, const auto& check) {
-    for (const bool restarted : {false, true}) {
-      if (restarted) {
-        game.Restart();
-        game.Run("resume levelext");
-      }
-      SCOPED_TRACE(std::string(lid) + (restarted ? ", after a restart" : ", as played"));
-      check();
-    }
+  const auto as_played_and_after_a_restart = [&](const char* lid,
+                                                 const std::function<void()>& check) {
+    SCOPED_TRACE(lid);
+    game.AsPlayedAndAfterARestart("resume levelext", check);
   };
   const auto right_lid_is_down = [&] {
     EXPECT_FALSE(game.scene().Exists("anm_boxsext_anm_right"));
