@@ -476,8 +476,8 @@ void InkAndBrushwork(Image& image, Vec far, double ink) {
       const double oy = image.bounds.y;
       const double dab = Noise(u + ox * 0.11, v + oy * 0.31);
       const double tooth = Noise((x + ox) / 1.6, (y + oy) / 1.6);
-      const double lift = 1 + 0.045 * dab + 0.025 * tooth;
-      color = {color.r * lift, color.g * lift, color.b * (1 + 0.035 * dab + 0.025 * tooth),
+      const double lift = 1 + 0.045 * dab + 0.018 * tooth;
+      color = {color.r * lift, color.g * lift, color.b * (1 + 0.035 * dab + 0.018 * tooth),
                color.a};
       if (lit > 0.02) color = Mix(color, Tone(color, 0.45), lit * 0.3);
       if (edge > 0.02) color = Mix(color, InkFor(color).Faded(1), Unit(edge) * 0.85);
