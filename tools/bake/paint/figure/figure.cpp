@@ -412,9 +412,9 @@ struct Turning {
 };
 
 std::optional<Turning> TurningOf(std::string_view limb) {
-  if (limb == "body") return Turning{10, 44, 0.34};
-  if (limb.starts_with("leg_")) return Turning{2, 16, 0.3};
-  if (limb.starts_with("arm_") || limb.starts_with("hand_")) return Turning{1, 13, 0.28};
+  if (limb == "body") return Turning{10, 44, 0.4};
+  if (limb.starts_with("leg_")) return Turning{2, 16, 0.34};
+  if (limb.starts_with("arm_") || limb.starts_with("hand_")) return Turning{1, 13, 0.32};
   return std::nullopt;
 }
 
