@@ -401,6 +401,16 @@ void PaintLeg(const Person& person, double knee, double fold) {
         canvas.Fill(BoxPath({-20, 236, 60, 8}), Tone(leather.color, -0.6).Faded(0.8));
         canvas.Soft({-2 - 2 * knee, 218}, {20, 8}, Hex(0x140a10, 0.5));
         canvas.Soft({27, 228}, {6, 3}, kGleam.Faded(0.3));
+        // The welt where the upper is stitched to the sole catches the light along its top, the
+        // heel stands as a block of its own, and the leather creases across the instep where the
+        // foot bends.
+        const Rgba deep = Tone(leather.color, -0.75);
+        canvas.Line(Polyline(Curve({{-15, 233.5}, {10, 234.5}, {30, 233}, {37, 232}})), 1.1,
+                    Tone(leather.color, 0.55).Faded(0.55));
+        canvas.Line(Polyline({{-3, 235}, {-2, 241}}), 1.2, deep.Faded(0.8));
+        canvas.Line(Polyline(Curve({{14, 207}, {19, 211}, {21, 217}})), 1, deep.Faded(0.55));
+        canvas.Line(Polyline(Curve({{18, 213}, {23, 216}, {25, 221}})), 0.8, deep.Faded(0.4));
+        canvas.Soft({-6, 196}, {6, 12}, Tone(leather.color, 0.5).Faded(0.25));
       });
     });
     // Full at the thigh, drawn in at the knee and falling straight to a hem that breaks over the

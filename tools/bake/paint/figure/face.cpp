@@ -614,8 +614,19 @@ void PaintHead(const Person& person) {
   // The form turns away from the light: the far cheek and the underside of the jaw fall into
   // shade, so the head reads as round and sits over the neck rather than on it.
   canvas.Clipped(face, [&] {
-    canvas.Soft({PlaceX(person, Dark(person) * 30, -8), 12}, {14, 34},
-                Flushed(skin, 1).Faded(0.22));
+    canvas.Soft({PlaceX(person, Dark(person) * 30, -8), 12}, {16, 36},
+                Flushed(skin, 1).Faded(0.36));
+    // The brow overhangs the eyes: each sits in a soft hollow, the far one deeper. The forehead
+    // and the cheekbone towards the key catch the light as planes of their own.
+    for (const double side : {-1.0, 1.0}) {
+      const Placed socket = Place(person, side * 15, 5);
+      if (socket.scale < 0.2) continue;
+      canvas.Soft({socket.x, -1}, {13 * socket.scale, 7.5},
+                  Flushed(skin, 0.9).Faded(side == Dark(person) ? 0.3 : 0.18));
+    }
+    canvas.Soft({PlaceX(person, -Dark(person) * 13, -4), -25}, {15, 10},
+                Tone(skin, 0.55).Faded(0.3));
+    canvas.Soft({PlaceX(person, -Dark(person) * 21, 2), 11}, {8, 5}, Tone(skin, 0.5).Faded(0.25));
     canvas.Soft({Middle(person) * 0.5, 47}, {30, 9}, Flushed(skin, 1).Faded(0.4));
     // Turned, the jaw runs back from the chin towards the ear, with the side of the head shaded
     // beneath it.

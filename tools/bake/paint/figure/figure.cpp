@@ -9,6 +9,7 @@
 
 #include "tools/bake/paint/brushes/brushes.h"
 #include "tools/bake/paint/figure/person.h"
+#include "tools/bake/paint/noise.h"
 
 namespace ashenveil::bake {
 namespace {
@@ -411,10 +412,79 @@ struct Turning {
 };
 
 std::optional<Turning> TurningOf(std::string_view limb) {
-  if (limb == "body") return Turning{10, 44, 0.34};
-  if (limb.starts_with("leg_")) return Turning{2, 16, 0.3};
-  if (limb.starts_with("arm_") || limb.starts_with("hand_")) return Turning{1, 13, 0.28};
+  if (limb == "body") return Turning{10, 44, 0.4};
+  if (limb.starts_with("leg_")) return Turning{2, 16, 0.34};
+  if (limb.starts_with("arm_") || limb.starts_with("hand_")) return Turning{1, 13, 0.32};
   return std::nullopt;
+}
+
+// The finish that the painted props have, laid over a limb's finished picture: a painter's ink
+// line round its whole outline, heavier on the side turned from the key light, and the broken,
+// slightly uneven colour of paint laid with a brush rather than a smooth fill. `far` points away
+// from the key light, in pixels; `ink` is the line's width in pixels.
+void InkAndBrushwork(Image& image, Vec far, double ink) {
+  const int w = image.width;
+  const int h = image.height;
+  if (w < 3 || h < 3) return;
+  std::vector<float> alpha(static_cast<size_t>(w) * h);
+  for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = (image.pixels[i] >> 24) / 255.0f;
+  const auto at = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= w || y >= h ? 0.0f : alpha[static_cast<size_t>(y) * w + x];
+  };
+  // The thinnest the line is, all round: how much of the shape a ring of that width leaves.
+  const int reach = std::max(1, static_cast<int>(std::lround(ink * 0.6)));
+  std::vector<float> across(alpha.size());
+  std::vector<float> least(alpha.size());
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float low = 1;
+      for (int d = -reach; d <= reach; ++d) low = std::min(low, at(x + d, y));
+      across[static_cast<size_t>(y) * w + x] = low;
+    }
+  }
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float low = 1;
+      for (int d = -reach; d <= reach; ++d) {
+        const int yy = y + d;
+        low = std::min(low, yy < 0 || yy >= h ? 0.0f : across[static_cast<size_t>(yy) * w + x]);
+      }
+      least[static_cast<size_t>(y) * w + x] = low;
+    }
+  }
+  const Vec shade = far * (ink * 1.7);
+  const Vec brush = Towards(Radians(-28));
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const size_t i = static_cast<size_t>(y) * w + x;
+      if (image.pixels[i] == 0) continue;
+      Rgba color = Unpack(image.pixels[i]);
+      const double a = alpha[i];
+      // Where the shape ends beyond this pixel on the shaded side, the line swells.
+      const double beyond = at(x + static_cast<int>(std::lround(shade.x)),
+                               y + static_cast<int>(std::lround(shade.y)));
+      const double edge = std::max(a - least[i], 0.9 * (a - beyond));
+      // Just inside the line on the side towards the key, the form turns into the light: a
+      // narrow lit plane, as on the bevelled edge of a painted prop.
+      const double before = at(x - static_cast<int>(std::lround(shade.x * 1.6)),
+                               y - static_cast<int>(std::lround(shade.y * 1.6)));
+      const double lit = Unit(a - before) * (1 - Unit(edge * 3));
+      // Brushwork: long soft dabs laid at a slant, and a fine tooth beneath them.
+      const double u = (x * brush.x + y * brush.y) / 9.0;
+      const double v = (-x * brush.y + y * brush.x) / 3.2;
+      const double ox = image.bounds.x;
+      const double oy = image.bounds.y;
+      const double dab = Noise(u + ox * 0.11, v + oy * 0.31);
+      const double tooth = Noise((x + ox) / 1.6, (y + oy) / 1.6);
+      const double lift = 1 + 0.045 * dab + 0.018 * tooth;
+      color = {color.r * lift, color.g * lift, color.b * (1 + 0.035 * dab + 0.018 * tooth),
+               color.a};
+      if (lit > 0.02) color = Mix(color, Tone(color, 0.45), lit * 0.3);
+      if (edge > 0.02) color = Mix(color, InkFor(color).Faded(1), Unit(edge) * 0.85);
+      color.a = a;
+      image.pixels[i] = Pack(color);
+    }
+  }
 }
 
 // Paints a limb about its joint.
@@ -449,47 +519,57 @@ void PaintLimb(const Person& person, const Limb& limb) {
   person.light = toward / std::max(1e-6, toward.Length());
   const Vec level{undo.xx * from, undo.yx * from};
   person.lit_side = level / std::max(1e-6, level.Length());
-  canvas.Transformed(limb.lie, [&] {
-    const auto paint = [&] { limb.paint(person); };
-    const Source stuff = stroke["material"] ? stroke["material"] : person.looks["made_of"];
-    // A carved figure's grain runs down each limb, as the carver cut it from the block.
-    std::optional<double> carved;
-    if (stuff && stroke["carved"].Flag(false)) {
-      const Transform on_picture = canvas.to_pixels() * limb.lie;
-      carved = std::atan2(on_picture.yy, on_picture.xy);
-    }
-    const bool stony = Stony(stroke, person.looks);
-    const auto whole = [&] {
-      stuff ? canvas.Layered(
-                  {.cast = stroke.MaterialOf(stuff), .carved = carved, .weathered = stony}, paint)
-            : paint();
-      if (limb.marks && !person.from_behind) person.PaintOwn(limb.marks);
-    };
-    const std::optional<Turning> turning = TurningOf(limb.name);
-    if (!turning) return whole();
-    // Each piece is rounded on its own, but the limb as a whole turns from the key light too: the
-    // side away from it sinks into one broad core shadow, so that the figure reads as lit from
-    // where the scene is lit rather than evenly all round.
-    canvas.Layered({}, [&] {
-      whole();
-      // Only over what the limb has painted, so that its picture keeps its size.
-      // A fill claims a pixel round itself: keep within that too.
-      const Rect all = canvas.measured();
-      if (all.w <= 6 || all.h <= 6) return;
-      const Rect painted{all.x + 3, all.y + 3, all.w - 6, all.h - 6};
-      const Transform back = canvas.to_pixels().Inverse();
-      const Path over =
-          Polygon({back({painted.x, painted.y}), back({Right(painted), painted.y}),
-                   back({Right(painted), Bottom(painted)}), back({painted.x, Bottom(painted)})});
-      const Vec far = -person.lit_side;
-      const Rgba dark = Hex(0x26141e);
-      // Stone has no flesh to soften its turning: its far side sinks deeper.
-      const double strength = turning->strength * (stony ? 1.45 : 1);
-      const Gradient turn{far * turning->from,
-                          far * (turning->from + turning->soft),
-                          {dark.Faded(0), dark.Faded(strength)}};
-      canvas.Layered({.blend = Blend::kAtop}, [&] { canvas.Fill(over, turn); });
+  // The pool of shadow on the floor, and the shut eyes and open mouth laid over the face, are
+  // not things of their own to ink.
+  const bool finished =
+      limb.name != "shadow" && limb.name != "eyes_shut" && limb.name != "mouth_open";
+  const Vec far = Vec{-from, 0.66} / std::hypot(from, 0.66);
+  canvas.Layered({}, [&] {
+    canvas.Transformed(limb.lie, [&] {
+      const auto paint = [&] { limb.paint(person); };
+      const Source stuff = stroke["material"] ? stroke["material"] : person.looks["made_of"];
+      // A carved figure's grain runs down each limb, as the carver cut it from the block.
+      std::optional<double> carved;
+      if (stuff && stroke["carved"].Flag(false)) {
+        const Transform on_picture = canvas.to_pixels() * limb.lie;
+        carved = std::atan2(on_picture.yy, on_picture.xy);
+      }
+      const bool stony = Stony(stroke, person.looks);
+      const auto whole = [&] {
+        stuff ? canvas.Layered(
+                    {.cast = stroke.MaterialOf(stuff), .carved = carved, .weathered = stony}, paint)
+              : paint();
+        if (limb.marks && !person.from_behind) person.PaintOwn(limb.marks);
+      };
+      const std::optional<Turning> turning = TurningOf(limb.name);
+      if (!turning) return whole();
+      // Each piece is rounded on its own, but the limb as a whole turns from the key light too: the
+      // side away from it sinks into one broad core shadow, so that the figure reads as lit from
+      // where the scene is lit rather than evenly all round.
+      canvas.Layered({}, [&] {
+        whole();
+        // Only over what the limb has painted, so that its picture keeps its size.
+        // A fill claims a pixel round itself: keep within that too.
+        const Rect all = canvas.measured();
+        if (all.w <= 6 || all.h <= 6) return;
+        const Rect painted{all.x + 3, all.y + 3, all.w - 6, all.h - 6};
+        const Transform back = canvas.to_pixels().Inverse();
+        const Path over =
+            Polygon({back({painted.x, painted.y}), back({Right(painted), painted.y}),
+                     back({Right(painted), Bottom(painted)}), back({painted.x, Bottom(painted)})});
+        const Vec far = -person.lit_side;
+        const Rgba dark = Hex(0x26141e);
+        // Stone has no flesh to soften its turning: its far side sinks deeper.
+        const double strength = turning->strength * (stony ? 1.45 : 1);
+        const Gradient turn{far * turning->from,
+                            far * (turning->from + turning->soft),
+                            {dark.Faded(0), dark.Faded(strength)}};
+        canvas.Layered({.blend = Blend::kAtop}, [&] { canvas.Fill(over, turn); });
+      });
     });
+    if (!finished) return;
+    const double ink = canvas.OutlinePixels(1.3);
+    canvas.Rework([&](Image& image) { InkAndBrushwork(image, far, ink); });
   });
 }
 
