@@ -766,6 +766,9 @@ void PaintOpenMouth(const Person& person) {
   canvas.Soft(at + Vec{0.5, depth + 4.2}, {6.5 * narrow, 2.4},
               Flushed(person.skin, 0.7).Faded(0.4));
   canvas.Line(mouth, 2.6, LipColor(person));
+  // The lower lip is fuller than the upper, and rounder in the light.
+  canvas.Soft(at + Vec{0, depth + 1.3}, {half * 0.6 * narrow, 1.6},
+              Tone(LipColor(person), 0.18).Faded(0.7));
   canvas.Fill(mouth, Hex(0x48141c));
   canvas.Clipped(mouth, [&] {
     const Rgba tooth = Hex(0xe8dccc);
