@@ -722,10 +722,17 @@ void PaintHangingHair(const Person& person) {
 
 void PaintShutEyes(const Person& person) {
   if (person.from_behind) return;
+  Canvas& canvas = person.stroke.canvas;
+  const Rgba crease = Flushed(person.skin, 0.8);
   AtEachEye(person, [&](double) {
-    const Rgba lid = Flushed(person.skin, 0.2 + person.looks["weary"].Number(0));
-    person.stroke.canvas.Layered({.blur = 0.5}, [&] {
-      person.stroke.canvas.Fill(Ellipse({0.8, -0.9}, {10.4, 6.8}), lid);
+    // The lid is the skin about it, with the same soft hollow of the socket over it as the
+    // open eye has, so that only the eye itself is covered and the lid's rim melts away.
+    const Path lid = Ellipse({0.8, -0.9}, {10.4, 6.8});
+    canvas.Layered({.blur = 1.2}, [&] {
+      canvas.Fill(lid, Flushed(person.skin, 0.06));
+      canvas.Clipped(lid, [&] {
+        canvas.Soft({-0.5, -2}, {14, 11}, crease.Faded(0.3 + person.looks["weary"].Number(0)));
+      });
     });
     ShutEye(person);
   });
@@ -754,17 +761,32 @@ void PaintOpenMouth(const Person& person) {
                            {half * 0.5, depth},
                            {-half * 0.5, depth}})
                          .Mapped({.xx = Narrow(person), .dx = at.x, .dy = at.y});
+  const double narrow = Narrow(person);
+  // The lower lip throws a little shade on the chin, as the closed mouth's does.
+  canvas.Soft(at + Vec{0.5, depth + 4.2}, {6.5 * narrow, 2.4},
+              Flushed(person.skin, 0.7).Faded(0.4));
   canvas.Line(mouth, 2.6, LipColor(person));
+  // The lower lip is fuller than the upper, and rounder in the light.
+  canvas.Soft(at + Vec{0, depth + 1.3}, {half * 0.6 * narrow, 1.6},
+              Tone(LipColor(person), 0.18).Faded(0.7));
   canvas.Fill(mouth, Hex(0x48141c));
   canvas.Clipped(mouth, [&] {
-    const Rgba tooth = Hex(0xf4ece0);
+    const Rgba tooth = Hex(0xe8dccc);
     canvas.Fill(Ellipse(at + Vec{0, -1.6 - round}, {half * 0.85 * Narrow(person), 2.6}), tooth);
     if (bared) {
       canvas.Fill(Ellipse(at + Vec{0, depth + 0.6}, {half * 0.8 * Narrow(person), 2.4}), tooth);
     } else {
       canvas.Fill(Ellipse(at + Vec{0, depth}, {4.5 * Narrow(person), 2.6}), Hex(0xc05860));
     }
+    // The upper lip shades the top of the teeth, and the mouth deepens into its corners.
+    canvas.Soft(at + Vec{0, -2.6 - round}, {half * narrow, 1.8}, Hex(0x48141c, 0.5));
+    for (const double side : {-1.0, 1.0}) {
+      canvas.Soft(at + Vec{side * half * 0.8 * narrow, depth * 0.3}, {half * 0.35 * narrow, depth},
+                  Hex(0x2a0a10, 0.55));
+    }
   });
+  // A wet gleam on the lower lip.
+  canvas.Soft(at + Vec{-0.8, depth + 1.6}, {3.4 * narrow, 0.9}, Hex(0xfff0e8, 0.3));
 }
 
 }  // namespace ashenveil::bake

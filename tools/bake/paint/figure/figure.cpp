@@ -421,8 +421,10 @@ std::optional<Turning> TurningOf(std::string_view limb) {
 // The finish that the painted props have, laid over a limb's finished picture: a painter's ink
 // line round its whole outline, heavier on the side turned from the key light, and the broken,
 // slightly uneven colour of paint laid with a brush rather than a smooth fill. `far` points away
-// from the key light, in pixels; `ink` is the line's width in pixels.
-void InkAndBrushwork(Image& image, Vec far, double ink) {
+// from the key light, in pixels; `ink` is the line's width in pixels, and none is drawn at 0.
+// `grain` takes the canvas's pixels to where the brush's dabs are laid: the limb's own frame, so
+// that what is laid over a limb (a shut lid, an open mouth) shows the very same brushwork.
+void InkAndBrushwork(Image& image, Vec far, double ink, const Transform& grain) {
   const int w = image.width;
   const int h = image.height;
   if (w < 3 || h < 3) return;
@@ -463,19 +465,18 @@ void InkAndBrushwork(Image& image, Vec far, double ink) {
       // Where the shape ends beyond this pixel on the shaded side, the line swells.
       const double beyond = at(x + static_cast<int>(std::lround(shade.x)),
                                y + static_cast<int>(std::lround(shade.y)));
-      const double edge = std::max(a - least[i], 0.9 * (a - beyond));
+      const double edge = ink > 0 ? std::max(a - least[i], 0.9 * (a - beyond)) : 0;
       // Just inside the line on the side towards the key, the form turns into the light: a
       // narrow lit plane, as on the bevelled edge of a painted prop.
       const double before = at(x - static_cast<int>(std::lround(shade.x * 1.6)),
                                y - static_cast<int>(std::lround(shade.y * 1.6)));
-      const double lit = Unit(a - before) * (1 - Unit(edge * 3));
+      const double lit = ink > 0 ? Unit(a - before) * (1 - Unit(edge * 3)) : 0;
       // Brushwork: long soft dabs laid at a slant, and a fine tooth beneath them.
-      const double u = (x * brush.x + y * brush.y) / 9.0;
-      const double v = (-x * brush.y + y * brush.x) / 3.2;
-      const double ox = image.bounds.x;
-      const double oy = image.bounds.y;
-      const double dab = Noise(u + ox * 0.11, v + oy * 0.31);
-      const double tooth = Noise((x + ox) / 1.6, (y + oy) / 1.6);
+      const Vec on = grain({x + image.bounds.x + 0.5, y + image.bounds.y + 0.5});
+      const double u = (on.x * brush.x + on.y * brush.y) / 9.0;
+      const double v = (-on.x * brush.y + on.y * brush.x) / 3.2;
+      const double dab = Noise(u + 17.3, v + 5.1);
+      const double tooth = Noise(on.x / 1.6 + 3.7, on.y / 1.6 + 11.9);
       const double lift = 1 + 0.045 * dab + 0.018 * tooth;
       color = {color.r * lift, color.g * lift, color.b * (1 + 0.035 * dab + 0.018 * tooth),
                color.a};
@@ -519,10 +520,14 @@ void PaintLimb(const Person& person, const Limb& limb) {
   person.light = toward / std::max(1e-6, toward.Length());
   const Vec level{undo.xx * from, undo.yx * from};
   person.lit_side = level / std::max(1e-6, level.Length());
-  // The pool of shadow on the floor, and the shut eyes and open mouth laid over the face, are
-  // not things of their own to ink.
-  const bool finished =
-      limb.name != "shadow" && limb.name != "eyes_shut" && limb.name != "mouth_open";
+  // The pool of shadow on the floor is a shadow, not paint. The shut eyes and open mouth laid
+  // over the face take the face's brushwork, but no line of their own round them.
+  const bool finished = limb.name != "shadow";
+  const bool overlay = limb.name == "eyes_shut" || limb.name == "mouth_open";
+  // The dabs keep their size in pixels, but lie in the limb's frame.
+  const Transform placed = canvas.to_pixels() * limb.lie;
+  const double dab_scale = std::sqrt(std::abs(placed.xx * placed.yy - placed.xy * placed.yx));
+  const Transform grain = Transform{.xx = dab_scale, .yy = dab_scale} * placed.Inverse();
   const Vec far = Vec{-from, 0.66} / std::hypot(from, 0.66);
   canvas.Layered({}, [&] {
     canvas.Transformed(limb.lie, [&] {
@@ -568,8 +573,8 @@ void PaintLimb(const Person& person, const Limb& limb) {
       });
     });
     if (!finished) return;
-    const double ink = canvas.OutlinePixels(1.3);
-    canvas.Rework([&](Image& image) { InkAndBrushwork(image, far, ink); });
+    const double ink = overlay ? 0 : canvas.OutlinePixels(1.3);
+    canvas.Rework([&](Image& image) { InkAndBrushwork(image, far, ink, grain); });
   });
 }
 
