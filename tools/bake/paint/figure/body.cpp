@@ -160,16 +160,10 @@ void Model(const Person& person, const Path& shape, Rgba base, double size, bool
                    [&] { band(-light * size * 1.4, Tone(base, 0.6 + 0.3 * dim)); });
     canvas.Layered({.opacity = 0.4, .blur = size * 0.06},
                    [&] { band(-light * size * 0.35, Tone(base, 0.8)); });
-    // The scene's light catches the edge that turns towards the key. On dark cloth it is a sheen
-    // of the cloth's own colour warmed by the light, not a pale glow, so that the figure still
-    // stands out against a dark ground without a haze about it; a faint cool light comes back
-    // off the room along the far edge.
-    const Rgba sheen = Mix(Tone(base, 0.55 + 0.35 * dim), person.rim, 0.35 - 0.2 * dim);
-    canvas.Layered({.opacity = 0.35 + 0.3 * dim, .blur = size * 0.08},
-                   [&] { band(-person.lit_side * size * (0.22 + 0.12 * dim), sheen); });
-    canvas.Layered({.opacity = 0.18, .blur = size * 0.1}, [&] {
-      band(person.lit_side * size * 0.2, Mix(Tone(base, 0.3), person.rim, 0.3));
-    });
+    // Dark cloth would sink into a dark place: the scene's light rims its far edge brighter and
+    // wider, so that the figure still stands out against the ground behind it.
+    canvas.Layered({.opacity = 0.3 + 0.5 * dim, .blur = size * (0.1 + 0.1 * dim)},
+                   [&] { band(person.lit_side * size * (0.3 + 0.25 * dim), person.rim); });
   });
 }
 
