@@ -174,9 +174,11 @@ void Pen(Canvas& canvas, const Points& through, double width, Rgba color) {
   canvas.Fill(path.Add(Rod({middle, line.end()}, width, width * 0.3)), color);
 }
 
-// Calls `paint` about each eye, with x running away from the nose.
-// The far eye grows narrow as the head turns, and is gone behind the nose in profile.
-void AtEachEye(const Person& person, const std::function<void(double side)>& paint) {
+// Calls `place` with where each eye lies: a transform from the eye's own units, with x running
+// away from the nose. The far eye grows narrow as the head turns, and is gone behind the nose in
+// profile.
+void PlaceEyes(const Person& person,
+               const std::function<void(double side, const Transform&)>& place) {
   const double size = person.looks["eye_size"].Number(1) * (1 + 0.3 * person.far);
   const Turn& turn = person.head;
   const double across = std::abs(turn.across);
@@ -185,10 +187,15 @@ void AtEachEye(const Person& person, const std::function<void(double side)>& pai
     if (far && across > 0.85) continue;
     const Placed at = Place(person, side * 15, 5);
     const double narrow = std::clamp(at.scale, far ? 0.3 : 0.55, 1.0);
-    const double x = at.x;
-    person.stroke.canvas.Transformed(Transform::Of({x, 2}, 0, {side * size * narrow, size}),
-                                     [&] { paint(side); });
+    place(side, Transform::Of({at.x, 2}, 0, {side * size * narrow, size}));
   }
+}
+
+// Calls `paint` about each eye, in the eye's own units.
+void AtEachEye(const Person& person, const std::function<void(double side)>& paint) {
+  PlaceEyes(person, [&](double side, const Transform& eye) {
+    person.stroke.canvas.Transformed(eye, [&] { paint(side); });
+  });
 }
 
 void ShutEye(const Person& person) {
@@ -555,6 +562,66 @@ void PaintTurned(const Person& person, std::string_view key, double shift, doubl
   canvas.Clipped(face, [&] { canvas.Clipped(near, paint); });
 }
 
+// The skin of the face, shaded as a round mass. A shut lid is painted with it again, so that the
+// lid is the face's own skin wherever it lies.
+void PaintSkin(const Person& person, const Path& face) {
+  Canvas& canvas = person.stroke.canvas;
+  const Rgba skin = person.skin;
+  const Turn& turn = person.head;
+  const double across = std::abs(turn.across);
+  canvas.Fill(
+      face, Gradient{{-9 * Dark(person), -4},
+                     {50 * Dark(person), 22},
+                     {Tone(skin, 0.35), Tone(skin, 0.1), Flushed(skin, 0.16), Flushed(skin, 0.55)},
+                     true});
+  InnerShadow(canvas, face, 3.5, Flushed(skin, 0.7).Faded(0.5));
+  // Round as a whole: lit towards the key, a core shadow inside the far cheek's edge and the
+  // scene's light coming back off the edge itself.
+  Model(person, face, skin, 7, true);
+  // The form turns away from the light: the far cheek and the underside of the jaw fall into
+  // shade, so the head reads as round and sits over the neck rather than on it.
+  canvas.Clipped(face, [&] {
+    canvas.Soft({PlaceX(person, Dark(person) * 30, -8), 12}, {16, 36},
+                Flushed(skin, 1).Faded(0.36));
+    // The brow overhangs the eyes: each sits in a soft hollow, the far one deeper. The forehead
+    // and the cheekbone towards the key catch the light as planes of their own.
+    for (const double side : {-1.0, 1.0}) {
+      const Placed socket = Place(person, side * 15, 5);
+      if (socket.scale < 0.2) continue;
+      canvas.Soft({socket.x, -1}, {13 * socket.scale, 7.5},
+                  Flushed(skin, 0.9).Faded(side == Dark(person) ? 0.3 : 0.18));
+    }
+    canvas.Soft({PlaceX(person, -Dark(person) * 13, -4), -25}, {15, 10},
+                Tone(skin, 0.55).Faded(0.3));
+    canvas.Soft({PlaceX(person, -Dark(person) * 21, 2), 11}, {8, 5}, Tone(skin, 0.5).Faded(0.25));
+    canvas.Soft({Middle(person) * 0.5, 47}, {30, 9}, Flushed(skin, 1).Faded(0.4));
+    // Turned, the jaw runs back from the chin towards the ear, with the side of the head shaded
+    // beneath it.
+    if (Turned(person)) {
+      const double back = PlaceX(person, -turn.side * 33, 38);
+      canvas.Soft({Mix(back, Middle(person), 0.45), 38}, {20 * across, 6},
+                  Flushed(skin, 1).Faded(0.3 * across));
+    }
+  });
+}
+
+void PaintCheeks(const Person& person, const Path& face) {
+  Canvas& canvas = person.stroke.canvas;
+  // A smile lifts the cheeks into round, lit apples; fury floods them red.
+  const Mood& mood = person.mood;
+  const double lifted = std::clamp(mood.squint, 0.0, 1.0) * std::clamp(mood.smile, 0.0, 1.0);
+  const double flush = person.looks["blush"].Number(0.3) + 0.12 * std::max(mood.frown - 0.7, 0.0);
+  canvas.Clipped(face, [&] {
+    for (const double side : {-1, 1}) {
+      const Placed cheek = Place(person, side * 20, 2);
+      if (cheek.scale < 0.2) continue;
+      const double x = cheek.x;
+      canvas.Soft({x, 17 - 3 * lifted}, {14, 11 - 1.5 * lifted}, Hex(0xe05c58, flush));
+      if (lifted > 0) canvas.Soft({x - 2, 12}, {6, 4}, kGleam.Faded(0.22 * lifted));
+    }
+  });
+}
+
 }  // namespace
 
 void PaintHead(const Person& person) {
@@ -602,40 +669,7 @@ void PaintHead(const Person& person) {
   if (!side_on) ears();
   const Path face = FaceOutline(person);
   canvas.Line(face, 2, ink);
-  canvas.Fill(
-      face, Gradient{{-9 * Dark(person), -4},
-                     {50 * Dark(person), 22},
-                     {Tone(skin, 0.35), Tone(skin, 0.1), Flushed(skin, 0.16), Flushed(skin, 0.55)},
-                     true});
-  InnerShadow(canvas, face, 3.5, Flushed(skin, 0.7).Faded(0.5));
-  // Round as a whole: lit towards the key, a core shadow inside the far cheek's edge and the
-  // scene's light coming back off the edge itself.
-  Model(person, face, skin, 7, true);
-  // The form turns away from the light: the far cheek and the underside of the jaw fall into
-  // shade, so the head reads as round and sits over the neck rather than on it.
-  canvas.Clipped(face, [&] {
-    canvas.Soft({PlaceX(person, Dark(person) * 30, -8), 12}, {16, 36},
-                Flushed(skin, 1).Faded(0.36));
-    // The brow overhangs the eyes: each sits in a soft hollow, the far one deeper. The forehead
-    // and the cheekbone towards the key catch the light as planes of their own.
-    for (const double side : {-1.0, 1.0}) {
-      const Placed socket = Place(person, side * 15, 5);
-      if (socket.scale < 0.2) continue;
-      canvas.Soft({socket.x, -1}, {13 * socket.scale, 7.5},
-                  Flushed(skin, 0.9).Faded(side == Dark(person) ? 0.3 : 0.18));
-    }
-    canvas.Soft({PlaceX(person, -Dark(person) * 13, -4), -25}, {15, 10},
-                Tone(skin, 0.55).Faded(0.3));
-    canvas.Soft({PlaceX(person, -Dark(person) * 21, 2), 11}, {8, 5}, Tone(skin, 0.5).Faded(0.25));
-    canvas.Soft({Middle(person) * 0.5, 47}, {30, 9}, Flushed(skin, 1).Faded(0.4));
-    // Turned, the jaw runs back from the chin towards the ear, with the side of the head shaded
-    // beneath it.
-    if (Turned(person)) {
-      const double back = PlaceX(person, -turn.side * 33, 38);
-      canvas.Soft({Mix(back, Middle(person), 0.45), 38}, {20 * across, 6},
-                  Flushed(skin, 1).Faded(0.3 * across));
-    }
-  });
+  PaintSkin(person, face);
   // Turned, the side of the skull behind the ear and above the temple is under the hair that
   // hangs behind, rather than bare to the crown.
   if (side_on && !person.from_behind) {
@@ -666,19 +700,7 @@ void PaintHead(const Person& person) {
                  {.relief = 0.3, .bulge = 0.8, .grain = kPi / 2});
     return person.PaintOwn("on_head");
   }
-  // A smile lifts the cheeks into round, lit apples; fury floods them red.
-  const Mood& mood = person.mood;
-  const double lifted = std::clamp(mood.squint, 0.0, 1.0) * std::clamp(mood.smile, 0.0, 1.0);
-  const double flush = person.looks["blush"].Number(0.3) + 0.12 * std::max(mood.frown - 0.7, 0.0);
-  canvas.Clipped(face, [&] {
-    for (const double side : {-1, 1}) {
-      const Placed cheek = Place(person, side * 20, 2);
-      if (cheek.scale < 0.2) continue;
-      const double x = cheek.x;
-      canvas.Soft({x, 17 - 3 * lifted}, {14, 11 - 1.5 * lifted}, Hex(0xe05c58, flush));
-      if (lifted > 0) canvas.Soft({x - 2, 12}, {6, 4}, kGleam.Faded(0.22 * lifted));
-    }
-  });
+  PaintCheeks(person, face);
   // Turned, the far eye and the far corner of the mouth go round the edge of the face.
   const auto features = [&] {
     Lines(person);
@@ -724,12 +746,26 @@ void PaintShutEyes(const Person& person) {
   if (person.from_behind) return;
   Canvas& canvas = person.stroke.canvas;
   const Rgba crease = Flushed(person.skin, 0.8);
-  AtEachEye(person, [&](double) {
-    // The lid is the skin about it, with the same soft hollow of the socket over it as the
-    // open eye has, so that only the eye itself is covered and the lid's rim melts away.
-    const Path lid = Ellipse({0.8, -0.9}, {10.4, 6.8});
+  // The lids are the face's own skin, painted again with all its shading where they lie, so that
+  // one towards the far cheek is as shaded as the cheek about it and only the eye is covered. Both
+  // lie within the face, and their edges melt into it.
+  const Path face = FaceOutline(person);
+  Path lids;
+  PlaceEyes(person, [&](double, const Transform& eye) {
+    lids.Add(Ellipse({0.8, -0.9}, {10.4, 6.8}).Mapped(eye));
+  });
+  canvas.Clipped(face, [&] {
     canvas.Layered({.blur = 1.2}, [&] {
-      canvas.Fill(lid, Flushed(person.skin, 0.06));
+      canvas.Clipped(lids, [&] {
+        PaintSkin(person, face);
+        PaintCheeks(person, face);
+      });
+    });
+  });
+  AtEachEye(person, [&](double) {
+    // The socket's soft hollow over the lid.
+    const Path lid = Ellipse({0.8, -0.9}, {10.4, 6.8});
+    canvas.Layered({.blur = 1.6}, [&] {
       canvas.Clipped(lid, [&] {
         canvas.Soft({-0.5, -2}, {14, 11}, crease.Faded(0.3 + person.looks["weary"].Number(0)));
       });
@@ -765,10 +801,24 @@ void PaintOpenMouth(const Person& person) {
   // The lower lip throws a little shade on the chin, as the closed mouth's does.
   canvas.Soft(at + Vec{0.5, depth + 4.2}, {6.5 * narrow, 2.4},
               Flushed(person.skin, 0.7).Faded(0.4));
-  canvas.Line(mouth, 2.6, LipColor(person));
+  // The lips about the opening are shaded as the shut ones are: the upper lip turns down out of
+  // the light, the lower one catches it, lightest at its middle, and both darken into the corners.
+  const Rgba lip = LipColor(person);
+  canvas.Line(mouth, 2.6, Tone(lip, -0.2));
+  const double low = at.y + std::max(corner, 0.0);
+  canvas.Clipped(Ellipse({at.x, low + depth * 0.55}, {half * 0.92 * narrow, depth * 0.75}),
+                 [&] { canvas.Line(mouth, 2.6, Tone(lip, 0.04)); });
+  canvas.Clipped(Ellipse({at.x, low + depth * 0.7}, {half * 0.62 * narrow, depth * 0.6}),
+                 [&] { canvas.Line(mouth, 2.6, Tone(lip, 0.16)); });
+  canvas.Soft(at + Vec{0, -1.8 - round * 1.5}, {half * 0.7 * narrow, 1.4},
+              Tone(lip, -0.3).Faded(0.35));
+  for (const double side : {-1.0, 1.0}) {
+    const double y = side < 0 ? corner + mood.smirk * 2.5 : corner;
+    canvas.Soft(at + Vec{side * half * narrow, y}, {2.2 * narrow + 0.6, 1.9},
+                Tone(lip, -0.65).Faded(0.8));
+  }
   // The lower lip is fuller than the upper, and rounder in the light.
-  canvas.Soft(at + Vec{0, depth + 1.3}, {half * 0.6 * narrow, 1.6},
-              Tone(LipColor(person), 0.18).Faded(0.7));
+  canvas.Soft(at + Vec{0, depth + 1.3}, {half * 0.6 * narrow, 1.6}, Tone(lip, 0.18).Faded(0.7));
   canvas.Fill(mouth, Hex(0x48141c));
   canvas.Clipped(mouth, [&] {
     const Rgba tooth = Hex(0xe8dccc);
