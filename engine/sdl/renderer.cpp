@@ -220,9 +220,13 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const View& view, Wait w
     quad.clip = Overlap(quad.clip, box);
     if (quad.clip.Empty()) return;
     if (item.picture) {
-      const bool faint = i < veiled || IsFaint(item);
+      using enum Lateness;
+      const Lateness lateness = wait == Wait::kForAll ? kNone
+                                : i < veiled          ? kHidden
+                                : IsFaint(item)       ? kFaint
+                                                      : kNone;
       std::optional<Look>& look = looks[i];
-      if (!look) look = LevelOf(item, quad, faint && wait == Wait::kNotForFaint);
+      if (!look) look = LevelOf(item, quad, lateness);
       if (look->left_out) left_some_out_ = true;
       if (look->level) canvas_.Draw(*look->level, quad);
     } else {
@@ -414,7 +418,8 @@ Quad Renderer::Place(const DrawItem& item, const View& view, const PixelBox& fie
   return MayShow(quad) ? quad : Quad{};
 }
 
-Renderer::Look Renderer::LevelOf(const DrawItem& item, const Quad& quad, bool may_come_late) {
+Renderer::Look Renderer::LevelOf(const DrawItem& item, const Quad& quad, Lateness lateness) {
+  const bool may_come_late = lateness != Lateness::kNone;
   const std::string& file = item.picture->file;
   Mipmap* mipmap = may_come_late ? pictures_.GetIfReady(file) : &pictures_.Get(file);
   if (!mipmap) return {.left_out = true};
@@ -428,6 +433,13 @@ Renderer::Look Renderer::LevelOf(const DrawItem& item, const Quad& quad, bool ma
   if (may_come_late && !canvas_.IsPrepared(level) && !canvas_.IsHalfPrepared(level) &&
       prepared_bytes_ >= kPreparedAtOnce)
     return {.left_out = true};
+  // A backdrop hidden under the first frame of a film would double that frame's cost: it is
+  // handed over ahead instead, a band at a time, before the film uncovers it.
+  if (lateness == Lateness::kHidden && &level == &mipmap->front() && !canvas_.IsPrepared(level) &&
+      prepared_bytes_ + level.Bytes() > kPreparedAtOnce) {
+    if (to_begin_.empty() && half_prepared_ != file) to_begin_ = file;
+    return {.left_out = true};
+  }
   Prepare(level);
   return {.level = &level};
 }

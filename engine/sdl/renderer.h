@@ -85,7 +85,10 @@ class Renderer {
     Bitmap* level = nullptr;
     bool left_out = false;
   };
-  Look LevelOf(const DrawItem& item, const Quad& quad, bool may_come_late);
+  // What the player can hardly see may come a frame or two late; what lies hidden under a picture
+  // that covers the field may wait until a frame has room to hand it over.
+  enum class Lateness { kNone, kFaint, kHidden };
+  Look LevelOf(const DrawItem& item, const Quad& quad, Lateness lateness);
   void DrawText(const DrawItem& item, const View& view, const Quad& quad);
   void Prepare(Bitmap& bitmap);
   // The picture of that file, if it is still there; else the name is cleared.

@@ -338,6 +338,32 @@ TEST_F(RendererTest, ALargePictureIsMadeInOneFrameAndFilledInTheNext) {
   EXPECT_FALSE(renderer.preparing());
 }
 
+// A film's first frame covers the room it opens over: the room's backdrop waits for frames of its
+// own rather than reach the card in the same frame as the film's.
+TEST_F(RendererTest, ABackdropHiddenUnderAFilmReachesTheCardInAFrameOfItsOwn) {
+  constexpr int kLargeSide = 1024;
+  constexpr int kMostFrames = 10;
+  CardCanvas canvas;
+  Renderer renderer(files, trace, typefaces, canvas);
+  const DrawItem room = Item(AddPicture("room", {kWhite}, kLargeSide), kEverywhere);
+  const DrawItem film = Item(AddPicture("film", {kBlack}, kLargeSide), kEverywhere);
+  renderer.pictures().Preload({room.picture->file, film.picture->file});
+  while (renderer.pictures().IsLoading()) renderer.pictures().NextPreloaded();
+
+  std::vector<size_t> handed;  // in each frame
+  for (int i = 0; i < kMostFrames && (handed.empty() || renderer.left_some_out()); ++i) {
+    const size_t before = canvas.handed.size() + canvas.made.size();
+    renderer.PrepareAhead();
+    renderer.Draw({room, film}, View(screen), Renderer::Wait::kNotForFaint);
+    renderer.BeginAhead();
+    handed.push_back(canvas.handed.size() + canvas.made.size() - before);
+  }
+  EXPECT_FALSE(renderer.left_some_out());
+  EXPECT_TRUE(canvas.handed.contains(&renderer.pictures().Get(room.picture->file).front()));
+  EXPECT_THAT(handed, testing::Each(testing::Le(1u)));
+  EXPECT_EQ(canvas.frame().pixels[0], kBlack);
+}
+
 // As a graphics card with a spare texture for each, which is filled a band of rows at a time.
 class BandCanvas : public SoftCanvas {
  public:
