@@ -5,7 +5,6 @@
 #include "game/interface/frame_subroom/close_up_frame.h"
 #include "game/rules/port.h"
 #include "game/shell/messages.h"
-#include "game/shell/navigation.h"
 #include "game/shell/news.h"
 #include "game/state/saved_state.h"
 
@@ -129,11 +128,7 @@ void Interface::Init() {
   });
   session.news.views_closed.Listen([this] { ComplexInvHide(); });
   session.news.subroom_flying_in.Listen(
-      [this](const std::string& subroom, Vec size, const CloseUpFlight& flight) {
-        if (auto* frame = Find<CloseUpFrame>()) {
-          frame->SetStyle(CloseUpFrame::StyleFor(session.level.close_up_frames, subroom,
-                                                 session.navigation.GetCurrentRoom()));
-        }
+      [this](const std::string&, Vec size, const CloseUpFlight& flight) {
         ShowFrameSubroom(flight);
         ConstructFrameSubroom(size);
       });

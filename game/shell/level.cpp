@@ -124,12 +124,6 @@ Place* Level::FindPlace(const std::string& name) const {
   return found == places_.end() ? nullptr : *found;
 }
 
-void Level::FrameCloseUps(const CloseUpFrameRooms& rooms) {
-  close_up_frames.clear();
-  for (const std::string& room : rooms.wood) close_up_frames[room] = CloseUpFrameStyle::kWood;
-  for (const std::string& room : rooms.iron) close_up_frames[room] = CloseUpFrameStyle::kIron;
-}
-
 bool Level::HasRoom(const std::string& name) const {
   return std::ranges::count(room_names, name, &RoomEntry::name) > 0;
 }

@@ -18,10 +18,6 @@ struct LevelTask {
   std::string end;
 };
 
-// How a close-up is framed, as the house it stands in is built: gilt, dark oak with brass
-// brackets, or riveted iron.
-enum class CloseUpFrameStyle { kGold, kWood, kIron };
-
 struct Relation {
   std::string exitroom;  // of a hidden-object scene: the location that it leads back to
 };
@@ -37,13 +33,6 @@ class Level : public Service {
   std::vector<std::string> progress_names;  // in story order
   std::vector<LevelTask> level_tasks;
   std::map<std::string, Relation> relations;  // by room; scenes write theirs in Init
-  // By location, or by close-up where one differs from its location; gilt for the others.
-  std::map<std::string, CloseUpFrameStyle> close_up_frames;
-  struct CloseUpFrameRooms {
-    std::vector<std::string> wood;
-    std::vector<std::string> iron;
-  };
-  void FrameCloseUps(const CloseUpFrameRooms& rooms);  // in oak and in iron; the rest in gilt
 
   // Makes and initialises the rooms, queues the handlers of all that has happened, and enters the
   // saved room or else `start_room`. A replay always enters `start_room`.

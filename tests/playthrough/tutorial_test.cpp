@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/frames/chapter.h"
 #include "game/interface/interface.h"
 #include "game/interface/inventory/inventory.h"
@@ -73,6 +75,21 @@ TEST_F(TutorialTest, ABoxThatOutlastsTheTutorialStillCloses) {
   EXPECT_TRUE(IsDone("tutorial_morph"));
   Press("left");
   EXPECT_EQ(Tip(), "");
+}
+
+// An arrow that points at no object stands on the box, where the step puts it from the box's
+// centre, and bobs along the line it points.
+TEST_F(TutorialTest, AnArrowWithNoObjectStandsOnTheBox) {
+  AcceptAt("get_carrot");
+  Offer("tutorial_ach");
+  ASSERT_EQ(Tip(), "str_tutorial_ach");
+  EXPECT_EQ(game.scene()["int_tutorial_impl"].ScreenPos(), (Vec{512, 300}));
+  const Obj arrow = game.scene()["spr_int_tutorial_arrow_1"];
+  EXPECT_EQ(arrow.parent(), "int_tutorial_impl");
+  EXPECT_DOUBLE_EQ(arrow.ang(), 0.785);
+  const Vec off = arrow.pos() - Vec{-300, -50};
+  EXPECT_NEAR(off.x * std::cos(arrow.ang()) - off.y * std::sin(arrow.ang()), 0, 1e-6);
+  EXPECT_LE(std::hypot(off.x, off.y), 20.001);
 }
 
 TEST_F(TutorialTest, TheTaskTipHoldsTheHudOnlyUntilAnotherReplacesIt) {

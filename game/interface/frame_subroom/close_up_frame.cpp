@@ -15,14 +15,6 @@ constexpr Vec kBorder{40, 40};
 // How far the close button's rim stands out beyond the frame's top right corner.
 constexpr double kButtonOut = 16;
 
-using Style = CloseUpFrame::Style;
-
-constexpr std::pair<Style, const char*> kStyleGrids[] = {
-    {Style::kGold, "int_frame_subroom"},
-    {Style::kWood, "int_frame_subroom_wood"},
-    {Style::kIron, "int_frame_subroom_iron"},
-};
-
 }  // namespace
 
 void CloseUpFrame::Init() {
@@ -38,14 +30,6 @@ Rect CloseUpFrame::Footprint(Vec size, Vec rest) {
   return {frame.x, frame.y - kButtonOut, frame.w + kButtonOut, frame.h + kButtonOut};
 }
 
-Style CloseUpFrame::StyleFor(const std::map<std::string, Style>& styles,
-                             const std::string& close_up, const std::string& room) {
-  for (const std::string& name : {close_up, room}) {
-    if (const auto found = styles.find(name); found != styles.end()) return found->second;
-  }
-  return Style::kGold;
-}
-
 void CloseUpFrame::Construct(Vec size) {
   size_ = size;
   footprint_ = Footprint(size_, rest_);
@@ -54,13 +38,8 @@ void CloseUpFrame::Construct(Vec size) {
   Margin("bot").SetY(half.y).SetInputRect(Rect{-half.x, 0, size.x, kFieldHeight});
   Margin("left").SetX(-half.x);
   Margin("right").SetX(half.x);
-  // The gilt grid carries the anchors of the close button; the others only their pictures.
-  for (const auto& [style, grid] : kStyleGrids) {
-    if (style == Style::kGold || style == style_) {
-      FrameGridSet(scene, grid, {.size = size + kBorder, .corner = kCorner});
-    }
-    scene[std::string("grd_") + grid].SetVisible(style == style_);
-  }
+  // The grid's corner anchor carries the close button.
+  FrameGridSet(scene, "int_frame_subroom", {.size = size + kBorder, .corner = kCorner});
 }
 
 void CloseUpFrame::Show(const CloseUpFlight& flight) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "game/interface/interface.h"
@@ -13,13 +12,6 @@ class CloseUpFrame : public Widget {
  public:
   explicit CloseUpFrame(Session& owner) : Widget(owner, "frame_subroom") {}
   void Init() override;
-
-  // The look of the frame for a close-up in that room: gilt unless the chapter lists the close-up
-  // or its room otherwise. It shows from the next Construct.
-  using Style = CloseUpFrameStyle;
-  static Style StyleFor(const std::map<std::string, Style>& styles, const std::string& close_up,
-                        const std::string& room);
-  void SetStyle(Style style) { style_ = style; }
 
   void Construct(Vec size);  // of the close-up
   void Show(const CloseUpFlight& flight);
@@ -39,7 +31,6 @@ class CloseUpFrame : public Widget {
   Obj Margin(const std::string& side) const { return scene["obj_int_frame_subroom_" + side]; }
 
   bool blocked_ = false;
-  Style style_ = Style::kGold;
   Vec size_;
   Vec rest_ = kFieldCentre;
   Rect footprint_;

@@ -22,7 +22,7 @@ constexpr double kRetryTime = 0.1;
 constexpr double kArrowFadeIn = 0.3;
 constexpr double kBobDistance = 20;
 constexpr double kBobPeriod = 1.4;
-constexpr Vec kCorner{102, 88};
+constexpr Vec kCorner{102, 62};
 constexpr GridSizing kSizing{.fixed = {500, 0}, .border = {0, 80}, .min = {0, 80}};
 // Beside a close-up: the text narrower, and room for two more rows of buttons. Stacked, the
 // buttons stand inside the frame: only a single row sits on its lower edge.

@@ -70,14 +70,6 @@ void MainChapter::FillTables() {
   Level& level = session.level;
   level.progress_names = MainChapterEvents();
   level.level_tasks = Tasks();
-  // The lodge, the cottages, the workshops and the open air are framed in oak, the mills and the
-  // ruins in iron; the manor, the museum and the halls keep their gilt.
-  level.FrameCloseUps({
-      .wood = {"rm_entrypoint", "rm_estate", "rm_hunterhome", "rm_tradingroom", "rm_henriettahouse",
-               "rm_garden", "rm_breakage", "rm_park", "rm_frontgarden", "rm_statuepark",
-               "rm_atworkshop", "rm_tristanworkshop"},
-      .iron = {"rm_watermill", "rm_inmill", "rm_ruins"},
-  });
 }
 
 }  // namespace ashenveil

@@ -24,12 +24,6 @@ void BonusChapter::Start(const StartParam& param) {
   Level& level = session.level;
   level.progress_names = BonusChapterEvents();
   level.level_tasks = Tasks();
-  // The village, the wood and the workshop are framed in oak, the mills in iron.
-  level.FrameCloseUps({
-      .wood = {"rm_entrypointext", "rm_forestext", "rm_villageext", "rm_margeext",
-               "rm_witchhouseext", "rm_workshopext", "rm_atworkshopext"},
-      .iron = {"rm_watermillext", "rm_inmillext"},
-  });
   levelext_inv_.Init();
   level.LevelLoad("rm_entrypointext", param.jump);
   AfterLoad();

@@ -151,35 +151,18 @@ TEST_F(OverlayTest, ANameLeavesWhatItNamesInSightAndStaysOutOfADrag) {
   EXPECT_EQ(popup.alp(), 0);
 }
 
-// A close-up is framed as the house it stands in is built: gilt unless the chapter names its place,
-// or the close-up itself, otherwise. Only the frame of that style shows, laid out round it.
-TEST_F(OverlayTest, ACloseUpIsFramedInTheStyleOfItsPlace) {
-  using Style = CloseUpFrame::Style;
-  const std::map<std::string, Style> styles{{"rm_yard", Style::kWood}, {"zz_vault", Style::kIron}};
-  EXPECT_EQ(CloseUpFrame::StyleFor(styles, "zz_chest", "rm_shed"), Style::kGold);
-  EXPECT_EQ(CloseUpFrame::StyleFor(styles, "zz_chest", "rm_yard"), Style::kWood);
-  EXPECT_EQ(CloseUpFrame::StyleFor(styles, "zz_vault", "rm_yard"), Style::kIron);
-
-  const std::pair<Style, std::string> grids[] = {{Style::kGold, "grd_int_frame_subroom"},
-                                                 {Style::kWood, "grd_int_frame_subroom_wood"},
-                                                 {Style::kIron, "grd_int_frame_subroom_iron"}};
-  game.session().level.close_up_frames = styles;
+// Whatever its size, a close-up hangs in the gilt frame laid out round it, with the close button
+// on the frame's top right corner.
+TEST_F(OverlayTest, ACloseUpHangsInAGiltFrameLaidOutRoundIt) {
   game.Run("click gzz_yard_chest\n settle");
-  for (const auto& [style, grid] : grids) EXPECT_EQ(Get(grid).visible(), style == Style::kWood);
-
   auto* frame = hud().Find<CloseUpFrame>();
-  const Vec size = Get("zz_chest").DrawBounds().Size();
-  const Vec button = Get("pnt_int_frame_subroom_rgt_top").pos();
-  for (const Style shown : {Style::kIron, Style::kWood, Style::kGold}) {
-    frame->SetStyle(shown);
+  const Obj grid = Get("grd_int_frame_subroom");
+  EXPECT_TRUE(grid.visible());
+  for (const Vec size : {Get("zz_chest").DrawBounds().Size(), Vec{400, 300}}) {
     frame->Construct(size);
-    for (const auto& [style, grid] : grids) {
-      EXPECT_EQ(Get(grid).visible(), style == shown) << grid;
-      if (style == shown) {
-        EXPECT_EQ(Get(grid).props().input_rect, Rect::Around({}, size + Vec{40, 40}));
-      }
-    }
-    EXPECT_EQ(Get("pnt_int_frame_subroom_rgt_top").pos(), button);
+    const Rect framed = Rect::Around({}, size + Vec{40, 40});
+    EXPECT_EQ(grid.props().input_rect, framed);
+    EXPECT_EQ(Get("pnt_int_frame_subroom_rgt_top").pos(), (Vec{framed.x + framed.w, framed.y}));
   }
 }
 

@@ -61,20 +61,6 @@ TEST(ChapterTables, EveryPlaceHasItsSceneAndEveryPlaceFolderItsLine) {
               IsEmpty());
 }
 
-// A close-up's frame is looked up by its location's name, so a name that no place of the chapter
-// has would leave that location gilt without a word.
-TEST(ChapterTables, TheFramesOfCloseUpsNameTheChaptersOwnPlaces) {
-  for (const char* jump : {"jump level get_carrot", "jump levelext opn_entrypointext"}) {
-    TestGame game(AllLevels(), {.developer = true, .drive = true});
-    game.Run(jump);
-    const Level& level = game.session().level;
-    EXPECT_FALSE(level.close_up_frames.empty()) << jump;
-    for (const auto& [name, style] : level.close_up_frames) {
-      EXPECT_TRUE(level.HasRoom(name) || level.FindPlace(name)) << name << " after " << jump;
-    }
-  }
-}
-
 // The carousels' positions are saved, so a replay keeps its number.
 TEST(ChapterTables, TheReplaysAreTheChaptersInTurnEachInItsOwnOrder) {
   const LevelCatalog levels = AllLevels();

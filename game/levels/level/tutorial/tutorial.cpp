@@ -104,7 +104,11 @@ std::vector<TutorialArrow> MainTutorial::ArrowsOf(const TutorialStep& step, Vec 
     pointers.push_back({"hub_int_inventory_" + BareItemName(step.item), kPi, kSlotGap});
   }
   std::vector<TutorialArrow> arrows;
-  for (const auto& [name, ang, gap] : pointers) {
+  for (const auto& [name, ang, gap, at] : pointers) {
+    if (name.empty()) {
+      arrows.push_back({at, ang});
+      continue;
+    }
     const Obj object = scene.Maybe(name);
     if (!object.InLiveTree()) continue;
     const Vec offset = Vec{std::sin(ang), std::cos(ang)} * (gap + kArrowHalfLength);

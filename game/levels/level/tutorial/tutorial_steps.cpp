@@ -16,9 +16,8 @@ constexpr Vec kAboveTheBar{500, 430};
 TutorialStep NotificationStep(const std::string& name) {
   return {.name = name,
           .due_after = {kTutorialQuestion},
-          // Beside the notice low on the left, clear of the middle of the room.
-          .pos = {620, 470},
-          .tut_arrows = {{"obj_int_panel_notification_achievement", kLeft, 182}},
+          .pos = {512, 300},
+          .tut_arrows = {{.ang = 0.785, .at = {-300, -50}}},
           .special = true,
           .holds_panel = true};
 }

@@ -12,11 +12,13 @@ namespace ashenveil {
 
 inline constexpr char kTutorialQuestion[] = "tutorial_question";
 
-// An arrow, aimed at the middle of an object wherever that lies.
+// An arrow, aimed at the middle of an object wherever that lies; or, with no object, standing on
+// the box at `at` from its centre.
 struct TutorialPointer {
   std::string object;
   double ang = 0;  // at 0 it points up
   double gap = 0;  // from its tip to that middle
+  Vec at;
 };
 
 // One tip. Its name is a story event, done once the tip has been read; its text is "str_<name>".
