@@ -234,9 +234,9 @@ TEST_F(OverlayTest, APuzzlePieceIsAnnouncedWithItsCount) {
               testing::HasSubstr("7 found"));
 }
 
-// Once slid in, the plaque lies whole on the screen, low on the left, clear of the scene's upper
-// part where faces and the things the scene is about stand.
-TEST_F(OverlayTest, ANotificationComesToRestWholeAndLow) {
+// Once slid in, the plaque lies whole on the screen, high on the left, where the first
+// achievement's tip points up to it.
+TEST_F(OverlayTest, ANotificationComesToRestWholeAndHighOnTheLeft) {
   hud().PanelNotificationShow({.text = "str_achievement_puzzle", .count = 7});
   game.Run("wait 0.7");
   ASSERT_TRUE(Get("int_panel_notification").visible());
@@ -246,8 +246,8 @@ TEST_F(OverlayTest, ANotificationComesToRestWholeAndLow) {
   const Vec bottom_right = plaque.ToScreen({box.x + box.w, box.y + box.h});
   EXPECT_GE(top_left.x, 0);
   EXPECT_LE(bottom_right.x, kFieldWidth / 2);
-  EXPECT_GT(top_left.y, kFieldHeight / 2 + 100);
-  EXPECT_LE(bottom_right.y, kFieldHeight);
+  EXPECT_GE(top_left.y, 0);
+  EXPECT_LE(bottom_right.y, kFieldHeight / 3);
   game.Run("wait 4");
   EXPECT_FALSE(Get("int_panel_notification").visible());
 }
