@@ -56,8 +56,9 @@ struct Inks {
   Color marked;
   Color completed;
 };
-constexpr Inks kInks{TaskPanel::GetTaskColors(), TaskPanel::GetTaskMarkedColors(),
-                     TaskPanel::GetTaskCompletedColors()};
+// A found name stays legible on the dark well, in a pale warm grey under its strike.
+constexpr Inks kInks{
+    TaskPanel::GetTaskColors(), TaskPanel::GetTaskMarkedColors(), {0.69, 0.6, 0.5}};
 constexpr Inks kShelfInks{
     {1, 0.89411, 0.78}, {1, 0.705882, 0.368627}, {0.552941, 0.454902, 0.443137}};
 

@@ -5,7 +5,6 @@ namespace {
 
 // Where an arrow points.
 constexpr double kLeft = kPi / 2;
-constexpr double kDownLeft = 3 * kPi / 4;
 constexpr double kDown = kPi;
 constexpr double kDownRight = 5 * kPi / 4;
 constexpr double kRight = 3 * kPi / 2;
@@ -27,15 +26,14 @@ TutorialStep NotificationStep(const std::string& name) {
 std::vector<TutorialStep> MainTutorialSteps() {
   return {
       // The town square.
-      // High over the roofs, clear of the mayor's door.
       {.name = kTutorialQuestion,
        .due_after = {"clk_entrypointfirst"},
-       .pos = {500, 178},
+       .pos = {500, 300},
        .lock = true,
        .next = "tutorial_zz"},
       {.name = "tutorial_zz",
        .due_after = {kTutorialQuestion},
-       .pos = {653, 300},
+       .pos = {653, 187},
        .tut_arrows = {{"gzz_entrypoint_foodstore", kLeft, 85}}},
       {.name = "tutorial_get",
        .pos = {400, 190},
@@ -80,12 +78,13 @@ std::vector<TutorialStep> MainTutorialSteps() {
                       {"obj_int_button_skip_button", kDownRight, kRoundButtonGap}},
        .gamemode_custom = &CustomMode::skip,
        .gamemodeoff = GameMode::kHardcore},
-      // Low on the left, over the floor, clear of Robert's face.
+      // The box keeps to the left edge with the map's button, so an arrow below its corner points
+      // down at the button.
       {.name = "tutorial_map1",
        .due_after = {"get_shoelace"},
-       .pos = {390, 540},
+       .pos = {390, 400},
        .follows = Direction::kLeft,
-       .tut_arrows = {{"obj_int_button_map", kDownLeft, kRoundButtonGap}},
+       .tut_arrows = {{.ang = 2.36, .at = {-210, 210}}},
        .waits_for_room = true},
       {.name = "tutorial_map2",
        .due_after = {kTutorialQuestion},
@@ -93,16 +92,15 @@ std::vector<TutorialStep> MainTutorialSteps() {
        .completes = "tutorial_map1"},
       {.name = "tutorial_hosparkles",
        .due_after = {"clk_scullkey"},
-       .pos = {600, 118},  // above the mantel, beside the doorway it points at
+       .pos = {550, 139},
        .tut_arrows = {{"gho_mansion_ericsecrets", kRight, 55}},
        .gamemode_custom = &CustomMode::sparkle_area,
        .gamemodeoff = GameMode::kHardcore},
 
       // Later, or at any time.
-      // High on the right, clear of the doors, the mastiff and the line above.
       {.name = "tutorial_helper",
        .due_after = {"opn_atmuseum", "win_statuerepair"},
-       .pos = {768, 222},
+       .pos = kAboveTheBar,
        .item = "inv_oliviastatue",
        .special = true},
       NotificationStep("tutorial_ach"),
