@@ -659,10 +659,14 @@ Person::Person(Stroke& by)
   const View view = ViewOf(by["view"]);
   if (!from_behind) body = Turn(view.amount);
   // `look` is as the viewer sees it; within a mirrored figure left and right change places.
+  // Untold, a head on a body turned part way round comes round a little less than the chest, as
+  // one does who still half-faces whoever watches: a face as turned as the shoulders reads as a
+  // profile set on a body that faces the viewer.
+  const double partway = std::abs(body.amount) < 0.99 ? 0.72 : 1;
   const double look = by["look"]
                           ? ViewOf(by["look"]).amount * (ViewOf(by["look"]).mirrored ? -1 : 1) *
                                 (view.mirrored ? -1 : 1)
-                          : body.amount;
+                          : body.amount * partway;
   if (!from_behind) head = Turn(look);
   // Light rimming a statue's far edge would read as light passing through it.
   if (Stony(by, looks)) rim = rim.Faded(0.15);
