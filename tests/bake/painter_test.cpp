@@ -696,6 +696,29 @@ TEST_F(PainterTest, AFiguresEdgeCatchesTheLightOfItsScene) {
   EXPECT_GT(redder, 0.15);
 }
 
+TEST_F(PainterTest, AFigureSeenFromBehindWearsWhatShowsOnItsBack) {
+  // The courier's satchel rides on her hip under the skirt's blue; the leather shows from behind
+  // as from the front, though her buttons and collar do not.
+  const auto leather_below_the_waist = [&](const std::string& keys) {
+    Image body;
+    for (const FigurePart& part : painter.Figure(Art("{who: player, " + keys + "}")))
+      if (part.name == "body") body = painter.Paint(part.art);
+    int brown = 0;
+    int all = 0;
+    for (int y = body.height / 2; y < body.height; ++y) {
+      for (int x = 0; x < body.width; ++x) {
+        const Rgba color = Unpack(body.pixels.at(y * body.width + x));
+        if (color.a < 0.9) continue;
+        ++all;
+        brown += color.r > color.b + 0.12 ? 1 : 0;
+      }
+    }
+    return static_cast<double>(brown) / std::max(all, 1);
+  };
+  EXPECT_GT(leather_below_the_waist("back: true"), 0.03);
+  EXPECT_GT(leather_below_the_waist("view: front"), 0.03);
+}
+
 TEST_F(PainterTest, AFigureIsLitFromTheUpperLeftOfTheScreenHoweverItIsMirrored) {
   // The rim of the scene's light lies on the side turned from the key light. A picture that a
   // rig or an object shows mirrored is painted with its light on the other side.

@@ -341,7 +341,8 @@ void PaintBody(const Person& person) {
       }
     }
   });
-  if (person.from_behind) return;
+  // Seen from behind, only what shows on the back is worn: a strap across it, a bag at the hip.
+  if (person.from_behind) return person.PaintOwn("on_back");
   // A turned chest shows its buttons and lapels nearer the edge it turns to.
   // Collars and lapels rise with the top of the chest, stretched up from the waist.
   const double rise = 1 + 0.75 * lift / (kWaist - kNeck.y - 10);

@@ -691,12 +691,12 @@ Person::Person(Stroke& by)
   if (Stony(by, looks)) rim = rim.Faded(0.15);
   // A speaker's figure and a bust keep their true proportions.
   far = std::clamp((560 - by.Length("height", kAdultHeight)) / 420, 0.0, 1.0);
-  looks.AllowOnly({"feminine", "age",     "build",   "stature", "head",       "stoop",
-                   "mood",     "made_of", "skin",    "hair",    "eyes",       "eye_size",
-                   "jaw",      "nose",    "blush",   "weary",   "clothes",    "sleeves",
-                   "cuffs",    "rolled",  "gloves",  "legs",    "boots",      "waist",
-                   "hem",      "chest",   "hips",    "flare",   "behind",     "on_face",
-                   "on_ear",   "on_lip",  "on_head", "on_body", "head_marks", "body_marks"});
+  looks.AllowOnly(
+      {"feminine", "age",     "build",   "stature",    "head",      "stoop",   "mood",   "made_of",
+       "skin",     "hair",    "eyes",    "eye_size",   "jaw",       "nose",    "blush",  "weary",
+       "clothes",  "sleeves", "cuffs",   "rolled",     "gloves",    "legs",    "boots",  "waist",
+       "hem",      "chest",   "hips",    "flare",      "behind",    "on_face", "on_ear", "on_lip",
+       "on_head",  "on_body", "on_back", "head_marks", "body_marks"});
 }
 
 Turn::Turn(double turned)
