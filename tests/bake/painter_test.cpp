@@ -607,10 +607,18 @@ TEST_F(PainterTest, ATurnedHeadShowsTheNoseBeyondTheCheekAndTheSkullBehindTheEar
   };
   for (const char* view : {"three_quarter_right", "profile_right"}) {
     SCOPED_TRACE(view);
-    const Image turned = head(std::string("view: ") + view);
+    const Image turned = head(fmt::format("view: {0}, look: {0}", view));
     // The tip of the nose (14 below the eyes' line) stands out past the cheek and the lip below.
     EXPECT_GT(edge(turned, 14, 1), edge(turned, 20, 1) + 2.5);
   }
+  // Untold where to look, a head on a body turned part way comes round less far than the body,
+  // nor as little as a half turn; in profile it turns all the way with it.
+  const Image partway = head("view: three_quarter_right");
+  EXPECT_NE(partway.pixels, head("view: three_quarter_right, look: front").pixels);
+  EXPECT_NE(partway.pixels, head("view: three_quarter_right, look: half_right").pixels);
+  EXPECT_NE(partway.pixels, head("view: three_quarter_right, look: three_quarter_right").pixels);
+  EXPECT_EQ(head("view: profile_right").pixels,
+            head("view: profile_right, look: profile_right").pixels);
   // In profile the ear is near the middle of the head: at the height of the nose the skull
   // reaches as far behind the neck as the face stands before it, less the nose.
   const Image profile = head("view: profile_right");
@@ -686,6 +694,29 @@ TEST_F(PainterTest, AFiguresEdgeCatchesTheLightOfItsScene) {
     }
   }
   EXPECT_GT(redder, 0.15);
+}
+
+TEST_F(PainterTest, AFigureSeenFromBehindWearsWhatShowsOnItsBack) {
+  // The courier's satchel rides on her hip under the skirt's blue; the leather shows from behind
+  // as from the front, though her buttons and collar do not.
+  const auto leather_below_the_waist = [&](const std::string& keys) {
+    Image body;
+    for (const FigurePart& part : painter.Figure(Art("{who: player, " + keys + "}")))
+      if (part.name == "body") body = painter.Paint(part.art);
+    int brown = 0;
+    int all = 0;
+    for (int y = body.height / 2; y < body.height; ++y) {
+      for (int x = 0; x < body.width; ++x) {
+        const Rgba color = Unpack(body.pixels.at(y * body.width + x));
+        if (color.a < 0.9) continue;
+        ++all;
+        brown += color.r > color.b + 0.12 ? 1 : 0;
+      }
+    }
+    return static_cast<double>(brown) / std::max(all, 1);
+  };
+  EXPECT_GT(leather_below_the_waist("back: true"), 0.03);
+  EXPECT_GT(leather_below_the_waist("view: front"), 0.03);
 }
 
 TEST_F(PainterTest, AFigureIsLitFromTheUpperLeftOfTheScreenHoweverItIsMirrored) {

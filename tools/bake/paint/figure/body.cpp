@@ -274,12 +274,19 @@ void PaintBody(const Person& person) {
   Model(person, Polygon(torso), clothes.color, 16);
   // At its root the neck spreads a little into the slope of the shoulders, so that it sets into
   // them rather than standing on them like a post.
-  const Path throat = Turned(Curve({{neck - 1.5, -452 - lift},
-                                    {neck - 1.5, -430 - lift * 0.8},
-                                    {neck + 1.5, -417},
-                                    {neck + 4.5, -410},
-                                    {neck + 7, -405},
-                                    {0, -398}}));
+  Path throat = Turned(Curve({{neck - 1.5, -452 - lift},
+                              {neck - 1.5, -430 - lift * 0.8},
+                              {neck + 1.5, -417},
+                              {neck + 4.5, -410},
+                              {neck + 7, -405},
+                              {0, -398}}));
+  // Turned, the neck's root comes round with the chest into the collar on the side the figure
+  // faces, so that no bare patch of it shows beside the cravat and the lapels.
+  for (Path::Contour& contour : throat.contours) {
+    for (Vec& point : contour.points) {
+      point.x += person.body.across * waist * 0.35 * Unit((point.y + 428) / 22);
+    }
+  }
   Bare(person, throat, person.skin);
   WashDown(canvas, throat,
            {Flushed(person.skin, 1), Flushed(person.skin, 0.55).Faded(0.7),
@@ -341,7 +348,8 @@ void PaintBody(const Person& person) {
       }
     }
   });
-  if (person.from_behind) return;
+  // Seen from behind, only what shows on the back is worn: a strap across it, a bag at the hip.
+  if (person.from_behind) return person.PaintOwn("on_back");
   // A turned chest shows its buttons and lapels nearer the edge it turns to.
   // Collars and lapels rise with the top of the chest, stretched up from the waist.
   const double rise = 1 + 0.75 * lift / (kWaist - kNeck.y - 10);

@@ -424,7 +424,16 @@ std::optional<Turning> TurningOf(std::string_view limb) {
 // from the key light, in pixels; `ink` is the line's width in pixels, and none is drawn at 0.
 // `grain` takes the canvas's pixels to where the brush's dabs are laid: the limb's own frame, so
 // that what is laid over a limb (a shut lid, an open mouth) shows the very same brushwork.
-void InkAndBrushwork(Image& image, Vec far, double ink, const Transform& grain) {
+// Where a limb grows out of the one above it, the cloth runs on over the joint: above `open`
+// units down the limb, in the frame that `limb` takes the pixels to, no line is drawn, and it
+// comes in over the next eight units.
+struct Seam {
+  Transform limb;
+  double open = -1e9;
+};
+
+void InkAndBrushwork(Image& image, Vec far, double ink, const Transform& grain,
+                     const Seam& seam = {}) {
   const int w = image.width;
   const int h = image.height;
   if (w < 3 || h < 3) return;
@@ -471,8 +480,10 @@ void InkAndBrushwork(Image& image, Vec far, double ink, const Transform& grain) 
       const double before = at(x - static_cast<int>(std::lround(shade.x * 1.6)),
                                y - static_cast<int>(std::lround(shade.y * 1.6)));
       const double lit = ink > 0 ? Unit(a - before) * (1 - Unit(edge * 3)) : 0;
+      const Vec pixel{x + image.bounds.x + 0.5, y + image.bounds.y + 0.5};
+      const double joined = Unit((seam.limb(pixel).y - seam.open) / 8);
       // Brushwork: long soft dabs laid at a slant, and a fine tooth beneath them.
-      const Vec on = grain({x + image.bounds.x + 0.5, y + image.bounds.y + 0.5});
+      const Vec on = grain(pixel);
       const double u = (on.x * brush.x + on.y * brush.y) / 9.0;
       const double v = (-on.x * brush.y + on.y * brush.x) / 3.2;
       const double dab = Noise(u + 17.3, v + 5.1);
@@ -480,8 +491,8 @@ void InkAndBrushwork(Image& image, Vec far, double ink, const Transform& grain) 
       const double lift = 1 + 0.045 * dab + 0.018 * tooth;
       color = {color.r * lift, color.g * lift, color.b * (1 + 0.035 * dab + 0.018 * tooth),
                color.a};
-      if (lit > 0.02) color = Mix(color, Tone(color, 0.45), lit * 0.3);
-      if (edge > 0.02) color = Mix(color, InkFor(color).Faded(1), Unit(edge) * 0.85);
+      if (lit > 0.02) color = Mix(color, Tone(color, 0.45), lit * 0.3 * joined);
+      if (edge > 0.02) color = Mix(color, InkFor(color).Faded(1), Unit(edge) * 0.85 * joined);
       color.a = a;
       image.pixels[i] = Pack(color);
     }
@@ -574,7 +585,15 @@ void PaintLimb(const Person& person, const Limb& limb) {
     });
     if (!finished) return;
     const double ink = overlay ? 0 : canvas.OutlinePixels(1.3);
-    canvas.Rework([&](Image& image) { InkAndBrushwork(image, far, ink, grain); });
+    // The sleeve's round top at the shoulder, and the forearm's where it runs on from the upper
+    // arm, are not ringed by a line: each limb grows out of the one above it rather than being
+    // pinned on, as a paper doll's are. A stone arm or a statue keeps its joints outlined.
+    Seam seam{placed.Inverse()};
+    if (!Stony(stroke, person.looks)) {
+      if (limb.name.starts_with("arm_")) seam.open = 8;
+      if (limb.name.starts_with("hand_")) seam.open = 4;
+    }
+    canvas.Rework([&](Image& image) { InkAndBrushwork(image, far, ink, grain, seam); });
   });
 }
 
@@ -659,21 +678,25 @@ Person::Person(Stroke& by)
   const View view = ViewOf(by["view"]);
   if (!from_behind) body = Turn(view.amount);
   // `look` is as the viewer sees it; within a mirrored figure left and right change places.
+  // Untold, a head on a body turned part way round comes round a little less than the chest, as
+  // one does who still half-faces whoever watches: a face as turned as the shoulders reads as a
+  // profile set on a body that faces the viewer.
+  const double partway = std::abs(body.amount) < 0.99 ? 0.72 : 1;
   const double look = by["look"]
                           ? ViewOf(by["look"]).amount * (ViewOf(by["look"]).mirrored ? -1 : 1) *
                                 (view.mirrored ? -1 : 1)
-                          : body.amount;
+                          : body.amount * partway;
   if (!from_behind) head = Turn(look);
   // Light rimming a statue's far edge would read as light passing through it.
   if (Stony(by, looks)) rim = rim.Faded(0.15);
   // A speaker's figure and a bust keep their true proportions.
   far = std::clamp((560 - by.Length("height", kAdultHeight)) / 420, 0.0, 1.0);
-  looks.AllowOnly({"feminine", "age",     "build",   "stature", "head",       "stoop",
-                   "mood",     "made_of", "skin",    "hair",    "eyes",       "eye_size",
-                   "jaw",      "nose",    "blush",   "weary",   "clothes",    "sleeves",
-                   "cuffs",    "rolled",  "gloves",  "legs",    "boots",      "waist",
-                   "hem",      "chest",   "hips",    "flare",   "behind",     "on_face",
-                   "on_ear",   "on_lip",  "on_head", "on_body", "head_marks", "body_marks"});
+  looks.AllowOnly(
+      {"feminine", "age",     "build",   "stature",    "head",      "stoop",   "mood",   "made_of",
+       "skin",     "hair",    "eyes",    "eye_size",   "jaw",       "nose",    "blush",  "weary",
+       "clothes",  "sleeves", "cuffs",   "rolled",     "gloves",    "legs",    "boots",  "waist",
+       "hem",      "chest",   "hips",    "flare",      "behind",    "on_face", "on_ear", "on_lip",
+       "on_head",  "on_body", "on_back", "head_marks", "body_marks"});
 }
 
 Turn::Turn(double turned)
