@@ -254,9 +254,9 @@ void TaskPanel::Colour(const Row& row) {
       .SetTextParamMarkup(kBlue, std::to_string(color.b));
   const Obj mark = scene.Maybe(RowPart("spr_", row.number).name() + "_mark");
   mark.SetVisible(waits).SetColor(color).SetX(text.pos().x - text.draw_width() / 2 - kMarkGap);
-  // A found name is struck through, unless the scene gives it words of its own once found.
+  // A found name is struck through, in whatever words the scene gives it once found.
   const Obj strike = scene.Maybe(RowPart("spr_", row.number).name() + "_strike");
-  StrikeThrough(strike, text, row.task.count < 1 && done_suffix_.empty());
+  StrikeThrough(strike, text, row.task.count < 1);
   ShowLegend();
 }
 
