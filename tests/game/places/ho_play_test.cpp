@@ -228,6 +228,17 @@ TEST(OldFireplace, AFoundNameOnItsOwnListIsStruckThrough) {
   EXPECT_FALSE(struck("kkk"));
 }
 
+TEST(OldFireplace, TheTagShowsOnlyWhileABlueNameIsInSight) {
+  Visitor visitor("oldfireplace");
+  EXPECT_FALSE(TagShows(visitor));  // the chest's scarab is listed under a seal still missing
+  visitor.game.Run("drag spr_oldfireplace_flame_3 spr_oldfireplace_taskpanel_fone");
+  EXPECT_TRUE(TagShows(visitor));
+  visitor.game.Run("click obj_oldfireplace_ddd_unmark");
+  EXPECT_FALSE(TagShows(visitor));
+  visitor.LeaveAndReturn();
+  EXPECT_FALSE(TagShows(visitor));
+}
+
 // The sack's line, the only blue one, shows only once the three pictures are whole; until then no
 // tag may speak of blue.
 TEST(GordonHo, TheTagWaitsForTheSacksLine) {

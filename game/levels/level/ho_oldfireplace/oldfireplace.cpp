@@ -6,6 +6,7 @@
 
 #include "game/frames/made.h"
 #include "game/frames/stepped_scene.h"
+#include "game/interface/interface.h"
 #include "game/interface/taskpanel/task_panel.h"
 #include "game/rules/sounds.h"
 
@@ -215,6 +216,7 @@ class OldFireplace : public SteppedScene {
                          : left == kReady ? TaskPanel::GetTaskColors()
                                           : TaskPanel::GetTaskMarkedColors());
       TaskPanel::StrikeThrough(Strike(key), Line(key), left == kDone);
+      session.interface.Find<TaskPanel>()->SetTaskMark(Named("tsk", key), IsMarked(key));
       if (left == kReady && IsListed(key)) Own("spr", key).Enable();
     }
     Line(kBehindHatch).SetVisible(StepsLeft(kBehindHatch) <= kReady);
@@ -286,6 +288,11 @@ class OldFireplace : public SteppedScene {
   }
 
   // ---- Questions ----
+
+  // A name in sight in the marked ink waits on a step first, and the panel's tag says so.
+  bool IsMarked(const std::string& key) const override {
+    return IsListed(key) && StepsLeft(key) > kReady;
+  }
 
   HintGroup NextStepOf(const std::string& key) const {
     const int left = StepsLeft(key);
