@@ -56,9 +56,8 @@ struct Inks {
   Color marked;
   Color completed;
 };
-// A found name stays legible on the dark well, in a pale warm grey under its strike.
-constexpr Inks kInks{
-    TaskPanel::GetTaskColors(), TaskPanel::GetTaskMarkedColors(), {0.69, 0.6, 0.5}};
+constexpr Inks kInks{TaskPanel::GetTaskColors(), TaskPanel::GetTaskMarkedColors(),
+                     TaskPanel::GetTaskFoundInk()};
 constexpr Inks kShelfInks{
     {1, 0.89411, 0.78}, {1, 0.705882, 0.368627}, {0.552941, 0.454902, 0.443137}};
 
@@ -255,12 +254,16 @@ void TaskPanel::Colour(const Row& row) {
       .SetTextParamMarkup(kBlue, std::to_string(color.b));
   const Obj mark = scene.Maybe(RowPart("spr_", row.number).name() + "_mark");
   mark.SetVisible(waits).SetColor(color).SetX(text.pos().x - text.draw_width() / 2 - kMarkGap);
-  // A found name is struck through, unless the scene gives it words of its own once found.
+  // A found name is struck through, in whatever words the scene gives it once found.
   const Obj strike = scene.Maybe(RowPart("spr_", row.number).name() + "_strike");
-  const bool struck = row.task.count < 1 && done_suffix_.empty() && text.draw_width() > 0;
-  strike.SetVisible(struck).SetX(text.pos().x);
-  if (struck) strike.SetScale({(text.draw_width() + kStrikeOverhang) / kStrikeLength, 1});
+  StrikeThrough(strike, text, row.task.count < 1);
   ShowLegend();
+}
+
+void TaskPanel::StrikeThrough(const Obj& strike, const Obj& name, bool struck) {
+  struck = struck && name.draw_width() > 0;
+  strike.SetVisible(struck).SetX(name.pos().x).SetColor(GetTaskStrikeInk());
+  if (struck) strike.SetScale({(name.draw_width() + kStrikeOverhang) / kStrikeLength, 1});
 }
 
 bool TaskPanel::AnyWaiting() const {

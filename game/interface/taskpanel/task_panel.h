@@ -41,6 +41,15 @@ class TaskPanel : public Widget {
   static constexpr Color GetTaskColors() { return {0.918, 0.671, 0.278}; }
   static constexpr Color GetTaskMarkedColors() { return {0.427, 0.761, 0.996}; }
   static constexpr Color GetTaskCompletedColors() { return {0.259, 0.259, 0.259}; }
+  // The ink of a found name, on the panel and on a scene's own list alike. Both lists sit in a dark
+  // well, where the completed grey above all but vanishes and reads as a name not yet shown; this
+  // pale warm grey stays legible yet plainly quieter than the gold of the names still wanted.
+  static constexpr Color GetTaskFoundInk() { return {0.69, 0.6, 0.5}; }
+  // The gold line through a found name, the sure sign that it is done.
+  static constexpr Color GetTaskStrikeInk() { return {0.91, 0.753, 0.439}; }
+  // Lays a white line drawn 100 units long through the name from end to end, in the strike's gold;
+  // or takes it away.
+  static void StrikeThrough(const Obj& strike, const Obj& name, bool struck);
 
  private:
   struct Row {

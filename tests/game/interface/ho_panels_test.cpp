@@ -248,6 +248,23 @@ TEST_F(Words, AFoundNameIsStruckThroughFromEndToEnd) {
   EXPECT_FALSE(At("spr_int_taskpanel_task_2_strike").visible());
 }
 
+// Words that a scene gives a found name are struck through like the name, once the find counts.
+TEST_F(Words, AFoundNameInWordsOfItsOwnIsStruckOnceCounted) {
+  game.engine().strings.Set("tsk_attic_aaa_f", "Owl with a tawny back and a barred tail feather");
+  hud().Find<TaskPanel>()->SetTaskDoneSpecial("_f");
+  hud().Find<TaskPanel>()->ShowAsFound("tsk_attic_aaa");
+  const Obj owl = At("txt_int_taskpanel_task_1");
+  const Obj strike = At("spr_int_taskpanel_task_1_strike");
+  game.Run("click spr_attic_aaa1\n wait 1");
+  EXPECT_FALSE(strike.visible());
+  game.Run("click spr_attic_aaa2\n wait 1");
+  ASSERT_EQ(owl.ShownText(), "Owl with a tawny back and a barred tail feather");
+  ASSERT_TRUE(strike.visible());
+  const Rect name = owl.DrawBounds();
+  const Rect line = strike.DrawBounds();
+  EXPECT_GT(strike.ToScreen({line.x + line.w, 0}).x, owl.ToScreen({name.x + name.w, 0}).x);
+}
+
 // A scene may have a line read as found before the find is counted; the lines make room for the
 // longer words, within the panel.
 TEST_F(Words, ALineReadAsFoundMakesRoomForItsWords) {

@@ -201,6 +201,44 @@ TEST(BearHo, ASilhouetteIsBlueAndTaggedOnlyUntilItsStepIsDone) {
   EXPECT_FALSE(TagShows(visitor));
 }
 
+// The scene's own list strikes a found name through from end to end, as the panel does, and no
+// other; a restart redraws it so.
+TEST(OldFireplace, AFoundNameOnItsOwnListIsStruckThrough) {
+  Visitor visitor("oldfireplace");
+  visitor.game.Run(R"(drag spr_oldfireplace_flame_2 spr_oldfireplace_taskpanel_fone
+                      settle
+                      click spr_oldfireplace_ggg
+                      settle)");
+  const auto struck = [&](const std::string& key) {
+    Scene& scene = visitor.game.scene();
+    const Obj name = scene["txt_oldfireplace_panel_text_" + key];
+    const Obj strike = scene["spr_oldfireplace_panel_text_" + key + "_strike"];
+    if (!strike.visible()) return false;
+    const Rect text = name.DrawBounds();
+    const Rect line = strike.DrawBounds();
+    EXPECT_LT(strike.ToScreen({line.x, 0}).x, name.ToScreen({text.x, 0}).x) << key;
+    EXPECT_GT(strike.ToScreen({line.x + line.w, 0}).x, name.ToScreen({text.x + text.w, 0}).x);
+    EXPECT_NEAR(strike.ScreenPos().y, name.ScreenPos().y, 1) << key;
+    return true;
+  };
+  EXPECT_TRUE(struck("ggg"));
+  EXPECT_FALSE(struck("eee") || struck("kkk") || struck("mmm"));
+  visitor.Restart();
+  EXPECT_TRUE(struck("ggg"));
+  EXPECT_FALSE(struck("kkk"));
+}
+
+TEST(OldFireplace, TheTagShowsOnlyWhileABlueNameIsInSight) {
+  Visitor visitor("oldfireplace");
+  EXPECT_FALSE(TagShows(visitor));  // the chest's scarab is listed under a seal still missing
+  visitor.game.Run("drag spr_oldfireplace_flame_3 spr_oldfireplace_taskpanel_fone");
+  EXPECT_TRUE(TagShows(visitor));
+  visitor.game.Run("click obj_oldfireplace_ddd_unmark");
+  EXPECT_FALSE(TagShows(visitor));
+  visitor.LeaveAndReturn();
+  EXPECT_FALSE(TagShows(visitor));
+}
+
 // The sack's line, the only blue one, shows only once the three pictures are whole; until then no
 // tag may speak of blue.
 TEST(GordonHo, TheTagWaitsForTheSacksLine) {

@@ -6,6 +6,7 @@
 
 #include "game/frames/made.h"
 #include "game/frames/stepped_scene.h"
+#include "game/interface/interface.h"
 #include "game/interface/taskpanel/task_panel.h"
 #include "game/rules/sounds.h"
 
@@ -210,9 +211,12 @@ class OldFireplace : public SteppedScene {
   void ShowThings() {
     for (const std::string& key : keys) {
       const int left = StepsLeft(key);
-      Line(key).SetColor(left == kDone    ? TaskPanel::GetTaskCompletedColors()
+      // A found name reads as the panel's do: in the found ink, struck through.
+      Line(key).SetColor(left == kDone    ? TaskPanel::GetTaskFoundInk()
                          : left == kReady ? TaskPanel::GetTaskColors()
                                           : TaskPanel::GetTaskMarkedColors());
+      TaskPanel::StrikeThrough(Strike(key), Line(key), left == kDone);
+      session.interface.Find<TaskPanel>()->SetTaskMark(Named("tsk", key), IsMarked(key));
       if (left == kReady && IsListed(key)) Own("spr", key).Enable();
     }
     Line(kBehindHatch).SetVisible(StepsLeft(kBehindHatch) <= kReady);
@@ -285,6 +289,11 @@ class OldFireplace : public SteppedScene {
 
   // ---- Questions ----
 
+  // A name in sight in the marked ink waits on a step first, and the panel's tag says so.
+  bool IsMarked(const std::string& key) const override {
+    return IsListed(key) && StepsLeft(key) > kReady;
+  }
+
   HintGroup NextStepOf(const std::string& key) const {
     const int left = StepsLeft(key);
     if (left == kDone || !IsListed(key)) return {};
@@ -330,6 +339,7 @@ class OldFireplace : public SteppedScene {
   std::string Zone(const std::string& subject) const { return Named("obj", subject + "_unmark"); }
   Obj Shadow(const std::string& piece) const { return scene.Maybe(Named("spr", piece + "_sh")); }
   Obj Line(const std::string& key) const { return Own("txt", "panel_text_" + key); }
+  Obj Strike(const std::string& key) const { return Own("spr", "panel_text_" + key + "_strike"); }
   Obj Plate(int group) const { return Own("spr", "panel_text_" + Number(group)); }
   Obj Cell(int group) const { return Own("spr", "cell0" + Number(group)); }
 };
