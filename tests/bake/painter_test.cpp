@@ -297,10 +297,11 @@ TEST_F(PainterTest, ASpeakerStandingIdleBendsOneArmUnlessItsHandsAreGiven) {
     EXPECT_GT(Bottom(bounds(who + ", height: 300", "hand_right")), 90);
     // A hand that is to carry something hangs ready to give it.
     EXPECT_GT(slope(speaker + ", grasp: right", "hand_right"), 2);
-    // Small in a place, where it walks and its clips turn its arms from rest, it lets them hang.
-    EXPECT_GT(slope(who + ", height: 300", "hand_left"), 2);
+    // Small in a place, where it walks and its clips turn its arms from rest, it lets them hang,
+    // the forearm eased in a little towards the thigh.
+    EXPECT_GT(slope(who + ", height: 300", "hand_left"), 1.6);
     // Told what to do, the hands keep to that.
-    EXPECT_GT(slope(speaker + ", hands: open", "hand_left"), 2);
+    EXPECT_GT(slope(speaker + ", hands: open", "hand_left"), 1.6);
     EXPECT_GT(slope(speaker + ", arms: {left: [5, -12]}", "hand_left"), 2);
   }
 }

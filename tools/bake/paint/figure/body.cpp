@@ -548,16 +548,25 @@ void PaintUpperArm(const Person& person) {
                                {2.2, kUpperArmLength * 0.3},
                                {1.2, kUpperArmLength * 0.62},
                                {0, kUpperArmLength - 4},
-                               {0, kUpperArmLength + 5}},
-                              {top + 2, top + 3, elbow + 1, elbow, elbow - 3});
+                               {0, kUpperArmLength + 11}},
+                              {top + 2, top + 3, elbow + 1, elbow, elbow - 2});
   const Material cloth = Sleeves(person);
   // The shoulder's round top is not outlined, so that the arm grows out of the torso.
-  const Path below_shoulder = BoxPath({-40, 16, 80, kUpperArmLength + 40});
+  // Nor is its end, which lies under the forearm, where the shading runs on across the elbow.
+  const Path below_shoulder = BoxPath({-40, 16, 80, kUpperArmLength - 18});
   // The cloth runs on over the shoulder from the chest: the top of the sleeve is not rounded
   // off as a ball of its own, and a seam shows where the sleeve is set in.
   Dress(person, sleeve, cloth, {.ink = kCloth.ink, .relief = 0.2, .bulge = 0.35, .grain = kPi / 2},
         &below_shoulder);
-  Model(person, sleeve, cloth.color, 8);
+  // Shaded as though it ran on down the forearm, so that its end, which lies under the top of
+  // the forearm, shows no lit rim of its own.
+  const Path on_down = Tapered({{0, 3},
+                                {2.2, kUpperArmLength * 0.3},
+                                {1.2, kUpperArmLength * 0.62},
+                                {0, kUpperArmLength - 4},
+                                {0, kUpperArmLength + 40}},
+                               {top + 2, top + 3, elbow + 1, elbow, elbow - 2});
+  canvas.Clipped(sleeve, [&] { Model(person, on_down, cloth.color, 8); });
   canvas.Clipped(sleeve, [&] {
     const Points seam = Curve({{-top * 0.55, 2}, {0, 8}, {top * 0.55, 3}});
     canvas.Line(Polyline(seam), 1, Tone(cloth.color, -0.7).Faded(0.45));
@@ -801,7 +810,7 @@ void PaintForearm(const Person& person, Hand held, double bend) {
               : Tapered({{0, -2}, {0, 9}, {0.8, cuff * 0.3}, {0.6, cuff * 0.6}, {0, cuff - 7}},
                         {23, 26.5, 27.5, 23, 19});
       const Material cloth = Sleeves(person);
-      const Path below_elbow = BoxPath({-30, 12, 60, 90});
+      const Path below_elbow = BoxPath({-30, 2, 60, 100});
       // The sleeve is shaded as though it ran on up the arm, so that its round top shows no
       // lit rim of its own and the elbow does not read as a ball in a socket.
       const Path on_up = cuff < 30 ? sleeve

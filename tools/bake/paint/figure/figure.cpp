@@ -32,8 +32,8 @@ struct Leg {
 
 struct Pose {
   // Hanging at rest, the arms bend a little at the elbows and the hands come in to the thighs.
-  Arm left{8, -20};
-  Arm right{11, -14};
+  Arm left{8, -25};
+  Arm right{12, -22};
   double head = 0;
   double stride = 0;
   Hand hand_left = Hand::kOpen;
@@ -591,7 +591,7 @@ void PaintLimb(const Person& person, const Limb& limb) {
     Seam seam{placed.Inverse()};
     if (!Stony(stroke, person.looks)) {
       if (limb.name.starts_with("arm_")) seam.open = 8;
-      if (limb.name.starts_with("hand_")) seam.open = 4;
+      if (limb.name.starts_with("hand_")) seam.open = 12;
     }
     canvas.Rework([&](Image& image) { InkAndBrushwork(image, far, ink, grain, seam); });
   });
