@@ -543,13 +543,17 @@ void PaintUpperArm(const Person& person) {
   const double top = person.feminine ? 28 : 32;
   const double elbow = person.feminine ? 21 : 26;
   if (person.stone) return PaintStoneUpperArm(person, top, elbow);
-  // The muscle swells the sleeve a little below the shoulder, on the outer side.
-  const Path sleeve = Tapered({{0, 3},
-                               {2.2, kUpperArmLength * 0.3},
-                               {1.2, kUpperArmLength * 0.62},
-                               {0, kUpperArmLength - 4},
-                               {0, kUpperArmLength + 11}},
-                              {top + 2, top + 3, elbow + 1, elbow, elbow - 2});
+  // The muscle swells the sleeve a little below the shoulder, on the outer side; the sleeve ends
+  // that far below the elbow.
+  const auto sleeve_to = [&](double end) {
+    return Tapered({{0, 3},
+                    {2.2, kUpperArmLength * 0.3},
+                    {1.2, kUpperArmLength * 0.62},
+                    {0, kUpperArmLength - 4},
+                    {0, kUpperArmLength + end}},
+                   {top + 2, top + 3, elbow + 1, elbow, elbow - 2});
+  };
+  const Path sleeve = sleeve_to(11);
   const Material cloth = Sleeves(person);
   // The shoulder's round top is not outlined, so that the arm grows out of the torso.
   // Nor is its end, which lies under the forearm, where the shading runs on across the elbow.
@@ -560,12 +564,7 @@ void PaintUpperArm(const Person& person) {
         &below_shoulder);
   // Shaded as though it ran on down the forearm, so that its end, which lies under the top of
   // the forearm, shows no lit rim of its own.
-  const Path on_down = Tapered({{0, 3},
-                                {2.2, kUpperArmLength * 0.3},
-                                {1.2, kUpperArmLength * 0.62},
-                                {0, kUpperArmLength - 4},
-                                {0, kUpperArmLength + 40}},
-                               {top + 2, top + 3, elbow + 1, elbow, elbow - 2});
+  const Path on_down = sleeve_to(40);
   canvas.Clipped(sleeve, [&] { Model(person, on_down, cloth.color, 8); });
   canvas.Clipped(sleeve, [&] {
     const Points seam = Curve({{-top * 0.55, 2}, {0, 8}, {top * 0.55, 3}});
