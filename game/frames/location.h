@@ -14,7 +14,11 @@ class CloseUp final : public StoryPlace {
  public:
   CloseUp(Session& owner, Location& location, const std::string& token);
 
+  void Open() override;
+
  private:
+  friend class Location;
+
   HintRecord Whereabouts() const override;
   std::string BoundRoom() const override;
   std::string SoundSuffix() const override;
@@ -24,6 +28,7 @@ class CloseUp final : public StoryPlace {
   void CloseWhenComplete(const StoryEvent& event) override;
 
   Location& location_;
+  bool looked_ = false;  // she has said what it wants, in this stay at its location
 };
 
 // A location of a chapter. It loads the scene of its folder, starts its ambience and marks its

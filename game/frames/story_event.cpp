@@ -125,6 +125,14 @@ std::string StoryEvent::Subject() const { return GetObjectName(name_); }
 std::string StoryEvent::Item() const { return "inv_" + NamePiece(name_, 1); }
 bool StoryEvent::IsDone() const { return session_.progress.IsMet(name_); }
 
+std::string StoryEvent::FirstLook() const {
+  if (IsDone() || running_ || by_code_only_ || !session_.scene.Maybe(target_).input()) return "";
+  const std::string look = "look_" + name_;
+  if (session_.engine.strings.Has("bbt_" + look)) return look;
+  if (kind_ == EventKind::kUse && !on_click_) return "need_" + Subject();
+  return "";
+}
+
 std::string StoryEvent::SoundName() const {
   const bool has_sound =
       kind_ != EventKind::kOpening && kind_ != EventKind::kTalk && kind_ != EventKind::kGame;

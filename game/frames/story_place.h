@@ -82,6 +82,7 @@ class StoryPlace : public Place {
  protected:
   StoryEvent& AddEvent(EventKind kind, const std::string& event);
   bool IsDone(const std::string& event) const;
+  const std::list<StoryEvent>& events() const { return events_; }
 
   // ---- How the kinds of place differ ----
   virtual HintRecord Whereabouts() const = 0;  // `room`, `zz` and `zz_gate` of its events
