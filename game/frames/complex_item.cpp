@@ -24,6 +24,13 @@ void ComplexItem::AfterGive(const StoryEvent& event) {
   }
 }
 
+void ComplexItem::Open() {
+  StoryPlace::Open();
+  SayWhatItWaitsFor();
+}
+
+bool ComplexItem::IsInView() const { return session.item_display.GetCurrentComplexInv() == name(); }
+
 void ComplexItem::CloseWhenComplete(const StoryEvent& event) {
   if (event.kind() == EventKind::kGet && session.progress.ZzCompleteCheck(event.name())) {
     session.complex_items.HideComplexItem();

@@ -17,12 +17,15 @@ class ComplexItem final : public StoryPlace {
   using StoryPlace::scene;
   using StoryPlace::session;
 
+  void Open() override;
+
  private:
   HintRecord Whereabouts() const override;
   std::string BoundRoom() const override;
   std::string ModuleName() const override { return module_; }
   void AfterGive(const StoryEvent& event) override;
   void CloseWhenComplete(const StoryEvent& event) override;
+  bool IsInView() const override;
 
   std::string module_;
 };

@@ -2,8 +2,6 @@
 
 #include "game/frames/chapter.h"
 #include "game/rules/gates.h"
-#include "game/rules/locks.h"
-#include "game/rules/remarks.h"
 #include "game/rules/sounds.h"
 #include "game/shell/level.h"
 #include "game/shell/navigation.h"
@@ -24,23 +22,17 @@ std::string CloseUp::SoundSuffix() const { return location_.token(); }
 std::string CloseUp::ModuleName() const { return location_.name(); }
 const StoryPlace& CloseUp::Owner() const { return location_; }
 
-// As it opens, the heroine says what it is waiting for, once a stay: the first of its waiting
-// events that has something to say.
 void CloseUp::Open() {
   StoryPlace::Open();
-  if (looked_ || session.locks.IsBusy()) return;
-  for (const StoryEvent& event : events()) {
-    const std::string line = event.FirstLook();
-    if (line.empty()) continue;
-    looked_ = true;
-    return session.remarks.ShowBbt(line);
-  }
+  SayWhatItWaitsFor();
 }
 
 void CloseUp::AfterEnd(const StoryEvent& event) {
   if (session.progress.ZzCompleteCheck(event.name()))
     ShutGate(Whereabouts().zz_gate).Apply(session);
 }
+
+bool CloseUp::IsInView() const { return session.navigation.GetCurrentSubRoom() == name(); }
 
 void CloseUp::CloseWhenComplete(const StoryEvent& event) {
   const bool is_open = session.navigation.GetCurrentSubRoom() == name();
@@ -90,7 +82,6 @@ void Location::PreOpen() {
 }
 
 void Location::Open() {
-  for (CloseUp& zone : zones_) zone.looked_ = false;
   if (!opening_.by_code_only()) opening_.Run();
   StoryPlace::Open();
 }

@@ -17,8 +17,6 @@ class CloseUp final : public StoryPlace {
   void Open() override;
 
  private:
-  friend class Location;
-
   HintRecord Whereabouts() const override;
   std::string BoundRoom() const override;
   std::string SoundSuffix() const override;
@@ -26,9 +24,9 @@ class CloseUp final : public StoryPlace {
   const StoryPlace& Owner() const override;
   void AfterEnd(const StoryEvent& event) override;
   void CloseWhenComplete(const StoryEvent& event) override;
+  bool IsInView() const override;
 
   Location& location_;
-  bool looked_ = false;  // she has said what it wants, in this stay at its location
 };
 
 // A location of a chapter. It loads the scene of its folder, starts its ambience and marks its

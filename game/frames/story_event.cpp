@@ -239,6 +239,7 @@ void StoryEvent::Run() {
 }
 
 void StoryEvent::Begin() {
+  place_.StopSaying(*this);
   running_ = true;
   if (kind_ == EventKind::kUse) session_.scene[Item()].Hide();
   session_.queue.CallEventHandler(name_ + "_inv");
@@ -279,6 +280,7 @@ void StoryEvent::FollowUp() {
   place_.AfterPlay(*this);
   then_.Apply(session_);
   if (!leads_to_.empty()) RunEvent(leads_to_).Apply(session_);
+  place_.SayWhatItWaitsFor();
 }
 
 }  // namespace ashenveil

@@ -6,10 +6,14 @@
 #include "game/frames/puzzle.h"
 #include "game/rules/cursors.h"
 #include "game/rules/item_use.h"
+#include "game/rules/locks.h"
 #include "game/rules/minigames.h"
 #include "game/rules/puzzle_overlays.h"
+#include "game/rules/remarks.h"
 #include "game/shell/event_queue.h"
+#include "game/shell/hud_displays.h"
 #include "game/shell/names.h"
+#include "game/shell/news.h"
 
 namespace ashenveil {
 
@@ -72,7 +76,9 @@ class StoryPlace::Nested : public Service {
 };
 
 StoryPlace::StoryPlace(Session& owner, std::string name)
-    : Place(owner, std::move(name)), token_(LastNamePiece(this->name())) {}
+    : Place(owner, std::move(name)), token_(LastNamePiece(this->name())) {
+  session.news.room_entered.Listen([this](const std::string&) { said_ = said_for_ = ""; });
+}
 
 StoryPlace::~StoryPlace() = default;
 
@@ -134,6 +140,25 @@ void StoryPlace::RegisterEvents() {
 }
 
 bool StoryPlace::IsDone(const std::string& event) const { return session.progress.IsMet(event); }
+
+void StoryPlace::SayWhatItWaitsFor() {
+  if (!IsInView() || session.locks.IsBusy()) return;
+  for (const StoryEvent& event : events_) {
+    const std::string line = event.FirstLook();
+    if (line.empty()) continue;
+    if (line == said_) return;
+    said_ = line;
+    said_for_ = event.name();
+    return session.remarks.ShowBbt(line);
+  }
+}
+
+// Once the player sets about what she asked for, her words are out of date.
+void StoryPlace::StopSaying(const StoryEvent& event) {
+  if (event.name() != said_for_) return;
+  said_for_.clear();
+  session.text_display.BBTHide();
+}
 
 std::vector<const StoryEvent*> StoryPlace::LeadersOf(const std::string& event) const {
   std::vector<const StoryEvent*> leaders;

@@ -82,7 +82,9 @@ class StoryPlace : public Place {
  protected:
   StoryEvent& AddEvent(EventKind kind, const std::string& event);
   bool IsDone(const std::string& event) const;
-  const std::list<StoryEvent>& events() const { return events_; }
+  // As a close-up opens, and after each of its steps, the heroine says what it is waiting for: the
+  // line of the first of its waiting events that has one. Never the same line twice in one stay.
+  void SayWhatItWaitsFor();
 
   // ---- How the kinds of place differ ----
   virtual HintRecord Whereabouts() const = 0;  // `room`, `zz` and `zz_gate` of its events
@@ -96,6 +98,7 @@ class StoryPlace : public Place {
   virtual void BeforeWin(const StoryEvent&) {}
   virtual void CloseWhenComplete(const StoryEvent&) {}
   virtual void AfterPlay(const StoryEvent& event);
+  virtual bool IsInView() const { return false; }  // where the heroine may speak of it
 
  private:
   friend class StoryEvent;
@@ -105,6 +108,7 @@ class StoryPlace : public Place {
   void AddIdle(const std::string& object, const Effect& effect);
   void Listen(const std::string& event, const Effect& effect, const std::string& room);
   void CheckNeeds(const std::vector<Need>& needs) const;
+  void StopSaying(const StoryEvent& event);
 
   std::string token_;
   std::list<StoryEvent> events_;
@@ -114,6 +118,8 @@ class StoryPlace : public Place {
   Effect pre_close_;
   Effect close_;
   std::vector<Need> needs_;
+  std::string said_;      // the last line she said of it in this stay
+  std::string said_for_;  // the event that line is about, while it may still be up
 };
 
 }  // namespace ashenveil

@@ -23,28 +23,32 @@ TEST_F(CloseUpLookTest, ALockSaysWhatItNeedsOnceAStay) {
   EXPECT_EQ(Said(), "bbt_need_twig_chest");
   Close();
 
-  game.engine().strings.Set("bbt_look_use_twig_chest", "Prise it.");
-  Open("gzz_hunterhome_chest");
-  EXPECT_EQ(Said(), "bbt_need_twig_chest") << "nothing new is said in the same stay";
+  game.Run("click gzz_hunterhome_chest\n wait 0.6");
+  EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 0) << "nothing is said twice in a stay";
   Close();
 
+  game.engine().strings.Set("bbt_look_use_twig_chest", "Prise it.");
   game.Run(
       "call common.GotoRoom(\"rm_estate\")\n settle\n call common.GotoRoom(\"rm_hunterhome\")\n"
       " settle");
   Open("gzz_hunterhome_chest");
-  EXPECT_EQ(Said(), "bbt_look_use_twig_chest") << "its own line, on the next visit";
+  EXPECT_EQ(Said(), "bbt_look_use_twig_chest") << "its own line comes first, on the next visit";
 }
 
-TEST_F(CloseUpLookTest, ItSpeaksOfTheLockThatStillWaits) {
-  game.Run("jump level use_twig_chest\n settle");
-  Open("gzz_hunterhome_chest");
-  game.Run("drag inv_twig gfx_chest_twig_chest_zone\n settle");
-  Close();
-  game.Run(
-      "call common.GotoRoom(\"rm_estate\")\n settle\n call common.GotoRoom(\"rm_hunterhome\")\n"
-      " settle");
-  Open("gzz_hunterhome_chest");
+// Her line goes as soon as the player sets about it, and the next thing waiting has its say.
+TEST_F(CloseUpLookTest, EachStepMakesWayForTheLineOfTheNext) {
+  game.Run("jump level use_twig_chest\n settle\n click gzz_hunterhome_chest\n wait 1.5");
+  ASSERT_EQ(game.scene()["int_blackbartext_impl"].alp(), 1);
+  game.Run("drag inv_twig gfx_chest_twig_chest_zone\n wait 0.6");
+  EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 0) << "the twig's line is out of date";
+  game.Run("settle");
   EXPECT_EQ(Said(), "bbt_need_roller");
+}
+
+TEST_F(CloseUpLookTest, AnItemOpenedFromTheBarSaysWhatItWantsToo) {
+  game.Run("jump level use_monograme\n settle\n click inv_ericbag\n settle");
+  ASSERT_EQ(game.Run("state")["complex"].AsString(), "inv_complex_ericbag");
+  EXPECT_EQ(Said(), "bbt_need_monograme");
 }
 
 }  // namespace
