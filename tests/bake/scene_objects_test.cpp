@@ -226,6 +226,10 @@ TEST_F(SceneObjects, TablesKeepTheirTypesAndTheGuideItsOrder) {
 
   Write("game/a/strings.yaml", "one: Another");
   EXPECT_THAT(TryBake(), ElementsAre(HasSubstr("'one' has another text")));
+
+  // A line written in between a block's key and its lines leaves the block empty.
+  Write("game/a/strings.yaml", "rules: >-\nlook: Short.\n  The long rules.");
+  EXPECT_THAT(TryBake(), ElementsAre(HasSubstr("'rules' has an empty text")));
 }
 
 TEST_F(SceneObjects, TheCheckFindsMissingTextsPicturesAndSounds) {

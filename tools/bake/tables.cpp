@@ -27,6 +27,10 @@ StringTables::StringTables(const Project& project, Problems& problems) {
 
 void StringTables::Add(const std::string& key, const Text& text) {
   if (!text.source.IsScalar()) text.source.Fail("'" + key + "' needs a text; put it in quotes");
+  // An empty one is nearly always a block whose lines went to the key written in after it.
+  if (text.source.Text().find_first_not_of(" \t\n") == std::string::npos) {
+    text.source.Fail("'" + key + "' has an empty text");
+  }
   Text& known = texts_.try_emplace(key, text).first->second;
   if (known.source.Text() != text.source.Text()) {
     text.source.Fail("'" + key + "' has another text at " + PlaceOf(known.source));
