@@ -42,6 +42,8 @@ TEST_F(ReplayChapter, OffersTheGuideOnlyInAMiniGame) {
   game.Run("jump levelscr win_bearhoscr");
   EXPECT_EQ(game.Run("state")["room"].AsString(), "ho_bearhoscr");
   EXPECT_FALSE(Guide().visible() || Guide().input());
+  EXPECT_FALSE(game.scene()["spr_int_button_hint_back_add"].visible())
+      << "no wing reaches for the missing guide";
   for (const char* absent :
        {"int_inventory", "int_button_skip", "int_button_menu", "int_button_map"}) {
     EXPECT_FALSE(game.scene().Exists(absent)) << absent;

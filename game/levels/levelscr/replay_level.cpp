@@ -64,6 +64,8 @@ void ReplayLevel::ShowHud(const std::string& room) {
   hud.WidgetSetInput(InterfaceWidget_BtnGuide, guides);
   hud.WidgetSetVisible(InterfaceWidget_BtnGuide, guides);
   if (guides) scene.Maybe("spr_int_button_guide").SetAlp(1);
+  // The lantern's wing reaches for the guide; with no guide beside it, it would point at nothing.
+  scene.Maybe("spr_int_button_hint_back_add").SetVisible(guides);
   scene["txt_int_dialog_character"].SetTextParam(0, session.game.profiles.current().value_or(""));
   session.collectibles.CheckPuzzles();
   session.collectibles.CheckMorphing();
