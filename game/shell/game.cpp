@@ -131,7 +131,8 @@ void Game::StartLevel(LevelId level, const StartParam& param) {
   AddActions();
   session_ = std::make_unique<Session>(engine_, *this, kx_global);
   session_->Init();
-  if (catalog_.port_layer) {
+  // The port layer is the phone's own: a computer has none, and no banner comes up in its play.
+  if (catalog_.port_layer && engine_.platform.IsPhone()) {
     port_ = catalog_.port_layer(*session_);
     port_->Init();
   }

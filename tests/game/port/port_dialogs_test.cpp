@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "game/rules/progress.h"
 #include "game/shell/game.h"
 #include "game/shell/level.h"
 #include "game/shell/room_switcher.h"
@@ -342,29 +343,23 @@ TEST(BannerWithoutPage, OnlyClosesAtItsButtonOrAPressAroundIt) {
   }
 }
 
-// The desktop: the shell's own dialogs, the banner, and after it the reader.
-TEST(DesktopPort, ShowsTheBannerButNoPhoneDialog) {
+// The desktop has no port layer: the shell's own dialogs, and no banner after the crossbow.
+TEST(DesktopPort, ShowsNoBannerAndNoPhoneDialog) {
   TestGame game;
   game.Run("wait 50\n settle\n click dialog_addprofile_button_center\n settle");
   Dialogs& dialogs = game.session().dialogs;
   EXPECT_FALSE(dialogs.IsShown("gdpr"));
-  EXPECT_EQ(dialogs.Find("signin"), nullptr);  // nothing asked for a port dialog yet
   game.Run("call common.TermsDown()\n wait 0.7");
   EXPECT_TRUE(dialogs.IsShown("common"));  // the shell's: this build has no page for it
   game.Run("click dialog_common_button_center\n wait 0.7");
 
   game.Run(kCrossbow);
-  ASSERT_TRUE(game.session().dialogs.IsShown("promovyn"));
-  game.Run("click but_dialog_promovyn_close\n wait 0.7");
-  game.Run("call common.TermsDown()\n wait 0.7");
-  EXPECT_TRUE(game.session().dialogs.IsShown("privacy"));
+  ASSERT_TRUE(game.session().progress.IsEventDone("get_crossbow"));
+  EXPECT_FALSE(game.session().dialogs.IsShown("promovyn"));
+  EXPECT_EQ(game.session().dialogs.Find("signin"), nullptr);
   for (const PlatformCall& call : game.engine().platform.calls()) {
     EXPECT_NE(call.name, "SignIn");
-    if (call.name == "Port" && call.params.At(0).AsString() == "dialog") {
-      EXPECT_EQ(
-          call.params.At(2).AsString() == "promovyn" || call.params.At(2).AsString() == "privacy",
-          true);
-    }
+    EXPECT_NE(call.name, "OpenPage");
   }
 }
 
