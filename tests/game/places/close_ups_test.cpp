@@ -18,21 +18,21 @@ class CloseUpLookTest : public testing::Test {
 };
 
 TEST_F(CloseUpLookTest, ALockSaysWhatItNeedsOnceAStay) {
-  game.Run("jump level use_twig_chest\n settle");
-  Open("gzz_hunterhome_chest");
-  EXPECT_EQ(Said(), "bbt_need_twig_chest");
+  game.Run("jump level use_coin1\n settle");
+  Open("gzz_estate_gig");
+  EXPECT_EQ(Said(), "bbt_need_coin1");
   Close();
 
-  game.Run("click gzz_hunterhome_chest\n wait 0.6");
+  game.Run("click gzz_estate_gig\n wait 0.6");
   EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 0) << "nothing is said twice in a stay";
   Close();
 
-  game.engine().strings.Set("bbt_look_use_twig_chest", "Prise it.");
+  game.engine().strings.Set("bbt_look_use_coin1", "Unscrew it.");
   game.Run(
-      "call common.GotoRoom(\"rm_estate\")\n settle\n call common.GotoRoom(\"rm_hunterhome\")\n"
+      "call common.GotoRoom(\"rm_garden\")\n settle\n call common.GotoRoom(\"rm_estate\")\n"
       " settle");
-  Open("gzz_hunterhome_chest");
-  EXPECT_EQ(Said(), "bbt_look_use_twig_chest") << "its own line comes first, on the next visit";
+  Open("gzz_estate_gig");
+  EXPECT_EQ(Said(), "bbt_look_use_coin1") << "its own line comes first, on the next visit";
 }
 
 // Her line goes as soon as the player sets about it, and the next thing waiting has its say.
