@@ -6,6 +6,7 @@
 #include "game/rules/item_use.h"
 #include "game/rules/locks.h"
 #include "game/rules/remarks.h"
+#include "game/rules/smart_hints.h"
 #include "game/rules/sounds.h"
 #include "game/shell/event_queue.h"
 #include "game/shell/names.h"
@@ -127,6 +128,9 @@ bool StoryEvent::IsDone() const { return session_.progress.IsMet(name_); }
 
 std::string StoryEvent::FirstLook() const {
   if (IsDone() || running_ || by_code_only_ || !session_.scene.Maybe(target_).input()) return "";
+  // Her lines say what is wanted and where it might be; once she carries it, that is old news.
+  if (kind_ == EventKind::kUse && session_.smart_hints.SmartHint_IsInvItemUsable(Item()))
+    return "look_carried";
   const std::string look = "look_" + name_;
   if (session_.engine.strings.Has("bbt_" + look)) return look;
   if (kind_ == EventKind::kUse && !on_click_) return "need_" + Subject();

@@ -72,8 +72,9 @@ class StoryEvent {
   void Finish();  // marks it done, fires the end stage, lifts the lock and follows up
   void Happen();  // both
   bool IsDone() const;
-  // What the heroine says of it as its close-up opens while it waits: "look_<event>" where the
-  // texts have that line, else a drop zone's own "need_<subject>"; "" when she says nothing.
+  // What the heroine says of it as its close-up opens while it waits: "look_carried" for a use
+  // whose item is in the bar, else "look_<event>" where the texts have that line, else a drop
+  // zone's own "need_<subject>"; "" when she says nothing.
   std::string FirstLook() const;
 
   const std::string& name() const { return name_; }

@@ -17,22 +17,24 @@ class CloseUpLookTest : public testing::Test {
   TestGame game;
 };
 
+// The chest's first lock takes the twig; then it waits for a roller that is nowhere near yet.
 TEST_F(CloseUpLookTest, ALockSaysWhatItNeedsOnceAStay) {
-  game.Run("jump level use_coin1\n settle");
-  Open("gzz_estate_gig");
-  EXPECT_EQ(Said(), "bbt_need_coin1");
+  game.Run("jump level use_twig_chest\n settle");
+  Open("gzz_hunterhome_chest");
+  game.Run("drag inv_twig gfx_chest_twig_chest_zone\n settle");
+  EXPECT_EQ(Said(), "bbt_need_roller");
   Close();
 
-  game.Run("click gzz_estate_gig\n wait 0.6");
+  game.Run("click gzz_hunterhome_chest\n wait 0.6");
   EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 0) << "nothing is said twice in a stay";
   Close();
 
-  game.engine().strings.Set("bbt_look_use_coin1", "Unscrew it.");
+  game.engine().strings.Set("bbt_look_use_roller", "A roller would do.");
   game.Run(
-      "call common.GotoRoom(\"rm_garden\")\n settle\n call common.GotoRoom(\"rm_estate\")\n"
+      "call common.GotoRoom(\"rm_estate\")\n settle\n call common.GotoRoom(\"rm_hunterhome\")\n"
       " settle");
-  Open("gzz_estate_gig");
-  EXPECT_EQ(Said(), "bbt_look_use_coin1") << "its own line comes first, on the next visit";
+  Open("gzz_hunterhome_chest");
+  EXPECT_EQ(Said(), "bbt_look_use_roller") << "its own line comes first, on the next visit";
 }
 
 // Her line goes as soon as the player sets about it, and the next thing waiting has its say.
@@ -45,10 +47,15 @@ TEST_F(CloseUpLookTest, EachStepMakesWayForTheLineOfTheNext) {
   EXPECT_EQ(Said(), "bbt_need_roller");
 }
 
-TEST_F(CloseUpLookTest, AnItemOpenedFromTheBarSaysWhatItWantsToo) {
+// What a lock wants and where it might be is old news once the heroine carries it.
+TEST_F(CloseUpLookTest, WhatSheCarriesAlreadyIsNotSoughtAgain) {
+  game.Run("jump level use_coin1\n settle");
+  Open("gzz_estate_gig");
+  EXPECT_EQ(Said(), "bbt_look_carried");
+  Close();
   game.Run("jump level use_monograme\n settle\n click inv_ericbag\n settle");
   ASSERT_EQ(game.Run("state")["complex"].AsString(), "inv_complex_ericbag");
-  EXPECT_EQ(Said(), "bbt_need_monograme");
+  EXPECT_EQ(Said(), "bbt_look_carried") << "an item opened from the bar speaks too";
 }
 
 }  // namespace
