@@ -32,6 +32,8 @@ constexpr Rect kCrop = Rect::Around({}, {kWideWidth, kFieldHeight});
 constexpr Vec kFrameCorner{114, 114};
 constexpr Vec kFrameBorder{32, 32};
 constexpr double kButtonOut = 20;
+// While the item lies open in its close-up, its slot in the bar keeps only a faint trace of it.
+constexpr double kLiftedAlpha = 0.3;
 
 }  // namespace
 
@@ -59,6 +61,7 @@ void ComplexInv::Show(const std::string& content) {
   scene[content].AttachTo(skin().name()).SetCrop(cropped ? std::optional(kCrop) : std::nullopt);
   FitFrame();
   Move(true);
+  LiftFromBar(true);
   root().SetAlp(0).FadeTo(1, SHOW_ANIM_TIME, Ease::kSmooth, BeginShow([this] { FinishShow(); }));
   session.navigation.RunHook(Hook::kPreOpen, content);
 }
@@ -83,6 +86,7 @@ void ComplexInv::Hide() {
 
   state_ = State::kHiding;
   Move(false);
+  LiftFromBar(false);
   root().FadeTo(0, SHOW_ANIM_TIME, Ease::kSmooth, BeginHide([this] { FinishHide(); }));
 }
 
@@ -99,7 +103,16 @@ void ComplexInv::FinishHide() {
   state_ = State::kHidden;
   const std::string content = std::exchange(current_object_, "");
   scene[content].Detach();
+  if (scene.Exists(lifted_)) scene[lifted_].StopAnimation(Channel::kAlp).SetAlp(1);
+  lifted_.clear();
   session.navigation.RunHook(Hook::kClose, content);
+}
+
+// The item goes up into its close-up and comes back down into its slot as that shrinks away.
+void ComplexInv::LiftFromBar(bool up) {
+  if (up) lifted_ = "inv_" + ItemWord();
+  if (!scene.Exists(lifted_)) return;
+  scene[lifted_].StopAnimation(Channel::kAlp).FadeTo(up ? kLiftedAlpha : 1, SHOW_ANIM_TIME);
 }
 
 std::string ComplexInv::ItemWord() const { return NamePiece(current_object_, 2); }

@@ -34,12 +34,14 @@ class ComplexInv : public Widget {
   Vec SlotPoint() const;
   void FitFrame();
   void Move(bool in);
+  void LiftFromBar(bool up);
   void FinishShow();
   void CollectLeftovers();
   void FinishHide();
 
   State state_ = State::kHidden;
   std::string current_object_;
+  std::string lifted_;  // the item in the bar that lies open
   std::set<std::string> disabled_crops_;
 };
 

@@ -12,6 +12,7 @@
 #include "game/rules/sounds.h"
 #include "game/shell/navigation.h"
 #include "game/shell/news.h"
+#include "game/state/saved_state.h"
 
 namespace ashenveil {
 namespace {
@@ -208,6 +209,11 @@ void DialogTask::ChooseEdgeSpot(Vec home, double margin) {
   spot_chosen_for_ = room_;
 }
 
+bool DialogTask::IsStale() const {
+  return state_ == TaskState::kNewTask && !asked_ &&
+         session.kx_global.Current().task_current != task_;
+}
+
 bool DialogTask::RemarkHasTheFloor() const {
   const auto* bar = session.interface.Find<BlackBarText>();
   return bar && bar->HasTheFloor();
@@ -237,6 +243,8 @@ void DialogTask::Ask() {
 
 void DialogTask::PutUp() {
   scene[kStayTimer].StopTimer();
+  // News of a task that was done, or gave way to the next, while it waited is no news any more.
+  if (IsStale()) return FinishHiding();
   spot_chosen_for_.clear();  // the room may offer other things by now
   if (!Place() || (IsNews() && RemarkHasTheFloor())) return Wait();
   // One voice at a time: the remark before it has been read.

@@ -38,6 +38,8 @@ class DialogTask : public Widget {
   // The news of a task lets a remark that has just come up be read first, and then takes its place.
   // The note that the player asks for comes at once.
   bool IsNews() const { return state_ != TaskState::kCurrentTask && !asked_; }
+  // A new task's news that waited while the player went on and finished that task.
+  bool IsStale() const;
   bool RemarkHasTheFloor() const;
   void Replace();
   void Wait();

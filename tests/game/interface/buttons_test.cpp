@@ -237,6 +237,32 @@ TEST_F(ButtonsTest, TheTaskNoteWaitsForRoomBesideCloseUpsAndBoards) {
   EXPECT_EQ(note.alp(), 1);
 }
 
+// News that waited out a board is dropped when the player finished that task, or was given the
+// next, meanwhile; whoever waited for the note to go is told at once.
+TEST_F(ButtonsTest, TheNewsOfATaskDoneWhileItWaitedIsNotShown) {
+  const Obj note = game.scene()["obj_int_dialog_task"];
+  int ended = 0;
+  Enter(game, "mg_one");
+  hud().KeyTaskAdd("leveltask_1", [&ended] { ++ended; });
+  game.Run("wait 1");
+  EXPECT_EQ(note.alp(), 0);
+  hud().KeyTaskDone();
+  Enter(game, "rm_yard");
+  game.Run("wait 1");
+  EXPECT_EQ(note.alp(), 0);
+  EXPECT_EQ(ended, 1);
+
+  // The note of a task that is still the current one comes as before.
+  Enter(game, "mg_one");
+  hud().SetTask("leveltask_2");
+  game.Run("wait 1");
+  Enter(game, "rm_yard");
+  game.Run("wait 1");
+  EXPECT_EQ(note.alp(), 1);
+  EXPECT_EQ(game.scene()["txt_int_dialog_task_description"].ShownText(),
+            game.engine().strings.Get("str_dialog_task_leveltask_2"));
+}
+
 // On a wide screen there would be room beside the close-up, but the news of a task still waits for
 // the player to be back in the room; pressed for, it comes at once, clear of the frame.
 TEST(TaskNote, NewsWaitsForAnOpenCloseUpEvenWhereItWouldFit) {
