@@ -100,6 +100,9 @@ class Interface : public Service,
   static std::string TaskPanelGetTaskId(const std::string& ho, const std::string& key);
   void TaskPanelShow(HoTaskList list);  // less what was found on earlier visits
   void TaskPanelHide() override;
+  // While a finished scene's reward is shown over the foot of the screen, the bar keeps out of
+  // sight beneath it, and comes back as the reward is dismissed.
+  void HoldBarDown(bool hold);
   bool HoListIsTheScenes() const override;
   // Without an object the find is only counted; the scene must then ask for the dialog itself.
   void TaskPanelTaskComplete(const std::string& ho, const std::string& key,

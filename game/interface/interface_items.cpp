@@ -197,6 +197,13 @@ void Interface::BringBackBar() {
                                {kPanelSlideTime + kBarFadeTime, Ease::kLinear, 1}});
 }
 
+void Interface::HoldBarDown(bool hold) {
+  if (!hold) return BringBackBar();
+  if (const Widget* bar = Find(InterfaceWidget_Inventory)) {
+    bar->root().StopAnimation(Channel::kAlp).SetAlp(0);
+  }
+}
+
 // ---- The task panel ----
 
 void Interface::TaskPanelTaskAdd(HoTaskList& list, const std::string& key, int count, bool marked,

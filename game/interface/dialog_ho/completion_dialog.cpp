@@ -1,5 +1,6 @@
 #include "game/interface/dialog_ho/completion_dialog.h"
 
+#include "game/interface/interface.h"
 #include "game/rules/sounds.h"
 #include "game/shell/button.h"
 #include "game/shell/messages.h"
@@ -28,6 +29,7 @@ void CompletionDialog::Show(const std::string& reward) {
   scene.Maybe(reward).AttachTo(kRewardHolder).Enable().SetInput(false).SetPos({});
   scene[kNoRewardEmblem].SetVisible(!scene.Exists(reward));
   session.sounds.SoundSfx("reserved/aud_ho_win");
+  session.interface.HoldBarDown(true);
 
   root().Enable();
   skin().SetInput(false).Animate(Channel::kAlp, {{0, Ease::kLinear, 0},
@@ -47,6 +49,7 @@ void CompletionDialog::MouseDown() {
     phase_ = Phase::kHidden;
     root().Disable();
   });
+  session.interface.HoldBarDown(false);
   engine.bus.Send(Event_DialogHo_Hide);
 }
 

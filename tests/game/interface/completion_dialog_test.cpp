@@ -25,7 +25,7 @@ TEST_F(CompletionDialogTest, IsDismissedOnceAndOnlyAfterItHasPoppedUp) {
 }
 
 // The plate lies low, over the list bar, and leaves the finished scene above it in sight; its
-// reward and its button are on it.
+// reward and its button are on it. The bar of items waits out of sight beneath it.
 TEST_F(CompletionDialogTest, LeavesTheSceneInSightAndCarriesItsRewardAndButton) {
   const Obj reward = game.scene().Create("spr_yard_win", Kind::kSprite).Disable();
   hud().DialogHoShow();
@@ -41,9 +41,11 @@ TEST_F(CompletionDialogTest, LeavesTheSceneInSightAndCarriesItsRewardAndButton) 
   }
   EXPECT_TRUE(plate.Covers(Get("obj_int_dialog_ho_button").ScreenPos()));
   EXPECT_TRUE(plate.Covers(reward.ScreenPos()));
+  EXPECT_EQ(Get("int_inventory").alp(), 0);
 
   game.Run("click obj_int_dialog_ho_button\n settle");
   EXPECT_FALSE(Get("int_dialog_ho").visible());
+  EXPECT_EQ(Get("int_inventory").alp(), 1);
   EXPECT_TRUE(SceneTakesClicks());
 }
 
