@@ -279,12 +279,14 @@ void StoryEvent::MarkDone() {
 }
 
 void StoryEvent::FollowUp() {
+  const int said = session_.remarks.Shown();
   place_.CloseWhenComplete(*this);
   if (kind_ == EventKind::kOpening) session_.remarks.ShowBbtOpn(place_.name());
   place_.AfterPlay(*this);
   then_.Apply(session_);
   if (!leads_to_.empty()) RunEvent(leads_to_).Apply(session_);
-  place_.SayWhatItWaitsFor();
+  // What the step itself has her say is hers to read; what the place still wants can wait.
+  if (session_.remarks.Shown() == said) place_.SayWhatItWaitsFor(/*after_step=*/true);
 }
 
 }  // namespace ashenveil

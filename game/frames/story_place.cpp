@@ -141,12 +141,12 @@ void StoryPlace::RegisterEvents() {
 
 bool StoryPlace::IsDone(const std::string& event) const { return session.progress.IsMet(event); }
 
-void StoryPlace::SayWhatItWaitsFor() {
+void StoryPlace::SayWhatItWaitsFor(bool after_step) {
   if (!IsInView() || session.locks.IsBusy()) return;
   for (const StoryEvent& event : events_) {
     const std::string line = event.FirstLook();
     if (line.empty()) continue;
-    if (line == said_) return;
+    if (line == said_ && !after_step) return;
     said_ = line;
     said_for_ = event.name();
     return session.remarks.ShowBbt(line);

@@ -83,8 +83,9 @@ class StoryPlace : public Place {
   StoryEvent& AddEvent(EventKind kind, const std::string& event);
   bool IsDone(const std::string& event) const;
   // As a close-up opens, and after each of its steps, the heroine says what it is waiting for: the
-  // line of the first of its waiting events that has one. Never the same line twice in one stay.
-  void SayWhatItWaitsFor();
+  // line of the first of its waiting events that has one. Opening it again in one stay does not
+  // repeat her; after a step she says it again, since it is still wanted.
+  void SayWhatItWaitsFor(bool after_step = false);
 
   // ---- How the kinds of place differ ----
   virtual HintRecord Whereabouts() const = 0;  // `room`, `zz` and `zz_gate` of its events

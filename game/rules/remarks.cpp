@@ -40,21 +40,21 @@ void Remarks::Init() {
 }
 
 void Remarks::ShowBbt(const std::string& name) {
-  if (Accept(name)) session.text_display.BBTShow(KeyOf(name));
+  if (Accept(name)) Put(KeyOf(name));
 }
 
 void Remarks::ShowBbt(const std::string& name, Speaker who) {
   TellDeveloper(name);
   session.text_display.HideLipSink();
   speaker = std::move(who);
-  session.text_display.BBTShow(KeyOf(name));
+  Put(KeyOf(name));
 }
 
 void Remarks::ShowBbtInTurn(const std::string& name, int variants) {
   if (variants <= 1) return ShowBbt(name);
   if (!Accept(name)) return;
   int& next = PositionOf(session.kx_global, name, variants);
-  session.text_display.BBTShow(VariantKey(name, std::exchange(next, next % variants + 1)));
+  Put(VariantKey(name, std::exchange(next, next % variants + 1)));
 }
 
 void Remarks::ShowBbtAtRandom(const std::string& name, int variants) {
@@ -62,7 +62,12 @@ void Remarks::ShowBbtAtRandom(const std::string& name, int variants) {
   if (!Accept(name)) return;
   int& last = PositionOf(session.kx_global, name, variants);
   last = DrawAnother(engine.random, variants, last);
-  session.text_display.BBTShow(VariantKey(name, last));
+  Put(VariantKey(name, last));
+}
+
+void Remarks::Put(const std::string& key) {
+  ++shown_;
+  session.text_display.BBTShow(key);
 }
 
 bool Remarks::ShowBbtOpn(const std::string& location) {

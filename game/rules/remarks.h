@@ -27,12 +27,17 @@ class Remarks : public Service {
   void ShowBbtAtRandom(const std::string& name, int variants);  // never the same twice running
   // The first-visit remark of a location ("rm_<location>"); false when it has none.
   bool ShowBbtOpn(const std::string& location);
+  // How many lines have been put up so far: whoever compares two counts knows whether one was said.
+  int Shown() const { return shown_; }
 
   Speaker speaker;  // read and cleared by the black bar
 
  private:
   bool Accept(const std::string& name);  // false when the game mode hides remarks
   void TellDeveloper(const std::string& name);
+  void Put(const std::string& key);
+
+  int shown_ = 0;
 };
 
 }  // namespace ashenveil

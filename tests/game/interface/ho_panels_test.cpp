@@ -476,7 +476,7 @@ TEST_F(Pictures, ListsOnlyWhatIsLeftAndCompletesAtTheLastFind) {
 }
 
 // The last find leaves the row full of ticked finds, and so it stays while the panel slides away
-// under the field's edge; only then is the bar let back.
+// under the field's edge; the bar waits beneath the reward, and comes back once that is taken.
 TEST_F(Pictures, TheWonListSlidesAwayFullOfTickedFinds) {
   for (const std::string key : std::span(kKeys).first(std::size(kKeys) - 1))
     game.Run("click spr_attic_" + key + "\n wait 1");
@@ -495,6 +495,8 @@ TEST_F(Pictures, TheWonListSlidesAwayFullOfTickedFinds) {
   }
   game.Run("wait 2");
   EXPECT_EQ(panel.pos().y, kPanelHiddenY);
+  EXPECT_EQ(At("int_inventory").alp(), 0);
+  game.Run("click obj_int_dialog_ho_button\n settle");
   EXPECT_EQ(At("int_inventory").alp(), 1);
 }
 

@@ -47,6 +47,21 @@ TEST_F(CloseUpLookTest, EachStepMakesWayForTheLineOfTheNext) {
   EXPECT_EQ(Said(), "bbt_need_roller");
 }
 
+// Reopened in one stay the chest keeps quiet; but once her line has been clicked away, a step taken
+// in it has her say again what it still waits for.
+TEST_F(CloseUpLookTest, AfterAStepWhatIsStillWantedIsSaidAgain) {
+  const Obj bar = game.scene()["int_blackbartext_impl"];
+  game.Run("jump level use_twig_chest\n settle");
+  Open("gzz_hunterhome_chest");
+  game.Run("drag inv_twig gfx_chest_twig_chest_zone\n settle");
+  ASSERT_EQ(Said(), "bbt_need_roller");
+  game.Run("wait 3\n click obj_int_blackbartext_transpanent\n settle");
+  ASSERT_EQ(bar.alp(), 0);
+  game.Run("click spr_chest_commodehandle\n settle");
+  EXPECT_EQ(bar.alp(), 1);
+  EXPECT_EQ(Said(), "bbt_need_roller");
+}
+
 // What a lock wants and where it might be is old news once the heroine carries it.
 TEST_F(CloseUpLookTest, WhatSheCarriesAlreadyIsNotSoughtAgain) {
   game.Run("jump level use_coin1\n settle");
