@@ -137,6 +137,11 @@ std::string StoryEvent::FirstLook() const {
   return "";
 }
 
+bool StoryEvent::WaitsToBeTaken() const {
+  return kind_ == EventKind::kGet && !IsDone() && !running_ && !by_code_only_ &&
+         session_.scene.Maybe(target_).input();
+}
+
 std::string StoryEvent::SoundName() const {
   const bool has_sound =
       kind_ != EventKind::kOpening && kind_ != EventKind::kTalk && kind_ != EventKind::kGame;

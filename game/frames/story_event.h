@@ -76,6 +76,8 @@ class StoryEvent {
   // whose item is in the bar, else "look_<event>" where the texts have that line, else a drop
   // zone's own "need_<subject>"; "" when she says nothing.
   std::string FirstLook() const;
+  // A pick-up that the player could take right now.
+  bool WaitsToBeTaken() const;
 
   const std::string& name() const { return name_; }
   EventKind kind() const { return kind_; }

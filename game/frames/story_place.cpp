@@ -143,14 +143,23 @@ bool StoryPlace::IsDone(const std::string& event) const { return session.progres
 
 void StoryPlace::SayWhatItWaitsFor(bool after_step) {
   if (!IsInView() || session.locks.IsBusy()) return;
+  const auto [line, event] = WhatItWaitsFor();
+  if (line.empty() || (line == said_ && !after_step)) return;
+  said_ = line;
+  said_for_ = event;
+  if (line == kAnyPickUp) return session.remarks.ShowBbtInTurn(line, kAnyPickUpVariants);
+  session.remarks.ShowBbt(line);
+}
+
+std::pair<std::string, std::string> StoryPlace::WhatItWaitsFor() const {
   for (const StoryEvent& event : events_) {
-    const std::string line = event.FirstLook();
-    if (line.empty()) continue;
-    if (line == said_ && !after_step) return;
-    said_ = line;
-    said_for_ = event.name();
-    return session.remarks.ShowBbt(line);
+    if (std::string line = event.FirstLook(); !line.empty()) return {line, event.name()};
   }
+  // A pick-up with no words of its own is still pointed out, once nothing else asks for anything.
+  for (const StoryEvent& event : events_) {
+    if (event.WaitsToBeTaken()) return {kAnyPickUp, event.name()};
+  }
+  return {};
 }
 
 // Once the player sets about what she asked for, her words are out of date.

@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/frames/restrictions.h"
@@ -86,6 +87,11 @@ class StoryPlace : public Place {
   // line of the first of its waiting events that has one. Opening it again in one stay does not
   // repeat her; after a step she says it again, since it is still wanted.
   void SayWhatItWaitsFor(bool after_step = false);
+  // Her line for the first waiting event that has one, and that event; else, for the first pick-up
+  // that waits, one of a few words that any loose thing deserves.
+  std::pair<std::string, std::string> WhatItWaitsFor() const;
+  static constexpr char kAnyPickUp[] = "look_get";
+  static constexpr int kAnyPickUpVariants = 3;
 
   // ---- How the kinds of place differ ----
   virtual HintRecord Whereabouts() const = 0;  // `room`, `zz` and `zz_gate` of its events

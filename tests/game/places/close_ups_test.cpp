@@ -62,6 +62,20 @@ TEST_F(CloseUpLookTest, AfterAStepWhatIsStillWantedIsSaidAgain) {
   EXPECT_EQ(Said(), "bbt_need_roller");
 }
 
+// Once the ladder is mended the tree only waits for its satchel to be taken, and a thing to take
+// that has no words of its own still gets a few; a lock with a line of its own comes before it.
+TEST_F(CloseUpLookTest, ALooseThingWithNoLineOfItsOwnIsPointedOut) {
+  game.Run("jump level get_ericbag\n settle");
+  Open("gzz_entrypoint_wishtree");
+  EXPECT_EQ(Said(), "bbt_look_get_1");
+
+  game.Run("jump level use_twig_chest\n settle");
+  Open("gzz_hunterhome_chest");
+  game.Run("drag inv_twig gfx_chest_twig_chest_zone\n settle");
+  EXPECT_EQ(Said(), "bbt_need_roller")
+      << "the handle and the cord rise out, but the roller is named";
+}
+
 // What a lock wants and where it might be is old news once the heroine carries it.
 TEST_F(CloseUpLookTest, WhatSheCarriesAlreadyIsNotSoughtAgain) {
   game.Run("jump level use_coin1\n settle");
