@@ -142,6 +142,10 @@ bool StoryEvent::WaitsToBeTaken() const {
          session_.scene.Maybe(target_).input();
 }
 
+bool StoryEvent::CanBeDoneNow() const {
+  return kind_ != EventKind::kUse || session_.smart_hints.SmartHint_IsInvItemUsable(Item());
+}
+
 std::string StoryEvent::SoundName() const {
   const bool has_sound =
       kind_ != EventKind::kOpening && kind_ != EventKind::kTalk && kind_ != EventKind::kGame;

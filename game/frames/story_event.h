@@ -78,6 +78,8 @@ class StoryEvent {
   std::string FirstLook() const;
   // A pick-up that the player could take right now.
   bool WaitsToBeTaken() const;
+  // Anything but a use whose item the player has yet to find.
+  bool CanBeDoneNow() const;
 
   const std::string& name() const { return name_; }
   EventKind kind() const { return kind_; }

@@ -151,13 +151,18 @@ void StoryPlace::SayWhatItWaitsFor(bool after_step) {
   session.remarks.ShowBbt(line);
 }
 
+// What the player can do at once comes before what wants a thing yet to be found.
 std::pair<std::string, std::string> StoryPlace::WhatItWaitsFor() const {
   for (const StoryEvent& event : events_) {
-    if (std::string line = event.FirstLook(); !line.empty()) return {line, event.name()};
+    std::string line = event.FirstLook();
+    if (!line.empty() && event.CanBeDoneNow()) return {line, event.name()};
   }
-  // A pick-up with no words of its own is still pointed out, once nothing else asks for anything.
+  // A pick-up with no words of its own is pointed out all the same.
   for (const StoryEvent& event : events_) {
     if (event.WaitsToBeTaken()) return {kAnyPickUp, event.name()};
+  }
+  for (const StoryEvent& event : events_) {
+    if (std::string line = event.FirstLook(); !line.empty()) return {line, event.name()};
   }
   return {};
 }

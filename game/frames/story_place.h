@@ -87,8 +87,9 @@ class StoryPlace : public Place {
   // line of the first of its waiting events that has one. Opening it again in one stay does not
   // repeat her; after a step she says it again, since it is still wanted.
   void SayWhatItWaitsFor(bool after_step = false);
-  // Her line for the first waiting event that has one, and that event; else, for the first pick-up
-  // that waits, one of a few words that any loose thing deserves.
+  // Her line for the first waiting event that the player could see to at once, and that event;
+  // else, for the first pick-up that waits, a few words that any loose thing deserves; else the
+  // line of the first that wants something yet to be found.
   std::pair<std::string, std::string> WhatItWaitsFor() const;
   static constexpr char kAnyPickUp[] = "look_get";
   static constexpr int kAnyPickUpVariants = 3;

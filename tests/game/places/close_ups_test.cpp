@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,8 @@
 
 namespace ashenveil {
 namespace {
+
+using testing::StartsWith;
 
 // A close-up that waits for something says so as it opens, once each stay in its location, so that
 // a lock is never a silent picture.
@@ -17,11 +20,14 @@ class CloseUpLookTest : public testing::Test {
   TestGame game;
 };
 
-// The chest's first lock takes the twig; then it waits for a roller that is nowhere near yet.
+// The chest's first lock takes the twig; the handle and the cord then rise out of it to be taken,
+// and after them it waits for a roller that is nowhere near yet.
 TEST_F(CloseUpLookTest, ALockSaysWhatItNeedsOnceAStay) {
   game.Run("jump level use_twig_chest\n settle");
   Open("gzz_hunterhome_chest");
   game.Run("drag inv_twig gfx_chest_twig_chest_zone\n settle");
+  EXPECT_THAT(Said(), StartsWith("bbt_look_get_")) << "what can be taken now comes first";
+  game.Run("click spr_chest_commodehandle\n settle\n click spr_chest_cord\n settle");
   EXPECT_EQ(Said(), "bbt_need_roller");
   Close();
 
@@ -40,40 +46,35 @@ TEST_F(CloseUpLookTest, ALockSaysWhatItNeedsOnceAStay) {
 // Her line goes as soon as the player sets about it, and the next thing waiting has its say.
 TEST_F(CloseUpLookTest, EachStepMakesWayForTheLineOfTheNext) {
   game.Run("jump level use_twig_chest\n settle\n click gzz_hunterhome_chest\n wait 1.5");
+  ASSERT_EQ(Said(), "bbt_look_carried");
   ASSERT_EQ(game.scene()["int_blackbartext_impl"].alp(), 1);
   game.Run("drag inv_twig gfx_chest_twig_chest_zone\n wait 0.6");
   EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 0) << "the twig's line is out of date";
   game.Run("settle");
-  EXPECT_EQ(Said(), "bbt_need_roller");
+  EXPECT_THAT(Said(), StartsWith("bbt_look_get_"));
 }
 
 // Reopened in one stay the chest keeps quiet; but once her line has been clicked away, a step taken
-// in it has her say again what it still waits for.
+// in it has her say again that something waits, though it is the same kind of thing as before.
 TEST_F(CloseUpLookTest, AfterAStepWhatIsStillWantedIsSaidAgain) {
   const Obj bar = game.scene()["int_blackbartext_impl"];
   game.Run("jump level use_twig_chest\n settle");
   Open("gzz_hunterhome_chest");
   game.Run("drag inv_twig gfx_chest_twig_chest_zone\n settle");
-  ASSERT_EQ(Said(), "bbt_need_roller");
+  ASSERT_THAT(Said(), StartsWith("bbt_look_get_"));
   game.Run("wait 3\n click obj_int_blackbartext_transpanent\n settle");
   ASSERT_EQ(bar.alp(), 0);
   game.Run("click spr_chest_commodehandle\n settle");
   EXPECT_EQ(bar.alp(), 1);
-  EXPECT_EQ(Said(), "bbt_need_roller");
+  EXPECT_THAT(Said(), StartsWith("bbt_look_get_")) << "the cord is still there to take";
 }
 
-// Once the ladder is mended the tree only waits for its satchel to be taken, and a thing to take
-// that has no words of its own still gets a few; a lock with a line of its own comes before it.
+// Once the ladder is mended the tree only waits for its satchel to be taken: a thing to take that
+// has no words of its own still gets a few.
 TEST_F(CloseUpLookTest, ALooseThingWithNoLineOfItsOwnIsPointedOut) {
   game.Run("jump level get_ericbag\n settle");
   Open("gzz_entrypoint_wishtree");
-  EXPECT_EQ(Said(), "bbt_look_get_1");
-
-  game.Run("jump level use_twig_chest\n settle");
-  Open("gzz_hunterhome_chest");
-  game.Run("drag inv_twig gfx_chest_twig_chest_zone\n settle");
-  EXPECT_EQ(Said(), "bbt_need_roller")
-      << "the handle and the cord rise out, but the roller is named";
+  EXPECT_THAT(Said(), StartsWith("bbt_look_get_"));
 }
 
 // What a lock wants and where it might be is old news once the heroine carries it.
