@@ -239,6 +239,7 @@ void StoryEvent::Run() {
   if (kind_ == EventKind::kGet) session_.scene[flies_from_.value_or(target_)].Show().SetAlp(1);
   const bool at_once = steps_.empty() && (kind_ == EventKind::kGet || kind_ == EventKind::kOpening);
   if (at_once) {
+    place_.StopSaying(*this);
     if (sound_ && !sound_->empty()) session_.sounds.SoundSfx(*sound_);
     MarkDone();
     session_.queue.CallEventHandler(name_);

@@ -75,6 +75,8 @@ TEST_F(CloseUpLookTest, ALooseThingWithNoLineOfItsOwnIsPointedOut) {
   game.Run("jump level get_ericbag\n settle");
   Open("gzz_entrypoint_wishtree");
   EXPECT_THAT(Said(), StartsWith("bbt_look_get_"));
+  game.Run("click spr_wishtree_ericbag\n settle");
+  EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 0) << "taken, it is no longer pointed at";
 }
 
 // What a lock wants and where it might be is old news once the heroine carries it.
