@@ -127,10 +127,14 @@ std::string StoryEvent::Item() const { return "inv_" + NamePiece(name_, 1); }
 bool StoryEvent::IsDone() const { return session_.progress.IsMet(name_); }
 
 std::string StoryEvent::FirstLook() const {
-  if (IsDone() || running_ || by_code_only_ || !session_.scene.Maybe(target_).input()) return "";
+  // A puzzle that lays itself out in the close-up waits for the player though nothing takes a
+  // click.
+  const bool laid_out = IsWin(kind_) && place_.PuzzleIsPlayable();
+  if (IsDone() || running_ || by_code_only_) return "";
+  if (!laid_out && !session_.scene.Maybe(target_).input()) return "";
   // Her lines say what is wanted and where it might be; once she carries it, that is old news.
   if (kind_ == EventKind::kUse && session_.smart_hints.SmartHint_IsInvItemUsable(Item()))
-    return "look_carried";
+    return StoryPlace::kCarried;
   const std::string look = "look_" + name_;
   if (session_.engine.strings.Has("bbt_" + look)) return look;
   if (kind_ == EventKind::kUse && !on_click_) return "need_" + Subject();

@@ -144,28 +144,35 @@ bool StoryPlace::IsDone(const std::string& event) const { return session.progres
 void StoryPlace::SayWhatItWaitsFor(bool after_step) {
   if (!IsInView() || session.locks.IsBusy()) return;
   const auto [line, event] = WhatItWaitsFor();
-  if (line.empty() || (line == said_ && !after_step)) return;
-  said_ = line;
-  said_for_ = event;
+  if (!event) return;
+  // Of what she carries she names the thing, so two such lines are two different ones.
+  const std::string carried = line == kCarried ? engine.strings.Get("pop_" + event->Item()) : "";
+  const std::string said = line + carried;
+  if (said == said_ && !after_step) return;
+  said_ = said;
+  said_for_ = event->name();
   if (line == kAnyPickUp) return session.remarks.ShowBbtInTurn(line, kAnyPickUpVariants);
+  if (line == kCarried) return session.remarks.ShowBbtNaming(line, carried);
   session.remarks.ShowBbt(line);
 }
 
 // What the player can do at once comes before what wants a thing yet to be found.
-std::pair<std::string, std::string> StoryPlace::WhatItWaitsFor() const {
+std::pair<std::string, const StoryEvent*> StoryPlace::WhatItWaitsFor() const {
   for (const StoryEvent& event : events_) {
     std::string line = event.FirstLook();
-    if (!line.empty() && event.CanBeDoneNow()) return {line, event.name()};
+    if (!line.empty() && event.CanBeDoneNow()) return {line, &event};
   }
   // A pick-up with no words of its own is pointed out all the same.
   for (const StoryEvent& event : events_) {
-    if (event.WaitsToBeTaken()) return {kAnyPickUp, event.name()};
+    if (event.WaitsToBeTaken()) return {kAnyPickUp, &event};
   }
   for (const StoryEvent& event : events_) {
-    if (std::string line = event.FirstLook(); !line.empty()) return {line, event.name()};
+    if (std::string line = event.FirstLook(); !line.empty()) return {line, &event};
   }
   return {};
 }
+
+bool StoryPlace::PuzzleIsPlayable() const { return puzzle_ && puzzle_->Playable(); }
 
 // Once the player sets about what she asked for, her words are out of date.
 void StoryPlace::StopSaying(const StoryEvent& event) {

@@ -90,8 +90,9 @@ class StoryPlace : public Place {
   // Her line for the first waiting event that the player could see to at once, and that event;
   // else, for the first pick-up that waits, a few words that any loose thing deserves; else the
   // line of the first that wants something yet to be found.
-  std::pair<std::string, std::string> WhatItWaitsFor() const;
+  std::pair<std::string, const StoryEvent*> WhatItWaitsFor() const;
   static constexpr char kAnyPickUp[] = "look_get";
+  static constexpr char kCarried[] = "look_carried";
   static constexpr int kAnyPickUpVariants = 3;
 
   // ---- How the kinds of place differ ----
@@ -117,6 +118,7 @@ class StoryPlace : public Place {
   void Listen(const std::string& event, const Effect& effect, const std::string& room);
   void CheckNeeds(const std::vector<Need>& needs) const;
   void StopSaying(const StoryEvent& event);
+  bool PuzzleIsPlayable() const;  // its puzzle, if it has one, is there to be played now
 
   std::string token_;
   std::list<StoryEvent> events_;

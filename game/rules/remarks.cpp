@@ -11,6 +11,8 @@
 namespace ashenveil {
 namespace {
 
+constexpr char kBarText[] = "txt_int_blackbartext";
+
 std::string KeyOf(const std::string& name) { return "bbt_" + name; }
 
 std::string VariantKey(const std::string& name, int variant) {
@@ -63,6 +65,12 @@ void Remarks::ShowBbtAtRandom(const std::string& name, int variants) {
   int& last = PositionOf(session.kx_global, name, variants);
   last = DrawAnother(engine.random, variants, last);
   Put(VariantKey(name, last));
+}
+
+void Remarks::ShowBbtNaming(const std::string& name, const std::string& thing) {
+  if (!Accept(name)) return;
+  scene[kBarText].SetTextParam(0, thing);
+  Put(KeyOf(name));
 }
 
 void Remarks::Put(const std::string& key) {

@@ -27,6 +27,8 @@ class Remarks : public Service {
   void ShowBbtAtRandom(const std::string& name, int variants);  // never the same twice running
   // The first-visit remark of a location ("rm_<location>"); false when it has none.
   bool ShowBbtOpn(const std::string& location);
+  // A line whose "{{0}}" names the thing it speaks of.
+  void ShowBbtNaming(const std::string& name, const std::string& thing);
   // How many lines have been put up so far: whoever compares two counts knows whether one was said.
   int Shown() const { return shown_; }
 

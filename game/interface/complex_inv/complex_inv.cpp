@@ -1,6 +1,7 @@
 #include "game/interface/complex_inv/complex_inv.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/preload.h"
 #include "game/interface/interface.h"
@@ -32,8 +33,10 @@ constexpr Rect kCrop = Rect::Around({}, {kWideWidth, kFieldHeight});
 constexpr Vec kFrameCorner{114, 114};
 constexpr Vec kFrameBorder{32, 32};
 constexpr double kButtonOut = 20;
-// While the item lies open in its close-up, its slot in the bar keeps only a faint trace of it.
-constexpr double kLiftedAlpha = 0.3;
+// While the item lies open in its close-up, its slot in the bar stands empty, marks and all.
+std::vector<std::string> InTheSlot(const std::string& word) {
+  return {"inv_" + word, "spr_" + word + "_plus", "fx_" + word + "_plus"};
+}
 
 }  // namespace
 
@@ -103,16 +106,19 @@ void ComplexInv::FinishHide() {
   state_ = State::kHidden;
   const std::string content = std::exchange(current_object_, "");
   scene[content].Detach();
-  if (scene.Exists(lifted_)) scene[lifted_].StopAnimation(Channel::kAlp).SetAlp(1);
-  lifted_.clear();
+  for (const std::string& part : InTheSlot(std::exchange(lifted_, ""))) {
+    if (scene.Exists(part)) scene[part].StopAnimation(Channel::kAlp).SetAlp(1);
+  }
   session.navigation.RunHook(Hook::kClose, content);
 }
 
 // The item goes up into its close-up and comes back down into its slot as that shrinks away.
 void ComplexInv::LiftFromBar(bool up) {
-  if (up) lifted_ = "inv_" + ItemWord();
-  if (!scene.Exists(lifted_)) return;
-  scene[lifted_].StopAnimation(Channel::kAlp).FadeTo(up ? kLiftedAlpha : 1, SHOW_ANIM_TIME);
+  if (up) lifted_ = ItemWord();
+  for (const std::string& part : InTheSlot(lifted_)) {
+    if (scene.Exists(part))
+      scene[part].StopAnimation(Channel::kAlp).FadeTo(up ? 0 : 1, SHOW_ANIM_TIME);
+  }
 }
 
 std::string ComplexInv::ItemWord() const { return NamePiece(current_object_, 2); }

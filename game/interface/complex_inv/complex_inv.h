@@ -41,7 +41,7 @@ class ComplexInv : public Widget {
 
   State state_ = State::kHidden;
   std::string current_object_;
-  std::string lifted_;  // the item in the bar that lies open
+  std::string lifted_;  // the word of the item that lies open, out of its slot
   std::set<std::string> disabled_crops_;
 };
 

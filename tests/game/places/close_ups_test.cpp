@@ -84,6 +84,9 @@ TEST_F(CloseUpLookTest, WhatSheCarriesAlreadyIsNotSoughtAgain) {
   game.Run("jump level use_coin1\n settle");
   Open("gzz_estate_gig");
   EXPECT_EQ(Said(), "bbt_look_carried");
+  EXPECT_THAT(game.scene()["txt_int_blackbartext"].ShownText(),
+              testing::EndsWith(": " + game.engine().strings.Get("pop_inv_coin1") + "."))
+      << "she names what she carries";
   Close();
   game.Run("jump level use_monograme\n settle\n click inv_ericbag\n settle");
   ASSERT_EQ(game.Run("state")["complex"].AsString(), "inv_complex_ericbag");
