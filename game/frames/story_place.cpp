@@ -142,7 +142,8 @@ void StoryPlace::RegisterEvents() {
 bool StoryPlace::IsDone(const std::string& event) const { return session.progress.IsMet(event); }
 
 void StoryPlace::SayWhatItWaitsFor(bool after_step) {
-  if (!IsInView() || session.locks.IsBusy()) return;
+  // A puzzle laid out in it may hold the player's input while it shows its first move.
+  if (!IsInView() || (session.locks.IsBusy() && !PuzzleIsPlayable())) return;
   const auto [line, event] = WhatItWaitsFor();
   if (!event) return;
   // Of what she carries she names the thing, so two such lines are two different ones.

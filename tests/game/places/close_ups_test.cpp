@@ -79,6 +79,13 @@ TEST_F(CloseUpLookTest, ALooseThingWithNoLineOfItsOwnIsPointedOut) {
   EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 0) << "taken, it is no longer pointed at";
 }
 
+// Gordon's notebook lays its memory game out as it opens and holds the input while it shows the
+// first stones; she speaks of it all the same.
+TEST_F(CloseUpLookTest, APuzzleLaidOutInAnItemHasItsLine) {
+  game.Run("jump level win_gordonnotes\n settle\n click inv_gordonnotes\n settle");
+  EXPECT_EQ(Said(), "bbt_look_win_gordonnotes");
+}
+
 // What a lock wants and where it might be is old news once the heroine carries it.
 TEST_F(CloseUpLookTest, WhatSheCarriesAlreadyIsNotSoughtAgain) {
   game.Run("jump level use_coin1\n settle");
