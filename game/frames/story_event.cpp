@@ -1,5 +1,7 @@
 #include "game/frames/story_event.h"
 
+#include <utility>
+
 #include "game/frames/chapter.h"
 #include "game/frames/story_place.h"
 #include "game/rules/cursors.h"
@@ -132,11 +134,12 @@ std::string StoryEvent::FirstLook() const {
   const bool laid_out = IsWin(kind_) && place_.PuzzleIsPlayable();
   if (IsDone() || running_ || by_code_only_) return "";
   if (!laid_out && !session_.scene.Maybe(target_).input()) return "";
-  // Her lines say what is wanted and where it might be; once she carries it, that is old news.
-  if (kind_ == EventKind::kUse && session_.smart_hints.SmartHint_IsInvItemUsable(Item()))
-    return StoryPlace::kCarried;
+  // Her own words for it say what it wants, which holds whether or not the thing is in the bar.
   const std::string look = "look_" + name_;
   if (session_.engine.strings.Has("bbt_" + look)) return look;
+  // A drop zone's remark is for what does not fit; of what does, she knows she has it.
+  if (kind_ == EventKind::kUse && session_.smart_hints.SmartHint_IsInvItemUsable(Item()))
+    return StoryPlace::kCarried;
   if (kind_ == EventKind::kUse && !on_click_) return "need_" + Subject();
   return "";
 }
@@ -256,8 +259,9 @@ void StoryEvent::Run() {
   steps_.Run(session_, [this] { Finish(); });
 }
 
+// Her line about it stays up while it plays out: what the player sees is the answer to it.
 void StoryEvent::Begin() {
-  place_.StopSaying(*this);
+  said_before_ = session_.remarks.Shown();
   running_ = true;
   if (kind_ == EventKind::kUse) session_.scene[Item()].Hide();
   session_.queue.CallEventHandler(name_ + "_inv");
@@ -301,6 +305,8 @@ void StoryEvent::FollowUp() {
   if (!leads_to_.empty()) RunEvent(leads_to_).Apply(session_);
   // What the step itself has her say is hers to read; what the place still wants can wait.
   if (session_.remarks.Shown() == said) place_.SayWhatItWaitsFor(/*after_step=*/true);
+  // Done, and with nothing said since, her line about it is out of date.
+  if (session_.remarks.Shown() == std::exchange(said_before_, -1)) place_.StopSaying(*this);
 }
 
 }  // namespace ashenveil

@@ -128,6 +128,7 @@ class StoryEvent {
   bool keeps_item_ = false;
   bool by_code_only_ = false;
   bool running_ = false;
+  int said_before_ = -1;  // how many lines she had said as it began
 };
 
 }  // namespace ashenveil

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/rules/locks.h"
 #include "tests/support/test_game.h"
 
 namespace ashenveil {
@@ -43,13 +44,17 @@ TEST_F(CloseUpLookTest, ALockSaysWhatItNeedsOnceAStay) {
   EXPECT_EQ(Said(), "bbt_look_use_roller") << "its own line comes first, on the next visit";
 }
 
-// Her line goes as soon as the player sets about it, and the next thing waiting has its say.
+// Her line stays up while the step it asked for plays out, and then makes way for the next thing
+// waiting.
 TEST_F(CloseUpLookTest, EachStepMakesWayForTheLineOfTheNext) {
+  const Obj bar = game.scene()["int_blackbartext_impl"];
   game.Run("jump level use_twig_chest\n settle\n click gzz_hunterhome_chest\n wait 1.5");
-  ASSERT_EQ(Said(), "bbt_look_carried");
-  ASSERT_EQ(game.scene()["int_blackbartext_impl"].alp(), 1);
+  ASSERT_EQ(Said(), "bbt_look_use_twig_chest") << "its own words hold though she carries the twig";
+  ASSERT_EQ(bar.alp(), 1);
   game.Run("drag inv_twig gfx_chest_twig_chest_zone\n wait 0.6");
-  EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 0) << "the twig's line is out of date";
+  ASSERT_TRUE(game.session().locks.IsBusy()) << "the twig is still at work";
+  EXPECT_EQ(bar.alp(), 1) << "what the player sees is the answer to her line";
+  EXPECT_EQ(Said(), "bbt_look_use_twig_chest");
   game.Run("settle");
   EXPECT_THAT(Said(), StartsWith("bbt_look_get_"));
 }
@@ -86,7 +91,7 @@ TEST_F(CloseUpLookTest, APuzzleLaidOutInAnItemHasItsLine) {
   EXPECT_EQ(Said(), "bbt_look_win_gordonnotes");
 }
 
-// What a lock wants and where it might be is old news once the heroine carries it.
+// A lock with no words of its own: once she carries what it wants, she says so and names it.
 TEST_F(CloseUpLookTest, WhatSheCarriesAlreadyIsNotSoughtAgain) {
   game.Run("jump level use_coin1\n settle");
   Open("gzz_estate_gig");
