@@ -13,7 +13,8 @@ namespace {
 void AddMultiPartItems(ItemHub& items) {
   items.AddMultiPart({.item = "inv_figure",
                       .parts = {"get_figure1", "get_figure2", "get_figure3"},
-                      .counter = "anm_figure"});
+                      .counter = "anm_figure",
+                      .shows_parts = true});
   items.AddMultiPart(
       {.item = "inv_stainedglasspiece",
        .parts = {"get_stainedglasspiece1", "get_stainedglasspiece2", "get_stainedglasspiece3"},
@@ -21,7 +22,8 @@ void AddMultiPartItems(ItemHub& items) {
        .shows_parts = true});
   items.AddMultiPart({.item = "inv_masks",
                       .parts = {"win_leavesho", "get_masks2", "get_masks3"},
-                      .counter = "anm_masks"});
+                      .counter = "anm_masks",
+                      .shows_parts = true});
   items.AddMultiPart({.item = "inv_crossbowpart",
                       .parts = {"get_crossbowpart1", "get_crossbowpart2", "get_crossbowpart3"},
                       .counter = "anm_crossbowpart",
