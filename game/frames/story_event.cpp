@@ -261,6 +261,7 @@ void StoryEvent::Run() {
 
 // Her line about it stays up while it plays out: what the player sees is the answer to it.
 void StoryEvent::Begin() {
+  place_.StepBegins(*this);
   said_before_ = session_.remarks.Shown();
   running_ = true;
   if (kind_ == EventKind::kUse) session_.scene[Item()].Hide();

@@ -182,6 +182,12 @@ void StoryPlace::StopSaying(const StoryEvent& event) {
   session.text_display.BBTHide();
 }
 
+// Her words for what it wants stay up while the step plays; but what she said she carries is on its
+// way out of the bar.
+void StoryPlace::StepBegins(const StoryEvent& event) {
+  if (said_.starts_with(kCarried)) StopSaying(event);
+}
+
 std::vector<const StoryEvent*> StoryPlace::LeadersOf(const std::string& event) const {
   std::vector<const StoryEvent*> leaders;
   for (const StoryEvent& candidate : events_) {

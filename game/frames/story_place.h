@@ -118,6 +118,7 @@ class StoryPlace : public Place {
   void Listen(const std::string& event, const Effect& effect, const std::string& room);
   void CheckNeeds(const std::vector<Need>& needs) const;
   void StopSaying(const StoryEvent& event);
+  void StepBegins(const StoryEvent& event);
   bool PuzzleIsPlayable() const;  // its puzzle, if it has one, is there to be played now
 
   std::string token_;

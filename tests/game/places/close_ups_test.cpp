@@ -24,6 +24,7 @@ class CloseUpLookTest : public testing::Test {
 // The chest's first lock takes the twig; the handle and the cord then rise out of it to be taken,
 // and after them it waits for a roller that is nowhere near yet.
 TEST_F(CloseUpLookTest, ALockSaysWhatItNeedsOnceAStay) {
+  game.engine().strings.Forget("bbt_look_use_roller");
   game.Run("jump level use_twig_chest\n settle");
   Open("gzz_hunterhome_chest");
   game.Run("drag inv_twig gfx_chest_twig_chest_zone\n settle");
@@ -91,14 +92,22 @@ TEST_F(CloseUpLookTest, APuzzleLaidOutInAnItemHasItsLine) {
   EXPECT_EQ(Said(), "bbt_look_win_gordonnotes");
 }
 
-// A lock with no words of its own: once she carries what it wants, she says so and names it.
+// A lock with no words of its own: once she carries what it wants, she says so and names it; and
+// as she sets about it, the thing leaves the bar and her words with it.
 TEST_F(CloseUpLookTest, WhatSheCarriesAlreadyIsNotSoughtAgain) {
+  for (const char* own : {"bbt_look_use_coin1", "bbt_look_use_monograme"}) {
+    game.engine().strings.Forget(own);
+  }
   game.Run("jump level use_coin1\n settle");
   Open("gzz_estate_gig");
   EXPECT_EQ(Said(), "bbt_look_carried");
   EXPECT_THAT(game.scene()["txt_int_blackbartext"].ShownText(),
               testing::EndsWith(": " + game.engine().strings.Get("pop_inv_coin1") + "."))
       << "she names what she carries";
+  game.Run("drag inv_coin1 gfx_gig_coin1_zone\n wait 0.6");
+  ASSERT_TRUE(game.session().locks.IsBusy());
+  EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 0) << "the penny is no longer carried";
+  game.Run("settle");
   Close();
   game.Run("jump level use_monograme\n settle\n click inv_ericbag\n settle");
   ASSERT_EQ(game.Run("state")["complex"].AsString(), "inv_complex_ericbag");
