@@ -849,7 +849,7 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       canvas.Clipped(person.statue && cuff > 30 ? on_up : sleeve, [&] {
         Dress(person, on_up, cloth, {.ink = 1.1, .relief = 0, .bulge = 0.55, .grain = kPi / 2},
               &below_elbow);
-        Model(person, on_up, cloth.color, 6);
+        Model(person, on_up, cloth.color, 8);
       });
       // A bent arm gathers the sleeve in folds on the inside of the elbow and shows the point of
       // the elbow on the outside; a straight one only creases a little.
