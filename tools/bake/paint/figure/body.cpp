@@ -871,12 +871,17 @@ void PaintForearm(const Person& person, Hand held, double bend) {
         canvas.Soft({inside * 9, 4}, {9, 12}, fold.Faded(0.25 + 0.35 * bent));
         // Uneven, as cloth gathers: the deepest fold nearest the bend, the others shorter.
         const std::pair<double, double> folds[] = {{5, 1}, {12.5, 0.7}, {21, 0.45}};
+        // Each is a dark crease with the lit roll of cloth that it tucks under just below it.
         for (const auto& [y, length] : folds) {
           const double reach = 11 * (0.4 + 0.6 * bent) * length;
-          canvas.Line(Polyline(Curve({{inside * 12, y - 3 * length},
-                                      {inside * (12 - reach * 0.6), y + 1.5},
-                                      {inside * (12 - reach), y + 0.5 + length}})),
-                      0.9, fold.Faded((0.3 + 0.3 * bent) * (0.5 + 0.5 * length)));
+          const Points crease = Curve({{inside * 12, y - 3 * length},
+                                       {inside * (12 - reach * 0.6), y + 1.5},
+                                       {inside * (12 - reach), y + 0.5 + length}});
+          canvas.Transformed({.dy = 1.8}, [&] {
+            canvas.Line(Polyline(crease), 1.1,
+                        Tone(cloth.color, 0.5).Faded((0.12 + 0.2 * bent) * length));
+          });
+          canvas.Line(Polyline(crease), 1, fold.Faded((0.34 + 0.36 * bent) * (0.5 + 0.5 * length)));
         }
         if (bent > 0.2) {
           canvas.Soft({-inside * 10, 2}, {5, 9}, Tone(cloth.color, 0.5).Faded(0.3 * bent));
