@@ -539,7 +539,7 @@ void PaintStoneUpperArm(const Person& person, double top, double elbow) {
 
 Path ArmReach(const Person& person, bool forearm) {
   const double girth = forearm && person.feminine ? 0.8 : 1;
-  const double radius = forearm ? ((person.feminine ? 21 : 26) + 1.5) / girth / 2
+  const double radius = forearm ? ((person.feminine ? 21 : 26) + 0.5) / girth / 2
                                 : ((person.feminine ? 28 : 32) + 2) / 2;
   const double top = forearm ? -2 : 3;
   Points outline{{-400, top}};
@@ -825,25 +825,24 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       // where the cuff stands out a little round it.
       // At the elbow it is as wide as the upper arm's end, which it hides, so that no rounded
       // end of that shows on either side of it as a jointed doll's would.
-      const double joint = ((person.feminine ? 21 : 26) + 1.5) / girth;
+      const double joint = ((person.feminine ? 21 : 26) + 0.5) / girth;
       const Path sleeve =
           cuff < 30
               ? Rod({{0, 0}, {0, cuff - 7}}, std::max(24.5, joint), 19.5)
               : Tapered({{0, -2}, {0, 9}, {0.8, cuff * 0.3}, {0.6, cuff * 0.6}, {0, cuff - 7}},
-                        {joint, std::max(26.5, joint + 0.5), 27.5, 23, 19});
+                        {joint, std::max(26.5, joint), 27.5, 23, 19});
       const Material cloth = Sleeves(person);
       const Path below_elbow = BoxPath({-30, 2, 60, 100});
       // The sleeve is shaded as though it ran on up the arm, so that its round top shows no
       // lit rim of its own and the elbow does not read as a ball in a socket.
-      const Path on_up = cuff < 30
-                             ? sleeve
-                             : Tapered({{0, -26},
-                                        {0, -2},
-                                        {0, 9},
-                                        {0.8, cuff * 0.3},
-                                        {0.6, cuff * 0.6},
-                                        {0, cuff - 7}},
-                                       {joint, joint, std::max(26.5, joint + 0.5), 27.5, 23, 19});
+      const Path on_up = cuff < 30 ? sleeve
+                                   : Tapered({{0, -26},
+                                              {0, -2},
+                                              {0, 9},
+                                              {0.8, cuff * 0.3},
+                                              {0.6, cuff * 0.6},
+                                              {0, cuff - 7}},
+                                             {joint, joint, std::max(26.5, joint), 27.5, 23, 19});
       // Its cloth swells as the sleeve running on from above does, so that its top is not
       // rounded off as the end of a piece of its own.
       canvas.Clipped(person.statue && cuff > 30 ? on_up : sleeve, [&] {
