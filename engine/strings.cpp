@@ -23,6 +23,11 @@ void Strings::Set(const std::string& key, std::string text) {
   engine_.scene.world().MarkChanged();
 }
 
+void Strings::Forget(const std::string& key) {
+  texts_.erase(key);
+  engine_.scene.world().MarkChanged();
+}
+
 std::string Strings::Get(const std::string& key) const {
   if (const auto found = texts_.find(key); found != texts_.end()) return found->second;
   if (!key.empty() && !table_lost_) engine_.trace.ErrorOnce("no text for the key " + key);

@@ -17,6 +17,7 @@ class Strings {
   // Adds the table at "<path>.json", one flat object, unless it has been loaded before.
   void Load(const std::string& path);
   void Set(const std::string& key, std::string text);
+  void Forget(const std::string& key);
 
   bool Has(const std::string& key) const { return texts_.contains(key); }
   // A missing key gives itself, and is traced once as an error. "" gives "".

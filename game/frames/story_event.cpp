@@ -135,13 +135,17 @@ std::string StoryEvent::FirstLook() const {
   if (IsDone() || running_ || by_code_only_) return "";
   if (!laid_out && !session_.scene.Maybe(target_).input()) return "";
   // Her own words for it say what it wants, which holds whether or not the thing is in the bar.
-  const std::string look = "look_" + name_;
-  if (session_.engine.strings.Has("bbt_" + look)) return look;
+  if (std::string look = OwnLook(); !look.empty()) return look;
   // A drop zone's remark is for what does not fit; of what does, she knows she has it.
   if (kind_ == EventKind::kUse && session_.smart_hints.SmartHint_IsInvItemUsable(Item()))
     return StoryPlace::kCarried;
   if (kind_ == EventKind::kUse && !on_click_) return "need_" + Subject();
   return "";
+}
+
+std::string StoryEvent::OwnLook() const {
+  const std::string look = "look_" + name_;
+  return session_.engine.strings.Has("bbt_" + look) ? look : "";
 }
 
 bool StoryEvent::WaitsToBeTaken() const {
@@ -261,6 +265,7 @@ void StoryEvent::Run() {
 
 // Her line about it stays up while it plays out: what the player sees is the answer to it.
 void StoryEvent::Begin() {
+  place_.StepBegins(*this);
   said_before_ = session_.remarks.Shown();
   running_ = true;
   if (kind_ == EventKind::kUse) session_.scene[Item()].Hide();

@@ -148,13 +148,25 @@ void StoryPlace::SayWhatItWaitsFor(bool after_step) {
   if (!event) return;
   // Of what she carries she names the thing, so two such lines are two different ones.
   const std::string carried = line == kCarried ? engine.strings.Get("pop_" + event->Item()) : "";
-  const std::string said = line + carried;
-  if (said == said_ && !after_step) return;
-  said_ = said;
-  said_for_ = event->name();
-  if (line == kAnyPickUp) return session.remarks.ShowBbtInTurn(line, kAnyPickUpVariants);
-  if (line == kCarried) return session.remarks.ShowBbtNaming(line, carried);
-  session.remarks.ShowBbt(line);
+  if (line + carried == said_ && !after_step && LineIsUp()) return;
+  Say(line, carried, *event);
+}
+
+void StoryPlace::Say(const std::string& line, const std::string& carried, const StoryEvent& event) {
+  said_ = line + carried;
+  said_for_ = event.name();
+  if (line == kAnyPickUp) {
+    session.remarks.ShowBbtInTurn(line, kAnyPickUpVariants);
+  } else if (line == kCarried) {
+    session.remarks.ShowBbtNaming(line, carried);
+  } else {
+    session.remarks.ShowBbt(line);
+  }
+  said_as_ = session.remarks.Shown();
+}
+
+bool StoryPlace::LineIsUp() const {
+  return !said_for_.empty() && session.remarks.Shown() == said_as_ && session.text_display.BBTIsUp();
 }
 
 // What the player can do at once comes before what wants a thing yet to be found.
@@ -178,8 +190,18 @@ bool StoryPlace::PuzzleIsPlayable() const { return puzzle_ && puzzle_->Playable(
 // Once the player sets about what she asked for, her words are out of date.
 void StoryPlace::StopSaying(const StoryEvent& event) {
   if (event.name() != said_for_) return;
+  if (LineIsUp()) session.text_display.BBTHide();
   said_for_.clear();
+}
+
+// Her words stay up while the step they asked for plays; words about something else give way to
+// those of the step, if it has its own, and what she said she carries is on its way out of the bar.
+void StoryPlace::StepBegins(const StoryEvent& event) {
+  if (!LineIsUp()) return;
+  if (said_for_ == event.name() && !said_.starts_with(kCarried)) return;
+  if (const std::string own = event.OwnLook(); !own.empty()) return Say(own, "", event);
   session.text_display.BBTHide();
+  said_for_.clear();
 }
 
 std::vector<const StoryEvent*> StoryPlace::LeadersOf(const std::string& event) const {
@@ -220,6 +242,8 @@ void StoryPlace::PreOpen() {
 void StoryPlace::Open() { open_.Apply(session); }
 
 void StoryPlace::PreClose() {
+  if (LineIsUp()) session.text_display.BBTHide();
+  said_for_.clear();
   if (puzzle_) puzzle_->Withdraw();
   pre_close_.Apply(session);
 }

@@ -84,8 +84,8 @@ class StoryPlace : public Place {
   StoryEvent& AddEvent(EventKind kind, const std::string& event);
   bool IsDone(const std::string& event) const;
   // As a close-up opens, and after each of its steps, the heroine says what it is waiting for: the
-  // line of the first of its waiting events that has one. Opening it again in one stay does not
-  // repeat her; after a step she says it again, since it is still wanted.
+  // line of the first of its waiting events that has one; opened again, it has her say so again,
+  // unless her line is still up. Her line goes as the close-up closes.
   void SayWhatItWaitsFor(bool after_step = false);
   // Her line for the first waiting event that the player could see to at once, and that event;
   // else, for the first pick-up that waits, a few words that any loose thing deserves; else the
@@ -118,6 +118,9 @@ class StoryPlace : public Place {
   void Listen(const std::string& event, const Effect& effect, const std::string& room);
   void CheckNeeds(const std::vector<Need>& needs) const;
   void StopSaying(const StoryEvent& event);
+  void StepBegins(const StoryEvent& event);
+  void Say(const std::string& line, const std::string& carried, const StoryEvent& event);
+  bool LineIsUp() const;  // hers about this place, not since replaced or clicked away
   bool PuzzleIsPlayable() const;  // its puzzle, if it has one, is there to be played now
 
   std::string token_;
@@ -130,6 +133,7 @@ class StoryPlace : public Place {
   std::vector<Need> needs_;
   std::string said_;      // the last line she said of it in this stay
   std::string said_for_;  // the event that line is about, while it may still be up
+  int said_as_ = -1;      // the count of her remarks once she had said it
 };
 
 }  // namespace ashenveil

@@ -167,6 +167,7 @@ class Interface : public Service,
 
   void BBTShow(const std::string& key) override;
   void BBTHide() override;
+  bool BBTIsUp() override;
   void HideLipSink() override;  // ends the voiced line of the black bar, if one plays
   bool GetIntShown() override;  // the back key: true when a window or an overlay took it
   void DialogShow(const std::string& key, Vec pos = kFieldCentre) override;

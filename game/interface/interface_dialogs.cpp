@@ -110,6 +110,11 @@ void Interface::LockHideCustom(const std::string& name) {
 
 // ---- Remarks, notes and labels ----
 
+bool Interface::BBTIsUp() {
+  const auto* bar = Find<BlackBarText>();
+  return bar && bar->IsUp();
+}
+
 void Interface::BBTShow(const std::string& key) {
   Speaker speaker = std::exchange(session.remarks.speaker, {});
   if (auto* bar = Find<BlackBarText>()) bar->Show(key, std::move(speaker));

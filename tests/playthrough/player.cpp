@@ -130,10 +130,9 @@ void Player::Reach(const std::string& item) {
 
 void Player::Act(const HintRecord& hint) {
   const bool is_win = event_.starts_with("win_");
-  if (is_win) {
-    DismissRemark();
-    OpenOverlay(hint);
-  }
+  // Her line over a puzzle stays where a player leaves it; a press that it is in the way of clicks
+  // it away.
+  if (is_win) OpenOverlay(hint);
   presses_ = 0;
   if (is_win && habits_.skips_puzzles && !session().minigames.current_mg().empty()) {
     SkipPuzzle();

@@ -24,6 +24,7 @@ class BlackBarText : public Widget {
   void GiveWayToTip();
   // A remark came up a moment ago and is being read, or waits for its turn after the tips.
   bool HasTheFloor() const;
+  bool IsUp() const { return shown_; }
 
  private:
   struct Remark {

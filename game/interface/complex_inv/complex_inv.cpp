@@ -33,9 +33,10 @@ constexpr Rect kCrop = Rect::Around({}, {kWideWidth, kFieldHeight});
 constexpr Vec kFrameCorner{114, 114};
 constexpr Vec kFrameBorder{32, 32};
 constexpr double kButtonOut = 20;
-// While the item lies open in its close-up, its slot in the bar stands empty, marks and all.
+// While the item lies open in its close-up it keeps its slot in the bar, where a press closes it
+// again; only the marks that ask for it to be opened go.
 std::vector<std::string> InTheSlot(const std::string& word) {
-  return {"inv_" + word, "spr_" + word + "_plus", "fx_" + word + "_plus"};
+  return {"spr_" + word + "_plus", "fx_" + word + "_plus"};
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ void ComplexInv::Show(const std::string& content) {
   scene[content].AttachTo(skin().name()).SetCrop(cropped ? std::optional(kCrop) : std::nullopt);
   FitFrame();
   Move(true);
-  LiftFromBar(true);
+  HideMarks(true);
   root().SetAlp(0).FadeTo(1, SHOW_ANIM_TIME, Ease::kSmooth, BeginShow([this] { FinishShow(); }));
   session.navigation.RunHook(Hook::kPreOpen, content);
 }
@@ -89,7 +90,7 @@ void ComplexInv::Hide() {
 
   state_ = State::kHiding;
   Move(false);
-  LiftFromBar(false);
+  HideMarks(false);
   root().FadeTo(0, SHOW_ANIM_TIME, Ease::kSmooth, BeginHide([this] { FinishHide(); }));
 }
 
@@ -106,18 +107,18 @@ void ComplexInv::FinishHide() {
   state_ = State::kHidden;
   const std::string content = std::exchange(current_object_, "");
   scene[content].Detach();
-  for (const std::string& part : InTheSlot(std::exchange(lifted_, ""))) {
+  for (const std::string& part : InTheSlot(std::exchange(marked_, ""))) {
     if (scene.Exists(part)) scene[part].StopAnimation(Channel::kAlp).SetAlp(1);
   }
   session.navigation.RunHook(Hook::kClose, content);
 }
 
-// The item goes up into its close-up and comes back down into its slot as that shrinks away.
-void ComplexInv::LiftFromBar(bool up) {
-  if (up) lifted_ = ItemWord();
-  for (const std::string& part : InTheSlot(lifted_)) {
+// Its marks fade as its close-up grows out of the slot, and come back as that shrinks away.
+void ComplexInv::HideMarks(bool hidden) {
+  if (hidden) marked_ = ItemWord();
+  for (const std::string& part : InTheSlot(marked_)) {
     if (scene.Exists(part))
-      scene[part].StopAnimation(Channel::kAlp).FadeTo(up ? 0 : 1, SHOW_ANIM_TIME);
+      scene[part].StopAnimation(Channel::kAlp).FadeTo(hidden ? 0 : 1, SHOW_ANIM_TIME);
   }
 }
 

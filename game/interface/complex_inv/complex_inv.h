@@ -34,14 +34,14 @@ class ComplexInv : public Widget {
   Vec SlotPoint() const;
   void FitFrame();
   void Move(bool in);
-  void LiftFromBar(bool up);
+  void HideMarks(bool hidden);
   void FinishShow();
   void CollectLeftovers();
   void FinishHide();
 
   State state_ = State::kHidden;
   std::string current_object_;
-  std::string lifted_;  // the word of the item that lies open, out of its slot
+  std::string marked_;  // the word of the item that lies open, its marks hidden
   std::set<std::string> disabled_crops_;
 };
 

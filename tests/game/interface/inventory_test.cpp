@@ -245,7 +245,7 @@ TEST_F(Purse, EveryCloseControlWorksOnceItHasOpened) {
     heard.clear();
     game.Run("click inv_purse\n click 60,300\n settle");
     EXPECT_EQ(hud().GetCurrentComplexInv(), "inv_complex_purse");
-    EXPECT_EQ(At("inv_purse").alp(), 0);  // it lies open above, not in the bar as well
+    EXPECT_EQ(At("inv_purse").alp(), 1);  // still in its slot, where a press closes it
     game.Run("click " + control + "\n settle");
     EXPECT_THAT(heard, ElementsAre(HookEvent::kOpenAfter, HookEvent::kCloseAfter));
     EXPECT_EQ(At("inv_purse").alp(), 1);

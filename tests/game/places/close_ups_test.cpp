@@ -22,8 +22,11 @@ class CloseUpLookTest : public testing::Test {
 };
 
 // The chest's first lock takes the twig; the handle and the cord then rise out of it to be taken,
-// and after them it waits for a roller that is nowhere near yet.
-TEST_F(CloseUpLookTest, ALockSaysWhatItNeedsOnceAStay) {
+// and after them it waits for a roller that is nowhere near yet. Her line goes with the close-up,
+// and comes again as it opens again.
+TEST_F(CloseUpLookTest, ALockSaysWhatItNeedsEachTimeItOpens) {
+  const Obj bar = game.scene()["int_blackbartext_impl"];
+  game.engine().strings.Forget("bbt_look_use_roller");
   game.Run("jump level use_twig_chest\n settle");
   Open("gzz_hunterhome_chest");
   game.Run("drag inv_twig gfx_chest_twig_chest_zone\n settle");
@@ -31,17 +34,16 @@ TEST_F(CloseUpLookTest, ALockSaysWhatItNeedsOnceAStay) {
   game.Run("click spr_chest_commodehandle\n settle\n click spr_chest_cord\n settle");
   EXPECT_EQ(Said(), "bbt_need_roller");
   Close();
+  EXPECT_EQ(bar.alp(), 0) << "her words about the chest went with it";
 
-  game.Run("click gzz_hunterhome_chest\n wait 0.6");
-  EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 0) << "nothing is said twice in a stay";
+  Open("gzz_hunterhome_chest");
+  EXPECT_EQ(Said(), "bbt_need_roller");
+  EXPECT_EQ(bar.alp(), 1);
   Close();
 
   game.engine().strings.Set("bbt_look_use_roller", "A roller would do.");
-  game.Run(
-      "call common.GotoRoom(\"rm_estate\")\n settle\n call common.GotoRoom(\"rm_hunterhome\")\n"
-      " settle");
   Open("gzz_hunterhome_chest");
-  EXPECT_EQ(Said(), "bbt_look_use_roller") << "its own line comes first, on the next visit";
+  EXPECT_EQ(Said(), "bbt_look_use_roller") << "its own line comes first";
 }
 
 // Her line stays up while the step it asked for plays out, and then makes way for the next thing
@@ -59,8 +61,21 @@ TEST_F(CloseUpLookTest, EachStepMakesWayForTheLineOfTheNext) {
   EXPECT_THAT(Said(), StartsWith("bbt_look_get_"));
 }
 
-// Reopened in one stay the chest keeps quiet; but once her line has been clicked away, a step taken
-// in it has her say again that something waits, though it is the same kind of thing as before.
+// At the garden door she speaks of the sparrow's empty dish; but while the player plants the
+// camomile instead, her words are about the pot that takes it.
+TEST_F(CloseUpLookTest, HerWordsTurnToTheStepThePlayerTakes) {
+  game.Run("jump level use_camomile\n settle");
+  Open("gzz_atworkshop_tofrontgarden");
+  ASSERT_EQ(Said(), "bbt_look_use_seeds");
+  game.Run("drag inv_camomile gfx_tofrontgarden_camomile_zone\n wait 0.4");
+  ASSERT_TRUE(game.session().locks.IsBusy());
+  EXPECT_EQ(Said(), "bbt_look_use_camomile");
+  game.Run("settle");
+  EXPECT_EQ(Said(), "bbt_look_use_seeds") << "the dish is still empty";
+}
+
+// Once her line has been clicked away, a step taken in the chest has her say again that something
+// waits, though it is the same kind of thing as before.
 TEST_F(CloseUpLookTest, AfterAStepWhatIsStillWantedIsSaidAgain) {
   const Obj bar = game.scene()["int_blackbartext_impl"];
   game.Run("jump level use_twig_chest\n settle");
@@ -91,14 +106,22 @@ TEST_F(CloseUpLookTest, APuzzleLaidOutInAnItemHasItsLine) {
   EXPECT_EQ(Said(), "bbt_look_win_gordonnotes");
 }
 
-// A lock with no words of its own: once she carries what it wants, she says so and names it.
+// A lock with no words of its own: once she carries what it wants, she says so and names it; and
+// as she sets about it, the thing leaves the bar and her words with it.
 TEST_F(CloseUpLookTest, WhatSheCarriesAlreadyIsNotSoughtAgain) {
+  for (const char* own : {"bbt_look_use_coin1", "bbt_look_use_monograme"}) {
+    game.engine().strings.Forget(own);
+  }
   game.Run("jump level use_coin1\n settle");
   Open("gzz_estate_gig");
   EXPECT_EQ(Said(), "bbt_look_carried");
   EXPECT_THAT(game.scene()["txt_int_blackbartext"].ShownText(),
               testing::EndsWith(": " + game.engine().strings.Get("pop_inv_coin1") + "."))
       << "she names what she carries";
+  game.Run("drag inv_coin1 gfx_gig_coin1_zone\n wait 0.6");
+  ASSERT_TRUE(game.session().locks.IsBusy());
+  EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 0) << "the penny is no longer carried";
+  game.Run("settle");
   Close();
   game.Run("jump level use_monograme\n settle\n click inv_ericbag\n settle");
   ASSERT_EQ(game.Run("state")["complex"].AsString(), "inv_complex_ericbag");

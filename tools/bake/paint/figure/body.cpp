@@ -537,6 +537,20 @@ void PaintStoneUpperArm(const Person& person, double top, double elbow) {
   });
 }
 
+Path ArmReach(const Person& person, bool forearm) {
+  const double girth = forearm && person.feminine ? 0.8 : 1;
+  const double radius = forearm ? ((person.feminine ? 21 : 26) + 0.5) / girth / 2
+                                : ((person.feminine ? 28 : 32) + 2) / 2;
+  const double top = forearm ? -2 : 3;
+  Points outline{{-400, top}};
+  for (int i = 0; i <= 24; ++i) {
+    const double angle = kPi * (1 + i / 24.0);
+    outline.push_back({std::cos(angle) * radius * girth, top + std::sin(angle) * radius});
+  }
+  for (const Vec corner : {Vec{400, top}, Vec{400, 600}, Vec{-400, 600}}) outline.push_back(corner);
+  return Polygon(outline);
+}
+
 void PaintUpperArm(const Person& person) {
   // Full at the shoulder, narrowing to the elbow, with the sleeve's crease at the bend.
   Canvas& canvas = person.stroke.canvas;
@@ -555,6 +569,12 @@ void PaintUpperArm(const Person& person) {
   };
   const Path sleeve = sleeve_to(11);
   const Material cloth = Sleeves(person);
+  // A statue's sleeve runs on up into the shoulder, to be cut back to its round top.
+  if (person.statue) {
+    const Path on_up =
+        Tapered({{0, -16}, {0, 3}, {2.2, kUpperArmLength * 0.3}}, {top + 2, top + 2, top + 3});
+    canvas.Solid(on_up, cloth, {.ink = 0, .relief = 0, .bulge = 0});
+  }
   // The shoulder's round top is not outlined, so that the arm grows out of the torso.
   // Nor is its end, which lies under the forearm, where the shading runs on across the elbow.
   const Path below_shoulder = BoxPath({-40, 16, 80, kUpperArmLength - 18});
@@ -803,11 +823,14 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       // elbow, so that it reads as one piece with the upper arm.
       // A long sleeve is filled out by the muscle below the elbow and narrows towards the wrist,
       // where the cuff stands out a little round it.
+      // At the elbow it is as wide as the upper arm's end, which it hides, so that no rounded
+      // end of that shows on either side of it as a jointed doll's would.
+      const double joint = ((person.feminine ? 21 : 26) + 0.5) / girth;
       const Path sleeve =
           cuff < 30
-              ? Rod({{0, 0}, {0, cuff - 7}}, 24.5, 19.5)
+              ? Rod({{0, 0}, {0, cuff - 7}}, std::max(24.5, joint), 19.5)
               : Tapered({{0, -2}, {0, 9}, {0.8, cuff * 0.3}, {0.6, cuff * 0.6}, {0, cuff - 7}},
-                        {23, 26.5, 27.5, 23, 19});
+                        {joint, std::max(26.5, joint), 27.5, 23, 19});
       const Material cloth = Sleeves(person);
       const Path below_elbow = BoxPath({-30, 2, 60, 100});
       // The sleeve is shaded as though it ran on up the arm, so that its round top shows no
@@ -819,10 +842,14 @@ void PaintForearm(const Person& person, Hand held, double bend) {
                                               {0.8, cuff * 0.3},
                                               {0.6, cuff * 0.6},
                                               {0, cuff - 7}},
-                                             {23, 23, 26.5, 27.5, 23, 19});
-      Dress(person, sleeve, cloth, {.ink = 1.1, .relief = 0, .bulge = 0.55, .grain = kPi / 2},
-            &below_elbow);
-      canvas.Clipped(sleeve, [&] { Model(person, on_up, cloth.color, 6); });
+                                             {joint, joint, std::max(26.5, joint), 27.5, 23, 19});
+      // Its cloth swells as the sleeve running on from above does, so that its top is not
+      // rounded off as the end of a piece of its own.
+      canvas.Clipped(person.statue && cuff > 30 ? on_up : sleeve, [&] {
+        Dress(person, on_up, cloth, {.ink = 1.1, .relief = 0, .bulge = 0.55, .grain = kPi / 2},
+              &below_elbow);
+        Model(person, on_up, cloth.color, 8);
+      });
       // A bent arm gathers the sleeve in folds on the inside of the elbow and shows the point of
       // the elbow on the outside; a straight one only creases a little.
       const Rgba fold = Tone(cloth.color, -0.75);
@@ -843,12 +870,17 @@ void PaintForearm(const Person& person, Hand held, double bend) {
         canvas.Soft({inside * 9, 4}, {9, 12}, fold.Faded(0.25 + 0.35 * bent));
         // Uneven, as cloth gathers: the deepest fold nearest the bend, the others shorter.
         const std::pair<double, double> folds[] = {{5, 1}, {12.5, 0.7}, {21, 0.45}};
+        // Each is a dark crease with the lit roll of cloth that it tucks under just below it.
         for (const auto& [y, length] : folds) {
           const double reach = 11 * (0.4 + 0.6 * bent) * length;
-          canvas.Line(Polyline(Curve({{inside * 12, y - 3 * length},
-                                      {inside * (12 - reach * 0.6), y + 1.5},
-                                      {inside * (12 - reach), y + 0.5 + length}})),
-                      0.9, fold.Faded((0.3 + 0.3 * bent) * (0.5 + 0.5 * length)));
+          const Points crease = Curve({{inside * 12, y - 3 * length},
+                                       {inside * (12 - reach * 0.6), y + 1.5},
+                                       {inside * (12 - reach), y + 0.5 + length}});
+          canvas.Transformed({.dy = 1.8}, [&] {
+            canvas.Line(Polyline(crease), 1.1,
+                        Tone(cloth.color, 0.5).Faded((0.12 + 0.2 * bent) * length));
+          });
+          canvas.Line(Polyline(crease), 1, fold.Faded((0.34 + 0.36 * bent) * (0.5 + 0.5 * length)));
         }
         if (bent > 0.2) {
           canvas.Soft({-inside * 10, 2}, {5, 9}, Tone(cloth.color, 0.5).Faded(0.3 * bent));

@@ -405,16 +405,23 @@ bool Mirrored(const Stroke& stroke) { return ViewOf(stroke["view"]).mirrored; }
 // Where the broad core shadow of a limb begins, in units from the middle of the limb, how softly
 // it comes on and how deep it goes. The head is rounded by its face, and the shadow on the floor
 // is a shadow already.
+// Stone has no flesh to soften its turning: its far side sinks deeper, as `carved` says.
 struct Turning {
   double from;
   double soft;
   double strength;
+  struct {
+    double from;
+    double soft;
+    double strength;
+  } carved;
 };
 
 std::optional<Turning> TurningOf(std::string_view limb) {
-  if (limb == "body") return Turning{10, 44, 0.4};
-  if (limb.starts_with("leg_")) return Turning{2, 16, 0.34};
-  if (limb.starts_with("arm_") || limb.starts_with("hand_")) return Turning{1, 13, 0.32};
+  if (limb == "body") return Turning{6, 40, 0.46, {10, 44, 0.4 * 1.45}};
+  if (limb.starts_with("leg_")) return Turning{0, 16, 0.4, {2, 16, 0.34 * 1.45}};
+  if (limb.starts_with("arm_") || limb.starts_with("hand_"))
+    return Turning{-2, 14, 0.42, {1, 13, 0.32 * 1.45}};
   return std::nullopt;
 }
 
@@ -551,10 +558,19 @@ void PaintLimb(const Person& person, const Limb& limb) {
         carved = std::atan2(on_picture.yy, on_picture.xy);
       }
       const bool stony = Stony(stroke, person.looks);
+      // A statue's arm is cut back to its joint only after its stone has weathered, and not
+      // when its hand holds something, which may reach back past the elbow.
+      const bool arm = limb.name.starts_with("arm_") || limb.name.starts_with("hand_");
+      person.statue = stony && arm && !person.held && !person.stone;
       const auto whole = [&] {
-        stuff ? canvas.Layered(
+        const auto cast = [&] {
+          stuff
+              ? canvas.Layered(
                     {.cast = stroke.MaterialOf(stuff), .carved = carved, .weathered = stony}, paint)
               : paint();
+        };
+        person.statue ? canvas.Clipped(ArmReach(person, limb.name.starts_with("hand_")), cast)
+                      : cast();
         if (limb.marks && !person.from_behind) person.PaintOwn(limb.marks);
       };
       const std::optional<Turning> turning = TurningOf(limb.name);
@@ -575,11 +591,10 @@ void PaintLimb(const Person& person, const Limb& limb) {
                      back({Right(painted), Bottom(painted)}), back({painted.x, Bottom(painted)})});
         const Vec far = -person.lit_side;
         const Rgba dark = Hex(0x26141e);
-        // Stone has no flesh to soften its turning: its far side sinks deeper.
-        const double strength = turning->strength * (stony ? 1.45 : 1);
-        const Gradient turn{far * turning->from,
-                            far * (turning->from + turning->soft),
-                            {dark.Faded(0), dark.Faded(strength)}};
+        const double from = stony ? turning->carved.from : turning->from;
+        const double soft = stony ? turning->carved.soft : turning->soft;
+        const double strength = stony ? turning->carved.strength : turning->strength;
+        const Gradient turn{far * from, far * (from + soft), {dark.Faded(0), dark.Faded(strength)}};
         canvas.Layered({.blend = Blend::kAtop}, [&] { canvas.Fill(over, turn); });
       });
     });
@@ -587,12 +602,11 @@ void PaintLimb(const Person& person, const Limb& limb) {
     const double ink = overlay ? 0 : canvas.OutlinePixels(1.3);
     // The sleeve's round top at the shoulder, and the forearm's where it runs on from the upper
     // arm, are not ringed by a line: each limb grows out of the one above it rather than being
-    // pinned on, as a paper doll's are. A stone arm or a statue keeps its joints outlined.
+    // pinned on, as a paper doll's are. A statue's carved sleeves run on over the joints as
+    // well: the sculptor cut each arm from the block as one.
     Seam seam{placed.Inverse()};
-    if (!Stony(stroke, person.looks)) {
-      if (limb.name.starts_with("arm_")) seam.open = 8;
-      if (limb.name.starts_with("hand_")) seam.open = 12;
-    }
+    if (limb.name.starts_with("arm_")) seam.open = 8;
+    if (limb.name.starts_with("hand_")) seam.open = 12;
     canvas.Rework([&](Image& image) { InkAndBrushwork(image, far, ink, grain, seam); });
   });
 }

@@ -87,6 +87,10 @@ struct Person {
   // Whether the arm being painted has turned to stone: bare to above the elbow, where its sleeve
   // is pushed up, grey and cracked from the hand, and veined where the skin still holds out.
   mutable bool stone = false;
+  // Whether the whole figure is a statue, whose stone darkens at the edge of each piece it is
+  // painted in: its sleeves run on past the joint they grow from, and are cut back to it by
+  // `ArmReach` once the stone has weathered, so that the joint shows no edge of its own.
+  mutable bool statue = false;
   // Carries the head's frame into that of the hair hanging behind it, which swings back nearer
   // plumb than a tipped head: the face's outline, brought along, is where the hair gives way to it.
   mutable Transform face_in_hair{};
@@ -122,6 +126,10 @@ void PaintLeg(const Person& person, double knee = 0, double fold = 0);
 void PaintUpperArm(const Person& person);
 // `bend` is the elbow's angle, positive when the forearm swings outwards.
 void PaintForearm(const Person& person, Hand hand, double bend);
+
+// What of an upper arm (`forearm` false) or a forearm is kept of its picture, in its own
+// coordinates: all below the round top of its sleeve where it grows from the joint above it.
+Path ArmReach(const Person& person, bool forearm);
 
 inline constexpr Vec kNeck{0, -420};
 inline constexpr Vec kShoulder{48, -383};
