@@ -166,7 +166,8 @@ void StoryPlace::Say(const std::string& line, const std::string& carried, const 
 }
 
 bool StoryPlace::LineIsUp() const {
-  return !said_for_.empty() && session.remarks.Shown() == said_as_ && session.text_display.BBTIsUp();
+  return !said_for_.empty() && session.remarks.Shown() == said_as_ &&
+         session.text_display.BBTIsUp();
 }
 
 // What the player can do at once comes before what wants a thing yet to be found.

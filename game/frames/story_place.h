@@ -120,7 +120,7 @@ class StoryPlace : public Place {
   void StopSaying(const StoryEvent& event);
   void StepBegins(const StoryEvent& event);
   void Say(const std::string& line, const std::string& carried, const StoryEvent& event);
-  bool LineIsUp() const;  // hers about this place, not since replaced or clicked away
+  bool LineIsUp() const;          // hers about this place, not since replaced or clicked away
   bool PuzzleIsPlayable() const;  // its puzzle, if it has one, is there to be played now
 
   std::string token_;

@@ -34,7 +34,7 @@ class TextDisplay {
  public:
   virtual void BBTShow(const std::string& key) = 0;
   virtual void BBTHide() = 0;
-  virtual bool BBTIsUp() = 0;  // a text is in the black bar, or on its way there
+  virtual bool BBTIsUp() = 0;      // a text is in the black bar, or on its way there
   virtual void HideLipSink() = 0;  // ends the voiced line of the black bar, if one plays
   virtual void PopupShow(const std::string& key, const TextParams& params = {}) = 0;
   virtual void PopupHide() = 0;
