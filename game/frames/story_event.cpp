@@ -148,6 +148,11 @@ std::string StoryEvent::OwnLook() const {
   return session_.engine.strings.Has("bbt_" + look) ? look : "";
 }
 
+std::string StoryEvent::OwnDoing() const {
+  const std::string doing = "do_" + name_;
+  return session_.engine.strings.Has("bbt_" + doing) ? doing : "";
+}
+
 bool StoryEvent::WaitsToBeTaken() const {
   return kind_ == EventKind::kGet && !IsDone() && !running_ && !by_code_only_ &&
          session_.scene.Maybe(target_).input();

@@ -76,7 +76,8 @@ class StoryEvent {
   // whose item is in the bar, else "look_<event>" where the texts have that line, else a drop
   // zone's own "need_<subject>"; "" when she says nothing.
   std::string FirstLook() const;
-  std::string OwnLook() const;  // her own words for it, when the texts have them
+  std::string OwnLook() const;   // her own words for it, when the texts have them
+  std::string OwnDoing() const;  // and for it while it plays out
   // A pick-up that the player could take right now.
   bool WaitsToBeTaken() const;
   // Anything but a use whose item the player has yet to find.

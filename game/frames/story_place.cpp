@@ -195,9 +195,12 @@ void StoryPlace::StopSaying(const StoryEvent& event) {
   said_for_.clear();
 }
 
-// Her words stay up while the step they asked for plays; words about something else give way to
-// those of the step, if it has its own, and what she said she carries is on its way out of the bar.
+// A step with words for itself has her say what is happening while it plays. Otherwise her words
+// stay up while the step they asked for plays; words about something else give way to those of the
+// step, if it has its own, and what she said she carries is on its way out of the bar.
 void StoryPlace::StepBegins(const StoryEvent& event) {
+  const std::string doing = event.OwnDoing();
+  if (!doing.empty() && IsInView()) return Say(doing, "", event);
   if (!LineIsUp()) return;
   if (said_for_ == event.name() && !said_.starts_with(kCarried)) return;
   if (const std::string own = event.OwnLook(); !own.empty()) return Say(own, "", event);

@@ -50,6 +50,7 @@ TEST_F(CloseUpLookTest, ALockSaysWhatItNeedsEachTimeItOpens) {
 // waiting.
 TEST_F(CloseUpLookTest, EachStepMakesWayForTheLineOfTheNext) {
   const Obj bar = game.scene()["int_blackbartext_impl"];
+  game.engine().strings.Forget("bbt_do_use_twig_chest");
   game.Run("jump level use_twig_chest\n settle\n click gzz_hunterhome_chest\n wait 1.5");
   ASSERT_EQ(Said(), "bbt_look_use_twig_chest") << "its own words hold though she carries the twig";
   ASSERT_EQ(bar.alp(), 1);
@@ -61,9 +62,26 @@ TEST_F(CloseUpLookTest, EachStepMakesWayForTheLineOfTheNext) {
   EXPECT_THAT(Said(), StartsWith("bbt_look_get_"));
 }
 
+// A step with words of its own for while it plays has her say them then, and they make way as
+// it ends for what the chest still wants.
+TEST_F(CloseUpLookTest, AStepSaysWhatItDoesWhileItPlays) {
+  game.engine().strings.Set("bbt_do_use_twig_chest", "In it goes.");
+  game.Run("jump level use_twig_chest\n settle");
+  Open("gzz_hunterhome_chest");
+  game.Run("wait 3\n click obj_int_blackbartext_transpanent\n settle");
+  ASSERT_EQ(game.scene()["int_blackbartext_impl"].alp(), 0) << "her line is clicked away";
+  game.Run("drag inv_twig gfx_chest_twig_chest_zone\n wait 0.6");
+  ASSERT_TRUE(game.session().locks.IsBusy());
+  EXPECT_EQ(Said(), "bbt_do_use_twig_chest");
+  EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 1);
+  game.Run("settle");
+  EXPECT_THAT(Said(), StartsWith("bbt_look_get_"));
+}
+
 // At the garden door she speaks of the sparrow's empty dish; but while the player plants the
 // camomile instead, her words are about the pot that takes it.
 TEST_F(CloseUpLookTest, HerWordsTurnToTheStepThePlayerTakes) {
+  game.engine().strings.Forget("bbt_do_use_camomile");
   game.Run("jump level use_camomile\n settle");
   Open("gzz_atworkshop_tofrontgarden");
   ASSERT_EQ(Said(), "bbt_look_use_seeds");
@@ -109,7 +127,7 @@ TEST_F(CloseUpLookTest, APuzzleLaidOutInAnItemHasItsLine) {
 // A lock with no words of its own: once she carries what it wants, she says so and names it; and
 // as she sets about it, the thing leaves the bar and her words with it.
 TEST_F(CloseUpLookTest, WhatSheCarriesAlreadyIsNotSoughtAgain) {
-  for (const char* own : {"bbt_look_use_coin1", "bbt_look_use_monograme"}) {
+  for (const char* own : {"bbt_look_use_coin1", "bbt_do_use_coin1", "bbt_look_use_monograme"}) {
     game.engine().strings.Forget(own);
   }
   game.Run("jump level use_coin1\n settle");
