@@ -1,9 +1,14 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "game/rules/locks.h"
+#include "game/shell/level.h"
 #include "tests/support/test_game.h"
 
 namespace ashenveil {
@@ -144,6 +149,29 @@ TEST_F(CloseUpLookTest, WhatSheCarriesAlreadyIsNotSoughtAgain) {
   game.Run("jump level use_monograme\n settle\n click inv_ericbag\n settle");
   ASSERT_EQ(game.Run("state")["complex"].AsString(), "inv_complex_ericbag");
   EXPECT_EQ(Said(), "bbt_look_carried") << "an item opened from the bar speaks too";
+}
+
+// Her words for a step are found by the step's name, so words under a name no step has would never
+// be said. The texts of both chapters are loaded together.
+TEST(StepWordsTest, EveryLineForAStepNamesAStep) {
+  // Her few words for any use or pick-up are not a step's.
+  std::set<std::string> events{"carried", "get_1", "get_2", "get_3"};
+  std::vector<std::string> keys;
+  for (const auto& [chapter, event] :
+       {std::pair{"level", "use_twig_chest"}, {"levelext", "use_symbolext"}}) {
+    TestGame game;
+    game.Run(fmt::format("jump {} {}\n settle", chapter, event));
+    const std::vector<std::string>& names = game.session().level.progress_names;
+    events.insert(names.begin(), names.end());
+    keys = game.engine().strings.KeysWithPrefix("bbt_look_");
+    for (const std::string& key : game.engine().strings.KeysWithPrefix("bbt_do_")) {
+      keys.push_back(key);
+    }
+  }
+  for (const std::string& key : keys) {
+    const std::string event = key.substr(key.find('_', key.find('_') + 1) + 1);
+    EXPECT_TRUE(events.contains(event)) << key;
+  }
 }
 
 }  // namespace
