@@ -90,8 +90,9 @@ StoryEvent& StoryEvent::Flow(const Effect& flow) {
   return *this;
 }
 
+// Though it is done only once its steps have played, her words for it come as they start.
 StoryEvent& StoryEvent::HappensAfter(const Steps& steps) {
-  return Flow(Locked(steps, [this] { Happen(); }));
+  return Flow(All([this] { place_.StepBegins(*this); }, Locked(steps, [this] { Happen(); })));
 }
 
 StoryEvent& StoryEvent::Target(const std::string& object) {

@@ -200,6 +200,7 @@ void StoryPlace::StopSaying(const StoryEvent& event) {
 // step, if it has its own, and what she said she carries is on its way out of the bar.
 void StoryPlace::StepBegins(const StoryEvent& event) {
   const std::string doing = event.OwnDoing();
+  if (!doing.empty() && said_ == doing && LineIsUp()) return;  // said as its steps began
   if (!doing.empty() && IsInView()) return Say(doing, "", event);
   if (!LineIsUp()) return;
   if (said_for_ == event.name() && !said_.starts_with(kCarried)) return;

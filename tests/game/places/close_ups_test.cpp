@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/rules/locks.h"
+#include "game/rules/progress.h"
 #include "game/shell/level.h"
 #include "tests/support/test_game.h"
 
@@ -81,6 +82,19 @@ TEST_F(CloseUpLookTest, AStepSaysWhatItDoesWhileItPlays) {
   EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 1);
   game.Run("settle");
   EXPECT_THAT(Said(), StartsWith("bbt_look_get_"));
+}
+
+// The cane is worked off the pharmacy's door handle before it counts as taken; her words for it
+// come as the handle starts to give.
+TEST_F(CloseUpLookTest, ATakingThatPlaysFirstSaysSoAsItStarts) {
+  game.engine().strings.Set("bbt_do_get_caneext", "It comes loose.");
+  game.Run("jump levelext get_caneext\n settle");
+  Open("gzz_villageext_pharmacyext");
+  game.Run("click gfx_pharmacyext_caneext\n wait 0.4");
+  ASSERT_TRUE(game.session().locks.IsBusy());
+  EXPECT_EQ(Said(), "bbt_do_get_caneext");
+  game.Run("settle");
+  EXPECT_TRUE(game.session().progress.IsMet("get_caneext"));
 }
 
 // At the garden door she speaks of the sparrow's empty dish; but while the player plants the
