@@ -189,8 +189,10 @@ class Park : public Location {
         .Runs(TipIn("spr_veranda_flour", "use_flour"))
         .Runs(TipIn("spr_veranda_ingredient_j", "use_ingredient_j"))
         .Runs(TipIn("spr_veranda_bowler", "use_spoon"))
+        // Seen from the path, the emptied sack and jar are gone into the pot.
         .Leaves(Activate("gfx_veranda_glue"), FirstFrame(kGluePot, "use_glue"),
-                Alpha("spr_veranda_bowler_water", 0))
+                Alpha("spr_veranda_bowler_water", 0),
+                Hide("spr_park_tr_flour", "spr_park_tr_ingredient_j"))
         .Unlocks(Enable("gfx_veranda_clk_verandaglue_zone"))
         .Then(Bbt("after_clk_veranda"));
     veranda.Click("clk_verandaglue")
