@@ -218,7 +218,9 @@ void OpenEye(const Person& person, double side) {
   const Rgba crease = Flushed(person.skin, 0.8);
   // Both eyes look the way the face turns, and where the mood casts them; wide with fright, the
   // irises shrink in the whites.
-  const Vec pupil{side * (0.6 + 1.6 * person.head.across + mood.gaze.x), -0.5 + mood.gaze.y};
+  // A turned face looks on past its nose, so the pupils sit well over towards the way it turns.
+  const double look = std::clamp(0.8 + 2.3 * person.head.across + mood.gaze.x, -3.3, 3.3);
+  const Vec pupil{side * look, -0.5 + mood.gaze.y};
   const double iris_size = mood.wide > 1.3 ? 0.86 : 1;
   // The fold of the upper lid above the lashes gives the eye its depth.
   Pen(canvas, {{-6.5, -1}, {-3, -lift - 1.6}, {3, -lift - 1.8}, {8.5, -1.8}}, 0.8,
@@ -266,10 +268,12 @@ void Eyes(const Person& person) {
   const Rgba hairline = Tone(person.hair.color, -0.35);
   AtEachEye(person, [&](double side) {
     canvas.Soft({-0.5, -2}, {14, 11}, crease.Faded(0.3 + person.looks["weary"].Number(0)));
-    mood.wide > 0 ? OpenEye(person, side) : ShutEye(person);
     const double worry = mood.worry;
     // A frown draws the brows down and in; surprise lifts them clear of the lids.
     const double brow = -11.5 - 2.5 * std::max(mood.wide - 1, 0.0) + 2.4 * mood.frown;
+    // The brow ridge overhangs the socket and shades the lid just below it.
+    canvas.Soft({0.5, brow + 4.5}, {10, 2.6}, crease.Faded(0.2 + 0.1 * std::max(mood.frown, 0.0)));
+    mood.wide > 0 ? OpenEye(person, side) : ShutEye(person);
     const double knit = std::max(mood.frown, 0.0);
     const Points arch{{-8.5 + knit, brow + 1 - worry * 3.2 + knit * 1.4},
                       {-3, brow - 1 - worry * 1.2},

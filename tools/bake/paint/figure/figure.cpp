@@ -32,12 +32,15 @@ struct Leg {
 
 struct Pose {
   // Hanging at rest, the arms bend a little at the elbows and the hands come in to the thighs.
-  Arm left{8, -25};
-  Arm right{12, -22};
+  // Not in step: on the side that bears the weight the elbow clears the hip that juts out and
+  // the forearm comes back in to it; the other arm hangs nearer straight.
+  Arm left{6, -16};
+  Arm right{15, -33};
   double head = 0;
   double stride = 0;
-  Hand hand_left = Hand::kOpen;
-  Hand hand_right = Hand::kOpen;
+  // An open hand on an arm that hangs is drawn relaxed, its fingers curled (see `AddArm`).
+  Hand hand_left = Hand::kRelaxed;
+  Hand hand_right = Hand::kRelaxed;
   // Degrees that the right leg stands out from the left when the figure is not striding: at
   // rest the weight sits on one leg.
   double rest = 4;
@@ -259,6 +262,10 @@ struct Limb {
 void AddArm(std::vector<Limb>& limbs, const Person& person, double side, Arm arm, Hand hand,
             bool behind, const Transform& tip) {
   const std::string name = side < 0 ? "left" : "right";
+  // A hand left as the pose has it hangs relaxed only while the arm hangs; raised, held out or
+  // brought to the body it opens.
+  const bool hanging = std::abs(arm.shoulder) < 30 && arm.elbow > -45 && arm.elbow < 40;
+  if (hand == Hand::kRelaxed && !hanging) hand = Hand::kOpen;
   const Vec scale{side * Mix(1, person.build, 0.7), person.stature};
   const Transform upper = Transform::Of({}, Radians(side * arm.shoulder), scale);
   const Transform lower = Transform::Of({}, Radians(side * (arm.shoulder + arm.elbow)), scale);
@@ -314,7 +321,9 @@ std::vector<Limb> Skeleton(const Person& person, bool bust = false) {
   const double head_size = bust ? full : full * person.looks["head"].Number(0.82);
   person.neck_lift = 84 * (full - head_size);
   // A head on a leaning body follows it part of the way, and stays nearer level to look ahead.
-  const double head_tilt = pose.head + person.mood.tilt - 1.8 * sway - 0.55 * pose.lean;
+  // A head that turns to look tips a little into the look.
+  const double head_tilt =
+      pose.head + person.mood.tilt - 1.8 * sway - 0.55 * pose.lean + 2.5 * person.head.across;
   const Transform head = Transform::Of({}, Radians(head_tilt), {head_size, head_size}) *
                          Transform{.dy = kFaceFromNeck.y};
   // The hair hanging behind swings back from a tipped head, about the crown, to fall nearer plumb.
