@@ -634,17 +634,19 @@ HandShape ShapeOf(Hand hand) {
       // thumb stands apart from them, angled out from the heel of the hand.
       shape.thumb = Rod(Curve({{-5.5, 81}, {-12.5, 89}, {-15, 97.5}}), 7.6, 4.6);
       skin.Add(Rod({{0, 79}, {0, 91}}, 17, 21)).Add(shape.thumb);
+      // The fingers part towards their tips, so that the outline shows each one's end, and the
+      // little finger curls in a little at its last joint.
       constexpr double kLengths[] = {16.5, 18.5, 17, 13.5};
       for (int i = 0; i < 4; ++i) {
-        const double fan = Radians((1.5 - i) * 4.5);
+        const double fan = Radians((1.5 - i) * 6.5);
         const Vec base{i * 4.9 - 7.35, 91};
         const Vec way{-std::sin(fan), std::cos(fan)};
-        const Vec tip = base + way * kLengths[i];
-        skin.Add(Rod(Curve({base, base + way * kLengths[i] * 0.55 + Vec{0.4, 0}, tip}), 5.2, 3.9));
+        const Vec tip = base + way * kLengths[i] + Vec{i == 3 ? -1.2 : 0, 0};
+        skin.Add(Rod(Curve({base, base + way * kLengths[i] * 0.55 + Vec{0.4, 0}, tip}), 5.2, 3.6));
         if (i > 0) {
           // The cleft between this finger and the one before it, as far as the shorter reaches.
           const double shorter = std::min(kLengths[i], kLengths[i - 1]);
-          const double mid = Radians((2 - i) * 4.5);
+          const double mid = Radians((2 - i) * 6.5);
           const Vec from{i * 4.9 - 9.8, 95};
           shape.creases.push_back(
               {from, from + Vec{-std::sin(mid), std::cos(mid)} * (shorter - 5.5)});

@@ -190,6 +190,13 @@ Pose PoseOf(const Stroke& stroke, bool feminine) {
     if (side != "right") pose.hand_left = kGrip;
     if (side != "left") pose.hand_right = kGrip;
   }
+  // Arms posed alike are not held as a mirror holds them: the right one a little higher and
+  // more bent, so that the figure does not stand as a cut-out folded down its middle.
+  if (!pose.behind && pose.left.shoulder == pose.right.shoulder &&
+      pose.left.elbow == pose.right.elbow && !stroke["arms"]) {
+    pose.right.shoulder += 5;
+    pose.right.elbow += pose.right.elbow < 0 ? -6 : 6;
+  }
   pose.head += stroke["tilt"].Number(0);
   return pose;
 }
