@@ -734,6 +734,25 @@ HandShape ShapeOf(Hand hand) {
       }
       break;
     }
+    case Hand::kLoose: {
+      // Three fingers curled into the palm, the forefinger hooked loosely apart from them so
+      // that the hand does not close into a ball, and the thumb laid along its side.
+      skin.Add(Rod({{0, 78}, {0, 88}}, 17, 21));
+      for (int i = 1; i < 4; ++i) {
+        const double x = i * 5 - 7.5;
+        shape.fingers.Add(Rod({{x, 86}, {x, 95.5}}, 6.2, 6)).Add(Circle({x, 95.5}, 3));
+        shape.knuckles.push_back({x, 87});
+        if (i > 1) shape.finger_creases.push_back({{x - 2.5, 90}, {x - 2.5, 97}});
+      }
+      shape.fingers.Add(
+          Rod(Curve({{-7.5, 85}, {-9.5, 93.5}, {-7.5, 99.5}, {-3.5, 100.5}}), 6.4, 5));
+      shape.knuckles.push_back({-7.5, 87});
+      shape.finger_creases.push_back({{-4.8, 89}, {-5.2, 95}, {-4, 97.6}});
+      shape.finger_creases.push_back({{-10.6, 95.6}, {-8, 96.6}});
+      shape.thumb = Rod(Curve({{-9, 80.5}, {-12.5, 86}, {-12.6, 92.5}}), 7.4, 5);
+      shape.nail = {-12.4, 91.5};
+      break;
+    }
     case Hand::kClaw: {
       // Spread wide from a flat palm, each finger bent hard at its middle joint so that the tip
       // hooks back in like a talon, and the thumb cocked out to the side.

@@ -26,6 +26,7 @@ enum class Hand {
   kRelaxed,  // hanging at rest, the fingers together and a little curled
   kGrip,     // closed round whatever the figure holds
   kFist,     // clenched
+  kLoose,    // loosely closed, the forefinger curled apart from the others: a chin rests on it
   kPoint,    // the forefinger out, the others curled
   kHip,      // bent back at the wrist, the knuckles on the hip
   kClaw,     // the fingers spread and hooked at their tips, as a hand that casts a spell
