@@ -622,6 +622,7 @@ struct HandShape {
   std::vector<Points> creases;
   std::vector<Points> finger_creases;
   std::vector<Vec> knuckles;
+  Vec nail;  // the middle of the thumbnail, on a closed hand's thumb
 };
 
 HandShape ShapeOf(Hand hand) {
@@ -633,17 +634,19 @@ HandShape ShapeOf(Hand hand) {
       // thumb stands apart from them, angled out from the heel of the hand.
       shape.thumb = Rod(Curve({{-5.5, 81}, {-12.5, 89}, {-15, 97.5}}), 7.6, 4.6);
       skin.Add(Rod({{0, 79}, {0, 91}}, 17, 21)).Add(shape.thumb);
+      // The fingers part towards their tips, so that the outline shows each one's end, and the
+      // little finger curls in a little at its last joint.
       constexpr double kLengths[] = {16.5, 18.5, 17, 13.5};
       for (int i = 0; i < 4; ++i) {
-        const double fan = Radians((1.5 - i) * 4.5);
+        const double fan = Radians((1.5 - i) * 6.5);
         const Vec base{i * 4.9 - 7.35, 91};
         const Vec way{-std::sin(fan), std::cos(fan)};
-        const Vec tip = base + way * kLengths[i];
-        skin.Add(Rod(Curve({base, base + way * kLengths[i] * 0.55 + Vec{0.4, 0}, tip}), 5.2, 3.9));
+        const Vec tip = base + way * kLengths[i] + Vec{i == 3 ? -1.2 : 0, 0};
+        skin.Add(Rod(Curve({base, base + way * kLengths[i] * 0.55 + Vec{0.4, 0}, tip}), 5.2, 3.6));
         if (i > 0) {
           // The cleft between this finger and the one before it, as far as the shorter reaches.
           const double shorter = std::min(kLengths[i], kLengths[i - 1]);
-          const double mid = Radians((2 - i) * 4.5);
+          const double mid = Radians((2 - i) * 6.5);
           const Vec from{i * 4.9 - 9.8, 95};
           shape.creases.push_back(
               {from, from + Vec{-std::sin(mid), std::cos(mid)} * (shorter - 5.5)});
@@ -653,11 +656,37 @@ HandShape ShapeOf(Hand hand) {
       shape.creases.push_back({{-6, 84}, {-5, 89}, {-3.5, 93}});
       break;
     }
+    case Hand::kRelaxed: {
+      // Hanging at rest, the fingers lie together and curl a little in towards the palm, the
+      // forefinger most, each bent at its middle joint, and the thumb lies along the forefinger.
+      skin.Add(Rod({{0, 79}, {0, 90}}, 16.5, 20));
+      constexpr double kLengths[] = {12.5, 15.5, 14.5, 11.5};
+      for (int i = 0; i < 4; ++i) {
+        const double x = i * 4.6 - 6.9;
+        const double curl = 2.6 - 0.5 * i;
+        const Vec base{x, 89};
+        const Vec joint{x + 0.3, 89 + kLengths[i] * 0.55};
+        const Vec tip{x + curl, 89 + kLengths[i]};
+        skin.Add(Rod(Curve({base, joint, tip}), 5, 4)).Add(Circle(tip, 2));
+        shape.creases.push_back({joint + Vec{-1.9, 0.2}, joint + Vec{1.9, -0.4}});
+        if (i > 0) {
+          const double shorter = std::min(kLengths[i], kLengths[i - 1]);
+          shape.creases.push_back({{x - 2.3, 93}, {x - 2.2 + curl * 0.4, 89 + shorter - 1}});
+        }
+      }
+      shape.thumb = Rod(Curve({{-6, 81}, {-10.5, 88}, {-9.5, 97}}), 7.2, 4.4);
+      skin.Add(shape.thumb);
+      shape.creases.push_back({{-6, 84}, {-5.5, 89}, {-4.5, 93}});
+      break;
+    }
     case Hand::kGrip: {
       // Curled round something as thick as a rope: fingers longer than a fist's, bent at their
       // middle joints, and the thumb apart from them, so that the hold has a hollow.
       skin.Add(Rod({{0, 78}, {0, 88}}, 17, 21));
-      shape.fingers.Add(Rod(Curve({{-8.5, 80}, {-14.5, 88}, {-15, 98}}), 7.5, 4.8));
+      // The thumb wraps round the near side of the hold and over the forefinger's tip, apart
+      // from the fingers by the shade it throws on them.
+      shape.thumb = Rod(Curve({{-8.5, 80}, {-14, 88}, {-13, 97}, {-8, 101.5}}), 7.5, 4.6);
+      shape.nail = {-9, 100};
       for (int i = 0; i < 4; ++i) {
         const double x = i * 5 - 7.5;
         const double tip = 104 - std::abs(i - 1.5) * 2;
@@ -685,13 +714,43 @@ HandShape ShapeOf(Hand hand) {
             .Add(Circle({x, 86 + 11 * reach}, 3.1));
         shape.knuckles.push_back({x, 87});
       }
-      fingers.Add(Rod(Curve({{-8.5, 81}, {-10.5, 89}, {-4, 94 * reach}}), 7.5, 5.5));
       auto& creases = hand == Hand::kFist ? shape.finger_creases : shape.creases;
       for (int i = 0; i < 3; ++i) {
         const double x = i * 5 - 5;
         creases.push_back({{x, 90}, {x, 86 + 13 * reach}});
       }
-      creases.push_back({{-10, 86}, {-8, 92 * reach}, {-2.5, 95 * reach}});
+      if (hand == Hand::kFist) {
+        // Folded, each finger shows its middle joint as a crease across it below the knuckle,
+        // and the thumb lies over the first two, a piece of its own with a nail at its end.
+        for (int i = 0; i < 4; ++i) {
+          const double x = i * 5 - 7.5;
+          creases.push_back({{x - 2.3, 92.6}, {x, 93.6 - 0.3 * i}, {x + 2.3, 92.6}});
+        }
+        shape.thumb = Rod(Curve({{-9.5, 81.5}, {-9.5, 90}, {-4, 94.5}, {1.5, 95}}), 7.8, 5.2);
+        shape.nail = {0, 94.6};
+      } else {
+        fingers.Add(Rod(Curve({{-8.5, 81}, {-10.5, 89}, {-4, 94 * reach}}), 7.5, 5.5));
+        creases.push_back({{-10, 86}, {-8, 92 * reach}, {-2.5, 95 * reach}});
+      }
+      break;
+    }
+    case Hand::kLoose: {
+      // Three fingers curled into the palm, the forefinger hooked loosely apart from them so
+      // that the hand does not close into a ball, and the thumb laid along its side.
+      skin.Add(Rod({{0, 78}, {0, 88}}, 17, 21));
+      for (int i = 1; i < 4; ++i) {
+        const double x = i * 5 - 7.5;
+        shape.fingers.Add(Rod({{x, 86}, {x, 95.5}}, 6.2, 6)).Add(Circle({x, 95.5}, 3));
+        shape.knuckles.push_back({x, 87});
+        if (i > 1) shape.finger_creases.push_back({{x - 2.5, 90}, {x - 2.5, 97}});
+      }
+      shape.fingers.Add(
+          Rod(Curve({{-7.5, 85}, {-9.5, 93.5}, {-7.5, 99.5}, {-3.5, 100.5}}), 6.4, 5));
+      shape.knuckles.push_back({-7.5, 87});
+      shape.finger_creases.push_back({{-4.8, 89}, {-5.2, 95}, {-4, 97.6}});
+      shape.finger_creases.push_back({{-10.6, 95.6}, {-8, 96.6}});
+      shape.thumb = Rod(Curve({{-9, 80.5}, {-12.5, 86}, {-12.6, 92.5}}), 7.4, 5);
+      shape.nail = {-12.4, 91.5};
       break;
     }
     case Hand::kClaw: {
@@ -742,6 +801,7 @@ HandShape Grown(HandShape shape, double by) {
     for (Points& run : *runs)
       for (Vec& point : run) point = grow(point);
   for (Vec& knuckle : shape.knuckles) knuckle = grow(knuckle);
+  shape.nail = grow(shape.nail);
   return shape;
 }
 
@@ -807,7 +867,7 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       // The clefts between spread fingers are dark enough to part them at a figure's size, and
       // the thumb stands off the palm by the soft shade it throws on it.
       for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 1, crease_tone);
-      if (!shape.thumb.contours.empty()) {
+      if (!closed && !shape.thumb.contours.empty()) {
         canvas.Clipped(Rod({{0, 76}, {0, 96}}, 19, 23), [&] {
           canvas.Layered({.opacity = 0.4, .blur = 1.4}, [&] {
             canvas.Fill(shape.thumb.Moved({1.8, 0.8}), crease_tone);
@@ -901,6 +961,19 @@ void PaintForearm(const Person& person, Hand held, double bend) {
     for (const Points& crease : shape.finger_creases)
       canvas.Line(Polyline(Curve(crease)), 0.7, crease_tone);
     for (const Vec knuckle : shape.knuckles) canvas.Soft(knuckle, {2.2, 1.6}, kGleam.Faded(0.35));
+    if (shape.thumb.contours.empty()) return;
+    // The thumb closes over the fingers and stands off them by its own shade.
+    canvas.Clipped(shape.fingers, [&] {
+      canvas.Layered({.opacity = 0.5, .blur = 1.2}, [&] {
+        canvas.Fill(shape.thumb.Moved({1.4, 1.6}), gloved ? Tone(skin, -0.7) : Flushed(skin, 1));
+      });
+    });
+    person.stone ? Stony(person, shape.thumb) : Bare(person, shape.thumb, skin, gloved);
+    const Vec end = shape.thumb.Bounds().Centre();
+    canvas.Clipped(shape.thumb, [&] {
+      canvas.Soft(end + person.light * 2, {3, 2.4}, kGleam.Faded(0.3));
+      if (!gloved) canvas.Soft(shape.nail, {2, 1.5}, Tone(skin, 0.35).Faded(0.55));
+    });
   });
 }
 

@@ -218,7 +218,9 @@ void OpenEye(const Person& person, double side) {
   const Rgba crease = Flushed(person.skin, 0.8);
   // Both eyes look the way the face turns, and where the mood casts them; wide with fright, the
   // irises shrink in the whites.
-  const Vec pupil{side * (0.6 + 1.6 * person.head.across + mood.gaze.x), -0.5 + mood.gaze.y};
+  // A turned face looks on past its nose, so the pupils sit well over towards the way it turns.
+  const double look = std::clamp(0.8 + 2.3 * person.head.across + mood.gaze.x, -3.3, 3.3);
+  const Vec pupil{side * look, -0.5 + mood.gaze.y};
   const double iris_size = mood.wide > 1.3 ? 0.86 : 1;
   // The fold of the upper lid above the lashes gives the eye its depth.
   Pen(canvas, {{-6.5, -1}, {-3, -lift - 1.6}, {3, -lift - 1.8}, {8.5, -1.8}}, 0.8,
@@ -266,12 +268,14 @@ void Eyes(const Person& person) {
   const Rgba hairline = Tone(person.hair.color, -0.35);
   AtEachEye(person, [&](double side) {
     canvas.Soft({-0.5, -2}, {14, 11}, crease.Faded(0.3 + person.looks["weary"].Number(0)));
-    mood.wide > 0 ? OpenEye(person, side) : ShutEye(person);
     const double worry = mood.worry;
     // A frown draws the brows down and in; surprise lifts them clear of the lids.
     const double brow = -11.5 - 2.5 * std::max(mood.wide - 1, 0.0) + 2.4 * mood.frown;
+    // The brow ridge overhangs the socket and shades the lid just below it.
+    canvas.Soft({0.5, brow + 4.5}, {10, 2.6}, crease.Faded(0.2 + 0.1 * std::max(mood.frown, 0.0)));
+    mood.wide > 0 ? OpenEye(person, side) : ShutEye(person);
     const double knit = std::max(mood.frown, 0.0);
-    const Points arch{{-8.5 + knit, brow + 1 - worry * 3.2 + knit * 1.4},
+    const Points arch{{-8.5 + knit, brow + 1 - worry * 3.8 + knit * 1.6},
                       {-3, brow - 1 - worry * 1.2},
                       {4, brow - 1.4 + worry * 0.6 - knit * 0.4},
                       {10.5, brow + 2 + worry - knit * 0.6}};
@@ -327,6 +331,8 @@ void Nose(const Person& person) {
         1.1, shade);
     // The nose throws a little shadow onto the cheek away from the light.
     canvas.Soft({end.x + dark * 3, end.y + 3}, {4, 3}, shade.Faded(0.3));
+    // and a short one down onto the lip below it.
+    canvas.Soft({end.x + dark * 1.5, end.y + 5}, {3.6, 1.6}, shade.Faded(0.3));
     canvas.Soft({end.x - side * 2.2, end.y - 3}, {2.2, 2.6}, kGleam.Faded(0.45));
     return;
   }
@@ -334,6 +340,8 @@ void Nose(const Person& person) {
     canvas.Soft({3.4 * dark, -6}, {3.4, 11}, shade.Faded(0.4));
     canvas.Soft({0.5, 0}, {7, 5}, Hex(0xd86858, 0.35));
     canvas.Soft({-0.6 * dark, -2.2}, {2.6, 3}, kGleam.Faded(0.55));
+    // The tip throws a short shadow down onto the lip below it.
+    canvas.Soft({0.5 + 1.2 * dark, 5}, {4, 1.7}, shade.Faded(0.3));
     Pen(canvas, {{-4.4, 1.2}, {-2.4, 2}, {0.3, 3.1}, {3, 1.9}, {4.8, 0.4}}, 1.2, shade);
     if (size > 1.2) Pen(canvas, {{1.8, -11}, {3.6, -5}, {5.2, -1}}, 0.8, shade);
   });
@@ -350,8 +358,8 @@ void Mouth(const Person& person) {
   const double smile = mood.smile;
   const double wide = 7.6 + std::max(smile, 0.0) * 2;
   // A smirk lifts the corner on the figure's left and pulls the other in and down.
-  const Vec corner{wide, -smile * 2.2 - mood.smirk * 2.4};
-  const Vec other{-wide + mood.smirk * 1.6, -smile * 2.2 + mood.smirk * 1.6};
+  const Vec corner{wide, -smile * 2.7 - mood.smirk * 2.4};
+  const Vec other{-wide + mood.smirk * 1.6, -smile * 2.7 + mood.smirk * 1.6};
   const double middle = smile * 0.9 - mood.smirk * 0.4;
   // Parted lips: an open grin, or teeth set hard in anger.
   const bool grin = smile > 0.5;

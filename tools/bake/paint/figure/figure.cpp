@@ -32,12 +32,15 @@ struct Leg {
 
 struct Pose {
   // Hanging at rest, the arms bend a little at the elbows and the hands come in to the thighs.
-  Arm left{8, -25};
-  Arm right{12, -22};
+  // Not in step: on the side that bears the weight the elbow clears the hip that juts out and
+  // the forearm comes back in to it; the other arm hangs nearer straight.
+  Arm left{6, -16};
+  Arm right{15, -33};
   double head = 0;
   double stride = 0;
-  Hand hand_left = Hand::kOpen;
-  Hand hand_right = Hand::kOpen;
+  // An open hand on an arm that hangs is drawn relaxed, its fingers curled (see `AddArm`).
+  Hand hand_left = Hand::kRelaxed;
+  Hand hand_right = Hand::kRelaxed;
   // Degrees that the right leg stands out from the left when the figure is not striding: at
   // rest the weight sits on one leg.
   double rest = 4;
@@ -107,7 +110,7 @@ Pose PoseOf(const Stroke& stroke, bool feminine) {
       {"grip", {{30, -100}, {34, 54}, -2, 0, kGrip, kGrip}},
       {"reach", {.right = {96, -14}, .head = -4}},
       // Thinking: the knuckles of a loose fist under the chin, the other arm across the waist.
-      {"chin", {{14, -70}, {-52, -126}, 6, 0, kFist, kFist}},
+      {"chin", {{14, -70}, {-52, -126}, 6, 0, kFist, Hand::kLoose}},
       {"fold", {{16, -118}, {16, -112}, 0, 0, kFist, kFist}},
       {"shrug", {{34, 96}, {34, 96}, 6}},
       {"shake_fist", {{12, -30}, {30, 128}, -3, 0, kFist, kFist}},
@@ -187,6 +190,13 @@ Pose PoseOf(const Stroke& stroke, bool feminine) {
     if (side != "right") pose.hand_left = kGrip;
     if (side != "left") pose.hand_right = kGrip;
   }
+  // Arms posed alike are not held as a mirror holds them: the right one a little higher and
+  // more bent, so that the figure does not stand as a cut-out folded down its middle.
+  if (!pose.behind && pose.left.shoulder == pose.right.shoulder &&
+      pose.left.elbow == pose.right.elbow && !stroke["arms"]) {
+    pose.right.shoulder += 5;
+    pose.right.elbow += pose.right.elbow < 0 ? -6 : 6;
+  }
   pose.head += stroke["tilt"].Number(0);
   return pose;
 }
@@ -259,6 +269,10 @@ struct Limb {
 void AddArm(std::vector<Limb>& limbs, const Person& person, double side, Arm arm, Hand hand,
             bool behind, const Transform& tip) {
   const std::string name = side < 0 ? "left" : "right";
+  // A hand left as the pose has it hangs relaxed only while the arm hangs; raised, held out or
+  // brought to the body it opens.
+  const bool hanging = std::abs(arm.shoulder) < 30 && arm.elbow > -45 && arm.elbow < 40;
+  if (hand == Hand::kRelaxed && !hanging) hand = Hand::kOpen;
   const Vec scale{side * Mix(1, person.build, 0.7), person.stature};
   const Transform upper = Transform::Of({}, Radians(side * arm.shoulder), scale);
   const Transform lower = Transform::Of({}, Radians(side * (arm.shoulder + arm.elbow)), scale);
@@ -314,7 +328,9 @@ std::vector<Limb> Skeleton(const Person& person, bool bust = false) {
   const double head_size = bust ? full : full * person.looks["head"].Number(0.82);
   person.neck_lift = 84 * (full - head_size);
   // A head on a leaning body follows it part of the way, and stays nearer level to look ahead.
-  const double head_tilt = pose.head + person.mood.tilt - 1.8 * sway - 0.55 * pose.lean;
+  // A head that turns to look tips a little into the look.
+  const double head_tilt =
+      pose.head + person.mood.tilt - 1.8 * sway - 0.55 * pose.lean + 2.5 * person.head.across;
   const Transform head = Transform::Of({}, Radians(head_tilt), {head_size, head_size}) *
                          Transform{.dy = kFaceFromNeck.y};
   // The hair hanging behind swings back from a tipped head, about the crown, to fall nearer plumb.

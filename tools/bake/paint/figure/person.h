@@ -22,12 +22,14 @@ struct Mood {
 
 // What a hand does at the end of its forearm.
 enum class Hand {
-  kOpen,   // fingers straight, the palm flat
-  kGrip,   // closed round whatever the figure holds
-  kFist,   // clenched
-  kPoint,  // the forefinger out, the others curled
-  kHip,    // bent back at the wrist, the knuckles on the hip
-  kClaw,   // the fingers spread and hooked at their tips, as a hand that casts a spell
+  kOpen,     // fingers straight, the palm flat
+  kRelaxed,  // hanging at rest, the fingers together and a little curled
+  kGrip,     // closed round whatever the figure holds
+  kFist,     // clenched
+  kLoose,    // loosely closed, the forefinger curled apart from the others: a chin rests on it
+  kPoint,    // the forefinger out, the others curled
+  kHip,      // bent back at the wrist, the knuckles on the hip
+  kClaw,     // the fingers spread and hooked at their tips, as a hand that casts a spell
 };
 
 // Which way a figure faces: 0 towards the viewer, 1 in profile to the right, -1 to the left.
