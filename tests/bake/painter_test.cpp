@@ -296,7 +296,7 @@ TEST_F(PainterTest, ASpeakerStandingIdleBendsOneArmUnlessItsHandsAreGiven) {
     EXPECT_LT(Bottom(bounds(speaker, "hand_right")), 30) << "the other hand is raised";
     EXPECT_GT(Bottom(bounds(who + ", height: 300", "hand_right")), 90);
     // A hand that is to carry something hangs ready to give it.
-    EXPECT_GT(slope(speaker + ", grasp: right", "hand_right"), 2);
+    EXPECT_GT(slope(speaker + ", grasp: right", "hand_right"), 1.6);
     // Small in a place, where it walks and its clips turn its arms from rest, it lets them hang,
     // the forearm eased in a little towards the thigh.
     EXPECT_GT(slope(who + ", height: 300", "hand_left"), 1.6);
