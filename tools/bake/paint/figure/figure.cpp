@@ -605,7 +605,13 @@ void PaintLimb(const Person& person, const Limb& limb) {
         const Path over =
             Polygon({back({painted.x, painted.y}), back({Right(painted), painted.y}),
                      back({Right(painted), Bottom(painted)}), back({painted.x, Bottom(painted)})});
-        const Vec far = -person.lit_side;
+        // An arm turns from the light across its width, not along its length: measured along
+        // the picture's level, a forearm held across the chest or raised over the head would
+        // sink from its elbow to its fingertips into the shade, and the hand with it.
+        const bool limb_of_arm = limb.name.starts_with("arm_") || limb.name.starts_with("hand_");
+        const double across = -person.light.x;
+        const Vec far = limb_of_arm && std::abs(across) > 1e-3 ? Vec{across > 0 ? 1.0 : -1.0, 0}
+                                                               : -person.lit_side;
         const Rgba dark = Hex(0x26141e);
         const double from = stony ? turning->carved.from : turning->from;
         const double soft = stony ? turning->carved.soft : turning->soft;
