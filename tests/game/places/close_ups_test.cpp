@@ -22,6 +22,21 @@ using testing::StartsWith;
 class CloseUpLookTest : public testing::Test {
  protected:
   std::string Said() { return game.scene()["txt_int_blackbartext"].props().text; }
+  // With `words` for the step, opens the close-up behind `gate` at `event`, sets about the step,
+  // and tells what she says while it is still at work.
+  std::string SaidWhileItPlays(const std::string& words, const std::string& chapter,
+                               const std::string& event, const std::string& gate,
+                               const std::string& step) {
+    game.engine().strings.Set("bbt_do_" + event, words);
+    game.Run("jump " + chapter + " " + event + "\n settle");
+    Open(gate);
+    game.Run("wait 3\n click obj_int_blackbartext_transpanent\n settle");
+    EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 0) << "her line is clicked away";
+    game.Run(step + "\n wait 0.4");
+    EXPECT_TRUE(game.session().locks.IsBusy()) << "the step still plays";
+    EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 1);
+    return Said();
+  }
   void Open(const std::string& gate) { game.Run("click " + gate + "\n settle"); }
   void Close() { game.Run("click obj_int_frame_subroom_button\n settle"); }
   TestGame game;
@@ -68,18 +83,12 @@ TEST_F(CloseUpLookTest, EachStepMakesWayForTheLineOfTheNext) {
   EXPECT_THAT(Said(), StartsWith("bbt_look_get_"));
 }
 
-// A step with words of its own for while it plays has her say them then, and they make way as
-// it ends for what the chest still wants.
+// A step with words of its own for while it plays has her say them then, though her earlier
+// line was clicked away, and they make way as it ends for what the chest still wants.
 TEST_F(CloseUpLookTest, AStepSaysWhatItDoesWhileItPlays) {
-  game.engine().strings.Set("bbt_do_use_twig_chest", "In it goes.");
-  game.Run("jump level use_twig_chest\n settle");
-  Open("gzz_hunterhome_chest");
-  game.Run("wait 3\n click obj_int_blackbartext_transpanent\n settle");
-  ASSERT_EQ(game.scene()["int_blackbartext_impl"].alp(), 0) << "her line is clicked away";
-  game.Run("drag inv_twig gfx_chest_twig_chest_zone\n wait 0.6");
-  ASSERT_TRUE(game.session().locks.IsBusy());
-  EXPECT_EQ(Said(), "bbt_do_use_twig_chest");
-  EXPECT_EQ(game.scene()["int_blackbartext_impl"].alp(), 1);
+  EXPECT_EQ(SaidWhileItPlays("In it goes.", "level", "use_twig_chest", "gzz_hunterhome_chest",
+                             "drag inv_twig gfx_chest_twig_chest_zone"),
+            "bbt_do_use_twig_chest");
   game.Run("settle");
   EXPECT_THAT(Said(), StartsWith("bbt_look_get_"));
 }
@@ -87,12 +96,9 @@ TEST_F(CloseUpLookTest, AStepSaysWhatItDoesWhileItPlays) {
 // The cane is worked off the pharmacy's door handle before it counts as taken; her words for it
 // come as the handle starts to give.
 TEST_F(CloseUpLookTest, ATakingThatPlaysFirstSaysSoAsItStarts) {
-  game.engine().strings.Set("bbt_do_get_caneext", "It comes loose.");
-  game.Run("jump levelext get_caneext\n settle");
-  Open("gzz_villageext_pharmacyext");
-  game.Run("click gfx_pharmacyext_caneext\n wait 0.4");
-  ASSERT_TRUE(game.session().locks.IsBusy());
-  EXPECT_EQ(Said(), "bbt_do_get_caneext");
+  EXPECT_EQ(SaidWhileItPlays("It comes loose.", "levelext", "get_caneext",
+                             "gzz_villageext_pharmacyext", "click gfx_pharmacyext_caneext"),
+            "bbt_do_get_caneext");
   game.Run("settle");
   EXPECT_TRUE(game.session().progress.IsMet("get_caneext"));
 }
