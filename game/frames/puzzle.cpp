@@ -37,6 +37,10 @@ void Puzzle::Win() {
   if (!std::exchange(won_, true)) win_();
 }
 
+void Puzzle::BeginFlourish() {
+  if (!won_ && flourish_) flourish_();
+}
+
 void Puzzle::Hold(double seconds, Callback then) { Hold(Steps().Wait(seconds), std::move(then)); }
 void Puzzle::Hold(const Steps& steps, Callback then) {
   Locked(steps, std::move(then)).Apply(session);

@@ -24,6 +24,8 @@ class Puzzle : public Service {
   void PressReset();
   void PressSkip();
   void OnWin(Callback win) { win_ = std::move(win); }
+  // Hears that the last move has solved it, as the flourish that leads to the win begins.
+  void OnFlourish(Callback flourish) { flourish_ = std::move(flourish); }
 
   virtual void Start() {}  // it comes on screen, playable and unsolved
   virtual void Leave() {}  // its place closes, in whatever state it is
@@ -39,6 +41,9 @@ class Puzzle : public Service {
 
   void Store(Value state);
   void Win();  // only the first call counts
+  // A puzzle that plays a flourish of its own before it calls Win says so as the flourish begins,
+  // so that its place can tell of the win while the flourish plays.
+  void BeginFlourish();
   // Played again from the extras: a few puzzles then differ in small ways, each in a flag of its
   // own that is set from this.
   bool replayed() const;
@@ -65,6 +70,7 @@ class Puzzle : public Service {
 
   std::string name_;
   Callback win_;
+  Callback flourish_;
   bool loaded_ = false;
   bool won_ = false;
 };
@@ -115,7 +121,11 @@ class BoardPuzzle : public Puzzle {
   }
   // After a move: the winning one is not saved, so a quit during the win leaves it to be made
   // again.
-  void Commit() { board.Solved() ? Celebrate() : Save(); }
+  void Commit() {
+    if (!board.Solved()) return Save();
+    BeginFlourish();
+    Celebrate();
+  }
   void CommitAfter(double seconds) {
     Hold(seconds, [this] { Commit(); });
   }

@@ -27,6 +27,7 @@ class StoryPlace::Nested : public Service {
       session.item_use.UseItemLock = false;  // the win may take the overlay away unclosed
       win_.Run();
     });
+    puzzle_->OnFlourish([this] { win_.place_.StepBegins(win_); });
   }
 
   void Init() override {

@@ -34,9 +34,15 @@ constexpr Vec kFrameCorner{114, 114};
 constexpr Vec kFrameBorder{32, 32};
 constexpr double kButtonOut = 20;
 // While the item lies open in its close-up it keeps its slot in the bar, where a press closes it
-// again; only the marks that ask for it to be opened go.
-std::vector<std::string> InTheSlot(const std::string& word) {
-  return {"spr_" + word + "_plus", "fx_" + word + "_plus"};
+// again: it stays there as a faint ghost of itself, so the bar does not seem to hold a second one,
+// and the marks that ask for it to be opened go.
+constexpr double kGhostAlpha = 0.35;
+struct SlotPart {
+  std::string name;
+  double alpha_while_open;
+};
+std::vector<SlotPart> InTheSlot(const std::string& word) {
+  return {{"inv_" + word, kGhostAlpha}, {"spr_" + word + "_plus", 0}, {"fx_" + word + "_plus", 0}};
 }
 
 }  // namespace
@@ -107,18 +113,21 @@ void ComplexInv::FinishHide() {
   state_ = State::kHidden;
   const std::string content = std::exchange(current_object_, "");
   scene[content].Detach();
-  for (const std::string& part : InTheSlot(std::exchange(marked_, ""))) {
-    if (scene.Exists(part)) scene[part].StopAnimation(Channel::kAlp).SetAlp(1);
+  for (const SlotPart& part : InTheSlot(std::exchange(marked_, ""))) {
+    if (scene.Exists(part.name)) scene[part.name].StopAnimation(Channel::kAlp).SetAlp(1);
   }
   session.navigation.RunHook(Hook::kClose, content);
 }
 
-// Its marks fade as its close-up grows out of the slot, and come back as that shrinks away.
+// The item and its marks fade as its close-up grows out of the slot, and come back as that
+// shrinks away.
 void ComplexInv::HideMarks(bool hidden) {
   if (hidden) marked_ = ItemWord();
-  for (const std::string& part : InTheSlot(marked_)) {
-    if (scene.Exists(part))
-      scene[part].StopAnimation(Channel::kAlp).FadeTo(hidden ? 0 : 1, SHOW_ANIM_TIME);
+  for (const SlotPart& part : InTheSlot(marked_)) {
+    if (!scene.Exists(part.name)) continue;
+    scene[part.name]
+        .StopAnimation(Channel::kAlp)
+        .FadeTo(hidden ? part.alpha_while_open : 1, SHOW_ANIM_TIME);
   }
 }
 

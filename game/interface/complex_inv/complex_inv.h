@@ -41,7 +41,7 @@ class ComplexInv : public Widget {
 
   State state_ = State::kHidden;
   std::string current_object_;
-  std::string marked_;  // the word of the item that lies open, its marks hidden
+  std::string marked_;  // the word of the item that lies open, ghosted in its slot
   std::set<std::string> disabled_crops_;
 };
 

@@ -245,7 +245,9 @@ TEST_F(Purse, EveryCloseControlWorksOnceItHasOpened) {
     heard.clear();
     game.Run("click inv_purse\n click 60,300\n settle");
     EXPECT_EQ(hud().GetCurrentComplexInv(), "inv_complex_purse");
-    EXPECT_EQ(At("inv_purse").alp(), 1);  // still in its slot, where a press closes it
+    // Still in its slot, where a press closes it, but as a ghost of itself.
+    EXPECT_GT(At("inv_purse").alp(), 0);
+    EXPECT_LT(At("inv_purse").alp(), 0.5);
     game.Run("click " + control + "\n settle");
     EXPECT_THAT(heard, ElementsAre(HookEvent::kOpenAfter, HookEvent::kCloseAfter));
     EXPECT_EQ(At("inv_purse").alp(), 1);

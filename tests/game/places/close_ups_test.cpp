@@ -103,6 +103,22 @@ TEST_F(CloseUpLookTest, ATakingThatPlaysFirstSaysSoAsItStarts) {
   EXPECT_TRUE(game.session().progress.IsMet("get_caneext"));
 }
 
+// The keypad flashes the code it was given before the door behind it gives; her words for the win
+// come as that flash begins, not once it is over.
+TEST_F(CloseUpLookTest, APuzzleSaysItIsSolvedAsItsOwnFlourishBegins) {
+  game.engine().strings.Set("bbt_do_win_code", "It takes the code.");
+  game.Run("jump level win_code\n settle");
+  Open("gzz_ruins_towatermill");
+  ASSERT_EQ(Said(), "bbt_look_win_code");
+  for (const char* digit : {"9", "1", "3"}) {
+    game.Run(std::string("click spr_towatermill_light") + digit + "\n wait 0.7");
+  }
+  EXPECT_FALSE(game.session().progress.IsMet("win_code")) << "the flash still plays";
+  EXPECT_EQ(Said(), "bbt_do_win_code");
+  game.Run("settle");
+  EXPECT_TRUE(game.session().progress.IsMet("win_code"));
+}
+
 // At the garden door she speaks of the sparrow's empty dish; but while the player plants the
 // camomile instead, her words are about the pot that takes it.
 TEST_F(CloseUpLookTest, HerWordsTurnToTheStepThePlayerTakes) {

@@ -56,6 +56,7 @@ void LampPuzzle::Match(int first, int second) {
   Part("light", second).SetInput(false);
   FadeToBoard(second);
   if (!board.Solved()) return Save();
+  BeginFlourish();
   Hold(kFade, [this] { BlinkAndWin(); });
 }
 

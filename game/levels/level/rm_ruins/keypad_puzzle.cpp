@@ -57,6 +57,7 @@ void KeypadPuzzle::Press(int digit) {
   DigitKey(digit).Animate(Channel::kAlp, keys);
   Hold(keys.back().time, [this] {
     if (!board.IsFull()) return Save();
+    if (board.Solved()) BeginFlourish();
     Clear([this, correct = board.Solved()] {
       if (correct) Win();
     });

@@ -104,7 +104,10 @@ class KnotPuzzle : public BoardPuzzle<KnotBoard> {
 
   // A walk that has nowhere left to go starts over.
   void Moved() {
-    if (board.Solved()) return Celebrate();
+    if (board.Solved()) {
+      BeginFlourish();
+      return Celebrate();
+    }
     if (board.Stuck()) return Reset();
     Save();
   }
@@ -132,7 +135,7 @@ class KnotPuzzle : public BoardPuzzle<KnotBoard> {
                                  {kRedraw + 0.025, Ease::kLinear, 0},
                                  {kFade, Ease::kLinear, 1}});
     root.After(kRedraw, [this] { ShowBoard(); });
-    Hold(kSettle, [this] { board.Solved() ? Celebrate() : Save(); });
+    Hold(kSettle, [this] { Commit(); });
   }
 
   // A light runs down the rows.
