@@ -19,7 +19,7 @@ namespace ashenveil {
 // Decoded pictures by file, within a memory budget.
 class PictureCache {
  public:
-  static constexpr size_t kDefaultBudget = 40 << 20;
+  static constexpr size_t kDefaultBudget = 32 << 20;
 
   PictureCache(const Files& files, Trace& trace, size_t budget = kDefaultBudget);
 
