@@ -53,6 +53,7 @@ class FlowerLock : public BoardPuzzle<FlowerBoard> {
   }
 
   void Celebrate() override {
+    BeginFlourish();
     Sfx("aud_win_zz_tofrontgarden");
     GlowWave(kWinWave);
     Hold(kWinWave, [this] { Win(); });

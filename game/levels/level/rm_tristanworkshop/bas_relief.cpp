@@ -115,6 +115,7 @@ class BasRelief : public BoardPuzzle<ReliefBoard> {
   }
 
   void Celebrate() override {
+    BeginFlourish();
     Sfx("aud_win_zz_shield");
     const auto pulses = Liquid({.time = kWinWave, .count = kWinPulses, .overlap = kWaveOverlap});
     for (const int stone : board.order) {
