@@ -459,7 +459,7 @@ struct Seam {
 // edge takes up on each side, and how much of the smooth value is given up to the step.
 constexpr double kValueStep = 0.13;
 constexpr double kValueEdge = 0.2;
-constexpr double kValueHold = 0.7;
+constexpr double kValueHold = 0.82;
 // The warm light that the floor and the lit room throw back up.
 constexpr Rgba kBounce = Hex(0xe8a060);
 
