@@ -6,7 +6,7 @@
 namespace ashenveil::bake {
 namespace {
 
-constexpr Finish kCloth{.ink = 1.1, .relief = 0.2, .bulge = 0.7, .grain = kPi / 2};
+constexpr Finish kCloth{.ink = 0.85, .relief = 0.1, .bulge = 0.45, .grain = kPi / 2};
 constexpr double kWaist = -292;
 
 Material Garment(const Person& person, std::string_view key, const Material& fallback) {
@@ -378,7 +378,6 @@ void PaintBody(const Person& person) {
     const double far = person.light.x < 0 ? 1 : -1;
     canvas.Soft({far * 42, -336}, {26, 90}, Hex(0x1c1428, 0.4));
     canvas.Soft({far * 54, -350}, {5, 60}, person.rim.Faded(0.3));
-    canvas.Soft({-far * 30, -388}, {26, 16}, kGleam.Faded(0.1));
   });
   // The chin's shadow falls on the throat and the collar below it.
   Path under = Polygon(torso);
@@ -408,7 +407,7 @@ void PaintLeg(const Person& person, double knee, double fold) {
       canvas.Clipped(boot, [&] {
         canvas.Fill(BoxPath({-20, 236, 60, 8}), Tone(leather.color, -0.6).Faded(0.8));
         canvas.Soft({-2 - 2 * knee, 218}, {20, 8}, Hex(0x140a10, 0.5));
-        canvas.Soft({27, 228}, {6, 3}, kGleam.Faded(0.3));
+        canvas.Soft({27, 228}, {6, 3}, Tone(leather.color, 0.45).Faded(0.3));
         // The welt where the upper is stitched to the sole catches the light along its top, the
         // heel stands as a block of its own, and the leather creases across the instep where the
         // foot bends.
@@ -875,7 +874,8 @@ void PaintForearm(const Person& person, Hand held, double bend) {
           });
         });
         canvas.Clipped(shape.thumb, [&] {
-          canvas.Soft(shape.thumb.Bounds().Centre() + Vec{-1.5, -1}, {2.5, 4}, kGleam.Faded(0.25));
+          canvas.Soft(shape.thumb.Bounds().Centre() + Vec{-1.5, -1}, {2.5, 4},
+                      Tone(skin, 0.35).Faded(0.25));
         });
       }
       // The sleeve runs on over the elbow as wide as the upper arm ends, with no waist at the
@@ -906,8 +906,8 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       // Its cloth swells as the sleeve running on from above does, so that its top is not
       // rounded off as the end of a piece of its own.
       canvas.Clipped(person.statue && cuff > 30 ? on_up : sleeve, [&] {
-        Dress(person, on_up, cloth, {.ink = 1.1, .relief = 0, .bulge = 0.55, .grain = kPi / 2},
-              &below_elbow);
+        Dress(person, on_up, cloth,
+              {.ink = kCloth.ink, .relief = 0, .bulge = 0.55, .grain = kPi / 2}, &below_elbow);
         Model(person, on_up, cloth.color, 8);
       });
       // A bent arm gathers the sleeve in folds on the inside of the elbow and shows the point of
@@ -960,7 +960,8 @@ void PaintForearm(const Person& person, Hand held, double bend) {
     person.stone ? Stony(person, shape.fingers) : Bare(person, shape.fingers, skin, gloved);
     for (const Points& crease : shape.finger_creases)
       canvas.Line(Polyline(Curve(crease)), 0.7, crease_tone);
-    for (const Vec knuckle : shape.knuckles) canvas.Soft(knuckle, {2.2, 1.6}, kGleam.Faded(0.35));
+    for (const Vec knuckle : shape.knuckles)
+      canvas.Soft(knuckle, {2.2, 1.6}, Tone(skin, 0.35).Faded(0.3));
     if (shape.thumb.contours.empty()) return;
     // The thumb closes over the fingers and stands off them by its own shade.
     canvas.Clipped(shape.fingers, [&] {
@@ -971,7 +972,7 @@ void PaintForearm(const Person& person, Hand held, double bend) {
     person.stone ? Stony(person, shape.thumb) : Bare(person, shape.thumb, skin, gloved);
     const Vec end = shape.thumb.Bounds().Centre();
     canvas.Clipped(shape.thumb, [&] {
-      canvas.Soft(end + person.light * 2, {3, 2.4}, kGleam.Faded(0.3));
+      canvas.Soft(end + person.light * 2, {3, 2.4}, Tone(skin, 0.35).Faded(0.3));
       if (!gloved) canvas.Soft(shape.nail, {2, 1.5}, Tone(skin, 0.35).Faded(0.55));
     });
   });

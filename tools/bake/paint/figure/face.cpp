@@ -333,13 +333,13 @@ void Nose(const Person& person) {
     canvas.Soft({end.x + dark * 3, end.y + 3}, {4, 3}, shade.Faded(0.3));
     // and a short one down onto the lip below it.
     canvas.Soft({end.x + dark * 1.5, end.y + 5}, {3.6, 1.6}, shade.Faded(0.3));
-    canvas.Soft({end.x - side * 2.2, end.y - 3}, {2.2, 2.6}, kGleam.Faded(0.45));
+    canvas.Soft({end.x - side * 2.2, end.y - 3}, {2.2, 2.6}, Tone(person.skin, 0.4).Faded(0.4));
     return;
   }
   canvas.Transformed(Transform::Of({tip.x, 16 + size}, 0, {size * Narrow(person), size}), [&] {
     canvas.Soft({3.4 * dark, -6}, {3.4, 11}, shade.Faded(0.4));
     canvas.Soft({0.5, 0}, {7, 5}, Hex(0xd86858, 0.35));
-    canvas.Soft({-0.6 * dark, -2.2}, {2.6, 3}, kGleam.Faded(0.55));
+    canvas.Soft({-0.6 * dark, -2.2}, {2.6, 3}, Tone(person.skin, 0.4).Faded(0.45));
     // The tip throws a short shadow down onto the lip below it.
     canvas.Soft({0.5 + 1.2 * dark, 5}, {4, 1.7}, shade.Faded(0.3));
     Pen(canvas, {{-4.4, 1.2}, {-2.4, 2}, {0.3, 3.1}, {3, 1.9}, {4.8, 0.4}}, 1.2, shade);
@@ -421,7 +421,7 @@ void Mouth(const Person& person) {
             0.8, Flushed(person.skin, 0.9).Faded(0.45));
       }
     }
-    canvas.Soft({-1, middle + 1.9 + gap}, {3, 1}, kGleam.Faded(0.4));
+    canvas.Soft({-1, middle + 1.9 + gap}, {3, 1}, Tone(person.skin, 0.3).Faded(0.35));
   });
 }
 
@@ -625,7 +625,7 @@ void PaintCheeks(const Person& person, const Path& face) {
       if (cheek.scale < 0.2) continue;
       const double x = cheek.x;
       canvas.Soft({x, 17 - 3 * lifted}, {14, 11 - 1.5 * lifted}, Hex(0xe05c58, flush));
-      if (lifted > 0) canvas.Soft({x - 2, 12}, {6, 4}, kGleam.Faded(0.22 * lifted));
+      if (lifted > 0) canvas.Soft({x - 2, 12}, {6, 4}, Tone(person.skin, 0.3).Faded(0.22 * lifted));
     }
   });
 }

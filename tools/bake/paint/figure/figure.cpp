@@ -455,6 +455,14 @@ struct Seam {
   double open = -1e9;
 };
 
+// How far apart in value the broad steps of a painted form lie, how much of a step its soft
+// edge takes up on each side, and how much of the smooth value is given up to the step.
+constexpr double kValueStep = 0.13;
+constexpr double kValueEdge = 0.2;
+constexpr double kValueHold = 0.82;
+// The warm light that the floor and the lit room throw back up.
+constexpr Rgba kBounce = Hex(0xe8a060);
+
 void InkAndBrushwork(Image& image, Vec far, double ink, const Transform& grain,
                      const Seam& seam = {}) {
   const int w = image.width;
@@ -511,11 +519,40 @@ void InkAndBrushwork(Image& image, Vec far, double ink, const Transform& grain,
       const double v = (-on.x * brush.y + on.y * brush.x) / 3.2;
       const double dab = Noise(u + 17.3, v + 5.1);
       const double tooth = Noise(on.x / 1.6 + 3.7, on.y / 1.6 + 11.9);
-      const double lift = 1 + 0.045 * dab + 0.018 * tooth;
-      color = {color.r * lift, color.g * lift, color.b * (1 + 0.035 * dab + 0.018 * tooth),
-               color.a};
+      // The weave of the canvas the rooms are painted on: a fine cross-grain, finer than a dab.
+      const double weave = Noise(on.x / 0.9 + 41.3, on.y / 2.4 + 7.7) * 0.5 +
+                           Noise(on.x / 2.4 + 13.1, on.y / 0.9 + 29.5) * 0.5;
+      // The form is laid in a few broad values, as the rooms are: a lit plane, a half-tone and
+      // a core shadow, each flat within itself and meeting the next at a soft but plain edge,
+      // rather than a smooth airbrushed roll. The dabs wander the edges, as a brush leaves them.
+      const double value = 0.3 * color.r + 0.55 * color.g + 0.15 * color.b;
+      if (value > 0.02) {
+        const double step = kValueStep;
+        const double q = value / step + 0.12 * dab;
+        const double k = std::floor(q);
+        const double f = q - k;
+        const double t = Unit((f - 0.5 + kValueEdge) / (2 * kValueEdge));
+        const double stepped = (k + t * t * (3 - 2 * t) - 0.12 * dab) * step;
+        const double ratio = std::clamp(Mix(value, stepped, kValueHold) / value, 0.6, 1.6);
+        color = {color.r * ratio, color.g * ratio, color.b * ratio, color.a};
+      }
+      const double lift = 1 + 0.06 * dab + 0.03 * tooth + 0.03 * weave;
+      color = {color.r * lift, color.g * lift,
+               color.b * (1 + 0.045 * dab + 0.03 * tooth + 0.03 * weave), color.a};
+      // Light comes back warm off the floor and the lit room onto the undersides: the chin, the
+      // hem, the lower edge of an arm.
+      // It fades up from the edge over a few lines' widths, so that it lies as light and not as
+      // a second line along the edge.
+      double under = 0;
+      if (ink > 0) {
+        const double drop = std::max(1.5, ink * 1.6);
+        for (int n = 1; n <= 4; ++n)
+          under += Unit(a - at(x, y + static_cast<int>(std::lround(drop * n)))) * (5 - n) / 10.0;
+        under *= 1 - Unit(edge * 3);
+      }
+      if (under > 0.02) color = Mix(color, Tone(Mix(color, kBounce, 0.5), 0.1), 0.3 * under);
       if (lit > 0.02) color = Mix(color, Tone(color, 0.45), lit * 0.3 * joined);
-      if (edge > 0.02) color = Mix(color, InkFor(color).Faded(1), Unit(edge) * 0.85 * joined);
+      if (edge > 0.02) color = Mix(color, InkFor(color).Faded(1), Unit(edge) * 0.92 * joined);
       color.a = a;
       image.pixels[i] = Pack(color);
     }
@@ -621,7 +658,7 @@ void PaintLimb(const Person& person, const Limb& limb) {
       });
     });
     if (!finished) return;
-    const double ink = overlay ? 0 : canvas.OutlinePixels(1.3);
+    const double ink = overlay ? 0 : canvas.OutlinePixels(1.4);
     // The sleeve's round top at the shoulder, and the forearm's where it runs on from the upper
     // arm, are not ringed by a line: each limb grows out of the one above it rather than being
     // pinned on, as a paper doll's are. A statue's carved sleeves run on over the joints as
@@ -723,6 +760,11 @@ Person::Person(Stroke& by)
                                 (view.mirrored ? -1 : 1)
                           : body.amount * partway;
   if (!from_behind) head = Turn(look);
+  // The rim is the colour of the scene's light, and deeper than it: a pale rim reads as a
+  // sheen on plastic rather than as light caught on cloth or skin.
+  const double grey = rim.Brightness();
+  const auto deepen = [grey](double v) { return Unit((v + (v - grey) * 1.6) * 0.9); };
+  rim = {deepen(rim.r), deepen(rim.g), deepen(rim.b), rim.a};
   // Light rimming a statue's far edge would read as light passing through it.
   if (Stony(by, looks)) rim = rim.Faded(0.15);
   // A speaker's figure and a bust keep their true proportions.
