@@ -53,7 +53,6 @@ class FlowerLock : public BoardPuzzle<FlowerBoard> {
   }
 
   void Celebrate() override {
-    BeginFlourish();
     Sfx("aud_win_zz_tofrontgarden");
     GlowWave(kWinWave);
     Hold(kWinWave, [this] { Win(); });

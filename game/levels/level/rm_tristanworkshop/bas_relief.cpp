@@ -115,7 +115,6 @@ class BasRelief : public BoardPuzzle<ReliefBoard> {
   }
 
   void Celebrate() override {
-    BeginFlourish();
     Sfx("aud_win_zz_shield");
     const auto pulses = Liquid({.time = kWinWave, .count = kWinPulses, .overlap = kWaveOverlap});
     for (const int stone : board.order) {
