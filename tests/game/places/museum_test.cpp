@@ -39,6 +39,24 @@ TEST(MuseumTest, TheRingsLockAtTheCompletingClick) {
 
 // The steps keep pace with their close-ups: the booth's case holds the yoke until it is taken, and
 // the mended fountain's lamps burn there too, also after the player has left and come back.
+// On the steps the bar's end token of the side to move is lit: her bell while the player may move,
+// his paw from her move until his reply has landed.
+TEST(MuseumTest, TheLitTokenFollowsTheSideToMove) {
+  TestGame game;
+  const auto lit = [&game](const std::string& token) {
+    return game.Run("get spr_transform_bar_" + token + "_lit")["alp"].AsNumber();
+  };
+  game.Run("jump level win_transform\n click gmg_atmuseum_transform\n settle");
+  EXPECT_EQ(lit("bell"), 1);
+  EXPECT_EQ(lit("paw"), 0);
+  game.Run("click spr_transform_cube_6_6\n click spr_transform_cube_5_5\n wait 1.2");
+  EXPECT_EQ(lit("bell"), 0);
+  EXPECT_EQ(lit("paw"), 1);
+  game.Run("settle");
+  EXPECT_EQ(lit("bell"), 1);
+  EXPECT_EQ(lit("paw"), 0);
+}
+
 TEST(MuseumTest, TheStepsShowWhatTheirCloseUpsHold) {
   TestGame game;
   const auto shown = [&game](const std::string& object) {

@@ -18,6 +18,7 @@ constexpr double kFireTime = 3.9;
 constexpr double kJumpAlpha = 0.5;
 constexpr double kNewPieceScale = 0.4;
 constexpr double kBarEasing = 0.1;
+constexpr double kTurnLightTime = 0.2;
 
 std::string SideName(TransformBoard::Side side) { return side == kPlayer ? "my" : "alien"; }
 
@@ -53,6 +54,7 @@ void TransformView::Reset() {
     Piece(cell).FadeTo(0, kAnimTime, Ease::kLinear, [piece = Piece(cell)] { piece.Delete(); });
   }
   StartOver();
+  LightTurn(kPlayer);
   Hold(Steps().Wait(kResetTime).Do([this] { ShowBoard(); }).Wait(kAnimTime));
 }
 
@@ -74,6 +76,7 @@ void TransformView::Hover(GridCell cell, bool over) {
 }
 
 void TransformView::PlayerMoves(const Move& move) {
+  LightTurn(kOpponent);
   const Obj arm = Own("anm", "anm_arm");
   Land(move);
   Sfx("aud_make_mave");
@@ -111,7 +114,13 @@ void TransformView::OpponentMoves() {
 
 void TransformView::EndTurn() {
   if (board.Over() && !board.Solved()) return Hold(kAnimTime, [this] { Reset(); });
+  LightTurn(kPlayer);
   Commit();
+}
+
+void TransformView::LightTurn(TransformBoard::Side side) {
+  Own("spr", "bar_bell_lit").FadeTo(side == kPlayer ? 1 : 0, kTurnLightTime);
+  Own("spr", "bar_paw_lit").FadeTo(side == kOpponent ? 1 : 0, kTurnLightTime);
 }
 
 // In place of any piece that was there.

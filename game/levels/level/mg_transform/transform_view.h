@@ -25,6 +25,7 @@ class TransformView : public BoardPuzzle<TransformBoard> {
   void PlayerMoves(const Move& move);
   void OpponentMoves();
   void EndTurn();
+  void LightTurn(TransformBoard::Side side);  // the token of the side to move is lit
 
   // ---- Pieces ----
   Obj OnCell(const std::string& subject, GridCell cell) const;
