@@ -37,8 +37,6 @@ TEST(MuseumTest, TheRingsLockAtTheCompletingClick) {
   game.Run("settle\n click spr_fountain_localring");
 }
 
-// The steps keep pace with their close-ups: the booth's case holds the yoke until it is taken, and
-// the mended fountain's lamps burn there too, also after the player has left and come back.
 // On the steps the bar's end token of the side to move is lit: her bell while the player may move,
 // his paw from her move until his reply has landed.
 TEST(MuseumTest, TheLitTokenFollowsTheSideToMove) {
@@ -57,6 +55,8 @@ TEST(MuseumTest, TheLitTokenFollowsTheSideToMove) {
   EXPECT_EQ(lit("paw"), 0);
 }
 
+// The steps keep pace with their close-ups: the booth's case holds the yoke until it is taken, and
+// the mended fountain's lamps burn there too, also after the player has left and come back.
 TEST(MuseumTest, TheStepsShowWhatTheirCloseUpsHold) {
   TestGame game;
   const auto shown = [&game](const std::string& object) {
