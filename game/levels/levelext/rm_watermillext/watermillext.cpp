@@ -83,7 +83,8 @@ class WatermillExt : public Location {
         .Unlocks(Enable("spr_treeext_claspext1", "spr_treeext_ropeext"))
         .Then(RemoveAmbience(kInsects));
     tree.Get("claspext1");
-    tree.Get("ropeext");
+    // The coil goes into the bag: nothing of it is left on the bark.
+    tree.Get("ropeext").Leaves(Delete(beetle));
   }
 
   // The picture goes into the door, and the lock's game follows at once. Once the door has swung
