@@ -36,7 +36,7 @@ constexpr double kButtonOut = 20;
 // While the item lies open in its close-up it keeps its slot in the bar, where a press closes it
 // again: it stays there as a faint ghost of itself, so the bar does not seem to hold a second one,
 // and the marks that ask for it to be opened go.
-constexpr double kGhostAlpha = 0.35;
+constexpr double kGhostAlpha = 0.25;
 struct SlotPart {
   std::string name;
   double alpha_while_open;
