@@ -533,7 +533,7 @@ void InkAndBrushwork(Image& image, Vec far, double ink, const Transform& grain,
         // lies near a step's edge the dabs would break it into streaks along their slant:
         // there the steps are held less, their edges wander less, and a dark form reads as one
         // dark plane turning into its half-tone.
-        const double deep = Ease(0.06, 0.34, value);
+        const double deep = Ease(0.06, 0.42, value);
         const double wander = 0.12 * Mix(0.25, 1, deep);
         const double step = kValueStep;
         const double q = value / step + wander * dab;
