@@ -5,6 +5,8 @@ namespace ashenveil::bake {
 namespace {
 
 constexpr Rgba kLash = Hex(0x2a1418);
+// The warm cream that lit skin climbs towards.
+constexpr Rgba kSkinLight = Hex(0xf8e8d2);
 
 // The head as a round mass: a feature drawn `x` across the front-on face lies on a face that
 // curves back towards the ears, `sunk` units behind its middle (less for the eyes in their
@@ -577,32 +579,43 @@ void PaintSkin(const Person& person, const Path& face) {
   const Rgba skin = person.skin;
   const Turn& turn = person.head;
   const double across = std::abs(turn.across);
-  canvas.Fill(
-      face, Gradient{{-9 * Dark(person), -4},
-                     {50 * Dark(person), 22},
-                     {Tone(skin, 0.35), Tone(skin, 0.1), Flushed(skin, 0.16), Flushed(skin, 0.55)},
-                     true});
+  // Lit skin climbs towards the warm cream of lamplight, not towards a stronger orange.
+  const Rgba lit = Mix(skin, kSkinLight, 0.3);
+  canvas.Fill(face,
+              Gradient{{-9 * Dark(person), -4},
+                       {50 * Dark(person), 22},
+                       {lit, Mix(skin, kSkinLight, 0.08), Flushed(skin, 0.16), Flushed(skin, 0.55)},
+                       true});
   InnerShadow(canvas, face, 3.5, Flushed(skin, 0.7).Faded(0.5));
   // Round as a whole: lit towards the key, a core shadow inside the far cheek's edge and the
   // scene's light coming back off the edge itself.
   Model(person, face, skin, 7, true);
-  // The form turns away from the light: the far cheek and the underside of the jaw fall into
-  // shade, so the head reads as round and sits over the neck rather than on it.
+  // Then laid in planes, as the clothes are, each with a plain edge that the brush softens
+  // rather than an airbrushed roll: the lit front of the brow and the near cheek, a half-tone
+  // down the far cheek and under the brow, and a core shadow under the chin.
+  const double dark = Dark(person);
+  const Rgba half = Flushed(skin, 0.8);
   canvas.Clipped(face, [&] {
-    canvas.Soft({PlaceX(person, Dark(person) * 30, -8), 12}, {16, 36},
-                Flushed(skin, 1).Faded(0.36));
-    // The brow overhangs the eyes: each sits in a soft hollow, the far one deeper. The forehead
-    // and the cheekbone towards the key catch the light as planes of their own.
+    canvas.Layered({.opacity = 0.4, .blur = 2}, [&] {
+      canvas.Fill(Ellipse({PlaceX(person, dark * 40, -8), 14}, {20, 42}), half);
+    });
+    canvas.Soft({PlaceX(person, dark * 30, -8), 12}, {16, 36}, Flushed(skin, 1).Faded(0.2));
+    // The brow overhangs the eyes: each sits under a band of half-tone, the far one deeper.
     for (const double side : {-1.0, 1.0}) {
       const Placed socket = Place(person, side * 15, 5);
       if (socket.scale < 0.2) continue;
-      canvas.Soft({socket.x, -1}, {13 * socket.scale, 7.5},
-                  Flushed(skin, 0.9).Faded(side == Dark(person) ? 0.3 : 0.18));
+      canvas.Layered({.opacity = side == dark ? 0.3 : 0.18, .blur = 1.8}, [&] {
+        canvas.Fill(Ellipse({socket.x, -2}, {12 * socket.scale, 5.5}), half);
+      });
     }
-    canvas.Soft({PlaceX(person, -Dark(person) * 13, -4), -25}, {15, 10},
-                Tone(skin, 0.55).Faded(0.3));
-    canvas.Soft({PlaceX(person, -Dark(person) * 21, 2), 11}, {8, 5}, Tone(skin, 0.5).Faded(0.25));
-    canvas.Soft({Middle(person) * 0.5, 47}, {30, 9}, Flushed(skin, 1).Faded(0.4));
+    // The forehead and the cheekbone towards the key catch the light as one plane.
+    canvas.Layered({.opacity = 0.32, .blur = 2.5}, [&] {
+      canvas.Fill(Ellipse({PlaceX(person, -dark * 13, -4), -24}, {15, 9}), lit);
+      canvas.Fill(Ellipse({PlaceX(person, -dark * 21, 2), 11}, {7.5, 4.5}), lit);
+    });
+    canvas.Layered({.opacity = 0.45, .blur = 2}, [&] {
+      canvas.Fill(Ellipse({Middle(person) * 0.5 + dark * 4, 48}, {30, 8}), Flushed(skin, 1));
+    });
     // Turned, the jaw runs back from the chin towards the ear, with the side of the head shaded
     // beneath it.
     if (Turned(person)) {

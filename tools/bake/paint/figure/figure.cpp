@@ -462,6 +462,8 @@ constexpr double kValueEdge = 0.2;
 constexpr double kValueHold = 0.82;
 // The warm light that the floor and the lit room throw back up.
 constexpr Rgba kBounce = Hex(0xe8a060);
+// What the lit planes climb towards: the warm white of the rooms' lamplight.
+constexpr Rgba kCream = Hex(0xf6e6cc);
 
 void InkAndBrushwork(Image& image, Vec far, double ink, const Transform& grain,
                      const Seam& seam = {}) {
@@ -527,14 +529,29 @@ void InkAndBrushwork(Image& image, Vec far, double ink, const Transform& grain,
       // rather than a smooth airbrushed roll. The dabs wander the edges, as a brush leaves them.
       const double value = 0.3 * color.r + 0.55 * color.g + 0.15 * color.b;
       if (value > 0.02) {
+        // In the darks a step is a large part of the value itself, and where a gentle roll
+        // lies near a step's edge the dabs would break it into streaks along their slant:
+        // there the steps are held less, their edges wander less, and a dark form reads as one
+        // dark plane turning into its half-tone.
+        const double deep = Ease(0.06, 0.42, value);
+        const double wander = 0.12 * Mix(0.25, 1, deep);
         const double step = kValueStep;
-        const double q = value / step + 0.12 * dab;
+        const double q = value / step + wander * dab;
         const double k = std::floor(q);
         const double f = q - k;
         const double t = Unit((f - 0.5 + kValueEdge) / (2 * kValueEdge));
-        const double stepped = (k + t * t * (3 - 2 * t) - 0.12 * dab) * step;
-        const double ratio = std::clamp(Mix(value, stepped, kValueHold) / value, 0.6, 1.6);
-        color = {color.r * ratio, color.g * ratio, color.b * ratio, color.a};
+        const double stepped = (k + t * t * (3 - 2 * t) - wander * dab) * step;
+        const double held = Mix(value, stepped, kValueHold * Mix(0.3, 1, deep));
+        const double ratio = std::clamp(held / value, Mix(0.85, 0.6, deep), Mix(1.2, 1.6, deep));
+        const double cream_value = 0.3 * kCream.r + 0.55 * kCream.g + 0.15 * kCream.b;
+        if (ratio <= 1 || value > cream_value - 0.05) {
+          color = {color.r * ratio, color.g * ratio, color.b * ratio, color.a};
+        } else {
+          // Raised, a colour climbs towards a warm cream rather than growing stronger in its
+          // own hue: scaled up, skin would burn orange where its red fills first.
+          const double part = Unit((value * ratio - value) / (cream_value - value));
+          color = Mix(color, kCream.Faded(color.a), part);
+        }
       }
       const double lift = 1 + 0.06 * dab + 0.03 * tooth + 0.03 * weave;
       color = {color.r * lift, color.g * lift,
