@@ -705,25 +705,32 @@ HandShape ShapeOf(Hand hand) {
       // Four curled fingers side by side, their knuckles a scalloped edge, and the thumb
       // folded across them.
       const double reach = hand == Hand::kHip ? 0.75 : 1;
+      const bool fist = hand == Hand::kFist;
       skin.Add(Rod({{0, 78}, {0, 88}}, 17, 21));
-      Path& fingers = hand == Hand::kFist ? shape.fingers : skin;
+      Path& fingers = fist ? shape.fingers : skin;
+      // A fist's knuckles step back from the forefinger to the little finger, and the folded
+      // fingers shorten with them, so that the closed hand is rounded rather than a block.
+      auto knuckle = [&](int i) { return fist ? 86 + 1.1 * i : 86.0; };
+      auto end = [&](int i) { return fist ? 98 - 0.6 * i * i : 86 + 11 * reach; };
       for (int i = 0; i < 4; ++i) {
         const double x = i * 5 - 7.5;
-        fingers.Add(Rod({{x, 86}, {x, 86 + 11 * reach}}, 6.2, 6.2))
-            .Add(Circle({x, 86 + 11 * reach}, 3.1));
-        shape.knuckles.push_back({x, 87});
+        const double width = fist ? 6.4 - 0.25 * i : 6.2;
+        fingers.Add(Rod({{x, knuckle(i)}, {x, end(i)}}, width, width))
+            .Add(Circle({x, end(i)}, width / 2));
+        shape.knuckles.push_back({x, knuckle(i) + 1});
       }
-      auto& creases = hand == Hand::kFist ? shape.finger_creases : shape.creases;
+      auto& creases = fist ? shape.finger_creases : shape.creases;
       for (int i = 0; i < 3; ++i) {
         const double x = i * 5 - 5;
-        creases.push_back({{x, 90}, {x, 86 + 13 * reach}});
+        creases.push_back({{x, knuckle(i) + 3.5}, {x, fist ? end(i + 1) + 2.4 : 86 + 13 * reach}});
       }
-      if (hand == Hand::kFist) {
+      if (fist) {
         // Folded, each finger shows its middle joint as a crease across it below the knuckle,
         // and the thumb lies over the first two, a piece of its own with a nail at its end.
         for (int i = 0; i < 4; ++i) {
           const double x = i * 5 - 7.5;
-          creases.push_back({{x - 2.3, 92.6}, {x, 93.6 - 0.3 * i}, {x + 2.3, 92.6}});
+          const double y = (knuckle(i) + end(i)) / 2 + 0.6;
+          creases.push_back({{x - 2.3, y - 1}, {x, y}, {x + 2.3, y - 1}});
         }
         shape.thumb = Rod(Curve({{-9.5, 81.5}, {-9.5, 90}, {-4, 94.5}, {1.5, 95}}), 7.8, 5.2);
         shape.nail = {0, 94.6};
@@ -958,8 +965,10 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       canvas.Fill(shape.fingers.Moved({1.2, 1.6}), gloved ? Tone(skin, -0.7) : Flushed(skin, 1));
     });
     person.stone ? Stony(person, shape.fingers) : Bare(person, shape.fingers, skin, gloved);
+    // The folds between the fingers are dark enough to part them at a figure's size.
     for (const Points& crease : shape.finger_creases)
-      canvas.Line(Polyline(Curve(crease)), 0.7, crease_tone);
+      canvas.Line(Polyline(Curve(crease)), held == Hand::kFist ? 1 : 0.7,
+                  held == Hand::kFist && !gloved ? Tone(crease_tone, -0.25) : crease_tone);
     for (const Vec knuckle : shape.knuckles)
       canvas.Soft(knuckle, {2.2, 1.6}, Tone(skin, 0.35).Faded(0.3));
     if (shape.thumb.contours.empty()) return;
@@ -972,6 +981,12 @@ void PaintForearm(const Person& person, Hand held, double bend) {
     person.stone ? Stony(person, shape.thumb) : Bare(person, shape.thumb, skin, gloved);
     const Vec end = shape.thumb.Bounds().Centre();
     canvas.Clipped(shape.thumb, [&] {
+      // A thumb laid along the fingers is skin as they are, warm along its length, and does
+      // not sink into a grey lump in the shade.
+      if (!gloved && !person.stone) {
+        const Rect bounds = shape.thumb.Bounds();
+        canvas.Soft(end, {bounds.w * 0.7, bounds.h * 0.7}, Tone(skin, 0.1).Faded(0.7));
+      }
       canvas.Soft(end + person.light * 2, {3, 2.4}, Tone(skin, 0.35).Faded(0.3));
       if (!gloved) canvas.Soft(shape.nail, {2, 1.5}, Tone(skin, 0.35).Faded(0.55));
     });
