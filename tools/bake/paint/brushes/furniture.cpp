@@ -110,17 +110,29 @@ void Books(Stroke& stroke, Rect box) {
   }
 }
 
+// A row of jars and bottles. With `labels: painted` the row is a stocked store cupboard's: more
+// kinds of bottle, and nearly every one wears a label painted with a coloured band, a line of
+// writing and a mark.
 void Jars(Stroke& stroke, Rect box) {
   static const Points kProfiles[] = {
       {{0.06, -1}, {0.055, -0.72}, {0.16, -0.56}, {0.17, -0.3}, {0.165, -0.05}, {0.13, 0}},
       {{0.2, -0.66}, {0.19, -0.58}, {0.26, -0.5}, {0.26, -0.25}, {0.255, -0.05}, {0.21, 0}},
       {{0.08, -0.86}, {0.06, -0.6}, {0.24, -0.42}, {0.28, -0.22}, {0.2, -0.04}, {0.12, 0}},
-      {{0.17, -0.8}, {0.12, -0.68}, {0.28, -0.48}, {0.25, -0.2}, {0.14, -0.04}, {0.16, 0}}};
+      {{0.17, -0.8}, {0.12, -0.68}, {0.28, -0.48}, {0.25, -0.2}, {0.14, -0.04}, {0.16, 0}},
+      // a square-shouldered apothecary bottle, a tall wine bottle, a squat pot and a long-necked
+      // flask
+      {{0.07, -0.9}, {0.07, -0.74}, {0.2, -0.66}, {0.21, -0.62}, {0.21, -0.04}, {0.19, 0}},
+      {{0.045, -1.05}, {0.045, -0.7}, {0.1, -0.52}, {0.12, -0.42}, {0.12, -0.03}, {0.1, 0}},
+      {{0.16, -0.46}, {0.15, -0.4}, {0.27, -0.33}, {0.29, -0.16}, {0.24, -0.02}, {0.2, 0}},
+      {{0.035, -0.98}, {0.04, -0.58}, {0.08, -0.46}, {0.2, -0.3}, {0.2, -0.1}, {0.14, 0}}};
+  const bool painted = stroke.Choice("labels", {"plain", "painted"}) == "painted";
+  const size_t kinds = painted ? std::size(kProfiles) : 4;
   Dice& dice = stroke.dice;
   const auto colors =
       stroke.Colors({Hex(0x3c7048), Hex(0xa8642c), Hex(0x3c5c8c), Hex(0x8c3034), Hex(0xb8a078)});
+  static const Rgba kBands[] = {Hex(0x8a2a22), Hex(0x2a4a7a), Hex(0x3a6a3a), Hex(0x1e1a16)};
   for (double x = box.x;;) {
-    const Points& profile = kProfiles[static_cast<size_t>(dice.Roll() * std::size(kProfiles))];
+    const Points& profile = kProfiles[static_cast<size_t>(dice.Roll() * kinds)];
     const double size = std::max(box.h * dice.Between(0.65, 0.95), 4.0);
     const Path jar = Turned(Curve(profile)).Mapped({.xx = size, .yy = size});
     const double width = jar.Bounds().w;
@@ -131,12 +143,38 @@ void Jars(Stroke& stroke, Rect box) {
       stroke.canvas.Solid(BoxPath({-lip.x * 0.85, lip.y - size * 0.07, lip.x * 1.7, size * 0.1}, 1),
                           stroke.Named("palewood"), {0.8});
       stroke.canvas.Solid(jar, {color.Faded(0.96), Texture::kSmooth, 1}, {1, 0.3, 1});
-      if (dice.Chance(0.4)) return;
-      const Rect label = Rect::Around({0, -size * 0.28}, {width * 0.6, size * 0.2});
-      stroke.canvas.Solid(BoxPath(label, 1), stroke.Named("parchment"), {0.4, 0, 0.4});
+      if (dice.Chance(painted ? 0.12 : 0.4)) return;
+      if (!painted) {
+        const Rect label = Rect::Around({0, -size * 0.28}, {width * 0.6, size * 0.2});
+        stroke.canvas.Solid(BoxPath(label, 1), stroke.Named("parchment"), {0.4, 0, 0.4});
+        stroke.canvas.Line(
+            Polyline({Within(label, 0.2, 0.5), Within(label, 0.8, 0.5)}).Roughened(1, 3), 0.8,
+            kInk.Faded(0.6));
+        return;
+      }
+      const Rect label =
+          Rect::Around({0, -size * dice.Between(0.22, 0.3)},
+                       {width * dice.Between(0.55, 0.7), size * dice.Between(0.18, 0.26)});
+      const Rgba band = kBands[static_cast<size_t>(dice.Roll() * std::size(kBands))];
+      const bool oval = dice.Chance(0.3);
+      const Path card =
+          oval ? Ellipse(label.Centre(), {label.w / 2, label.h / 2}) : BoxPath(label, 1);
+      stroke.canvas.Solid(card, stroke.Named("parchment"), {0.4, 0, 0.4});
+      if (!oval) {
+        for (const double down : {0.14, 0.86})
+          stroke.canvas.Line(Polyline({Within(label, 0.06, down), Within(label, 0.94, down)}),
+                             std::max(label.h * 0.12, 0.8), band.Faded(0.85));
+      }
+      // a word of writing, and under it a shorter one or a painted mark
       stroke.canvas.Line(
-          Polyline({Within(label, 0.2, 0.5), Within(label, 0.8, 0.5)}).Roughened(1, 3), 0.8,
-          kInk.Faded(0.6));
+          Polyline({Within(label, 0.2, 0.42), Within(label, 0.8, 0.42)}).Roughened(1.2, 3),
+          std::max(label.h * 0.1, 0.8), kInk.Faded(0.8));
+      if (dice.Chance(0.5)) {
+        stroke.canvas.Fill(Circle(Within(label, 0.5, 0.68), label.h * 0.13), band.Faded(0.9));
+      } else {
+        stroke.canvas.Line(Polyline({Within(label, 0.32, 0.66), Within(label, 0.68, 0.66)}),
+                           std::max(label.h * 0.08, 0.7), kInk.Faded(0.65));
+      }
     });
     x += width + box.h * dice.Between(0.03, 0.18);
   }
@@ -346,13 +384,13 @@ void Fireplace(Stroke& stroke) {
 constexpr Brush kBrushes[] = {
     {"block", "box depth side STUFF", Block},
     {"table", "box depth side STUFF", Table},
-    {"cabinet", "box depth side STUFF kind rows colors", Cabinet},
+    {"cabinet", "box depth side STUFF kind rows colors labels", Cabinet},
     {"crate", "box depth side STUFF", Crate},
     {"chest", "box depth side STUFF metal open lock", Chest},
     {"barrel", "box STUFF metal fill", Barrel},
     {"shelf", "width thickness STUFF", Shelf},
     {"books", "box colors", [](Stroke& stroke) { Books(stroke, FrontOf(stroke)); }},
-    {"jars", "box colors", [](Stroke& stroke) { Jars(stroke, FrontOf(stroke)); }},
+    {"jars", "box colors labels", [](Stroke& stroke) { Jars(stroke, FrontOf(stroke)); }},
     {"fireplace", "box STUFF mantel lit", Fireplace},
 };
 
