@@ -133,9 +133,11 @@ std::string StoryEvent::FirstLook() const {
   // A puzzle that lays itself out in the close-up waits for the player though nothing takes a
   // click.
   const bool laid_out = IsWin(kind_) && place_.PuzzleIsPlayable();
-  if (IsDone() || running_ || by_code_only_) return "";
+  if (IsDone() || running_) return "";
   if (!laid_out && !session_.scene.Maybe(target_).input()) return "";
   // Her own words for it say what it wants, which holds whether or not the thing is in the bar.
+  // A step that code runs (a paper to read, whose own click opens it) has only those.
+  if (by_code_only_) return OwnLook();
   if (std::string look = OwnLook(); !look.empty()) return look;
   // A drop zone's remark is for what does not fit; of what does, she knows she has it.
   if (kind_ == EventKind::kUse && session_.smart_hints.SmartHint_IsInvItemUsable(Item()))

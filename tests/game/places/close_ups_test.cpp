@@ -165,6 +165,18 @@ TEST_F(CloseUpLookTest, APuzzleLaidOutInAnItemHasItsLine) {
   EXPECT_EQ(Said(), "bbt_look_win_gordonnotes");
 }
 
+// Once the suitcase's straps are off, the letter on top is all that waits: she points it out in her
+// own words, though it is the note that runs the step, and says nothing once it has been read.
+TEST_F(CloseUpLookTest, APaperWaitingToBeReadHasItsLine) {
+  game.engine().strings.Set("bbt_look_clk_suitcasenote", "A letter lies on top.");
+  game.Run("jump level use_buckle\n settle\n click inv_suitcase\n settle");
+  EXPECT_EQ(Said(), "bbt_look_use_buckle") << "the letter lies under the straps";
+  game.Run("drag inv_buckle gfx_suitcase_buckle_zone\n settle");
+  EXPECT_EQ(Said(), "bbt_look_clk_suitcasenote");
+  game.Run("click spr_suitcase_paper_small\n settle\n click spr_suitcase_paper_big\n settle");
+  EXPECT_THAT(Said(), StartsWith("bbt_look_get_")) << "what the letter lay over comes next";
+}
+
 // A lock with no words of its own: once she carries what it wants, she says so and names it; and
 // as she sets about it, the thing leaves the bar and her words with it.
 TEST_F(CloseUpLookTest, WhatSheCarriesAlreadyIsNotSoughtAgain) {
