@@ -424,6 +424,47 @@ TEST_F(PainterTest, AFigureStandingOnTheFloorDarkensItUnderItsFeet) {
   }
 }
 
+TEST_F(PainterTest, AtTheElbowTheUpperArmEndsWithinTheForearmHoweverItBends) {
+  // A jointed doll's upper arm rounds out past its forearm at the elbow. Here what of the upper
+  // arm lies beyond the elbow is hidden by the forearm's top, but for a rim no wider than a line.
+  const std::string cases[] = {"who: eric, arms: {right: [0, 90]}",
+                               "who: eric, arms: {right: [150, 60]}, view: three_quarter_right",
+                               "who: olivia, arms: {right: [52, 112]}",
+                               "who: witch, arms: {right: [20, -140]}",
+                               "who: tristan, arms: {right: [10, -96]}"};
+  for (const std::string& keys : cases) {
+    SCOPED_TRACE(keys);
+    std::map<std::string, FigurePart> parts;
+    for (const FigurePart& part : painter.Figure(Art("{height: 900, " + keys + "}")))
+      parts.emplace(part.name, part);
+    const Image upper = painter.Paint(parts.at("arm_right").art);
+    const Image lower = painter.Paint(parts.at("hand_right").art);
+    const Vec elbow = parts.at("hand_right").joint;
+    const Vec along = elbow / elbow.Length();
+    const double cell = upper.bounds.w / upper.width;
+    const auto alpha = [](const Image& image, Vec at) {
+      const int x =
+          static_cast<int>(std::floor((at.x - image.bounds.x) / image.bounds.w * image.width));
+      const int y =
+          static_cast<int>(std::floor((at.y - image.bounds.y) / image.bounds.h * image.height));
+      if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0.0;
+      return (image.pixels[static_cast<size_t>(y) * image.width + x] >> 24) / 255.0;
+    };
+    double beyond = 0;
+    double bare = 0;
+    for (int y = 0; y < upper.height; ++y)
+      for (int x = 0; x < upper.width; ++x) {
+        const Vec at{upper.bounds.x + (x + 0.5) * cell, upper.bounds.y + (y + 0.5) * cell};
+        if (alpha(upper, at) < 0.5 || (at.x - elbow.x) * along.x + (at.y - elbow.y) * along.y < 2)
+          continue;
+        beyond += cell * cell;
+        if (alpha(lower, at - elbow) < 0.5) bare += cell * cell;
+      }
+    EXPECT_GT(beyond, 50) << "the upper arm's end lies under the forearm's top";
+    EXPECT_LT(bare, 45) << "of " << beyond;
+  }
+}
+
 TEST_F(PainterTest, AnArmTurnedToStoneShowsBareAndGreyWithCracksAndTheOtherHandUngloved) {
   // Eric's gloves are grey, and his coat is a dark grey: the stone arm must still stand apart
   // from both, its forearm pale where the sleeve was dark, split by dark cracks, and his other

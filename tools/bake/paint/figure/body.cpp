@@ -519,19 +519,45 @@ void PaintStoneUpperArm(const Person& person, double top, double elbow) {
                1.5);
     });
   });
-  // The sleeve shoved up to the shoulder bunches in a thick roll over the top of the arm.
-  const Path roll = Tapered({{0, 3}, {1.2, 13}, {0.8, 24}}, {top + 1, top + 3, top});
+  // The sleeve shoved up towards the shoulder: the cloth runs on from the shoulder as a sleeve
+  // does, a little fuller than the bare arm, and ends in a bunched roll whose lower edge wraps
+  // round the arm unevenly and throws a shadow on the skin below it, rather than a round-ended
+  // pad of its own.
+  const double half = (top + 1) / 2;
+  Points edge{{-half - 0.5, 24},
+              {-half * 0.45, 30.5},
+              {-half * 0.05, 28.5},
+              {half * 0.4, 31.5},
+              {half + 0.5, 25.5}};
+  Points outline = Curve(edge);
+  for (int i = 0; i <= 12; ++i) {
+    const double angle = kPi * i / 12;
+    outline.push_back({std::cos(angle) * half, 3 - std::sin(angle) * half});
+  }
+  const Path roll = Polygon(outline);
+  canvas.Clipped(arm, [&] {
+    canvas.Soft({0, 33}, {half * 1.1, 5}, Flushed(person.skin, 0.9).Faded(0.5));
+  });
   const Material cloth = Sleeves(person);
   const Path below_shoulder = BoxPath({-40, 12, 80, 40});
-  Dress(person, roll, cloth, {.ink = kCloth.ink, .relief = 0.2, .bulge = 0.55, .grain = kPi / 2},
+  Dress(person, roll, cloth, {.ink = kCloth.ink, .relief = 0.2, .bulge = 0.4, .grain = kPi / 2},
         &below_shoulder);
   Model(person, roll, cloth.color, 8);
   canvas.Clipped(roll, [&] {
-    for (const double y : {11.0, 19.0}) {
-      const Points fold = Curve({{-top * 0.5, y - 3}, {0, y + 2}, {top * 0.5, y - 2}});
-      canvas.Line(Polyline(fold), 1.2, Tone(cloth.color, -0.75).Faded(0.5));
-      canvas.Transformed(
-          {.dy = 2}, [&] { canvas.Line(Polyline(fold), 0.9, Tone(cloth.color, 0.5).Faded(0.3)); });
+    // The roll's lip: the cloth turned back on itself, lit along its lower edge and creased dark
+    // where it folds over above that.
+    const Points lip = Curve(edge);
+    canvas.Transformed(
+        {.dy = -5}, [&] { canvas.Line(Polyline(lip), 1.2, Tone(cloth.color, -0.75).Faded(0.55)); });
+    canvas.Transformed({.dy = -2.6}, [&] {
+      canvas.Line(Polyline(lip), 1.6, Tone(cloth.color, 0.45).Faded(0.35));
+    });
+    // Pushed up, the cloth gathers in short slanting folds from the sides.
+    for (const auto& [from, to] : {std::pair<Vec, Vec>{{-half, 12}, {-half * 0.3, 19}},
+                                   {{half, 8}, {half * 0.35, 15}},
+                                   {{half, 17}, {half * 0.5, 21}}}) {
+      const Points fold = Curve({from, (from + to) / 2 + Vec{0, 1.5}, to});
+      canvas.Line(Polyline(fold), 1, Tone(cloth.color, -0.7).Faded(0.4));
     }
   });
 }
@@ -556,17 +582,23 @@ void PaintUpperArm(const Person& person) {
   const double top = person.feminine ? 28 : 32;
   const double elbow = person.feminine ? 21 : 26;
   if (person.stone) return PaintStoneUpperArm(person, top, elbow);
-  // The muscle swells the sleeve a little below the shoulder, on the outer side; the sleeve ends
-  // that far below the elbow.
-  const auto sleeve_to = [&](double end) {
-    return Tapered({{0, 3},
-                    {2.2, kUpperArmLength * 0.3},
-                    {1.2, kUpperArmLength * 0.62},
-                    {0, kUpperArmLength - 4},
-                    {0, kUpperArmLength + end}},
-                   {top + 2, top + 3, elbow + 1, elbow, elbow - 2});
-  };
-  const Path sleeve = sleeve_to(11);
+  // The muscle swells the sleeve a little below the shoulder, on the outer side. The sleeve ends
+  // in a round end about the elbow a little wider than the forearm's top, which lies within it:
+  // however the elbow bends, the two make one outline, round on the outside of the bend, and no
+  // end of the upper arm juts out past the forearm as a jointed doll's does.
+  const Path sleeve = Tapered({{0, 3},
+                               {2.2, kUpperArmLength * 0.3},
+                               {1.2, kUpperArmLength * 0.62},
+                               {0, kUpperArmLength - 4},
+                               {0, kUpperArmLength}},
+                              {top + 2, top + 3, elbow + 1, elbow + 1.5, elbow + 2.5});
+  // Shaded as though it ran on down the forearm.
+  const Path on_down = Tapered({{0, 3},
+                                {2.2, kUpperArmLength * 0.3},
+                                {1.2, kUpperArmLength * 0.62},
+                                {0, kUpperArmLength - 4},
+                                {0, kUpperArmLength + 40}},
+                               {top + 2, top + 3, elbow + 1, elbow + 1.5, elbow - 2});
   const Material cloth = Sleeves(person);
   // A statue's sleeve runs on up into the shoulder, to be cut back to its round top.
   if (person.statue) {
@@ -581,9 +613,7 @@ void PaintUpperArm(const Person& person) {
   // off as a ball of its own, and a seam shows where the sleeve is set in.
   Dress(person, sleeve, cloth, {.ink = kCloth.ink, .relief = 0.2, .bulge = 0.35, .grain = kPi / 2},
         &below_shoulder);
-  // Shaded as though it ran on down the forearm, so that its end, which lies under the top of
-  // the forearm, shows no lit rim of its own.
-  const Path on_down = sleeve_to(40);
+  // Its end, which lies under the top of the forearm, shows no lit rim of its own.
   canvas.Clipped(sleeve, [&] { Model(person, on_down, cloth.color, 8); });
   canvas.Clipped(sleeve, [&] {
     const Points seam = Curve({{-top * 0.55, 2}, {0, 8}, {top * 0.55, 3}});
@@ -893,10 +923,13 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       // At the elbow it is as wide as the upper arm's end, which it hides, so that no rounded
       // end of that shows on either side of it as a jointed doll's would.
       const double joint = ((person.feminine ? 21 : 26) + 0.5) / girth;
+      // Its round top, which the arm's slimming draws out along its length, comes no higher
+      // than the upper arm's round end about the elbow reaches, so that it lies within that.
+      const double from = joint / 2 * (1 - girth);
       const Path sleeve =
           cuff < 30
-              ? Rod({{0, 0}, {0, cuff - 7}}, std::max(24.5, joint), 19.5)
-              : Tapered({{0, -2}, {0, 9}, {0.8, cuff * 0.3}, {0.6, cuff * 0.6}, {0, cuff - 7}},
+              ? Rod({{0, from}, {0, cuff - 7}}, std::max(24.5, joint), 19.5)
+              : Tapered({{0, from}, {0, 9}, {0.8, cuff * 0.3}, {0.6, cuff * 0.6}, {0, cuff - 7}},
                         {joint, std::max(26.5, joint), 27.5, 23, 19});
       const Material cloth = Sleeves(person);
       const Path below_elbow = BoxPath({-30, 2, 60, 100});

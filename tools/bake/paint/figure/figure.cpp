@@ -684,6 +684,20 @@ void PaintLimb(const Person& person, const Limb& limb) {
     if (limb.name.starts_with("arm_")) seam.open = 8;
     if (limb.name.starts_with("hand_")) seam.open = 12;
     canvas.Rework([&](Image& image) { InkAndBrushwork(image, far, ink, grain, seam); });
+    // An upper arm raised well out from the side and laid over the body: the round top of its
+    // sleeve lies on the chest, where the cloth of the one runs on into the other's, so it melts
+    // into what is beneath rather than showing as a cap set on at the shoulder. One that hangs
+    // keeps it, for there it is the shoulder's own outline.
+    const double raised = std::atan2(std::abs(limb.lie.xy), limb.lie.yy);
+    if (limb.name.starts_with("arm_") && limb.z > 0 && raised > Radians(40) && !person.statue) {
+      const double melt = std::min(1.0, (raised - Radians(40)) / Radians(25));
+      canvas.Layered({.blend = Blend::kErase}, [&] {
+        canvas.Transformed(limb.lie, [&] {
+          canvas.Fill(BoxPath({-40, -40, 80, 54}),
+                      Gradient{{0, -10}, {0, 14}, {kInk.Faded(0.95 * melt), kInk.Faded(0)}});
+        });
+      });
+    }
   });
 }
 
