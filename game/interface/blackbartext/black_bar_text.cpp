@@ -23,8 +23,9 @@ constexpr double kVoiceGuard = 1;
 
 // With its padding, the longest band just fits a narrow screen.
 constexpr double kTextWidth = 940;
-constexpr double kPortraitWidth = 100;
-constexpr double kPortraitHeight = 64;
+// A speaker's band stays clear of the close button of a close-up's frame below it.
+constexpr double kPortraitWidth = 80;
+constexpr double kPortraitHeight = 46;
 constexpr Vec kPadding{70, 32};
 constexpr Vec kCorner{40, 28};
 

@@ -9,6 +9,7 @@
 
 #include "game/rules/locks.h"
 #include "game/rules/progress.h"
+#include "game/rules/remarks.h"
 #include "game/shell/level.h"
 #include "tests/support/test_game.h"
 
@@ -175,6 +176,22 @@ TEST_F(CloseUpLookTest, APaperWaitingToBeReadHasItsLine) {
   EXPECT_EQ(Said(), "bbt_look_clk_suitcasenote");
   game.Run("click spr_suitcase_paper_small\n settle\n click spr_suitcase_paper_big\n settle");
   EXPECT_THAT(Said(), StartsWith("bbt_look_get_")) << "what the letter lay over comes next";
+}
+
+// A band with a speaker's portrait is taller than her own, and still ends above the close button
+// of the close-up under it.
+TEST_F(CloseUpLookTest, ASpeakersBandLeavesTheCloseButtonClear) {
+  game.Run("jump level clk_firsttobreakage\n settle");
+  Open("gzz_garden_tobreakage");
+  game.engine().strings.Set("bbt_threat", "Stay on your side.");
+  game.session().remarks.ShowBbt("threat", {.bbt_character = "eric"});
+  game.Run("wait 1");
+  const Obj band = game.scene()["int_blackbartext_impl"];
+  ASSERT_TRUE(game.scene()["spr_int_blackbartext_character_eric"].InLiveTree());
+  // The band hangs from its holder, centred half its height below it.
+  const double bottom = band.ScreenPos().y * 2 - game.scene()["int_blackbartext"].ScreenPos().y;
+  const Obj close = game.scene()["obj_int_frame_subroom_button"];
+  EXPECT_LT(bottom, close.ScreenPos().y - close.draw_height() / 4);
 }
 
 // A lock with no words of its own: once she carries what it wants, she says so and names it; and
