@@ -45,7 +45,8 @@ class Estate : public Location {
     auto& gig = Zone("gig");
 
     gig.Get("brokenshacksaw")
-        .Leaves(Delete("spr_gig_brokenshacksaw_sh", "spr_estate_brokenshacksaw"));
+        .Leaves(Delete("spr_gig_brokenshacksaw_sh", "spr_estate_brokenshacksaw",
+                       "spr_estate_brokenshacksaw_sh"));
     gig.Use("coin1")
         .Plays("anm_gig_anm", "use_coin")
         .Leaves(Delete("anm_gig_anm", "spr_estate_bolt_sh", "spr_estate_unicornfigurine"),
