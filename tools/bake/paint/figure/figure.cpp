@@ -109,8 +109,9 @@ Pose PoseOf(const Stroke& stroke, bool feminine) {
       // Both hands closed on one thing before the chest: a rope, a crossbow, a rail.
       {"grip", {{30, -100}, {34, 54}, -2, 0, kGrip, kGrip}},
       {"reach", {.right = {96, -14}, .head = -4}},
-      // Thinking: the knuckles of a loose fist under the chin, the other arm across the waist.
-      {"chin", {{14, -70}, {-52, -126}, 6, 0, kFist, Hand::kLoose}},
+      // Thinking: the forearm folded up tight so the knuckles of a loose fist rest against the
+      // chin, the other arm across the waist.
+      {"chin", {{14, -70}, {-56, -140}, 6, 0, kFist, Hand::kLoose}},
       {"fold", {{16, -118}, {16, -112}, 0, 0, kFist, kFist}},
       {"shrug", {{34, 96}, {34, 96}, 6}},
       {"shake_fist", {{12, -30}, {30, 128}, -3, 0, kFist, kFist}},
