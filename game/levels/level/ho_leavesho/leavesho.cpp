@@ -248,8 +248,6 @@ class LeavesHo : public HiddenObjectScene {
       MaskName().FadeTo(1, kTextFadeTime);
     });
     // The keys stay in their hollow beside it, so the pair lies whole to the end.
-    // It glints as it shows, so the eye goes to the mask itself rather than the last heap lifted.
-    steps.Do([this] { Sparkle(scene[Named("spr", kMask)], /*with_sound=*/false); });
     return steps.Fade(Named("spr", kMask), 1, kThingFadeTime).Do(InputOn(Named("spr", kMask)));
   }
 };
