@@ -76,7 +76,7 @@ class PianoView : public BoardPuzzle<PianoBoard> {
     for (const GridCell cell : PianoBoard::Lamps::Cells()) {
       const Vec at = Vec{cell.column, cell.row} * kLampStep;
       if (PianoBoard::Target(level)[cell]) {
-        AddPicture(Lamp(level, cell, "field").name(), "cube", panel, at);
+        AddPicture(Lamp(level, cell, "field").name(), "cube", panel, at).SetZ(3);
       }
       AddPicture(Lamp(level, cell, "good").name(), "cube_good", panel, at).SetAlp(0).SetZ(2);
       AddPicture(Lamp(level, cell, "bad").name(), "cube_bad", panel, at).SetAlp(0).SetZ(2);
