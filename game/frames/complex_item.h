@@ -18,6 +18,9 @@ class ComplexItem final : public StoryPlace {
   using StoryPlace::session;
 
   void Open() override;
+  // A paper read over it holds it up while the steps that the reading runs begin and end; once the
+  // paper has been put away, she says what is left to do.
+  void AfterReading() { SayWhatItWaitsFor(); }
 
  private:
   HintRecord Whereabouts() const override;

@@ -178,6 +178,17 @@ TEST_F(CloseUpLookTest, APaperWaitingToBeReadHasItsLine) {
   EXPECT_THAT(Said(), StartsWith("bbt_look_get_")) << "what the letter lay over comes next";
 }
 
+// The music in the parcel goes to the bar as it is put down, while the reading still holds the
+// item up; once the sheet is gone she speaks of what it was folded round.
+TEST_F(CloseUpLookTest, APaperTakenAsItIsPutDownLeavesHerLineAboutWhatIsLeft) {
+  game.Run("jump level clk_collapsedpaper4\n settle\n click inv_collapsedpaper\n settle");
+  game.Run(
+      "click spr_collapsedpaper_statuesplane\n settle\n click obj_collapsedpaper_letter_big\n "
+      "settle");
+  ASSERT_TRUE(game.session().progress.IsEventDone("get_statuesplane"));
+  EXPECT_THAT(Said(), StartsWith("bbt_look_get_"));
+}
+
 // A band with a speaker's portrait is taller than her own, and still ends above the close button
 // of the close-up under it.
 TEST_F(CloseUpLookTest, ASpeakersBandLeavesTheCloseButtonClear) {
