@@ -692,6 +692,12 @@ HandShape ShapeOf(Hand hand) {
         const Vec way{-std::sin(fan), std::cos(fan)};
         const Vec tip = base + way * kLengths[i] + Vec{i == 3 ? -1.2 : 0, 0};
         skin.Add(Rod(Curve({base, base + way * kLengths[i] * 0.55 + Vec{0.4, 0}, tip}), 5.2, 3.6));
+        // Each finger rises from its knuckle and bends a little at its middle joint, so that the
+        // hand reads as fingers and not as a mitten.
+        shape.knuckles.push_back(base + Vec{0, 0.5});
+        const Vec joint = base + way * kLengths[i] * 0.58;
+        const Vec over{way.y * 1.5, -way.x * 1.5};
+        shape.finger_creases.push_back({joint - over, joint + over});
         if (i > 0) {
           // The cleft between this finger and the one before it, as far as the shorter reaches.
           const double shorter = std::min(kLengths[i], kLengths[i - 1]);
@@ -923,6 +929,12 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       // The clefts between spread fingers are dark enough to part them at a figure's size, and
       // the thumb stands off the palm by the soft shade it throws on it.
       for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 1, crease_tone);
+      if (!closed) {
+        for (const Points& crease : shape.finger_creases)
+          canvas.Line(Polyline(crease), 0.7, crease_tone.Faded(0.6));
+        for (const Vec knuckle : shape.knuckles)
+          canvas.Soft(knuckle, {2.2, 1.6}, Tone(skin, 0.35).Faded(0.3));
+      }
       if (!closed && !shape.thumb.contours.empty()) {
         canvas.Clipped(Rod({{0, 76}, {0, 96}}, 19, 23), [&] {
           canvas.Layered({.opacity = 0.4, .blur = 1.4}, [&] {
