@@ -423,16 +423,17 @@ void PaintLeg(const Person& person, double knee, double fold) {
     // Full at the thigh, drawn in at the knee and falling straight to a hem that breaks over the
     // boot's instep. A folded knee comes to a point in front and the cloth bunches behind it.
     Points knots{{0, 0}, {2 + 5 * knee, 55}, {2 + 7 * knee, 100}};
-    std::vector<double> widths{46, 40, 32};
+    std::vector<double> widths{52, 45, 37};
     if (fold != 0) {
       knots.push_back({kKnee.x + 7 * knee + 2 * folded, kKnee.y});
-      widths.push_back(32 + 3 * folded);
+      widths.push_back(37 + 3 * folded);
     }
-    for (const Vec below : {Vec{1 + 7.5 * knee, 120}, Vec{1 - knee, 165}, Vec{1 - 2 * knee, 201}})
+    for (const Vec below :
+         {Vec{-0.5 + 7.5 * knee, 128}, Vec{1 - knee, 166}, Vec{1 - 2 * knee, 201}})
       knots.push_back(shin(below));
     // Below the knee the calf fills the cloth out behind, and it draws in above the ankle before
     // the hem spreads over the boot.
-    widths.insert(widths.end(), {32.5, 28, 34});
+    widths.insert(widths.end(), {40, 31, 36});
     const Path trouser = Tapered(knots, widths);
     const Material legs = Garment(person, "legs", {Hex(0x38343c)});
     Dress(person, trouser, legs, kCloth);
@@ -449,6 +450,17 @@ void PaintLeg(const Person& person, double knee, double fold) {
       }
       canvas.Line(Polyline(Curve({{-8 + 7 * knee, 104}, {7 * knee, 109}, {7 + 7 * knee, 106}})),
                   0.9, crease.Faded(0.5 + 0.3 * std::abs(knee)));
+      // The cloth drapes from the seat to the knee in long diagonal folds, each a dark trough
+      // with its lit ridge beside it, and the kneecap shows where the cloth is drawn over it.
+      const Rgba ridge = Tone(legs.color, 0.55);
+      canvas.Line(Polyline(Curve({{-17, 16}, {-9, 40}, {2 + 4 * knee, 70}, {5 + 7 * knee, 92}})),
+                  1.3, crease.Faded(0.4));
+      canvas.Line(Polyline(Curve({{-14, 17}, {-6, 40}, {5 + 4 * knee, 69}, {8 + 7 * knee, 90}})), 1,
+                  ridge.Faded(0.22));
+      canvas.Line(Polyline(Curve({{-19, 58}, {-10, 72}, {-2 + 6 * knee, 90}})), 1,
+                  crease.Faded(0.3));
+      canvas.Soft({9 + 7 * knee, 104}, {7, 11}, ridge.Faded(0.2 * (1 - folded)));
+      canvas.Soft({-15 + 7 * knee, 112}, {6, 14}, Tone(legs.color, -0.8).Faded(0.3));
       // A bent knee creases the cloth behind it.
       if (knee != 0 || fold != 0) {
         const double back = knee > 0 || fold > 0 ? -1 : 1;
@@ -473,6 +485,14 @@ void PaintLeg(const Person& person, double knee, double fold) {
                     Tone(legs.color, 0.5).Faded(0.3));
         canvas.Line(Polyline(Curve({{at + 4, 170}, {at + 9, 181}, {at + 8, 190}})), 0.8,
                     crease.Faded(0.35));
+        // The calf rounds the cloth out behind the shin, and the cloth stacks in a break or two
+        // above the boot where it has more length than the leg.
+        canvas.Soft({at - 15, 138}, {7, 24}, Tone(legs.color, -0.8).Faded(0.3));
+        canvas.Soft({at + 8, 134}, {6, 20}, ridge.Faded(0.16));
+        canvas.Line(Polyline(Curve({{at - 14, 174}, {at - 4, 179}, {at + 6, 176}})), 1,
+                    crease.Faded(0.45));
+        canvas.Line(Polyline(Curve({{at - 13, 177}, {at - 4, 182}, {at + 5, 179}})), 0.8,
+                    ridge.Faded(0.22));
       });
     });
   });
@@ -672,6 +692,12 @@ HandShape ShapeOf(Hand hand) {
         const Vec way{-std::sin(fan), std::cos(fan)};
         const Vec tip = base + way * kLengths[i] + Vec{i == 3 ? -1.2 : 0, 0};
         skin.Add(Rod(Curve({base, base + way * kLengths[i] * 0.55 + Vec{0.4, 0}, tip}), 5.2, 3.6));
+        // Each finger rises from its knuckle and bends a little at its middle joint, so that the
+        // hand reads as fingers and not as a mitten.
+        shape.knuckles.push_back(base + Vec{0, 0.5});
+        const Vec joint = base + way * kLengths[i] * 0.58;
+        const Vec over{way.y * 1.5, -way.x * 1.5};
+        shape.finger_creases.push_back({joint - over, joint + over});
         if (i > 0) {
           // The cleft between this finger and the one before it, as far as the shorter reaches.
           const double shorter = std::min(kLengths[i], kLengths[i - 1]);
@@ -903,6 +929,12 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       // The clefts between spread fingers are dark enough to part them at a figure's size, and
       // the thumb stands off the palm by the soft shade it throws on it.
       for (const Points& crease : shape.creases) canvas.Line(Polyline(crease), 1, crease_tone);
+      if (!closed) {
+        for (const Points& crease : shape.finger_creases)
+          canvas.Line(Polyline(crease), 0.7, crease_tone.Faded(0.6));
+        for (const Vec knuckle : shape.knuckles)
+          canvas.Soft(knuckle, {2.2, 1.6}, Tone(skin, 0.35).Faded(0.3));
+      }
       if (!closed && !shape.thumb.contours.empty()) {
         canvas.Clipped(Rod({{0, 76}, {0, 96}}, 19, 23), [&] {
           canvas.Layered({.opacity = 0.4, .blur = 1.4}, [&] {
