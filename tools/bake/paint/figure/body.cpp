@@ -286,8 +286,12 @@ void PaintBody(const Person& person) {
   // no sliver of skin shows between them and the collar behind.
   for (Path::Contour& contour : throat.contours) {
     for (Vec& point : contour.points) {
-      const double round = point.x * person.body.across < 0 ? 0.55 : 0.35;
+      const bool far_side = point.x * person.body.across < 0;
+      const double round = far_side ? 0.55 : 0.35;
       point.x += person.body.across * waist * round * Unit((point.y + 428) / 22);
+      // Above the collar the far side of a turned neck lies behind the jaw and the nape, where
+      // only a narrow band of it still shows.
+      if (far_side) point.x += person.body.across * neck * 0.5 * (1 - Unit((point.y + 428) / 22));
     }
   }
   Bare(person, throat, person.skin);
