@@ -465,6 +465,31 @@ TEST_F(PainterTest, AtTheElbowTheUpperArmEndsWithinTheForearmHoweverItBends) {
   }
 }
 
+TEST_F(PainterTest, AtTheShoulderTheSleeveIsDrawnInRatherThanRoundedAsABall) {
+  // A jointed doll's upper arm is as wide at its top as over its muscle, and stands out past the
+  // shoulder as a ball. Here it comes down off the shoulder and only swells below it.
+  for (const std::string who : {"eric", "olivia", "tristan"}) {
+    SCOPED_TRACE(who);
+    std::map<std::string, FigurePart> parts;
+    for (const FigurePart& part :
+         painter.Figure(Art("{height: 900, who: " + who + ", arms: {right: [0, 0]}}")))
+      parts.emplace(part.name, part);
+    const Image upper = painter.Paint(parts.at("arm_right").art);
+    const double cell = upper.bounds.w / upper.width;
+    const auto width_at = [&](double y) {
+      const int row = static_cast<int>(std::floor((y - upper.bounds.y) / cell));
+      if (row < 0 || row >= upper.height) return 0.0;
+      int filled = 0;
+      for (int x = 0; x < upper.width; ++x)
+        if ((upper.pixels[static_cast<size_t>(row) * upper.width + x] >> 24) > 128) ++filled;
+      return filled * cell;
+    };
+    const double muscle = width_at(26);
+    EXPECT_GT(muscle, 20);
+    EXPECT_LT(width_at(2), muscle * 0.85);
+  }
+}
+
 TEST_F(PainterTest, AnArmTurnedToStoneShowsBareAndGreyWithCracksAndTheOtherHandUngloved) {
   // Eric's gloves are grey, and his coat is a dark grey: the stone arm must still stand apart
   // from both, its forearm pale where the sleeve was dark, split by dark cracks, and his other

@@ -282,9 +282,16 @@ void PaintBody(const Person& person) {
                               {0, -398}}));
   // Turned, the neck's root comes round with the chest into the collar on the side the figure
   // faces, so that no bare patch of it shows beside the cravat and the lapels.
+  // Its far side comes round as far as the lapels and the scarf worn on the chest do, so that
+  // no sliver of skin shows between them and the collar behind.
   for (Path::Contour& contour : throat.contours) {
     for (Vec& point : contour.points) {
-      point.x += person.body.across * waist * 0.35 * Unit((point.y + 428) / 22);
+      const bool far_side = point.x * person.body.across < 0;
+      const double round = far_side ? 0.55 : 0.35;
+      point.x += person.body.across * waist * round * Unit((point.y + 428) / 22);
+      // Above the collar the far side of a turned neck lies behind the jaw and the nape, where
+      // only a narrow band of it still shows.
+      if (far_side) point.x += person.body.across * neck * 0.5 * (1 - Unit((point.y + 428) / 22));
     }
   }
   Bare(person, throat, person.skin);
@@ -606,19 +613,26 @@ void PaintUpperArm(const Person& person) {
   // in a round end about the elbow a little wider than the forearm's top, which lies within it:
   // however the elbow bends, the two make one outline, round on the outside of the bend, and no
   // end of the upper arm juts out past the forearm as a jointed doll's does.
+  // At the top the sleeve is drawn in, so that its outer edge comes down off the slope of the
+  // shoulder and only swells over the deltoid below it, rather than standing out past the
+  // shoulder's line as the round head of a ball set in a socket. A statue keeps its full top,
+  // which `ArmReach` cuts back to its joint.
+  const double head = person.statue ? top + 2 : top - 7;
   const Path sleeve = Tapered({{0, 3},
                                {2.2, kUpperArmLength * 0.3},
                                {1.2, kUpperArmLength * 0.62},
                                {0, kUpperArmLength - 4},
                                {0, kUpperArmLength}},
-                              {top + 2, top + 3, elbow + 1, elbow + 1.5, elbow + 2.5});
-  // Shaded as though it ran on down the forearm.
-  const Path on_down = Tapered({{0, 3},
+                              {head, top + 3, elbow + 1, elbow + 1.5, elbow + 2.5});
+  // Shaded as though it ran on down the forearm, and up into the shoulder, so that its top shows
+  // neither a lit crescent nor a dark ring of its own.
+  const Path on_down = Tapered({{0, -30},
+                                {0, 3},
                                 {2.2, kUpperArmLength * 0.3},
                                 {1.2, kUpperArmLength * 0.62},
                                 {0, kUpperArmLength - 4},
                                 {0, kUpperArmLength + 40}},
-                               {top + 2, top + 3, elbow + 1, elbow + 1.5, elbow - 2});
+                               {top + 3, top + 3, top + 3, elbow + 1, elbow + 1.5, elbow - 2});
   const Material cloth = Sleeves(person);
   // A statue's sleeve runs on up into the shoulder, to be cut back to its round top.
   if (person.statue) {
@@ -635,11 +649,14 @@ void PaintUpperArm(const Person& person) {
         &below_shoulder);
   // Its end, which lies under the top of the forearm, shows no lit rim of its own.
   canvas.Clipped(sleeve, [&] { Model(person, on_down, cloth.color, 8); });
+  // Under the arm the cloth of the sleeve meets the body's in a fold: a deep crease that runs
+  // out of the arm-pit and down the inner side of the sleeve, with its lit ridge beside it.
   canvas.Clipped(sleeve, [&] {
-    const Points seam = Curve({{-top * 0.55, 2}, {0, 8}, {top * 0.55, 3}});
-    canvas.Line(Polyline(seam), 1, Tone(cloth.color, -0.7).Faded(0.45));
+    const Points pit = Curve({{-top * 0.62, 8}, {-top * 0.34, 18}, {-top * 0.2, 32}});
+    canvas.Soft({-top * 0.45, 12}, {top * 0.3, 10}, Tone(cloth.color, -0.8).Faded(0.35));
+    canvas.Line(Polyline(pit), 1.3, Tone(cloth.color, -0.75).Faded(0.55));
     canvas.Transformed(
-        {.dy = 1.6}, [&] { canvas.Line(Polyline(seam), 0.8, Tone(cloth.color, 0.5).Faded(0.25)); });
+        {.dx = 1.8}, [&] { canvas.Line(Polyline(pit), 0.9, Tone(cloth.color, 0.5).Faded(0.25)); });
   });
   canvas.Clipped(sleeve, [&] {
     canvas.Soft({9, kUpperArmLength * 0.5}, {8, 50}, Tone(cloth.color, -0.8).Faded(0.25));

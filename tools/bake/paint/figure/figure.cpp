@@ -508,16 +508,22 @@ void InkAndBrushwork(Image& image, Vec far, double ink, const Transform& grain,
       // Where the shape ends beyond this pixel on the shaded side, the line swells.
       const double beyond = at(x + static_cast<int>(std::lround(shade.x)),
                                y + static_cast<int>(std::lround(shade.y)));
-      const double edge = ink > 0 ? std::max(a - least[i], 0.9 * (a - beyond)) : 0;
       // Just inside the line on the side towards the key, the form turns into the light: a
       // narrow lit plane, as on the bevelled edge of a painted prop.
       const double before = at(x - static_cast<int>(std::lround(shade.x * 1.6)),
                                y - static_cast<int>(std::lround(shade.y * 1.6)));
-      const double lit = ink > 0 ? Unit(a - before) * (1 - Unit(edge * 3)) : 0;
       const Vec pixel{x + image.bounds.x + 0.5, y + image.bounds.y + 0.5};
+      const Vec on = grain(pixel);
+      // The line is a painter's, not the edge of a cut-out: where the form faces the key it
+      // thins to a hair and breaks off here and there along its run, and only on the shaded
+      // side does it run whole and heavy.
+      const double facing = Unit((a - before) * 1.5);
+      const double gap = Unit((Noise(on.x / 6 + 61.7, on.y / 6 + 23.9) - 0.05) / 0.3);
+      const double ring = (a - least[i]) * Mix(1, 0.42 * (1 - gap), facing);
+      const double edge = ink > 0 ? std::max(ring, 0.9 * (a - beyond)) : 0;
+      const double lit = ink > 0 ? Unit(a - before) * (1 - Unit(edge * 3)) : 0;
       const double joined = Unit((seam.limb(pixel).y - seam.open) / 8);
       // Brushwork: long soft dabs laid at a slant, and a fine tooth beneath them.
-      const Vec on = grain(pixel);
       const double u = (on.x * brush.x + on.y * brush.y) / 9.0;
       const double v = (-on.x * brush.y + on.y * brush.x) / 3.2;
       const double dab = Noise(u + 17.3, v + 5.1);
