@@ -491,9 +491,8 @@ TEST_F(PainterTest, AtTheShoulderTheSleeveIsDrawnInRatherThanRoundedAsABall) {
 }
 
 TEST_F(PainterTest, AnArmTurnedToStoneShowsBareAndGreyWithCracksAndTheOtherHandUngloved) {
-  // Eric's gloves are grey, and his coat is a dark grey: the stone arm must still stand apart
-  // from both, its forearm pale where the sleeve was dark, split by dark cracks, and his other
-  // hand bare so that it is not taken for stone too.
+  // Eric's coat is a dark grey: the stone arm must still stand apart from it, its forearm pale
+  // where the sleeve was dark, split by dark cracks, and his other hand bare, its glove gone.
   const auto part = [&](const std::string& keys, const char* name) {
     for (const FigurePart& figure : painter.Figure(Art("{who: eric, " + keys + "}")))
       if (figure.name == name) return painter.Paint(figure.art);
@@ -515,7 +514,7 @@ TEST_F(PainterTest, AnArmTurnedToStoneShowsBareAndGreyWithCracksAndTheOtherHandU
   const Vec palm{0, 84};
   const Rgba gloved = ColorAt(part("arms: {right: [0, 0]}", "hand_right"), palm);
   const Rgba bare = ColorAt(part("stone: left, arms: {right: [0, 0]}", "hand_right"), palm);
-  EXPECT_LT(gloved.r - gloved.b, 0.08);
+  EXPECT_GT(bare.Brightness(), gloved.Brightness() + 0.15) << "his leather glove is still on";
   EXPECT_GT(bare.r - bare.b, 0.12);
 }
 
