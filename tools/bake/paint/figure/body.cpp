@@ -854,7 +854,9 @@ HandShape ShapeOf(Hand hand) {
         shape.thumb = Rod(Curve({{-11.5, 81}, {-12.5, 88.5}, {-6, 94.5}, {1.5, 95.5}}), 8.2, 5.2);
         shape.nail = {0, 95};
       } else {
-        fingers.Add(Rod(Curve({{-8.5, 81}, {-10.5, 89}, {-4, 94 * reach}}), 7.5, 5.5));
+        // The thumb is a piece of its own, parted from the knuckles by its cleft and shade.
+        shape.thumb = Rod(Curve({{-9.5, 81}, {-12, 89}, {-4, 94 * reach}}), 7.8, 5.5);
+        fingers.Add(shape.thumb);
         creases.push_back({{-10, 86}, {-8, 92 * reach}, {-2.5, 95 * reach}});
       }
       break;
