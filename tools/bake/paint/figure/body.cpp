@@ -1002,7 +1002,7 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       }
       if (!closed && !shape.thumb.contours.empty()) {
         canvas.Clipped(Rod({{0, 76}, {0, 96}}, 19, 23), [&] {
-          canvas.Layered({.opacity = 0.4, .blur = 1.4}, [&] {
+          canvas.Layered({.opacity = 0.6, .blur = 0.9}, [&] {
             canvas.Fill(shape.thumb.Moved({1.8, 0.8}), crease_tone);
             canvas.Layered({.blend = Blend::kErase}, [&] { canvas.Fill(shape.thumb, kInk); });
           });
@@ -1010,10 +1010,6 @@ void PaintForearm(const Person& person, Hand held, double bend) {
         canvas.Clipped(shape.thumb, [&] {
           canvas.Soft(shape.thumb.Bounds().Centre() + Vec{-1.5, -1}, {2.5, 4},
                       Tone(skin, 0.35).Faded(0.25));
-        });
-        // Where it lies over the palm and the fingers a dark cleft parts it from them.
-        canvas.Clipped(Rod({{0, 78}, {0, 104}}, 19, 21), [&] {
-          canvas.Layered({.opacity = 0.8}, [&] { canvas.Line(shape.thumb, 1.1, crease_tone); });
         });
       }
       // The sleeve runs on over the elbow as wide as the upper arm ends, with no waist at the
@@ -1108,15 +1104,11 @@ void PaintForearm(const Person& person, Hand held, double bend) {
     if (shape.thumb.contours.empty()) return;
     // The thumb closes over the fingers and stands off them by its own shade.
     canvas.Clipped(shape.fingers, [&] {
-      canvas.Layered({.opacity = 0.5, .blur = 1.2}, [&] {
+      canvas.Layered({.opacity = 0.7, .blur = 0.8}, [&] {
         canvas.Fill(shape.thumb.Moved({1.4, 1.6}), gloved ? Tone(skin, -0.7) : Flushed(skin, 1));
       });
     });
     person.stone ? Stony(person, shape.thumb) : Bare(person, shape.thumb, skin, gloved);
-    // A cleft as dark as the clefts between the fingers runs round it where it lies over them.
-    canvas.Clipped(shape.fingers, [&] {
-      canvas.Line(shape.thumb, 1.2, gloved ? Tone(skin, -0.75) : Tone(crease_tone, -0.3));
-    });
     const Vec end = shape.thumb.Bounds().Centre();
     canvas.Clipped(shape.thumb, [&] {
       // A thumb laid along the fingers is skin as they are, warm along its length, and does
