@@ -77,6 +77,9 @@ void Skirts(const Person& person, double waist, double hem, double flare) {
 
 // The two tails of a man's coat, parting over his trousers.
 void CoatTails(const Person& person, double waist, double hem, double flare) {
+  // A long coat's tails swing out wider towards the hem, as cloth falls from the hips, rather
+  // than hang as two ruled strips.
+  flare += std::clamp((hem - kWaist - 120) * 0.1, 0.0, 12.0);
   // Over the hips the coat fills out again below the waist before it falls to the hem.
   const double hips = person.looks["hips"].Number(waist + 7);
   Points tail = hem - kWaist > 80
@@ -86,19 +89,26 @@ void CoatTails(const Person& person, double waist, double hem, double flare) {
                              {std::max(flare, hips), hem - 6}})
                     : Curve({{waist, kWaist - 4}, {waist + 5, kWaist + 42}, {flare, hem - 6}});
   // The tails part wider over a stride, as the legs carry them apart.
-  const double parting = (hem - kWaist) * (0.13 + 0.006 * std::min(std::abs(person.stride), 25.0));
+  // Each tail stays a good width of cloth at its hem, however far they part.
+  const double parting = std::min(
+      (hem - kWaist) * (0.08 + 0.005 * std::min(std::abs(person.stride), 25.0)), flare * 0.5);
   // The hem swings round in a shallow curve, lowest at the middle of each tail, and rises and
-  // falls over the two folds that each tail hangs in, so that its edge is not a ruled line.
+  // falls over the three folds that each tail hangs in, so that its edge is not a ruled line:
+  // it dips under each fold's ridge and is drawn up into each hollow between them.
+  const double drop = std::clamp((hem - kWaist) / 160, 0.6, 1.6);
   const auto hem_at = [&](double t) {
-    return Mix(hem - 6, hem + 2, t) + 5 * std::sin(t * kPi) -
-           3.2 * std::sin(t * kPi * 2) * std::sin(t * kPi * 2);
+    return Mix(hem - 7, hem + 3, t) + 6 * drop * std::sin(t * kPi) -
+           4.5 * drop * std::pow(std::sin(t * kPi * 2.5), 2) * std::sin(t * kPi);
   };
   for (int i = 1; i < 16; ++i) {
     const double t = i / 16.0;
     tail.push_back({Mix(flare, parting, t), hem_at(t)});
   }
-  for (const Vec point :
-       Curve({{parting, hem + 2}, {parting * 0.3, kWaist + 60}, {0, kWaist - 4}})) {
+  // The inner edge falls in a long curve from the back seam, not as a ruled cut.
+  for (const Vec point : Curve({{parting, hem + 3},
+                                {parting * 0.82, Mix(kWaist, hem, 0.62)},
+                                {parting * 0.3, kWaist + 60},
+                                {0, kWaist - 4}})) {
     tail.push_back(point);
   }
   Canvas& canvas = person.stroke.canvas;
@@ -109,18 +119,44 @@ void CoatTails(const Person& person, double waist, double hem, double flare) {
   // it, that end where the hem rises over them.
   for (const double mirror : {-1, 1}) {
     canvas.Clipped(mirror < 0 ? Polygon(tail).Mirrored() : Polygon(tail), [&] {
-      for (const double t : {0.25, 0.75}) {
+      // The hollows lie where the hem is drawn up, between the ridges that it dips under.
+      for (const double t : {0.2, 0.6}) {
         const double low = Mix(flare, parting, t);
         const Points run = Curve({{mirror * Mix(waist, 0, t) * 0.9, kWaist + 10},
                                   {mirror * Mix(Mix(waist, 0, t), low, 0.5), (kWaist + hem) / 2},
                                   {mirror * low, hem_at(t) + 2}});
-        const Path hollow = Rod(run, 0.6, flare * 0.16);
-        canvas.Layered({.blur = 1.5}, [&] {
-          canvas.Fill(hollow, Tone(cloth.color, -0.75).Faded(0.45));
-          canvas.Fill(hollow.Moved({-mirror * flare * 0.13, 0}),
-                      Tone(cloth.color, 0.45).Faded(0.2));
+        const Path hollow = Rod(run, 0.6, flare * 0.2);
+        canvas.Layered({.blur = 1.8}, [&] {
+          canvas.Fill(hollow, Tone(cloth.color, -0.75).Faded(0.55));
+          // Dark cloth shows its folds by the light along their ridges more than by their shade.
+          const double dim = std::clamp((0.45 - cloth.color.Brightness()) * 1.6, 0.0, 0.5);
+          canvas.Fill(hollow.Moved({-mirror * flare * 0.15, 0}),
+                      Tone(cloth.color, 0.45 + 0.3 * dim).Faded(0.24 + 0.3 * dim));
         });
       }
+      // Along the parting the tail turns its inside to the viewer, widening towards the hem:
+      // the lining in the shade of the coat, with the dusk in it.
+      Points inside;
+      for (const Vec point : Curve({{parting, hem + 3},
+                                    {parting * 0.82, Mix(kWaist, hem, 0.62)},
+                                    {parting * 0.3, kWaist + 60},
+                                    {0, kWaist - 4}})) {
+        inside.push_back({mirror * point.x, point.y});
+      }
+      const double turned = std::clamp(flare * 0.22, 5.0, 14.0);
+      // Down the edge from the waist, then back up the fold where the cloth turns.
+      std::reverse(inside.begin(), inside.end());
+      const double width = std::max(flare - parting, 1.0);
+      const double turned_at = std::clamp(1 - turned / width, 0.5, 1.0);
+      for (const Vec point :
+           Curve({{mirror * (parting + turned), hem_at(turned_at) - 1},
+                  {mirror * (parting * 0.82 + turned * 0.4), Mix(kWaist, hem, 0.62)},
+                  {mirror * parting * 0.3, kWaist + 60}})) {
+        inside.push_back(point);
+      }
+      canvas.Layered({.blur = 1.2}, [&] {
+        canvas.Fill(Polygon(inside), Mix(Tone(cloth.color, -0.8), person.rim, 0.12).Faded(0.7));
+      });
       // The cloth turns under along the hem, in shade.
       canvas.Layered({.opacity = 0.35, .blur = 2}, [&] {
         Points edge;
@@ -139,8 +175,15 @@ void CoatTails(const Person& person, double waist, double hem, double flare) {
 void Model(const Person& person, const Path& shape, Rgba base, double size, bool skin) {
   Canvas& canvas = person.stroke.canvas;
   const Vec light = person.light;
-  // Skin takes warm shadows; cloth the cool ones of the dusk.
-  const Rgba dark = skin ? Flushed(base, 1) : Mix(Tone(base, -0.75), Hex(0x241c3c), 0.35);
+  // The shade of the place the figure stands in: the dusk's violet, leaning to the colour of the
+  // scene's light, warm in a lamplit room and cold under the moon, so that the figure's shadows
+  // are of its room and it does not look lit apart from what lies behind it.
+  const Rgba& scene = person.rim;
+  const Rgba shade = Mix(Hex(0x241c3c), {scene.r * 0.3, scene.g * 0.3, scene.b * 0.3, 1}, 0.5);
+  // Skin takes warm shadows, with a little of the room in them; cloth the room's own shade.
+  const Rgba dark = skin ? Mix(Flushed(base, 1), shade, 0.14) : Mix(Tone(base, -0.75), shade, 0.42);
+  // The lit planes take a little of the same light's colour.
+  const Rgba glow{scene.r, scene.g, scene.b, 1};
   // The shape, less itself moved by `by`: a band along the edge that `by` points away from.
   const auto band = [&](Vec by, Rgba color) {
     canvas.Fill(shape, color);
@@ -156,10 +199,11 @@ void Model(const Person& person, const Path& shape, Rgba base, double size, bool
     canvas.Layered({.opacity = 0.3, .blur = size * 0.6}, [&] { band(light * size * 2.4, dark); });
     canvas.Layered({.opacity = 0.4 + 0.2 * dim, .blur = size * 0.12},
                    [&] { band(light * size * 1.3, dark); });
-    canvas.Layered({.opacity = 0.3 + 0.3 * dim, .blur = size * 0.2},
-                   [&] { band(-light * size * 1.4, Tone(base, 0.6 + 0.3 * dim)); });
+    canvas.Layered({.opacity = 0.3 + 0.3 * dim, .blur = size * 0.2}, [&] {
+      band(-light * size * 1.4, Mix(Tone(base, 0.6 + 0.3 * dim), glow, 0.12));
+    });
     canvas.Layered({.opacity = 0.4, .blur = size * 0.06},
-                   [&] { band(-light * size * 0.35, Tone(base, 0.8)); });
+                   [&] { band(-light * size * 0.35, Mix(Tone(base, 0.8), glow, 0.12)); });
     // Dark cloth would sink into a dark place: the scene's light rims its far edge brighter and
     // wider, so that the figure still stands out against the ground behind it.
     canvas.Layered({.opacity = 0.3 + 0.5 * dim, .blur = size * (0.1 + 0.1 * dim)},
@@ -805,10 +849,14 @@ HandShape ShapeOf(Hand hand) {
           const double y = (knuckle(i) + end(i)) / 2 + 0.6;
           creases.push_back({{x - 2.3, y - 1}, {x, y}, {x + 2.3, y - 1}});
         }
-        shape.thumb = Rod(Curve({{-9.5, 81.5}, {-9.5, 90}, {-4, 94.5}, {1.5, 95}}), 7.8, 5.2);
-        shape.nail = {0, 94.6};
+        // Its root stands out past the forefinger's side, so that the fist's outline shows a
+        // thumb and not a mitten's smooth round.
+        shape.thumb = Rod(Curve({{-11.5, 81}, {-12.5, 88.5}, {-6, 94.5}, {1.5, 95.5}}), 8.2, 5.2);
+        shape.nail = {0, 95};
       } else {
-        fingers.Add(Rod(Curve({{-8.5, 81}, {-10.5, 89}, {-4, 94 * reach}}), 7.5, 5.5));
+        // The thumb is a piece of its own, parted from the knuckles by its cleft and shade.
+        shape.thumb = Rod(Curve({{-9.5, 81}, {-12, 89}, {-4, 94 * reach}}), 7.8, 5.5);
+        fingers.Add(shape.thumb);
         creases.push_back({{-10, 86}, {-8, 92 * reach}, {-2.5, 95 * reach}});
       }
       break;
@@ -954,7 +1002,7 @@ void PaintForearm(const Person& person, Hand held, double bend) {
       }
       if (!closed && !shape.thumb.contours.empty()) {
         canvas.Clipped(Rod({{0, 76}, {0, 96}}, 19, 23), [&] {
-          canvas.Layered({.opacity = 0.4, .blur = 1.4}, [&] {
+          canvas.Layered({.opacity = 0.6, .blur = 0.9}, [&] {
             canvas.Fill(shape.thumb.Moved({1.8, 0.8}), crease_tone);
             canvas.Layered({.blend = Blend::kErase}, [&] { canvas.Fill(shape.thumb, kInk); });
           });
@@ -1056,7 +1104,7 @@ void PaintForearm(const Person& person, Hand held, double bend) {
     if (shape.thumb.contours.empty()) return;
     // The thumb closes over the fingers and stands off them by its own shade.
     canvas.Clipped(shape.fingers, [&] {
-      canvas.Layered({.opacity = 0.5, .blur = 1.2}, [&] {
+      canvas.Layered({.opacity = 0.7, .blur = 0.8}, [&] {
         canvas.Fill(shape.thumb.Moved({1.4, 1.6}), gloved ? Tone(skin, -0.7) : Flushed(skin, 1));
       });
     });
