@@ -175,15 +175,8 @@ void CoatTails(const Person& person, double waist, double hem, double flare) {
 void Model(const Person& person, const Path& shape, Rgba base, double size, bool skin) {
   Canvas& canvas = person.stroke.canvas;
   const Vec light = person.light;
-  // The shade of the place the figure stands in: the dusk's violet, leaning to the colour of the
-  // scene's light, warm in a lamplit room and cold under the moon, so that the figure's shadows
-  // are of its room and it does not look lit apart from what lies behind it.
-  const Rgba& scene = person.rim;
-  const Rgba shade = Mix(Hex(0x241c3c), {scene.r * 0.3, scene.g * 0.3, scene.b * 0.3, 1}, 0.5);
-  // Skin takes warm shadows, with a little of the room in them; cloth the room's own shade.
-  const Rgba dark = skin ? Mix(Flushed(base, 1), shade, 0.14) : Mix(Tone(base, -0.75), shade, 0.42);
-  // The lit planes take a little of the same light's colour.
-  const Rgba glow{scene.r, scene.g, scene.b, 1};
+  // Skin takes warm shadows; cloth the cool ones of the dusk.
+  const Rgba dark = skin ? Flushed(base, 1) : Mix(Tone(base, -0.75), Hex(0x241c3c), 0.35);
   // The shape, less itself moved by `by`: a band along the edge that `by` points away from.
   const auto band = [&](Vec by, Rgba color) {
     canvas.Fill(shape, color);
@@ -199,11 +192,10 @@ void Model(const Person& person, const Path& shape, Rgba base, double size, bool
     canvas.Layered({.opacity = 0.3, .blur = size * 0.6}, [&] { band(light * size * 2.4, dark); });
     canvas.Layered({.opacity = 0.4 + 0.2 * dim, .blur = size * 0.12},
                    [&] { band(light * size * 1.3, dark); });
-    canvas.Layered({.opacity = 0.3 + 0.3 * dim, .blur = size * 0.2}, [&] {
-      band(-light * size * 1.4, Mix(Tone(base, 0.6 + 0.3 * dim), glow, 0.12));
-    });
+    canvas.Layered({.opacity = 0.3 + 0.3 * dim, .blur = size * 0.2},
+                   [&] { band(-light * size * 1.4, Tone(base, 0.6 + 0.3 * dim)); });
     canvas.Layered({.opacity = 0.4, .blur = size * 0.06},
-                   [&] { band(-light * size * 0.35, Mix(Tone(base, 0.8), glow, 0.12)); });
+                   [&] { band(-light * size * 0.35, Tone(base, 0.8)); });
     // Dark cloth would sink into a dark place: the scene's light rims its far edge brighter and
     // wider, so that the figure still stands out against the ground behind it.
     canvas.Layered({.opacity = 0.3 + 0.5 * dim, .blur = size * (0.1 + 0.1 * dim)},
